@@ -1,0 +1,261 @@
+// The main window: start-up, the controls and their places, the board state wrappers, messages.
+#include "app/puzzle_game_form.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "storage/data_folder.h"
+#include "storage/text_file.h"
+#include "ui/pictures.h"
+
+namespace plumbrix {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Plumbrix Puzzle No. 5280");
+
+template <class W> W* place(W* widget, int left, int top, int width, int height) {
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+PuzzleGameForm::PuzzleGameForm(MessageSink* messages, QWidget* parent) : QMainWindow(parent) {
+    if (messages) {
+        messages_ = messages;
+    } else {
+        own_messages_ = std::make_unique<DialogMessageSink>();
+        messages_ = own_messages_.get();
+    }
+    setWindowTitle(kTitle);
+    create_controls();
+    FormCreate();
+}
+
+PuzzleGameForm::~PuzzleGameForm() {
+    qApp->removeEventFilter(this);
+}
+
+// The controls in their stacking order: a control created later lies above one created earlier;
+// the track bar, the fix button, the selector and the name box lie above all the others.
+void PuzzleGameForm::create_controls() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(client_width, client_height);
+    setCentralWidget(client);
+    setFixedSize(client_width, client_height);
+
+    Board = place(new ui::BoardView(client), 0, 0, 1000, 1000);
+
+    PieceRotationTrackBar = place(new QSlider(Qt::Horizontal, client), 1080, 272, 348, 35);
+    PieceRotationTrackBar->setRange(0, 360);
+    PieceRotationTrackBar->setTickInterval(60);
+    PieceRotationTrackBar->setTickPosition(QSlider::TicksBelow);
+
+    for (int p = 1; p <= kPieceCount; ++p) {
+        auto* piece = new ui::PieceView(p, ui::piece_picture(p), client);
+        const Point tray = tray_position(p);
+        piece->setGeometry(tray.x, tray.y, piece_size, piece_size);
+        piece->look = [this, p] {
+            const bool selected = state.selected_piece == p;
+            ui::PieceLook look;
+            look.angle = selected ? shown_angle : state.piece_angle[p];
+            look.flipped = state.piece_is_flipped[p];
+            look.selected = selected;
+            look.pivot_offset = p == 6 ? 0.6 : 0.5; // piece 6 has always turned about 99.4
+            return look;
+        };
+        piece->on_press = [this, p](QMouseEvent* e) { PieceMouseDown(p, e->globalPosition()); };
+        piece->on_move = [this, p](QMouseEvent* e) {
+            PieceMouseMove(p, e->globalPosition(), e->buttons(), e->modifiers());
+        };
+        piece->on_release = [this, p](QMouseEvent* e) { PieceMouseUp(p, e->globalPosition()); };
+        Piece[p] = piece;
+    }
+
+    FixButton = place(new QPushButton(QStringLiteral("Fix saved file"), client), 1096, 156, 130, 44);
+    OutputImage = place(new ui::CircleImage(client), 776, 96, 300, 300);
+    OutputLabel = place(new ui::RoundedLabel(50, client), 8, 504, 1424, 94);
+    ErrorCircleImage =
+        place(new ui::ErrorCircleView(client), 56, 392, error_circle_size, error_circle_size);
+    DebugLabel = place(new QLabel(client), 16, 8, 63, 15);
+    DebugLabel->setAutoFillBackground(true);
+    DebugLabel->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; }"));
+    DateLabel = place(new ui::RoundedLabel(30, client), 8, 616, 424, 64);
+    FlipButton = place(new ui::GradientButton(QStringLiteral("Flip"), client), 768, 224, 132, 44);
+    NewGameButton =
+        place(new ui::GradientButton(QStringLiteral("New game"), client), 928, 224, 132, 44);
+    ShowSavedSolutionsButton = place(
+        new ui::GradientButton(QStringLiteral("Show saved solutions"), client), 1096, 224, 224, 44);
+    PlayerSelectComboBox = place(new QComboBox(client), 704, 8, 720, 49);
+    ui::style_player_selector(PlayerSelectComboBox);
+    AddDeletePlayerButton =
+        place(new ui::GradientButton(QStringLiteral("Add player"), client), 1292, 70, 132, 44);
+    PlayerNameEdit = place(new QLineEdit(client), 704, 80, 584, 23);
+
+    for (QWidget* w : {static_cast<QWidget*>(PieceRotationTrackBar),
+                       static_cast<QWidget*>(FixButton),
+                       static_cast<QWidget*>(PlayerSelectComboBox),
+                       static_cast<QWidget*>(PlayerNameEdit)})
+        w->raise();
+    setTabOrder(PieceRotationTrackBar, FixButton);
+    setTabOrder(FixButton, PlayerSelectComboBox);
+    setTabOrder(PlayerSelectComboBox, PlayerNameEdit);
+    for (QWidget* w : {static_cast<QWidget*>(FlipButton), static_cast<QWidget*>(NewGameButton),
+                       static_cast<QWidget*>(ShowSavedSolutionsButton),
+                       static_cast<QWidget*>(AddDeletePlayerButton)})
+        w->setFocusPolicy(Qt::NoFocus);
+
+    connect(FlipButton, &QPushButton::clicked, this, [this] { FlipButtonClick(); });
+    connect(NewGameButton, &QPushButton::clicked, this, [this] { NewGameButtonClick(); });
+    connect(ShowSavedSolutionsButton, &QPushButton::clicked, this,
+            [this] { ShowSavedSolutionsButtonClick(); });
+    connect(FixButton, &QPushButton::clicked, this, [this] { FixButtonClick(); });
+    connect(AddDeletePlayerButton, &QPushButton::clicked, this,
+            [this] { AddDeletePlayerButtonClick(); });
+    // Only a choice by the player runs the change handler; selecting from code does not.
+    connect(PlayerSelectComboBox, &QComboBox::activated, this,
+            [this](int entry) { PlayerSelectComboBoxChange(entry); });
+
+    MoveToNearestSlotAnimationTimer.on_start = [this] { MoveToNearestSlotAnimationTimerStartTimer(); };
+    MoveToNearestSlotAnimationTimer.on_tick = [this] { MoveToNearestSlotAnimationTimerTimer(); };
+    RotateToNearest60angleAnimationTimer.on_start = [this] {
+        RotateToNearest60angleAnimationTimerStartTimer();
+    };
+    RotateToNearest60angleAnimationTimer.on_tick = [this] {
+        RotateToNearest60angleAnimationTimerTimer();
+    };
+    ShowSolutionsTimer.setInterval(1000);
+    connect(&ShowSolutionsTimer, &QTimer::timeout, this, [this] { ShowSolutionsTimerTimer(); });
+}
+
+void PuzzleGameForm::FormCreate() {
+    PlayerNameEdit->clear();
+    PlayerNameEdit->hide();
+    AddDeletePlayerButton->hide();
+    for (QWidget* w : {static_cast<QWidget*>(DebugLabel), static_cast<QWidget*>(FixButton),
+                       static_cast<QWidget*>(OutputImage), static_cast<QWidget*>(OutputLabel),
+                       static_cast<QWidget*>(DateLabel), static_cast<QWidget*>(ErrorCircleImage)})
+        w->hide();
+
+    default_files_folder.clear();
+    data_folder = plumbrix::data_folder();
+    QString error;
+    if (!ensure_folder(data_folder, &error))
+        report_file_problem(QStringLiteral("create the data folder"), data_folder, error);
+    players_file_path = data_folder + kPlayersFileName;
+    players = std::make_unique<PlayersList>(players_file_path);
+
+    copy_file_if_newer(default_files_folder + kPlayersFileName, players_file_path);
+    if (!QFile::exists(players_file_path) &&
+        !write_lines(players_file_path, {QStringLiteral("0")}, &error))
+        report_file_problem(QStringLiteral("create the players file"), players_file_path, error);
+
+    solutions_file_name = kDefaultSolutionsFileName;
+    solutions_file_path = data_folder + solutions_file_name;
+    copy_file_if_newer(default_files_folder + solutions_file_name, solutions_file_path);
+    if (!QFile::exists(solutions_file_path) && !write_lines(solutions_file_path, {}, &error))
+        report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path, error);
+
+    load_players_list();
+
+    state = BoardState{};
+    solution_date.clear();
+    shown_angle = target_angle = turn_step = turn_difference = 0;
+    turn_speed = 5;
+    free_angle = cursor_angle = grab_angle_offset = 0.0;
+    rotate_grab = left_drag = false;
+    grab_x = grab_y = grab_distance = 0;
+    snap_steps = 10.0;
+    collision_angle = 0.0;
+    slideshow_index = 0;
+    qApp->installEventFilter(this); // the window sees every key before the focused control
+    PieceRotationTrackBar->hide();
+    solution_lines.clear();
+    repair_lines.clear();
+
+    for (int p = 1; p <= kPieceCount; ++p)
+        Piece[p]->setCursor(ui::grab_cursor());
+    reset_game();
+    OutputImage->set_picture(ui::slideshow_picture());
+}
+
+void PuzzleGameForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_once_) {
+        shown_once_ = true;
+        FormShow();
+    }
+}
+
+// Qt maps screen and client coordinates exactly, so nothing needs measuring here and the
+// player's pointer stays where it is: the window is only centred on the primary screen.
+void PuzzleGameForm::FormShow() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.left() + (area.width() - outer.width()) / 2,
+         area.top() + (area.height() - outer.height()) / 2);
+}
+
+// Key preview: the application-wide filter sees a key event first at the widget that receives
+// it, and again at each parent it propagates to; only the first sighting counts.
+bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            const bool propagated = event == last_key_event_ && last_key_widget_ &&
+                                    widget->isAncestorOf(last_key_widget_);
+            last_key_event_ = event;
+            last_key_widget_ = widget;
+            if (!propagated)
+                FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void PuzzleGameForm::move_piece_control(int p, QPoint left_top) {
+    state.piece_position[p] = {left_top.x(), left_top.y()};
+    Piece[p]->move(left_top);
+}
+
+void PuzzleGameForm::clear_board() { plumbrix::clear_board(state); }
+
+void PuzzleGameForm::reset_game() {
+    plumbrix::reset_game(state);
+    for (int p = 1; p <= kPieceCount; ++p)
+        Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+}
+
+void PuzzleGameForm::return_piece_to_tray(int p) {
+    plumbrix::return_piece_to_tray(state, p);
+    if (is_piece(p))
+        Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+}
+
+void PuzzleGameForm::remove_piece_from_slot(int s) {
+    OutputLabel->hide();
+    DateLabel->hide();
+    plumbrix::remove_piece_from_slot(state, s);
+}
+
+void PuzzleGameForm::show_message_centered(const QString& text, MessageKind kind) {
+    messages_->show_message_centered(text, kind, this);
+}
+
+void PuzzleGameForm::show_message(const QString& text) { messages_->show_message(text); }
+
+void PuzzleGameForm::report_file_problem(const QString& what, const QString& path,
+                                         const QString& reason) {
+    show_message_centered(QStringLiteral("Unable to %1:\r\n%2\r\n%3").arg(what, path, reason),
+                          MessageKind::Error);
+}
+
+} // namespace plumbrix

@@ -1,0 +1,156 @@
+// The game's main window: owns the puzzle state and the controls, and wires them to the rules
+// and the files.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSlider>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+#include "app/animation_timer.h"
+#include "app/messages.h"
+#include "model/board_check.h"
+#include "model/board_state.h"
+#include "storage/players.h"
+#include "ui/controls.h"
+
+namespace plumbrix {
+
+// The handlers keep the names the game's design gives them; each delegates to the rules in
+// model/ and the files in storage/, and does only the on-screen part itself. The code is split by
+// subject over puzzle_game_form*.cpp.
+class PuzzleGameForm : public QMainWindow {
+public:
+    // `messages` receives every message to the player; null means real dialogs.
+    explicit PuzzleGameForm(MessageSink* messages = nullptr, QWidget* parent = nullptr);
+    ~PuzzleGameForm() override;
+
+    // --- the shared puzzle state --------------------------------------------------------------
+    BoardState state;
+    QString solution_date; // "YYYY-MM-DD   hh:mm", a stored date, "date unknown", or empty
+
+    // Interaction working values (dragging, turning).
+    int shown_angle = 0;
+    int target_angle = 0;
+    int turn_step = 0;
+    int turn_speed = 5;
+    int turn_difference = 0;
+    double free_angle = 0.0;
+    double cursor_angle = 0.0;
+    double grab_angle_offset = 0.0;
+    bool rotate_grab = false;
+    bool left_drag = false;
+    bool rim_moved_ = false; // a rim press was followed by a move before its release
+    int grab_x = 0;
+    int grab_y = 0;
+    int grab_distance = 0;
+    QPoint drag_offset;    // pointer minus the pressed control's top-left, in client coordinates
+    double snap_steps = 10.0;
+    double snap_x = 0.0;
+    double snap_y = 0.0;
+    double snap_step_x = 0.0;
+    double snap_step_y = 0.0;
+    double collision_angle = 0.0;
+    int slideshow_index = 0;
+    int title_pause_ms = 3000; // the slideshow's title pause; tests shorten it
+
+    // --- files ---------------------------------------------------------------------------------
+    QString data_folder;
+    QString players_file_path;
+    QString solutions_file_name;
+    QString solutions_file_path;
+    QString default_files_folder; // empty: default copies are looked up in the working directory
+    std::unique_ptr<PlayersList> players;
+    QStringList solution_lines;
+    QStringList repair_lines;
+
+    // --- controls ------------------------------------------------------------------------------
+    ui::BoardView* Board = nullptr;
+    QSlider* PieceRotationTrackBar = nullptr;
+    ui::PieceView* Piece[kPieceCount + 1] = {}; // Piece[1] .. Piece[13]
+    QPushButton* FixButton = nullptr;
+    ui::CircleImage* OutputImage = nullptr;
+    ui::RoundedLabel* OutputLabel = nullptr;
+    ui::ErrorCircleView* ErrorCircleImage = nullptr;
+    QLabel* DebugLabel = nullptr;
+    ui::RoundedLabel* DateLabel = nullptr;
+    ui::GradientButton* FlipButton = nullptr;
+    ui::GradientButton* NewGameButton = nullptr;
+    ui::GradientButton* ShowSavedSolutionsButton = nullptr;
+    QComboBox* PlayerSelectComboBox = nullptr;
+    ui::GradientButton* AddDeletePlayerButton = nullptr;
+    QLineEdit* PlayerNameEdit = nullptr;
+
+    AnimationTimer MoveToNearestSlotAnimationTimer{30};
+    AnimationTimer RotateToNearest60angleAnimationTimer{30};
+    QTimer ShowSolutionsTimer;
+
+    // --- board state (puzzle_game_form.cpp) ----------------------------------------------------
+    void clear_board();
+    void reset_game();
+    void return_piece_to_tray(int p);
+    void remove_piece_from_slot(int s);
+    void move_piece_control(int p, QPoint left_top); // control and state.piece_position together
+
+    // --- rules on screen (puzzle_game_form_rules.cpp) ------------------------------------------
+    void check_board(int p, int s);
+    void check_spike_collision(const SpikeContact& contact); // marks a found collision
+    void save_solution();
+    void normalize_orientation();
+
+    // --- players (puzzle_game_form_players.cpp) ------------------------------------------------
+    void load_players_list();
+    void PlayerSelectComboBoxChange(int entry);
+    void AddDeletePlayerButtonClick();
+    QString selected_player_name() const; // "Player" for the default player
+
+    // --- dragging, turning, flipping (puzzle_game_form_play.cpp) -------------------------------
+    void PieceMouseDown(int n, QPointF global);
+    void PieceMouseMove(int n, QPointF global, Qt::MouseButtons buttons,
+                        Qt::KeyboardModifiers modifiers);
+    void PieceMouseUp(int n, QPointF global);
+    void MoveToNearestSlotAnimationTimerStartTimer();
+    void MoveToNearestSlotAnimationTimerTimer();
+    void RotateToNearest60angleAnimationTimerStartTimer();
+    void RotateToNearest60angleAnimationTimerTimer();
+    void FlipButtonClick();
+    void redraw_selected_piece();
+    void redraw_all_pieces();
+    bool piece_handlers_locked() const;
+
+    // --- slideshow, keys, repair (puzzle_game_form_replay.cpp) ---------------------------------
+    void load_solution_record(const QStringList& record_fields);
+    void ShowSavedSolutionsButtonClick();
+    void ShowSolutionsTimerTimer();
+    void show_solution_step(int direction);
+    void NewGameButtonClick();
+    void FixButtonClick();
+    bool FormKeyDown(int key); // true when the key did something here (it still goes on)
+
+    // --- messages ------------------------------------------------------------------------------
+    void show_message_centered(const QString& text, MessageKind kind);
+    void show_message(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void create_controls();
+    void report_file_problem(const QString& what, const QString& path, const QString& reason);
+
+    std::unique_ptr<MessageSink> own_messages_;
+    MessageSink* messages_ = nullptr;
+    bool shown_once_ = false;
+    const QEvent* last_key_event_ = nullptr;   // key preview: the event seen last, and where
+    const QWidget* last_key_widget_ = nullptr;
+};
+
+} // namespace plumbrix

@@ -1,0 +1,219 @@
+// Play with the mouse: pressing, dragging and dropping pieces into slots, turning them by the
+// rim, the glide and turn animations, and mirroring the selected piece.
+#include <cmath>
+
+#include "app/puzzle_game_form.h"
+#include "ui/pictures.h"
+
+namespace plumbrix {
+
+namespace {
+
+// Rounding to the nearest integer, halves to the even neighbour (the default rounding mode).
+int round_even(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+// Angle of (x, y) in degrees in (-180, 180]. Screen y grows downwards, so angles grow clockwise.
+double angle_of_point(int x, int y) {
+    if (x == 0 && y > 0)
+        return 90.0;
+    if (x == 0 && y < 0)
+        return -90.0;
+    return std::atan2(static_cast<double>(y), static_cast<double>(x)) * 57.29577951308232;
+}
+
+} // namespace
+
+bool PuzzleGameForm::piece_handlers_locked() const {
+    return state.slideshow_running || PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry;
+}
+
+// The pointer relative to the centre of piece n, with x mirrored on a flipped piece so that the
+// rim of a mirrored picture follows the pointer the same way round.
+static void compute_grab_point(PuzzleGameForm& form, int n, QPointF global) {
+    const QPoint local = form.Piece[n]->mapFromGlobal(global).toPoint();
+    form.grab_x = local.x() - piece_half_size;
+    form.grab_y = local.y() - piece_half_size;
+    if (form.state.piece_is_flipped[n])
+        form.grab_x = -form.grab_x;
+}
+
+void PuzzleGameForm::PieceMouseDown(int n, QPointF global) {
+    if (piece_handlers_locked())
+        return;
+    MoveToNearestSlotAnimationTimer.set_enabled(false);
+    RotateToNearest60angleAnimationTimer.set_enabled(false);
+    ErrorCircleImage->hide();
+
+    ui::PieceView* control = Piece[n];
+    state.selected_piece = n;
+    state.selected_slot = state.piece_slot_address[n];
+    drag_offset = centralWidget()->mapFromGlobal(global).toPoint() - control->pos();
+    control->setCursor(ui::grabbing_cursor());
+    control->raise();
+    {
+        const QSignalBlocker quiet(PieceRotationTrackBar);
+        PieceRotationTrackBar->setValue(state.piece_angle[n]);
+    }
+    shown_angle = state.piece_angle[n];
+
+    compute_grab_point(*this, n, global);
+    const qint64 squares =
+        static_cast<qint64>(grab_x) * grab_x + static_cast<qint64>(grab_y) * grab_y;
+    grab_distance = round_even(std::sqrt(static_cast<double>(squares)));
+    rim_moved_ = false;
+    if (grab_distance > inner_radius) {
+        rotate_grab = true;
+        grab_angle_offset = angle_of_point(grab_x, grab_y) - state.piece_angle[n];
+        if (grab_angle_offset > 180)
+            grab_angle_offset -= 360;
+    } else {
+        rotate_grab = false;
+    }
+    redraw_all_pieces();
+}
+
+void PuzzleGameForm::PieceMouseMove(int n, QPointF global, Qt::MouseButtons buttons,
+                                    Qt::KeyboardModifiers modifiers) {
+    if (piece_handlers_locked() || MoveToNearestSlotAnimationTimer.enabled() ||
+        RotateToNearest60angleAnimationTimer.enabled())
+        return;
+    // Only the left button alone drags: Shift, Ctrl or Alt, or a second button, freeze the piece.
+    left_drag = buttons == Qt::LeftButton && modifiers == Qt::NoModifier;
+    if (!left_drag)
+        return;
+    if (!rotate_grab) {
+        move_piece_control(n, centralWidget()->mapFromGlobal(global).toPoint() - drag_offset);
+        return;
+    }
+    compute_grab_point(*this, n, global);
+    cursor_angle = angle_of_point(grab_x, grab_y);
+    free_angle = cursor_angle - grab_angle_offset;
+    if (free_angle > 180)
+        free_angle -= 360;
+    rim_moved_ = true;
+    shown_angle = round_even(free_angle);
+    redraw_selected_piece();
+}
+
+void PuzzleGameForm::PieceMouseUp(int n, QPointF /*global*/) {
+    if (piece_handlers_locked())
+        return;
+    ui::PieceView* control = Piece[n];
+    control->setCursor(ui::grab_cursor());
+    if (MoveToNearestSlotAnimationTimer.enabled() || RotateToNearest60angleAnimationTimer.enabled())
+        return;
+
+    if (!rotate_grab) {
+        state.selected_slot = 0;
+        remove_piece_from_slot(state.piece_slot_address[n]);
+        state.piece_slot_address[n] = 0;
+        // The first slot within reach of the drop wins, even when a later one is nearer.
+        const int s = slot_within_reach(control->x(), control->y());
+        if (s != 0) {
+            state.selected_slot = s;
+            const int occupant = state.slot_content[s];
+            if (occupant != 0 && occupant != n)
+                return_piece_to_tray(occupant);
+            redraw_selected_piece();
+            state.slot_content[s] = n;
+            state.piece_slot_address[n] = s;
+            MoveToNearestSlotAnimationTimer.set_enabled(true);
+        }
+    } else {
+        // A rim press released without any move settles the piece at its own angle.
+        if (!rim_moved_)
+            free_angle = state.piece_angle[n];
+        shown_angle = round_even(free_angle);
+        target_angle = round_even(free_angle / 60) * 60;
+        state.piece_angle[n] = target_angle;
+        RotateToNearest60angleAnimationTimer.set_enabled(true);
+    }
+    redraw_selected_piece();
+}
+
+void PuzzleGameForm::MoveToNearestSlotAnimationTimerStartTimer() {
+    solution_date.clear();
+    const int p = state.selected_piece;
+    if (!is_piece(p) || !is_slot(state.selected_slot))
+        return;
+    const Point target = slot_position(state.selected_slot);
+    snap_step_x = (target.x - Piece[p]->x()) / snap_steps;
+    snap_step_y = (target.y - Piece[p]->y()) / snap_steps;
+    snap_x = Piece[p]->x();
+    snap_y = Piece[p]->y();
+}
+
+// The glide covers a tenth of the distance per tick and ends when less than 3 px remain on both
+// axes, so it takes at most ten ticks.
+void PuzzleGameForm::MoveToNearestSlotAnimationTimerTimer() {
+    const int p = state.selected_piece;
+    if (!is_piece(p) || !is_slot(state.selected_slot))
+        return;
+    snap_x += snap_step_x;
+    snap_y += snap_step_y;
+    move_piece_control(p, QPoint(round_even(snap_x), round_even(snap_y)));
+    const Point target = slot_position(state.selected_slot);
+    if (std::abs(snap_x - target.x) < 3 && std::abs(snap_y - target.y) < 3) {
+        MoveToNearestSlotAnimationTimer.set_enabled(false);
+        solution_date.clear();
+        move_piece_control(p, QPoint(target.x, target.y));
+        check_board(p, state.selected_slot);
+    }
+}
+
+void PuzzleGameForm::RotateToNearest60angleAnimationTimerStartTimer() {
+    turn_speed = 1;
+    solution_date.clear();
+    const int d = target_angle - shown_angle;
+    if (target_angle == 0)
+        turn_step = d < 30 ? -turn_speed : turn_speed;
+    else
+        turn_step = d > 0 ? turn_speed : -turn_speed;
+}
+
+// The piece shows its target angle from the first tick on; the turn ends at the first or second
+// tick, when a step wraps past 0 or 360 or lands within 2 degrees of the target.
+void PuzzleGameForm::RotateToNearest60angleAnimationTimerTimer() {
+    shown_angle += turn_step;
+    bool wrapped = false;
+    if (shown_angle >= 360) {
+        shown_angle -= 360;
+        wrapped = true;
+    } else if (shown_angle < 0) {
+        shown_angle += 360;
+        wrapped = true;
+    }
+    turn_difference = shown_angle - target_angle;
+    if (wrapped || std::abs(turn_difference) < turn_speed + 2) {
+        RotateToNearest60angleAnimationTimer.set_enabled(false);
+        if (is_piece(state.selected_piece)) {
+            state.piece_angle[state.selected_piece] = target_angle;
+            check_board(state.selected_piece, state.selected_slot);
+        }
+        solution_date.clear();
+    }
+    shown_angle = target_angle;
+    redraw_selected_piece();
+}
+
+void PuzzleGameForm::FlipButtonClick() {
+    if (state.slideshow_running || state.selected_piece == 0)
+        return;
+    ErrorCircleImage->hide();
+    const int p = state.selected_piece;
+    state.piece_is_flipped[p] = !state.piece_is_flipped[p];
+    check_board(p, state.selected_slot);
+    redraw_selected_piece();
+}
+
+void PuzzleGameForm::redraw_selected_piece() {
+    if (is_piece(state.selected_piece))
+        Piece[state.selected_piece]->rebuild();
+}
+
+void PuzzleGameForm::redraw_all_pieces() {
+    for (int p = 1; p <= kPieceCount; ++p)
+        Piece[p]->rebuild();
+}
+
+} // namespace plumbrix

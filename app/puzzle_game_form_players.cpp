@@ -1,0 +1,166 @@
+// Players: the selector, adding and deleting players, and which solutions file is the player's.
+#include <QFile>
+
+#include "app/puzzle_game_form.h"
+#include "storage/data_folder.h"
+#include "storage/text_file.h"
+
+namespace plumbrix {
+
+namespace {
+
+const QString kFileNotFound = QStringLiteral("Error: file not found:\r\n");
+
+} // namespace
+
+QString PuzzleGameForm::selected_player_name() const {
+    const int entry = PlayerSelectComboBox->currentIndex();
+    return entry >= 3 ? PlayerSelectComboBox->itemText(entry) : kDefaultPlayerName;
+}
+
+// Points solutions_file_name and solutions_file_path at the file of selector entry `entry`.
+// A name that cannot be a file name in the data folder (a hand-edited players file) gets no
+// path at all, so nothing is ever read or written outside the folder.
+static void select_solutions_file(PuzzleGameForm& form, int entry) {
+    form.solutions_file_name = solutions_file_name_for(form.players->lines(), entry);
+    const QString name = form.solutions_file_name.chopped(4);
+    const bool refused = entry >= 3 && refuse_player_name(name).has_value();
+    form.solutions_file_path = refused ? QString() : form.data_folder + form.solutions_file_name;
+}
+
+void PuzzleGameForm::load_players_list() {
+    PlayerSelectComboBox->clear();
+    PlayerSelectComboBox->addItems({QStringLiteral("Add new player"),
+                                    QStringLiteral("Delete player"), kDefaultPlayerName});
+    PlayerSelectComboBox->setCurrentIndex(kDefaultPlayerEntry);
+
+    QString error;
+    if (!players->load(&error)) {
+        if (!QFile::exists(players_file_path))
+            show_message_centered(kFileNotFound + players_file_path, MessageKind::Error);
+        else
+            report_file_problem(QStringLiteral("read the players file"), players_file_path, error);
+    }
+    const QStringList names = players->names();
+    for (const QString& name : names) {
+        PlayerSelectComboBox->addItem(name);
+        if (refuse_player_name(name))
+            continue; // never refresh a file outside the data folder
+        const QString file_name = name + QStringLiteral(".txt");
+        copy_file_if_newer(default_files_folder + file_name, data_folder + file_name);
+    }
+
+    const int entry = players->selected_entry();
+    PlayerSelectComboBox->setCurrentIndex(entry);
+    select_solutions_file(*this, entry);
+    if (!QFile::exists(solutions_file_path))
+        show_message_centered(kFileNotFound + solutions_file_path, MessageKind::Error);
+}
+
+void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
+    if (entry == kAddPlayerEntry || entry == kDeletePlayerEntry) {
+        FlipButton->hide();
+        NewGameButton->hide();
+        ShowSavedSolutionsButton->hide();
+        PlayerNameEdit->clear();
+        PlayerNameEdit->show();
+        AddDeletePlayerButton->setText(entry == kAddPlayerEntry ? QStringLiteral("Add player")
+                                                                : QStringLiteral("Delete player"));
+        AddDeletePlayerButton->show();
+        return;
+    }
+    if (entry < kDefaultPlayerEntry)
+        return;
+    FlipButton->show();
+    NewGameButton->show();
+    ShowSavedSolutionsButton->show();
+    PlayerNameEdit->hide();
+    AddDeletePlayerButton->hide();
+    QString error;
+    if (!players->select(entry, &error))
+        report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
+    select_solutions_file(*this, entry);
+    if (entry >= 3) {
+        if (const auto refusal = refuse_player_name(PlayerSelectComboBox->itemText(entry))) {
+            show_message_centered(*refusal, MessageKind::Error);
+            return;
+        }
+    }
+    if (!QFile::exists(solutions_file_path))
+        show_message_centered(kFileNotFound + solutions_file_path, MessageKind::Error);
+}
+
+void PuzzleGameForm::AddDeletePlayerButtonClick() {
+    const int entry = PlayerSelectComboBox->currentIndex();
+    const QString name = PlayerNameEdit->text();
+    const auto back_to_playing = [this] {
+        AddDeletePlayerButton->hide();
+        PlayerNameEdit->hide();
+        FlipButton->show();
+        NewGameButton->show();
+        ShowSavedSolutionsButton->show();
+    };
+    QString error;
+
+    if (entry == kAddPlayerEntry) {
+        if (name.isEmpty())
+            return;
+        if (players->contains(name)) {
+            show_message_centered(QStringLiteral("Player with ") + name +
+                                      QStringLiteral(" name already exists.\r\n") +
+                                      QStringLiteral("Please choose another name or delete old ") +
+                                      name + QStringLiteral(" player."),
+                                  MessageKind::Information);
+            return;
+        }
+        if (const auto refusal = refuse_player_name(name)) {
+            show_message_centered(*refusal, MessageKind::Information);
+            return;
+        }
+        PlayerSelectComboBox->addItem(name);
+        PlayerSelectComboBox->setCurrentIndex(PlayerSelectComboBox->count() - 1);
+        solutions_file_name = name + QStringLiteral(".txt");
+        solutions_file_path = data_folder + solutions_file_name;
+        if (!QFile::exists(solutions_file_path) && !write_lines(solutions_file_path, {}, &error))
+            report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path,
+                                error);
+        if (!players->add(name, &error))
+            report_file_problem(QStringLiteral("write the players file"), players_file_path,
+                                error);
+        back_to_playing();
+        return;
+    }
+
+    if (entry != kDeletePlayerEntry)
+        return;
+    // A name that cannot be a file name in the data folder is refused, unless a hand-edited
+    // players file lists it: then its line goes, and no file is touched.
+    const auto refusal = refuse_player_name(name);
+    if (!players->contains(name)) {
+        if (refusal)
+            show_message_centered(*refusal, MessageKind::Information);
+        else
+            show_message_centered(QStringLiteral("Unable to delete player with name ") + name +
+                                      QStringLiteral(".\r\n") + name +
+                                      QStringLiteral(" was not found.\r\n") +
+                                      QStringLiteral("Hint: please write the name case-sensitive."),
+                                  MessageKind::Information);
+        return;
+    }
+    if (!players->remove(name, &error)) {
+        report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
+        return;
+    }
+    if (!refusal) {
+        const QString path = data_folder + name + QStringLiteral(".txt");
+        if (QFile::exists(path) && !QFile::remove(path))
+            report_file_problem(QStringLiteral("delete the solutions file"), path,
+                                QStringLiteral("the file could not be removed"));
+    }
+    load_players_list();
+    back_to_playing();
+    show_message_centered(QStringLiteral("Player ") + name + QStringLiteral(" deleted."),
+                          MessageKind::Information);
+}
+
+} // namespace plumbrix

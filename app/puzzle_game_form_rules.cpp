@@ -1,0 +1,84 @@
+// The rules on screen: the board check's ring and labels, the canonical form, saving a solution.
+#include <QDateTime>
+
+#include "app/puzzle_game_form.h"
+#include "model/canonical.h"
+#include "storage/solutions_file.h"
+
+namespace plumbrix {
+
+void PuzzleGameForm::check_board(int p, int s) {
+    if (s == 0)
+        return;
+    ErrorCircleImage->hide();
+    DebugLabel->hide();
+    OutputLabel->hide();
+    DateLabel->hide();
+
+    const CheckResult result = plumbrix::check_board(state, p, s);
+    DebugLabel->setText(QString::fromStdString(result.debug_text));
+    DebugLabel->adjustSize();
+    switch (result.outcome) {
+    case CheckOutcome::Skipped:
+    case CheckOutcome::Incomplete:
+        return;
+    case CheckOutcome::Duplicate:
+        DebugLabel->show();
+        return;
+    case CheckOutcome::Collision:
+        check_spike_collision(result.contact);
+        return;
+    case CheckOutcome::Solved:
+        break;
+    }
+
+    RotateToNearest60angleAnimationTimer.set_enabled(false);
+    MoveToNearestSlotAnimationTimer.set_enabled(false);
+    state.selected_piece = 0;
+    state.selected_slot = 0;
+    if (solution_date.isEmpty()) {
+        solution_date =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
+        DateLabel->setText(solution_date);
+    }
+    OutputImage->raise();
+    OutputLabel->raise();
+    OutputLabel->setText(QStringLiteral("Congratulations. You have solved the puzzle."));
+    OutputLabel->show();
+    DateLabel->show();
+    save_solution();
+}
+
+// The ring is centred on the corner point itself: 80 px from the slot centre towards the corner.
+void PuzzleGameForm::check_spike_collision(const SpikeContact& contact) {
+    collision_angle = ((contact.spike_1 - 1) * 60 - 90) * 0.017453292519943295;
+    const Point slot = slot_position(contact.slot_1);
+    const Point offset = collision_ring_offset(contact.spike_1);
+    ErrorCircleImage->move(slot.x + offset.x, slot.y + offset.y);
+    ErrorCircleImage->raise();
+    ErrorCircleImage->show();
+}
+
+void PuzzleGameForm::normalize_orientation() {
+    const NormalizeReport report = plumbrix::normalize_orientation(state);
+    if (report.exchanged_12_13) {
+        for (int p : {12, 13}) {
+            Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+            Piece[p]->rebuild();
+        }
+    }
+    for (const std::string& message : report.messages)
+        show_message(QString::fromStdString(message));
+}
+
+void PuzzleGameForm::save_solution() {
+    if (state.slideshow_running)
+        return;
+    normalize_orientation();
+    SaveResult result = plumbrix::save_solution(solutions_file_path, solution_of(state),
+                                                solution_date);
+    solution_lines = std::move(result.lines);
+    show_message(result.message);
+}
+
+} // namespace plumbrix

@@ -1,0 +1,51 @@
+// The players file: line 1 the selected player's number (0 = default player), then one name a line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace plumbrix {
+
+// Selector entries: 0 "Add new player", 1 "Delete player", 2 the default player "Player",
+// e >= 3 the player on line e - 1 of the file.
+inline constexpr int kAddPlayerEntry = 0;
+inline constexpr int kDeletePlayerEntry = 1;
+inline constexpr int kDefaultPlayerEntry = 2;
+
+// The solutions file name of selector entry `entry`: "<name>.txt" from 3 on, "Player.txt" else.
+QString solutions_file_name_for(const QStringList& players_list, int entry);
+
+class PlayersList {
+public:
+    explicit PlayersList(QString players_file_path);
+
+    // Reads the file into lines(). A first line that is not a number selects the default player;
+    // an empty file, or a number beyond the last player, selects the default player and the file
+    // is rewritten so. Returns false (with the reason) when the file cannot be read or rewritten.
+    bool load(QString* error);
+
+    const QStringList& lines() const { return lines_; } // players_list: line 1 first
+    QStringList names() const;                           // lines 2 and on
+    int selected_entry() const;                          // the number on line 1, plus 2
+
+    // Stores selector entry `entry` (>= 2) as the selection and writes the file.
+    bool select(int entry, QString* error);
+
+    bool contains(const QString& name) const; // exact, case-sensitive
+
+    // Appends `name`, selects it and writes the file. Precondition: not empty, not contained,
+    // not refused. Returns false (with the reason) when the file cannot be written.
+    bool add(const QString& name, QString* error);
+
+    // Removes the first line equal to `name`, selects the default player and writes the file.
+    // Returns false with an empty `error` when there is no such player.
+    bool remove(const QString& name, QString* error);
+
+private:
+    bool write(QString* error);
+
+    QString path_;
+    QStringList lines_;
+};
+
+} // namespace plumbrix

@@ -1,0 +1,53 @@
+// One saved solution as a text record: 39 fields and a quoted date, and the rules to read it back.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "model/canonical.h"
+
+namespace plumbrix {
+
+inline constexpr int kCodeFieldCount = 39; // slots, angles and flips of pieces 1..13
+inline constexpr int kRecordFieldCount = 40;
+
+// Fields 1..39 joined by ";": slots, angles, then flips as "-1"/"0". No date, no trailing ";".
+QString solution_code(const SolutionState& solution);
+
+// solution_code, ";", then the date in double quotes.
+QString solution_record(const SolutionState& solution, const QString& date);
+
+// Splits a record: fields are separated by ";"; a field that begins with a double quote runs to
+// the matching quote (a doubled quote inside stands for one); outside quotes spaces and control
+// characters end a field and are skipped; ";;" and a trailing ";" give empty fields.
+// In detail, blanks (spaces and control characters, U+0000..U+0020) outside quotes act as a
+// second kind of separator that merges with its neighbours:
+//   "a;b"   -> a, b           "a b;c" -> a, b, c        "a  ;  b" -> a, b
+//   "a;;b"  -> a, "", b       "a; ;b" -> a, "", b       "a;"      -> a, ""
+//   ";a"    -> "", a          ""      -> (no fields)    "  "      -> (no fields)
+//   "\"x;y \"\"z\"\"\";1" -> x;y "z", 1
+// A quote starts a quoted field only at the start of a field; inside an unquoted field it is an
+// ordinary character. A quoted field without its closing quote runs to the end of the line, and
+// text right after a closing quote starts a new field ("\"ab\"cd" -> ab, cd).
+QStringList record_fields(const QString& line);
+
+// A decimal integer (ASCII digits, an optional leading "+" or "-", nothing around it) gives its
+// value; any other text, and a value outside the 32-bit range, gives 0.
+int integer_reading(const QString& field);
+// Any non-zero integer by integer_reading (so "-1"), or "true" in any letter case: true;
+// anything else ("0", "false", "yes", "") false.
+bool truth_reading(const QString& field);
+
+// Fields 1..39 read into a solution; missing fields read as 0 / false.
+SolutionState solution_from_fields(const QStringList& fields);
+
+// The date of a record: field 40 when present, else "date unknown".
+QString record_date(const QStringList& fields);
+
+// The "code part" of a stored line (everything before its first double quote, without the
+// character just before it) and its date (from after that quote up to the line's last character).
+// A line without a quote has an empty code part.
+QString code_part(const QString& line);
+QString line_date(const QString& line);
+
+} // namespace plumbrix

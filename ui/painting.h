@@ -1,0 +1,27 @@
+// Drawing of the board, the pieces and the collision ring into images.
+#pragma once
+
+#include <QImage>
+
+namespace plumbrix::ui {
+
+// The static board picture, 1000 x 1000 (the window shows its upper 860 rows): 13 thin black slot
+// circles and the brown frame of 19 arcs, on transparent ground.
+QImage render_board();
+
+// How a piece control shows its piece right now.
+struct PieceLook {
+    int angle = 0;          // degrees clockwise: shown_angle when selected, else piece_angle
+    bool flipped = false;   // mirrored left to right after the turn
+    bool selected = false;  // carries the white selection disc at its centre
+    double pivot_offset = 0.5; // the picture turns about (100 - offset, 100 - offset)
+};
+
+// The 200 x 200 picture of a piece control: `picture` turned bilinearly about its pivot, the
+// selection disc, then the mirror of the whole. At angle 0 unmirrored it equals `picture`.
+QImage render_piece(const QImage& picture, const PieceLook& look);
+
+// The red collision ring, 34 x 34: radii 7 to 17 around the centre (17, 17).
+QImage render_error_ring();
+
+} // namespace plumbrix::ui
