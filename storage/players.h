@@ -16,7 +16,7 @@ inline constexpr int kDefaultPlayerEntry = 2;
 QString solutions_file_name_for(const QStringList& players_list, int entry);
 
 class PlayersList {
-public:
+  public:
     explicit PlayersList(QString players_file_path);
 
     // Reads the file into lines(). A first line that is not a number selects the default player;
@@ -25,8 +25,8 @@ public:
     bool load(QString* error);
 
     const QStringList& lines() const { return lines_; } // players_list: line 1 first
-    QStringList names() const;                           // lines 2 and on
-    int selected_entry() const;                          // the number on line 1, plus 2
+    QStringList names() const;                          // lines 2 and on
+    int selected_entry() const;                         // the number on line 1, plus 2
 
     // Stores selector entry `entry` (>= 2) as the selection and writes the file.
     bool select(int entry, QString* error);
@@ -41,7 +41,7 @@ public:
     // Returns false with an empty `error` when there is no such player.
     bool remove(const QString& name, QString* error);
 
-private:
+  private:
     bool write(QString* error);
 
     QString path_;

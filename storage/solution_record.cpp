@@ -1,0 +1,154 @@
+// One saved solution as a text record: 39 fields and a quoted date, and the rules to read it back.
+#include "solution_record.h"
+
+#include <limits>
+
+namespace plumbrix {
+
+namespace {
+
+constexpr QChar kSeparator = u';';
+constexpr QChar kQuote = u'"';
+
+// Spaces and control characters end an unquoted field.
+bool is_blank(QChar c) {
+    return c.unicode() <= u' ';
+}
+
+} // namespace
+
+QString solution_code(const SolutionState& solution) {
+    QString code;
+    code.reserve(120);
+    for (int p = 1; p <= kPieceCount; ++p) {
+        code += QString::number(solution.slot[p]);
+        code += kSeparator;
+    }
+    for (int p = 1; p <= kPieceCount; ++p) {
+        code += QString::number(solution.angle[p]);
+        code += kSeparator;
+    }
+    for (int p = 1; p <= kPieceCount; ++p) {
+        code += solution.flipped[p] ? QStringLiteral("-1") : QStringLiteral("0");
+        if (p < kPieceCount)
+            code += kSeparator;
+    }
+    return code;
+}
+
+QString solution_record(const SolutionState& solution, const QString& date) {
+    return solution_code(solution) + kSeparator + kQuote + date + kQuote;
+}
+
+QStringList record_fields(const QString& line) {
+    QStringList fields;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    const auto skip_blanks = [&] {
+        while (i < n && is_blank(line.at(i)))
+            ++i;
+    };
+
+    skip_blanks();
+    while (i < n) {
+        if (line.at(i) == kQuote) {
+            // Runs to the closing quote, or to the end of the line when there is none.
+            QString field;
+            ++i;
+            while (i < n) {
+                if (line.at(i) == kQuote) {
+                    if (i + 1 < n && line.at(i + 1) == kQuote) {
+                        field += kQuote;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += line.at(i);
+                ++i;
+            }
+            fields.append(field);
+        } else {
+            const qsizetype start = i;
+            while (i < n && !is_blank(line.at(i)) && line.at(i) != kSeparator)
+                ++i;
+            fields.append(line.mid(start, i - start));
+        }
+        skip_blanks();
+        if (i < n && line.at(i) == kSeparator) {
+            ++i;
+            skip_blanks();
+            if (i == n)
+                fields.append(QString());
+        }
+    }
+    return fields;
+}
+
+int integer_reading(const QString& field) {
+    // QString::toInt would also take surrounding spaces; fields read here never have any, and
+    // text such as " 5" or "5 " is not a plain decimal integer.
+    const qsizetype n = field.size();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < n && (field.at(i) == u'-' || field.at(i) == u'+')) {
+        negative = field.at(i) == u'-';
+        ++i;
+    }
+    if (i == n)
+        return 0;
+    long long value = 0;
+    for (; i < n; ++i) {
+        const char16_t c = field.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return 0;
+        value = value * 10 + (c - u'0');
+        if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            return 0;
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return 0;
+    return static_cast<int>(value);
+}
+
+bool truth_reading(const QString& field) {
+    if (field.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    return integer_reading(field) != 0;
+}
+
+SolutionState solution_from_fields(const QStringList& fields) {
+    SolutionState s;
+    const auto field = [&](int k) { return k <= fields.size() ? fields.at(k - 1) : QString(); };
+    for (int p = 1; p <= kPieceCount; ++p) {
+        s.slot[p] = integer_reading(field(p));
+        s.angle[p] = integer_reading(field(kPieceCount + p));
+        s.flipped[p] = truth_reading(field(2 * kPieceCount + p));
+    }
+    return s;
+}
+
+QString record_date(const QStringList& fields) {
+    return fields.size() >= kRecordFieldCount ? fields.at(kRecordFieldCount - 1)
+                                              : QStringLiteral("date unknown");
+}
+
+QString code_part(const QString& line) {
+    const qsizetype q = line.indexOf(kQuote) + 1; // 1-based, 0 when there is none
+    return q <= 2 ? QString() : line.left(q - 2);
+}
+
+QString line_date(const QString& line) {
+    const qsizetype q = line.indexOf(kQuote) + 1;
+    if (q == 0)
+        return QString();
+    // From position q + 1 (1-based) up to, not including, the last character.
+    const qsizetype from = q; // 0-based index of position q + 1
+    const qsizetype to = line.size() - 1;
+    return to > from ? line.mid(from, to - from) : QString();
+}
+
+} // namespace plumbrix
