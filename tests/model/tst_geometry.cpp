@@ -1,0 +1,139 @@
+// Tests of the fixed board geometry: slots, tray places, frame arcs, collision ring and slot reach.
+#include <QTest>
+
+#include "model/geometry.h"
+
+using namespace plumbrix;
+
+class TestGeometry : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void slotTable_data();
+    void slotTable();
+    void trayTable_data();
+    void trayTable();
+    void frameArcs_data();
+    void frameArcs();
+    void ringOffsets_data();
+    void ringOffsets();
+    void slotWithinReach_data();
+    void slotWithinReach();
+    void trayFitsTheWindow();
+};
+
+void TestGeometry::slotTable_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("cx");
+    QTest::addColumn<int>("cy");
+    const int rows[13][5] = {
+        {1, 88, 30, 188, 130},    {2, 224, 30, 324, 130},   {3, 360, 30, 460, 130},
+        {4, 496, 30, 596, 130},   {5, 20, 150, 120, 250},   {6, 156, 150, 256, 250},
+        {7, 292, 150, 392, 250},  {8, 428, 150, 528, 250},  {9, 564, 150, 664, 250},
+        {10, 88, 270, 188, 370},  {11, 224, 270, 324, 370}, {12, 360, 270, 460, 370},
+        {13, 496, 270, 596, 370},
+    };
+    for (const auto& r : rows)
+        QTest::addRow("slot %d", r[0]) << r[0] << r[1] << r[2] << r[3] << r[4];
+}
+
+void TestGeometry::slotTable() {
+    QFETCH(int, slot);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, cx);
+    QFETCH(int, cy);
+    QCOMPARE(slot_position(slot), (Point{x, y}));
+    QCOMPARE(slot_centre(slot), (Point{cx, cy}));
+}
+
+void TestGeometry::trayTable_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    const int rows[13][3] = {
+        {1, 0, 460},    {2, 200, 460},  {3, 400, 460},   {4, 600, 460}, {5, 800, 460},
+        {6, 1000, 460}, {7, 1200, 460}, {8, 0, 660},     {9, 200, 660}, {10, 400, 660},
+        {11, 600, 660}, {12, 800, 660}, {13, 1000, 660},
+    };
+    for (const auto& r : rows)
+        QTest::addRow("piece %d", r[0]) << r[0] << r[1] << r[2];
+}
+
+void TestGeometry::trayTable() {
+    QFETCH(int, piece);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QCOMPARE(tray_position(piece), (Point{left, top}));
+}
+
+void TestGeometry::frameArcs_data() {
+    QTest::addColumn<int>("arc");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    const int rows[16][3] = {
+        {1, 120, 10},   {2, 256, 10},   {3, 392, 10},   {4, 528, 10},
+        {5, 664, 10},   {6, -16, 250},  {7, 800, 250},  {8, 52, 130},
+        {9, 52, 370},   {10, 732, 130}, {11, 732, 370}, {12, 120, 490},
+        {13, 256, 490}, {14, 392, 490}, {15, 528, 490}, {16, 664, 490},
+    };
+    for (const auto& r : rows)
+        QTest::addRow("arc %d", r[0]) << r[0] << r[1] << r[2];
+}
+
+void TestGeometry::frameArcs() {
+    QFETCH(int, arc);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QCOMPARE(frame_arc_centre(arc), (Point{x, y}));
+}
+
+void TestGeometry::ringOffsets_data() {
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    const int rows[6][3] = {{1, 83, 3},   {2, 152, 43}, {3, 152, 123},
+                            {4, 83, 163}, {5, 14, 123}, {6, 14, 43}};
+    for (const auto& r : rows)
+        QTest::addRow("corner %d", r[0]) << r[0] << r[1] << r[2];
+}
+
+void TestGeometry::ringOffsets() {
+    QFETCH(int, corner);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QCOMPARE(collision_ring_offset(corner), (Point{left, top}));
+    QCOMPARE(error_circle_size, 34);
+}
+
+void TestGeometry::slotWithinReach_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("first slot wins over a nearer one") << 180 << 30 << 1;
+    QTest::newRow("exactly 100 away is out of reach") << 188 << 30 << 2;
+    QTest::newRow("slot 1 before slot 5") << 60 << 100 << 1;
+    QTest::newRow("out of every reach") << 20 << 370 << 0;
+    QTest::newRow("on slot 13 exactly") << 496 << 270 << 13;
+    QTest::newRow("tray place of piece 1") << 0 << 460 << 0;
+}
+
+void TestGeometry::slotWithinReach() {
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, slot);
+    QCOMPARE(slot_within_reach(left, top), slot);
+}
+
+void TestGeometry::trayFitsTheWindow() {
+    QCOMPARE(tray_position(8).y + piece_size, client_height);
+    QCOMPARE(tray_position(7).x + piece_size, 1400);
+    // A piece lying exactly on a slot is within reach of that slot only.
+    for (int s = 1; s <= kSlotCount; ++s)
+        QCOMPARE(slot_within_reach(slot_position(s).x, slot_position(s).y), s);
+}
+
+QTEST_APPLESS_MAIN(TestGeometry)
+#include "tst_geometry.moc"
