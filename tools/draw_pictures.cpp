@@ -1,0 +1,46 @@
+// plumbrix-draw-pictures OUTDIR: paints the piece pictures, cursors, slideshow picture and icon.
+#include <QDir>
+#include <QImage>
+#include <cstdio>
+
+#include "model/spikes.h"
+#include "piece_art.h"
+
+using namespace plumbrix;
+
+namespace {
+
+bool save(const QImage& image, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    // Straight (not premultiplied) alpha is what PNG stores.
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: plumbrix-draw-pictures OUTDIR\n");
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(".")) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    bool ok = true;
+    // Piece 13 is drawn from PART12: the two pieces are identical.
+    for (int p = 1; p <= 12; ++p)
+        ok &= save(art::piece_picture(piece_spikes(p)), dir,
+                   QStringLiteral("PART%1.png").arg(p, 2, 10, QLatin1Char('0')));
+    ok &= save(art::open_hand(), dir, "HAND_GRABBER.png");
+    ok &= save(art::closed_hand(), dir, "HAND_GRABBER_FIST.png");
+    ok &= save(art::corner_marks(), dir, "SLIDESHOW_IMAGE.png");
+    ok &= save(art::application_icon(), dir, "plumbrix-puzzle.png");
+    return ok ? 0 : 1;
+}
