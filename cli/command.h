@@ -1,0 +1,33 @@
+// One subcommand of plumbrix-solutions: its name, its usage line and the function that runs it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+#include <vector>
+
+namespace plumbrix::cli {
+
+// Exit codes shared by every subcommand.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFindings = 1; // the command ran and found something wrong
+inline constexpr int kExitUsage = 2;    // bad arguments, or a file that cannot be read or written
+
+struct CommandIo {
+    QTextStream& out; // results
+    QTextStream& err; // errors and usage mistakes
+};
+
+struct Command {
+    QString name;     // as typed after the program name
+    QString synopsis; // arguments, e.g. "FILE [--out FILE]"
+    QString summary;  // one line for the usage text
+    // Runs with the arguments after the command name; returns the exit code.
+    std::function<int(const QStringList& args, CommandIo& io)> run;
+};
+
+// "plumbrix-solutions: " followed by `text`, on the error stream.
+void report_error(CommandIo& io, const QString& text);
+
+} // namespace plumbrix::cli
