@@ -1,0 +1,58 @@
+// Shared fixtures of the storage and command-line tests: one real solution and file helpers.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <utility>
+
+#include "model/canonical.h"
+#include "storage/solution_record.h"
+
+namespace plumbrix::test {
+
+// A solved board in canonical form, as saved on 15 December 2026.
+inline const QString kSolvedCode = QStringLiteral(
+    "10;13;1;12;3;4;2;9;11;5;6;7;8;0;120;0;120;180;240;0;60;180;0;120;300;0;0;0;0;0;0;0;0;-1;0;0;"
+    "0;0;0");
+inline const QString kSolvedDate = QStringLiteral("2026-12-15   10:30");
+
+inline SolutionState solved() {
+    return solution_from_fields(record_fields(kSolvedCode));
+}
+
+// The same board with the interchangeable pieces 12 and 13 swapped, angles and flips with them.
+inline SolutionState solved_with_12_13_exchanged() {
+    SolutionState s = solved();
+    std::swap(s.slot[12], s.slot[13]);
+    std::swap(s.angle[12], s.angle[13]);
+    std::swap(s.flipped[12], s.flipped[13]);
+    return s;
+}
+
+// A different (not necessarily valid) board: pieces a and b change places.
+inline SolutionState solved_with_slots_swapped(int a, int b) {
+    SolutionState s = solved();
+    std::swap(s.slot[a], s.slot[b]);
+    return s;
+}
+
+inline QByteArray read_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+inline bool set_modified(const QString& path, const QDateTime& when) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+} // namespace plumbrix::test

@@ -1,0 +1,140 @@
+// Tests of the players file: adding, selecting and deleting players, and reading odd files.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "storage/players.h"
+#include "test_support.h"
+
+using namespace plumbrix;
+using namespace plumbrix::test;
+
+class TestPlayers : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void add_select_delete_and_restart();
+    void loads_odd_files_data();
+    void loads_odd_files();
+    void missing_or_unwritable_file_is_reported();
+    void solutions_file_names_data();
+    void solutions_file_names();
+};
+
+void TestPlayers::add_select_delete_and_restart() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("puzzle_game_players.txt");
+    QVERIFY(write_bytes(path, "0\r\n"));
+    QString error;
+    PlayersList players(path);
+    QVERIFY(players.load(&error));
+    QCOMPARE(players.selected_entry(), kDefaultPlayerEntry);
+    QVERIFY(players.names().isEmpty());
+
+    QVERIFY(players.add("Ann", &error));
+    QCOMPARE(read_bytes(path), QByteArray("1\r\nAnn\r\n"));
+    QCOMPARE(players.selected_entry(), 3);
+    QVERIFY(players.add(QStringLiteral("Bøb"), &error));
+    QCOMPARE(read_bytes(path), QByteArray("2\r\nAnn\r\nB\xc3\xb8"
+                                          "b\r\n"));
+    QCOMPARE(players.selected_entry(), 4);
+    QVERIFY(players.contains("Ann"));
+    QVERIFY(!players.contains("ann"));
+    QVERIFY(!players.contains("2")); // line 1 is no name
+
+    QVERIFY(players.select(kDefaultPlayerEntry, &error));
+    QCOMPARE(read_bytes(path).left(3), QByteArray("0\r\n"));
+    QVERIFY(players.select(4, &error));
+    QCOMPARE(read_bytes(path).left(3), QByteArray("2\r\n"));
+
+    // A restart reads back the selection and the names as typed.
+    PlayersList restarted(path);
+    QVERIFY(restarted.load(&error));
+    QCOMPARE(restarted.selected_entry(), 4);
+    QCOMPARE(restarted.names(), (QStringList{"Ann", QStringLiteral("Bøb")}));
+
+    // Names are compared case-sensitively; a name not found reports no error text.
+    error = "stale";
+    QVERIFY(!restarted.remove("ann", &error));
+    QVERIFY(error.isEmpty());
+    QVERIFY(!restarted.remove("", &error));
+    QCOMPARE(read_bytes(path), QByteArray("2\r\nAnn\r\nB\xc3\xb8"
+                                          "b\r\n"));
+
+    QVERIFY(restarted.remove("Ann", &error));
+    QCOMPARE(read_bytes(path), QByteArray("0\r\nB\xc3\xb8"
+                                          "b\r\n"));
+    QCOMPARE(restarted.selected_entry(), kDefaultPlayerEntry);
+    QCOMPARE(restarted.lines(), (QStringList{"0", QStringLiteral("Bøb")}));
+}
+
+void TestPlayers::loads_odd_files_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QByteArray>("after"); // the file after loading
+    QTest::newRow("empty file") << QByteArray() << 2 << QByteArray("0\r\n");
+    QTest::newRow("line 1 not a number")
+        << QByteArray("x\r\nAnn\r\n") << 2 << QByteArray("x\r\nAnn\r\n");
+    QTest::newRow("line 1 past the last player")
+        << QByteArray("2\r\nAnn\r\n") << 2 << QByteArray("0\r\nAnn\r\n");
+    QTest::newRow("line 1 negative")
+        << QByteArray("-1\r\nAnn\r\n") << 2 << QByteArray("0\r\nAnn\r\n");
+    QTest::newRow("last player") << QByteArray("2\r\nAnn\r\nBob") << 4
+                                 << QByteArray("2\r\nAnn\r\nBob");
+    QTest::newRow("line feeds only") << QByteArray("1\nAnn\n") << 3 << QByteArray("1\nAnn\n");
+}
+
+void TestPlayers::loads_odd_files() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, entry);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("puzzle_game_players.txt");
+    QVERIFY(write_bytes(path, bytes));
+    QString error;
+    PlayersList players(path);
+    QVERIFY(players.load(&error));
+    QCOMPARE(players.selected_entry(), entry);
+    QCOMPARE(read_bytes(path), after);
+}
+
+void TestPlayers::missing_or_unwritable_file_is_reported() {
+    QTemporaryDir dir;
+    QString error;
+    PlayersList missing(dir.filePath("none.txt"));
+    QVERIFY(!missing.load(&error));
+    QVERIFY(!error.isEmpty());
+
+    // A players file whose folder has become unusable: the change is refused and not kept.
+    const QString path = dir.filePath("puzzle_game_players.txt");
+    QVERIFY(write_bytes(path, "1\r\nAnn\r\n"));
+    PlayersList players(path);
+    QVERIFY(players.load(&error));
+    QVERIFY(QFile::rename(path, dir.filePath("moved.txt")));
+    QVERIFY(QDir(dir.path()).mkdir("puzzle_game_players.txt")); // a folder in its place
+    error.clear();
+    QVERIFY(!players.add("Bob", &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(players.lines(), (QStringList{"1", "Ann"}));
+    QVERIFY(!players.select(kDefaultPlayerEntry, &error));
+    QCOMPARE(players.selected_entry(), 3);
+}
+
+void TestPlayers::solutions_file_names_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("default player") << 2 << "Player.txt";
+    QTest::newRow("first player") << 3 << "Ann.txt";
+    QTest::newRow("second player") << 4 << "Bob.txt";
+    QTest::newRow("past the list") << 5 << "Player.txt";
+    QTest::newRow("add entry") << 0 << "Player.txt";
+}
+
+void TestPlayers::solutions_file_names() {
+    QFETCH(int, entry);
+    QFETCH(QString, name);
+    QCOMPARE(solutions_file_name_for({"2", "Ann", "Bob"}, entry), name);
+}
+
+QTEST_GUILESS_MAIN(TestPlayers)
+#include "tst_players.moc"

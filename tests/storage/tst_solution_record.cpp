@@ -1,0 +1,212 @@
+// Tests of the record format: splitting into fields, the readings, codes and text line endings.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "model/record_loader.h"
+#include "storage/solution_record.h"
+#include "storage/text_file.h"
+#include "test_support.h"
+
+using namespace plumbrix;
+using namespace plumbrix::test;
+
+class TestSolutionRecord : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void splits_fields_data();
+    void splits_fields();
+    void readings_data();
+    void readings();
+    void saved_record_reads_back();
+    void short_records_read_as_zero();
+    void code_part_and_date_data();
+    void code_part_and_date();
+    void reads_every_line_ending_data();
+    void reads_every_line_ending();
+    void writes_crlf_after_every_line();
+};
+
+void TestSolutionRecord::splits_fields_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("plain") << "1;2;3" << QStringList{"1", "2", "3"};
+    QTest::newRow("empty line") << "" << QStringList{};
+    QTest::newRow("only blanks") << " \t " << QStringList{};
+    QTest::newRow("quoted date") << "5;\"2026-12-15   10:30\""
+                                 << QStringList{"5", "2026-12-15   10:30"};
+    QTest::newRow("separator inside quotes") << "\"a;b\";c" << QStringList{"a;b", "c"};
+    QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\";1" << QStringList{"say \"hi\"", "1"};
+    QTest::newRow("empty quoted") << "\"\";1" << QStringList{"", "1"};
+    QTest::newRow("unclosed quote") << "1;\"2026-12-15 10:3" << QStringList{"1", "2026-12-15 10:3"};
+    QTest::newRow("quote inside a field") << "ab\"c;d" << QStringList{"ab\"c", "d"};
+    QTest::newRow("text after closing quote") << "\"ab\"cd;e" << QStringList{"ab", "cd", "e"};
+    QTest::newRow("two separators") << "1;;2" << QStringList{"1", "", "2"};
+    QTest::newRow("trailing separator") << "1;2;" << QStringList{"1", "2", ""};
+    QTest::newRow("leading separator") << ";1" << QStringList{"", "1"};
+    QTest::newRow("only a separator") << ";" << QStringList{"", ""};
+    QTest::newRow("space ends a field") << "a b;c" << QStringList{"a", "b", "c"};
+    QTest::newRow("spaces around separator") << "a  ;  b" << QStringList{"a", "b"};
+    QTest::newRow("blank between separators") << "a; ;b" << QStringList{"a", "", "b"};
+    QTest::newRow("trailing separator and space") << "a; " << QStringList{"a", ""};
+    QTest::newRow("control characters") << "1\t2\x01;3\r" << QStringList{"1", "2", "3"};
+    QTest::newRow("leading blanks") << "  1;2" << QStringList{"1", "2"};
+}
+
+void TestSolutionRecord::splits_fields() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    QCOMPARE(record_fields(line), fields);
+}
+
+void TestSolutionRecord::readings_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("integer");
+    QTest::addColumn<bool>("truth");
+    QTest::newRow("-1") << "-1" << -1 << true;
+    QTest::newRow("0") << "0" << 0 << false;
+    QTest::newRow("2") << "2" << 2 << true;
+    QTest::newRow("300") << "300" << 300 << true;
+    QTest::newRow("+5") << "+5" << 5 << true;
+    QTest::newRow("-0") << "-0" << 0 << false;
+    QTest::newRow("leading zeros") << "007" << 7 << true;
+    QTest::newRow("TRUE") << "TRUE" << 0 << true;
+    QTest::newRow("true") << "true" << 0 << true;
+    QTest::newRow("TrUe") << "TrUe" << 0 << true;
+    QTest::newRow("False") << "False" << 0 << false;
+    QTest::newRow("yes") << "yes" << 0 << false;
+    QTest::newRow("empty") << "" << 0 << false;
+    QTest::newRow("sign only") << "-" << 0 << false;
+    QTest::newRow("5x") << "5x" << 0 << false;
+    QTest::newRow("inner space") << "1 2" << 0 << false;
+    QTest::newRow("surrounding space") << " 5" << 0 << false;
+    QTest::newRow("hex") << "0x10" << 0 << false;
+    QTest::newRow("fraction") << "1.5" << 0 << false;
+    QTest::newRow("int max") << "2147483647" << 2147483647 << true;
+    QTest::newRow("int min") << "-2147483648" << int(-2147483648LL) << true;
+    QTest::newRow("above int max") << "2147483648" << 0 << false;
+    QTest::newRow("far too long") << "99999999999999999999999" << 0 << false;
+    QTest::newRow("arabic-indic digit") << QString(QChar(0x0665)) << 0 << false;
+}
+
+void TestSolutionRecord::readings() {
+    QFETCH(QString, field);
+    QFETCH(int, integer);
+    QFETCH(bool, truth);
+    QCOMPARE(integer_reading(field), integer);
+    QCOMPARE(truth_reading(field), truth);
+}
+
+void TestSolutionRecord::saved_record_reads_back() {
+    // The record as the game writes it: 39 fields, ";", the date in quotes.
+    const QString record = solution_record(solved(), kSolvedDate);
+    QCOMPARE(record, kSolvedCode + ";\"" + kSolvedDate + "\"");
+    const QStringList fields = record_fields(record);
+    QCOMPARE(fields.size(), kRecordFieldCount);
+    QCOMPARE(fields.last(), kSolvedDate);
+    QCOMPARE(record_date(fields), kSolvedDate);
+    QCOMPARE(solution_from_fields(fields), solved());
+    QCOMPARE(solution_code(solution_from_fields(fields)), kSolvedCode);
+
+    // The record is a real solution: the loader's checks end with a solved board.
+    BoardState state;
+    place_solution(state, solution_from_fields(fields));
+    QCOMPARE(check_placed_solution(state).outcome, CheckOutcome::Solved);
+}
+
+void TestSolutionRecord::short_records_read_as_zero() {
+    const QStringList fields = record_fields("5;7");
+    const SolutionState s = solution_from_fields(fields);
+    QCOMPARE(s.slot[1], 5);
+    QCOMPARE(s.slot[2], 7);
+    for (int p = 1; p <= kPieceCount; ++p) {
+        if (p > 2)
+            QCOMPARE(s.slot[p], 0);
+        QCOMPARE(s.angle[p], 0);
+        QCOMPARE(s.flipped[p], false);
+    }
+    QCOMPARE(record_date(record_fields(kSolvedCode)), QStringLiteral("date unknown"));
+}
+
+void TestSolutionRecord::code_part_and_date_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("saved record") << kSolvedCode + ";\"" + kSolvedDate + "\"" << kSolvedCode
+                                  << kSolvedDate;
+    QTest::newRow("no closing quote") << "1;2;\"2026-12-15 10:3"
+                                      << "1;2"
+                                      << "2026-12-15 10:";
+    QTest::newRow("no quote") << kSolvedCode << ""
+                              << "";
+    QTest::newRow("quote first") << "\"x\""
+                                 << ""
+                                 << "x";
+    QTest::newRow("quote second") << "1\"x\""
+                                  << ""
+                                  << "x";
+    QTest::newRow("quote third") << "1;\"x\""
+                                 << "1"
+                                 << "x";
+    QTest::newRow("quote last") << "1;\""
+                                << "1"
+                                << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+}
+
+void TestSolutionRecord::code_part_and_date() {
+    QFETCH(QString, line);
+    QFETCH(QString, code);
+    QFETCH(QString, date);
+    QCOMPARE(code_part(line), code);
+    QCOMPARE(line_date(line), date);
+}
+
+void TestSolutionRecord::reads_every_line_ending_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("lf") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("cr") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("no last ending") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("empty lines kept")
+        << QByteArray("a\r\n\r\n\nb") << QStringList{"a", "", "", "b"};
+    QTest::newRow("lf cr is two endings") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("only an ending") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("utf-8") << QByteArray("Zo\xc3\xab\r\n") << QStringList{QStringLiteral("Zoë")};
+}
+
+void TestSolutionRecord::reads_every_line_ending() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines.txt");
+    QVERIFY(write_bytes(path, bytes));
+    const ReadLinesResult read = read_lines(path);
+    QVERIFY(read.ok);
+    QCOMPARE(read.lines, lines);
+}
+
+void TestSolutionRecord::writes_crlf_after_every_line() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines.txt");
+    QVERIFY(write_bytes(path, "old content that is longer than the new one\n"));
+    QString error;
+    QVERIFY(write_lines(path, {"a", "", QStringLiteral("Zoë")}, &error));
+    QCOMPARE(read_bytes(path), QByteArray("a\r\n\r\nZo\xc3\xab\r\n"));
+    QVERIFY(write_lines(path, {}, &error));
+    QCOMPARE(read_bytes(path), QByteArray());
+
+    const ReadLinesResult missing = read_lines(dir.filePath("missing.txt"));
+    QVERIFY(!missing.ok);
+    QVERIFY(!missing.error.isEmpty());
+    QVERIFY(!write_lines(dir.filePath("missing/x.txt"), {"a"}, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSolutionRecord)
+#include "tst_solution_record.moc"

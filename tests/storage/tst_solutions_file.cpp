@@ -1,0 +1,273 @@
+// Tests of saving solutions: the record written, duplicates, failed writes and two games at once.
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "storage/solution_record.h"
+#include "storage/solutions_file.h"
+#include "storage/text_file.h"
+#include "test_support.h"
+
+using namespace plumbrix;
+using namespace plumbrix::test;
+using Outcome = SaveResult::Outcome;
+
+Q_DECLARE_METATYPE(plumbrix::SolutionState)
+
+namespace {
+
+constexpr int kChildSaves = 25;
+
+// A distinct solution code for save number k of child c (not a valid board; only its text counts).
+SolutionState child_solution(int c, int k) {
+    SolutionState s = solved();
+    s.angle[8] = 1000 * (c + 1) + k;
+    return s;
+}
+
+// Child mode: saves kChildSaves distinct solutions into argv[2] as running copy argv[3].
+int run_save_child(char** argv) {
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    const int c = QByteArray(argv[3]).toInt();
+    for (int k = 0; k < kChildSaves; ++k) {
+        if (save_solution(path, child_solution(c, k), kSolvedDate).outcome != Outcome::Saved)
+            return 1;
+    }
+    return 0;
+}
+
+// Stops every write into `folder`, also for root, while it lives.
+class FrozenFolder {
+  public:
+    explicit FrozenFolder(const QString& folder) : path_(QFile::encodeName(folder)) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        if (::geteuid() == 0)
+            set_immutable(true);
+    }
+    ~FrozenFolder() {
+        if (::geteuid() == 0)
+            set_immutable(false);
+        QFile::setPermissions(QString::fromLocal8Bit(path_),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool holds() const {
+        QFile probe(QString::fromLocal8Bit(path_) + "/probe");
+        const bool created = probe.open(QIODevice::WriteOnly);
+        if (created)
+            probe.remove();
+        return !created;
+    }
+
+  private:
+    void set_immutable(bool on) {
+        const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+    QByteArray path_;
+};
+
+QByteArray line_bytes(const QString& line) {
+    return line.toUtf8() + "\r\n";
+}
+
+} // namespace
+
+class TestSolutionsFile : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void first_save_writes_one_crlf_line_data();
+    void first_save_writes_one_crlf_line();
+    void same_solution_is_refused_data();
+    void same_solution_is_refused();
+    void duplicate_counts_every_line();
+    void date_without_closing_quote();
+    void appends_and_rewrites_endings();
+    void failed_write_changes_nothing();
+    void failed_write_keeps_existing_file();
+    void two_games_saving_at_once_keep_both();
+};
+
+void TestSolutionsFile::first_save_writes_one_crlf_line_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing file") << false;
+    QTest::newRow("empty file") << true;
+}
+
+void TestSolutionsFile::first_save_writes_one_crlf_line() {
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    if (exists)
+        QVERIFY(write_bytes(path, ""));
+    const SaveResult result = save_solution(path, solved(), kSolvedDate);
+    QCOMPARE(result.outcome, Outcome::Saved);
+    QCOMPARE(result.message, QStringLiteral("Solution saved."));
+    const QString record = kSolvedCode + ";\"" + kSolvedDate + "\"";
+    QCOMPARE(read_bytes(path), line_bytes(record));
+    QCOMPARE(result.lines, QStringList{record});
+    QCOMPARE(record_fields(result.lines.first()).size(), kRecordFieldCount);
+    QVERIFY(!QFileInfo::exists(path + ".lock"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Player.txt"});
+}
+
+void TestSolutionsFile::same_solution_is_refused_data() {
+    QTest::addColumn<SolutionState>("again");
+    QTest::newRow("identical") << solved();
+    QTest::newRow("pieces 12 and 13 exchanged") << solved_with_12_13_exchanged();
+    SolutionState turned = solved();
+    turned.angle[7] = 240; // piece 7 repeats itself every third of a turn
+    QTest::newRow("symmetric piece turned") << turned;
+    SolutionState mirrored = solved();
+    mirrored.angle[2] = 240; // piece 2 mirrored at 240 shows what it shows unmirrored at 120
+    mirrored.flipped[2] = true;
+    QTest::newRow("piece mirrored differently") << mirrored;
+}
+
+void TestSolutionsFile::same_solution_is_refused() {
+    QFETCH(SolutionState, again);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Ann.txt");
+    QCOMPARE(save_solution(path, solved(), kSolvedDate).outcome, Outcome::Saved);
+    const QByteArray before = read_bytes(path);
+
+    normalize_orientation(again); // the caller brings every solved board into canonical form
+    const SaveResult result = save_solution(path, again, "2027-01-01   09:00");
+    QCOMPARE(result.outcome, Outcome::Duplicate);
+    QCOMPARE(result.duplicate_record, 1);
+    QCOMPARE(result.message, "This solution already exists in saved file as #1 solution\r\n"
+                             "which was saved " +
+                                 kSolvedDate);
+    QCOMPARE(read_bytes(path), before);
+    QCOMPARE(result.lines.size(), 1);
+}
+
+void TestSolutionsFile::duplicate_counts_every_line() {
+    // Empty lines, lines without a quote and other solutions all count in the record number.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    const QString other = solution_record(solved_with_slots_swapped(1, 2), "d1");
+    const QByteArray bytes = line_bytes(other) + "\r\n" + line_bytes(kSolvedCode) +
+                             line_bytes(kSolvedCode + ";\"d4\"") +
+                             line_bytes(kSolvedCode + ";\"d5\"");
+    QVERIFY(write_bytes(path, bytes));
+    const SaveResult result = save_solution(path, solved(), kSolvedDate);
+    QCOMPARE(result.outcome, Outcome::Duplicate);
+    QCOMPARE(result.duplicate_record, 4);
+    QCOMPARE(result.message,
+             QStringLiteral("This solution already exists in saved file as #4 solution\r\n"
+                            "which was saved d4"));
+    QCOMPARE(read_bytes(path), bytes);
+}
+
+void TestSolutionsFile::date_without_closing_quote() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(path, line_bytes(kSolvedCode + ";\"2026-12-15   10:30")));
+    const SaveResult result = save_solution(path, solved(), "later");
+    QCOMPARE(result.outcome, Outcome::Duplicate);
+    QVERIFY2(result.message.endsWith("which was saved 2026-12-15   10:3"),
+             qPrintable(result.message));
+}
+
+void TestSolutionsFile::appends_and_rewrites_endings() {
+    // A file edited by another program, with LF endings and no final ending: records are kept
+    // in order, the new one is last and every line ends in CR LF.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    const QString a = solution_record(solved_with_slots_swapped(1, 2), "a");
+    const QString b = solution_record(solved_with_slots_swapped(3, 4), "b");
+    QVERIFY(write_bytes(path, a.toUtf8() + "\n" + b.toUtf8()));
+    const SaveResult result = save_solution(path, solved(), kSolvedDate);
+    QCOMPARE(result.outcome, Outcome::Saved);
+    const QString record = solution_record(solved(), kSolvedDate);
+    QCOMPARE(read_bytes(path), line_bytes(a) + line_bytes(b) + line_bytes(record));
+    QCOMPARE(result.lines, (QStringList{a, b, record}));
+}
+
+void TestSolutionsFile::failed_write_changes_nothing() {
+    QTemporaryDir dir;
+    QVERIFY(write_bytes(dir.filePath("data"), "a regular file where the folder should be"));
+    const QString path = dir.filePath("data/Player.txt");
+    const SaveResult result = save_solution(path, solved(), kSolvedDate);
+    QCOMPARE(result.outcome, Outcome::Failed);
+    const QString prefix = "Unable to save the solution to " + path + ":\r\n";
+    QVERIFY2(result.message.startsWith(prefix), qPrintable(result.message));
+    QVERIFY(result.message.size() > prefix.size()); // the system's reason follows
+    QCOMPARE(read_bytes(dir.filePath("data")),
+             QByteArray("a regular file where the folder should be"));
+}
+
+void TestSolutionsFile::failed_write_keeps_existing_file() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("data");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/Player.txt";
+    const QByteArray before = line_bytes(solution_record(solved_with_slots_swapped(1, 2), "a"));
+    QVERIFY(write_bytes(path, before));
+    SaveResult result;
+    {
+        FrozenFolder frozen(folder);
+        if (!frozen.holds())
+            QSKIP("this file system lets the test write into a read-only folder");
+        result = save_solution(path, solved(), kSolvedDate);
+    }
+    QCOMPARE(result.outcome, Outcome::Failed);
+    QVERIFY2(result.message.startsWith("Unable to save the solution to " + path + ":\r\n"),
+             qPrintable(result.message));
+    QCOMPARE(read_bytes(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Player.txt"});
+}
+
+void TestSolutionsFile::two_games_saving_at_once_keep_both() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(path, ""));
+    QProcess games[2];
+    for (int c = 0; c < 2; ++c) {
+        games[c].setProcessChannelMode(QProcess::ForwardedChannels);
+        games[c].start(QCoreApplication::applicationFilePath(),
+                       {"--save-child", path, QString::number(c)});
+    }
+    for (QProcess& game : games) {
+        QVERIFY(game.waitForFinished(60000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+    }
+
+    const ReadLinesResult read = read_lines(path);
+    QVERIFY(read.ok);
+    QCOMPARE(read.lines.size(), 2 * kChildSaves);
+    QSet<QString> codes;
+    for (const QString& line : read.lines)
+        codes.insert(code_part(line));
+    for (int c = 0; c < 2; ++c) {
+        for (int k = 0; k < kChildSaves; ++k)
+            QVERIFY(codes.contains(solution_code(child_solution(c, k))));
+    }
+    QVERIFY(!QFileInfo::exists(path + ".lock"));
+}
+
+int main(int argc, char** argv) {
+    if (argc == 4 && qstrcmp(argv[1], "--save-child") == 0)
+        return run_save_child(argv);
+    QCoreApplication app(argc, argv);
+    TestSolutionsFile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_solutions_file.moc"
