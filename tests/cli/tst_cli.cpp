@@ -1,0 +1,182 @@
+// Tests of plumbrix-solutions, run as a separate process: output, files written and exit codes.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "storage/test_support.h"
+
+using namespace plumbrix;
+using namespace plumbrix::test;
+
+namespace {
+
+struct Run {
+    int exit_code = -1;
+    QString out;
+    QString err;
+};
+
+Run run_tool(const QStringList& args, const QString& folder = QString()) {
+    QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), args);
+    Run run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exit_code = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray lines_bytes(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+QString record(const SolutionState& s) {
+    return solution_record(s, kSolvedDate);
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void check_reports_every_record();
+    void check_passes_a_file_of_solutions();
+    void canonical_prints_normalized_codes();
+    void repair_writes_fixed_txt();
+    void repair_refuses_bad_input_data();
+    void repair_refuses_bad_input();
+    void usage_and_unknown_commands_data();
+    void usage_and_unknown_commands();
+};
+
+void TestCli::check_reports_every_record() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    SolutionState collision = solved();
+    collision.angle[1] = 0;
+    collision.angle[2] = 0; // piece 2 turned away from its place
+    SolutionState twice = solved();
+    twice.slot[2] = twice.slot[1];
+    QVERIFY(write_bytes(
+        path, lines_bytes({record(solved()), "", "5;7", record(collision), record(twice)})));
+    const Run run = run_tool({"check", path});
+    QCOMPARE(run.exit_code, 1);
+    const QStringList out = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(out.size(), 4);
+    QCOMPARE(out.at(0), QStringLiteral("1 solved"));
+    QCOMPARE(out.at(1), QStringLiteral("3 incomplete"));
+    QVERIFY2(out.at(2).startsWith("4 collision collision at slot "), qPrintable(out.at(2)));
+    QVERIFY2(out.at(3).startsWith("5 duplicate Error: "), qPrintable(out.at(3)));
+    QVERIFY(run.err.isEmpty());
+}
+
+void TestCli::check_passes_a_file_of_solutions() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(
+        path, lines_bytes({record(solved()), "", record(solved_with_12_13_exchanged())})));
+    const Run run = run_tool({"check", path});
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out, QStringLiteral("1 solved\n3 solved\n"));
+
+    const Run missing = run_tool({"check", dir.filePath("none.txt")});
+    QCOMPARE(missing.exit_code, 2);
+    QVERIFY(missing.out.isEmpty());
+    QVERIFY2(missing.err.contains(dir.filePath("none.txt")), qPrintable(missing.err));
+}
+
+void TestCli::canonical_prints_normalized_codes() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(path, lines_bytes({record(solved_with_12_13_exchanged()), "", "5;7"})));
+    const Run run = run_tool({"canonical", path});
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out, kSolvedCode + "\n5;7" + QString(";0").repeated(37) + "\n");
+}
+
+void TestCli::repair_writes_fixed_txt() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    const QString other = solution_code(solved_with_slots_swapped(1, 2));
+    QVERIFY(write_bytes(
+        path, lines_bytes({record(solved()), other, "", record(solved_with_12_13_exchanged())})));
+
+    // Without --out the result goes to fixed.txt in the current folder.
+    const Run run = run_tool({"repair", path}, dir.path());
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out, QStringLiteral("#4 solution already exists in saved file as #1 solution.\n"
+                                     "Saved solutions fixed.\n"));
+    QCOMPARE(read_bytes(dir.filePath("fixed.txt")), lines_bytes({kSolvedCode, other}));
+
+    const QString out = dir.filePath("elsewhere.txt");
+    QCOMPARE(run_tool({"repair", path, "--out", out}).exit_code, 0);
+    QCOMPARE(read_bytes(out), lines_bytes({kSolvedCode, other}));
+
+    QVERIFY(write_bytes(path, ""));
+    QCOMPARE(run_tool({"repair", path, "--out", out}).exit_code, 0);
+    QCOMPARE(read_bytes(out), QByteArray());
+}
+
+void TestCli::repair_refuses_bad_input_data() {
+    QTest::addColumn<QByteArray>("input"); // empty: no input file at all
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing input") << QByteArray() << 2 << "Player.txt";
+    QTest::newRow("short record") << lines_bytes({record(solved()), "1;2;3"}) << 1 << "#2";
+}
+
+void TestCli::repair_refuses_bad_input() {
+    QFETCH(QByteArray, input);
+    QFETCH(int, exit_code);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    if (!input.isEmpty())
+        QVERIFY(write_bytes(path, input));
+    QVERIFY(write_bytes(dir.filePath("fixed.txt"), "earlier result\r\n"));
+    const Run run = run_tool({"repair", path}, dir.path());
+    QCOMPARE(run.exit_code, exit_code);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(!run.out.contains("Saved solutions fixed."));
+    QCOMPARE(read_bytes(dir.filePath("fixed.txt")), QByteArray("earlier result\r\n"));
+}
+
+void TestCli::usage_and_unknown_commands_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<bool>("usage_on_stdout");
+    QTest::newRow("no arguments") << QStringList{} << 2 << false;
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << true;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << true;
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << false;
+    QTest::newRow("check without file") << QStringList{"check"} << 2 << false;
+    QTest::newRow("check with two files") << QStringList{"check", "a", "b"} << 2 << false;
+    QTest::newRow("repair --out without file") << QStringList{"repair", "a", "--out"} << 2 << false;
+}
+
+void TestCli::usage_and_unknown_commands() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exit_code);
+    QFETCH(bool, usage_on_stdout);
+    const Run run = run_tool(args);
+    QCOMPARE(run.exit_code, exit_code);
+    if (usage_on_stdout) {
+        QVERIFY(run.out.contains("Usage: plumbrix-solutions"));
+        QVERIFY(run.out.contains("repair FILE [--out FILE]"));
+    } else {
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!run.err.isEmpty());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
