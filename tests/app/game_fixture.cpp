@@ -1,0 +1,168 @@
+// Shared set-up of the game window tests: private folders, the window, mouse helpers, a solution.
+#include "game_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <cmath>
+
+#include "storage/solution_record.h"
+#include "storage/text_file.h"
+
+namespace plumbrix::testing {
+
+const QString kKnownCode = QStringLiteral("10;13;1;12;3;4;2;9;11;5;6;7;8;"
+                                          "0;120;0;120;180;240;0;60;180;0;120;300;0;"
+                                          "0;0;0;0;0;0;0;-1;0;0;0;0;0");
+const QString kKnownDate = QStringLiteral("2026-12-15   10:30");
+
+QString known_record(const QString& date) {
+    return kKnownCode + QStringLiteral(";\"") + date + QStringLiteral("\"");
+}
+
+SolutionState known_solution() {
+    return solution_from_fields(record_fields(kKnownCode));
+}
+
+GameFixture::GameFixture() {
+    had_data_home_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    old_data_home_ = qgetenv("XDG_DATA_HOME");
+    old_working_folder_ = QDir::currentPath();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data_home_.path()));
+    QDir::setCurrent(work_.path());
+    start();
+}
+
+GameFixture::~GameFixture() {
+    form_.reset();
+    QDir::setCurrent(old_working_folder_);
+    if (had_data_home_)
+        qputenv("XDG_DATA_HOME", old_data_home_);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
+void GameFixture::start() {
+    form_ = std::make_unique<PuzzleGameForm>(&messages);
+    form_->title_pause_ms = 0;
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get()))
+        qWarning("the game window was not exposed");
+}
+
+PuzzleGameForm& GameFixture::restart() {
+    form_.reset();
+    start();
+    return *form_;
+}
+
+QString GameFixture::data_folder() const {
+    return data_home_.path() + QStringLiteral("/Dravento/Plumbrix_Puzzle_No_5280/");
+}
+
+QByteArray file_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList file_lines(const QString& path) {
+    return read_lines(path).lines;
+}
+
+void write_file(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the test file %s", qPrintable(path));
+}
+
+void choose_entry(PuzzleGameForm& form, int entry) {
+    form.PlayerSelectComboBox->setCurrentIndex(entry);
+    emit form.PlayerSelectComboBox->activated(entry);
+}
+
+QPoint global_at(PuzzleGameForm& form, QPoint client) {
+    return form.centralWidget()->mapToGlobal(client);
+}
+
+void press_piece(PuzzleGameForm& form, int p, QPoint local, Qt::MouseButton button) {
+    QTest::mousePress(form.Piece[p], button, Qt::NoModifier, local);
+}
+
+void move_pointer(PuzzleGameForm& form, int p, QPoint global) {
+    QTest::mouseMove(form.Piece[p], form.Piece[p]->mapFromGlobal(global));
+}
+
+void release_piece(PuzzleGameForm& form, int p, Qt::MouseButton button) {
+    QTest::mouseRelease(form.Piece[p], button, Qt::NoModifier,
+                        QPoint(piece_half_size, piece_half_size));
+}
+
+void drag_piece_to(PuzzleGameForm& form, int p, QPoint left_top) {
+    const QPoint centre(piece_half_size, piece_half_size);
+    const QPoint start = form.Piece[p]->pos();
+    press_piece(form, p, centre);
+    constexpr int steps = 4;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = start + (left_top - start) * i / steps;
+        move_pointer(form, p, global_at(form, at + centre));
+    }
+    release_piece(form, p);
+}
+
+// The pointer goes round the centre at 80 px, well outside the 50 px within which a press moves
+// the piece. On a mirrored piece the grab point's x is mirrored, so the pointer is mirrored too.
+void turn_by_rim(PuzzleGameForm& form, int p, int degrees) {
+    const double sx = form.state.piece_is_flipped[p] ? -1.0 : 1.0;
+    const auto rim_point = [sx](double deg) {
+        const double rad = deg * M_PI / 180.0;
+        return QPoint(piece_half_size + static_cast<int>(std::lround(sx * 80 * std::cos(rad))),
+                      piece_half_size + static_cast<int>(std::lround(80 * std::sin(rad))));
+    };
+    press_piece(form, p, rim_point(0));
+    const int steps = std::max(1, (std::abs(degrees) + 19) / 20);
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint local = rim_point(static_cast<double>(degrees) * i / steps);
+        move_pointer(form, p, form.Piece[p]->mapToGlobal(local));
+    }
+    QTest::mouseRelease(form.Piece[p], Qt::LeftButton, Qt::NoModifier,
+                        rim_point(static_cast<double>(degrees)));
+}
+
+static int run_until_stopped(AnimationTimer& timer, const std::function<void()>& tick) {
+    int ticks = 0;
+    while (timer.enabled() && ticks < 100) {
+        tick();
+        ++ticks;
+    }
+    return ticks;
+}
+
+int run_glide(PuzzleGameForm& form) {
+    return run_until_stopped(form.MoveToNearestSlotAnimationTimer,
+                             [&form] { form.MoveToNearestSlotAnimationTimerTimer(); });
+}
+
+int run_turn(PuzzleGameForm& form) {
+    return run_until_stopped(form.RotateToNearest60angleAnimationTimer,
+                             [&form] { form.RotateToNearest60angleAnimationTimerTimer(); });
+}
+
+void lay_piece(PuzzleGameForm& form, int p, int s, int angle, bool flipped) {
+    const Point at = slot_position(s);
+    form.move_piece_control(p, QPoint(at.x, at.y));
+    form.state.piece_slot_address[p] = s;
+    form.state.slot_content[s] = p;
+    form.state.piece_angle[p] = angle;
+    form.state.piece_is_flipped[p] = flipped;
+    form.state.selected_piece = p;
+    form.state.selected_slot = s;
+    form.solution_date.clear(); // the glide empties it as it ends
+    form.check_board(p, s);
+}
+
+void lay_solution(PuzzleGameForm& form, const SolutionState& solution) {
+    for (int p = 1; p <= kPieceCount; ++p)
+        lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
+}
+
+} // namespace plumbrix::testing

@@ -1,0 +1,87 @@
+// Shared set-up of the game window tests: private folders, the window, mouse helpers, a solution.
+#pragma once
+
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/puzzle_game_form.h"
+#include "model/canonical.h"
+
+namespace plumbrix::testing {
+
+// One real solution in its canonical form (piece 8 is the one mirrored piece), and a stored date.
+extern const QString kKnownCode;
+extern const QString kKnownDate;
+QString known_record(const QString& date = kKnownDate); // the code, ";", the date in quotes
+SolutionState known_solution();
+
+// A game window of its own, started in a fresh data home (XDG_DATA_HOME) and a fresh working
+// folder, so start-up, saving and "fixed.txt" never touch the player's data or the source tree.
+// The previous working folder and data home come back when the fixture goes.
+class GameFixture {
+  public:
+    GameFixture();
+    ~GameFixture();
+    GameFixture(const GameFixture&) = delete;
+    GameFixture& operator=(const GameFixture&) = delete;
+
+    PuzzleGameForm& form() { return *form_; }
+    // Closes the window and starts a new one on the same folders, as a restart of the game.
+    PuzzleGameForm& restart();
+
+    QString data_home() const { return data_home_.path(); }
+    QString data_folder() const; // <data home>/Dravento/Plumbrix_Puzzle_No_5280/
+    QString work_folder() const { return work_.path(); }
+
+    RecordingMessageSink messages; // every message the window gave, in order
+
+  private:
+    void start();
+
+    QTemporaryDir data_home_;
+    QTemporaryDir work_;
+    QByteArray old_data_home_;
+    bool had_data_home_ = false;
+    QString old_working_folder_;
+    std::unique_ptr<PuzzleGameForm> form_;
+};
+
+// Files.
+QByteArray file_bytes(const QString& path); // empty when missing
+QStringList file_lines(const QString& path);
+void write_file(const QString& path, const QByteArray& bytes);
+
+// The selector entry chosen as the player does it (the change handler runs).
+void choose_entry(PuzzleGameForm& form, int entry);
+
+// The screen position of a point given in window client coordinates.
+QPoint global_at(PuzzleGameForm& form, QPoint client);
+
+// Mouse on the piece controls, through real mouse events. A press is always followed by a
+// release before the next press.
+void press_piece(PuzzleGameForm& form, int p, QPoint local,
+                 Qt::MouseButton button = Qt::LeftButton);
+void move_pointer(PuzzleGameForm& form, int p, QPoint global); // with the left button held
+void release_piece(PuzzleGameForm& form, int p, Qt::MouseButton button = Qt::LeftButton);
+// Press at the centre of piece p, carry it in a few moves so that its control's top-left ends at
+// `left_top`, and release.
+void drag_piece_to(PuzzleGameForm& form, int p, QPoint left_top);
+// Press on the rim of piece p and drag the pointer round its centre so that the piece turns by
+// `degrees` (clockwise positive, |degrees| <= 180), then release. Works on mirrored pieces too.
+void turn_by_rim(PuzzleGameForm& form, int p, int degrees);
+
+// Ticks of the running glide or turn until it stops; the number of ticks (gives up after 100).
+int run_glide(PuzzleGameForm& form);
+int run_turn(PuzzleGameForm& form);
+
+// Lays piece p into slot s with the given angle and mirror flag as a finished glide leaves it,
+// and checks the board for it. Precondition: p 1..13, s 1..13, slot s empty.
+void lay_piece(PuzzleGameForm& form, int p, int s, int angle, bool flipped);
+// lay_piece for pieces 1..13 in order.
+void lay_solution(PuzzleGameForm& form, const SolutionState& solution);
+
+} // namespace plumbrix::testing

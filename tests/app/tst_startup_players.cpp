@@ -1,0 +1,227 @@
+// Tests of the window at start-up and of adding, selecting and deleting players.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "game_fixture.h"
+
+using namespace plumbrix;
+using namespace plumbrix::testing;
+
+class TestStartupPlayers : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void firstStartCreatesTheDataFolder();
+    void windowAtStartUp();
+    void addSelectRestartAndDelete();
+    void addingKeepsAnExistingSolutionsFile();
+    void duplicateName();
+    void refusedNames_data();
+    void refusedNames();
+    void deleteWithAnEmptyName();
+};
+
+void TestStartupPlayers::firstStartCreatesTheDataFolder() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString folder = fixture.data_folder();
+    QVERIFY(QDir(folder).exists());
+    QCOMPARE(form.data_folder, folder);
+    QCOMPARE(file_bytes(folder + "puzzle_game_players.txt"), QByteArray("0\r\n"));
+    QVERIFY(QFile::exists(folder + "Player.txt"));
+    QCOMPARE(QFile(folder + "Player.txt").size(), 0);
+    QCOMPARE(form.solutions_file_path, folder + "Player.txt");
+    QVERIFY2(fixture.messages.messages.isEmpty(), qPrintable(fixture.messages.messages.join('|')));
+    // Nothing was written into the working folder.
+    QVERIFY(QDir(fixture.work_folder()).entryList(QDir::Files).isEmpty());
+}
+
+void TestStartupPlayers::windowAtStartUp() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Plumbrix Puzzle No. 5280"));
+    QCOMPARE(form.centralWidget()->size(), QSize(1440, 860));
+
+    QComboBox* selector = form.PlayerSelectComboBox;
+    QCOMPARE(selector->count(), 3);
+    QCOMPARE(selector->itemText(0), QStringLiteral("Add new player"));
+    QCOMPARE(selector->itemText(1), QStringLiteral("Delete player"));
+    QCOMPARE(selector->itemText(2), QStringLiteral("Player"));
+    QCOMPARE(selector->currentIndex(), 2);
+
+    for (int p = 1; p <= 13; ++p) {
+        const QPoint tray = p <= 7 ? QPoint((p - 1) * 200, 460) : QPoint((p - 8) * 200, 660);
+        QCOMPARE(form.Piece[p]->pos(), tray);
+        QCOMPARE(form.Piece[p]->size(), QSize(200, 200));
+        QVERIFY(form.Piece[p]->isVisible());
+        QCOMPARE(form.state.piece_slot_address[p], 0);
+    }
+    const QList<QWidget*> hidden = {form.DebugLabel,
+                                    form.FixButton,
+                                    form.OutputImage,
+                                    form.OutputLabel,
+                                    form.DateLabel,
+                                    form.ErrorCircleImage,
+                                    form.PlayerNameEdit,
+                                    form.AddDeletePlayerButton,
+                                    form.PieceRotationTrackBar};
+    for (QWidget* w : hidden)
+        QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
+    const QList<QWidget*> shown = {form.FlipButton, form.NewGameButton,
+                                   form.ShowSavedSolutionsButton, form.PlayerSelectComboBox,
+                                   form.Board};
+    for (QWidget* w : shown)
+        QVERIFY(w->isVisible());
+    QCOMPARE(form.ErrorCircleImage->size(), QSize(34, 34));
+    QCOMPARE(form.state.selected_piece, 0);
+    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.MoveToNearestSlotAnimationTimer.enabled());
+    QVERIFY(!form.RotateToNearest60angleAnimationTimer.enabled());
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+}
+
+static void add_player(PuzzleGameForm& form, const QString& name) {
+    choose_entry(form, 0);
+    form.PlayerNameEdit->setText(name);
+    form.AddDeletePlayerButton->click();
+}
+
+static void delete_player(PuzzleGameForm& form, const QString& name) {
+    choose_entry(form, 1);
+    form.PlayerNameEdit->setText(name);
+    form.AddDeletePlayerButton->click();
+}
+
+void TestStartupPlayers::addSelectRestartAndDelete() {
+    GameFixture fixture;
+    PuzzleGameForm* form = &fixture.form();
+    const QString players = fixture.data_folder() + "puzzle_game_players.txt";
+
+    choose_entry(*form, 0);
+    QVERIFY(form->PlayerNameEdit->isVisible());
+    QVERIFY(form->AddDeletePlayerButton->isVisible());
+    QCOMPARE(form->AddDeletePlayerButton->text(), QStringLiteral("Add player"));
+    QVERIFY(!form->FlipButton->isVisible());
+    QVERIFY(!form->NewGameButton->isVisible());
+    QVERIFY(!form->ShowSavedSolutionsButton->isVisible());
+
+    add_player(*form, "Ann");
+    QCOMPARE(file_lines(players), QStringList({"1", "Ann"}));
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(form->solutions_file_path, fixture.data_folder() + "Ann.txt");
+    QVERIFY(QFile::exists(fixture.data_folder() + "Ann.txt"));
+    QVERIFY(!form->PlayerNameEdit->isVisible());
+    QVERIFY(form->FlipButton->isVisible());
+    QVERIFY(form->ShowSavedSolutionsButton->isVisible());
+
+    add_player(*form, "Bob");
+    QCOMPARE(file_lines(players), QStringList({"2", "Ann", "Bob"}));
+    QCOMPARE(form->PlayerSelectComboBox->currentIndex(), 4);
+
+    choose_entry(*form, 2);
+    QCOMPARE(file_lines(players), QStringList({"0", "Ann", "Bob"}));
+    QCOMPARE(form->solutions_file_name, QStringLiteral("Player.txt"));
+    choose_entry(*form, 4);
+    QCOMPARE(file_lines(players), QStringList({"2", "Ann", "Bob"}));
+    QCOMPARE(form->solutions_file_name, QStringLiteral("Bob.txt"));
+    QVERIFY(fixture.messages.messages.isEmpty());
+
+    form = &fixture.restart();
+    QCOMPARE(form->PlayerSelectComboBox->count(), 5);
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QStringLiteral("Bob"));
+    QCOMPARE(form->solutions_file_path, fixture.data_folder() + "Bob.txt");
+    QVERIFY(fixture.messages.messages.isEmpty());
+
+    delete_player(*form, "Ann");
+    QCOMPARE(file_lines(players), QStringList({"0", "Bob"}));
+    QVERIFY(!QFile::exists(fixture.data_folder() + "Ann.txt"));
+    QVERIFY(QFile::exists(fixture.data_folder() + "Bob.txt"));
+    QCOMPARE(form->PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(form->PlayerSelectComboBox->count(), 4);
+    QCOMPARE(form->solutions_file_name, QStringLiteral("Player.txt"));
+    QVERIFY(!form->PlayerNameEdit->isVisible());
+    QVERIFY(form->FlipButton->isVisible());
+    QCOMPARE(fixture.messages.messages, QStringList({"Player Ann deleted."}));
+}
+
+void TestStartupPlayers::addingKeepsAnExistingSolutionsFile() {
+    GameFixture fixture;
+    const QString file = fixture.data_folder() + "Ann.txt";
+    write_file(file, known_record().toUtf8() + "\r\n");
+    add_player(fixture.form(), "Ann");
+    QCOMPARE(file_lines(file), QStringList({known_record()}));
+}
+
+void TestStartupPlayers::duplicateName() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString players = fixture.data_folder() + "puzzle_game_players.txt";
+    add_player(form, "Ann");
+    const QByteArray before = file_bytes(players);
+
+    add_player(form, "Ann");
+    QCOMPARE(fixture.messages.messages,
+             QStringList({"Player with Ann name already exists.\r\n"
+                          "Please choose another name or delete old Ann player."}));
+    QCOMPARE(file_bytes(players), before);
+    QCOMPARE(form.PlayerSelectComboBox->count(), 4);
+    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 0); // still adding
+    QVERIFY(form.PlayerNameEdit->isVisible());
+}
+
+void TestStartupPlayers::refusedNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("entry");
+    QTest::newRow("parent folder, add") << "../x" << 0;
+    QTest::newRow("parent folder, delete") << "../x" << 1;
+    QTest::newRow("separator") << "a/b" << 0;
+    QTest::newRow("the default player's file") << "Player" << 0;
+    QTest::newRow("the players file") << "puzzle_game_players" << 0;
+}
+
+// A name that would put the player's file outside the data folder, or onto one of the game's own
+// files, is refused with a message and touches no file.
+void TestStartupPlayers::refusedNames() {
+    QFETCH(QString, name);
+    QFETCH(int, entry);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString players = fixture.data_folder() + "puzzle_game_players.txt";
+    write_file(fixture.data_home() + "/Dravento/x.txt", "keep");
+    const QByteArray before = file_bytes(players);
+
+    choose_entry(form, entry);
+    form.PlayerNameEdit->setText(name);
+    form.AddDeletePlayerButton->click();
+
+    QCOMPARE(fixture.messages.messages.size(), 1);
+    QVERIFY(!fixture.messages.messages[0].startsWith("Player "));
+    QCOMPARE(file_bytes(players), before);
+    QCOMPARE(form.PlayerSelectComboBox->count(), 3);
+    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), entry);
+    QCOMPARE(file_bytes(fixture.data_home() + "/Dravento/x.txt"), QByteArray("keep"));
+    QVERIFY(!QFile::exists(fixture.data_home() + "/Dravento/Plumbrix_Puzzle_No_5280/a/b.txt"));
+    QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
+}
+
+void TestStartupPlayers::deleteWithAnEmptyName() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    delete_player(form, "");
+    QCOMPARE(fixture.messages.messages,
+             QStringList({"Unable to delete player with name .\r\n was not found.\r\n"
+                          "Hint: please write the name case-sensitive."}));
+    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 1);
+
+    // In adding mode an empty name does nothing at all.
+    fixture.messages.messages.clear();
+    add_player(form, "");
+    QVERIFY(fixture.messages.messages.isEmpty());
+    QCOMPARE(form.PlayerSelectComboBox->count(), 3);
+    QVERIFY(form.PlayerNameEdit->isVisible());
+}
+
+QTEST_MAIN(TestStartupPlayers)
+#include "tst_startup_players.moc"
