@@ -14,20 +14,20 @@ namespace plumbrix::ui {
 
 // Shows render_board(), built once.
 class BoardView : public QWidget {
-public:
+  public:
     explicit BoardView(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     QImage picture_;
 };
 
 // One piece. It keeps its picture and rebuilds it from `look` at the first paint, at the next
 // paint after a move or resize, and at once on rebuild(). Mouse events go to the handlers.
 class PieceView : public QWidget {
-public:
+  public:
     PieceView(int piece, QImage picture, QWidget* parent = nullptr);
 
     int piece() const { return piece_; }
@@ -39,7 +39,7 @@ public:
     std::function<void(QMouseEvent*)> on_move;
     std::function<void(QMouseEvent*)> on_release;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void moveEvent(QMoveEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -47,7 +47,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
-private:
+  private:
     int piece_;
     QImage source_;
     mutable QImage shown_;
@@ -56,42 +56,51 @@ private:
 
 // The red collision ring; a mouse press on it hides it.
 class ErrorCircleView : public QWidget {
-public:
+  public:
     explicit ErrorCircleView(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
 
-private:
+  private:
     QImage picture_;
 };
 
 // A picture clipped to the circle inscribed in the control.
 class CircleImage : public QWidget {
-public:
+  public:
     explicit CircleImage(QWidget* parent = nullptr);
     void set_picture(const QImage& picture);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     QImage picture_;
 };
 
 // Rounded gradient button: dark-to-brown gradient, radial hover and pressed looks, bold caption
 // with a soft shadow.
 class GradientButton : public QPushButton {
-public:
+  public:
     explicit GradientButton(const QString& text, QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent*) override; // the caption is drawn here, with its shadow
 };
 
 // Rounded label with bold shadowed text of the given pixel size.
 class RoundedLabel : public QLabel {
-public:
+  public:
     RoundedLabel(int text_pixel_size, QWidget* parent = nullptr);
     void set_background(const QColor& colour);
+
+  protected:
+    void paintEvent(QPaintEvent*) override; // rounded ground, then the text with its shadow
+
+  private:
+    QColor background_{192, 192, 192};
 };
 
 // Gives a combo box the look of the gradient buttons (rounded, bold shadowed text).

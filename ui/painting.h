@@ -11,10 +11,12 @@ QImage render_board();
 
 // How a piece control shows its piece right now.
 struct PieceLook {
-    int angle = 0;          // degrees clockwise: shown_angle when selected, else piece_angle
-    bool flipped = false;   // mirrored left to right after the turn
-    bool selected = false;  // carries the white selection disc at its centre
-    double pivot_offset = 0.5; // the picture turns about (100 - offset, 100 - offset)
+    int angle = 0;         // degrees clockwise: shown_angle when selected, else piece_angle
+    bool flipped = false;  // mirrored left to right after the turn
+    bool selected = false; // carries the white selection disc at its centre
+    // The picture turns about (100 - offset, 100 - offset) counted from pixel centres (pixel i's
+    // centre is at i); 0.5 is the picture's exact centre.
+    double pivot_offset = 0.5;
 };
 
 // The 200 x 200 picture of a piece control: `picture` turned bilinearly about its pivot, the

@@ -1,0 +1,196 @@
+// The look of the window's buttons, labels and player selector: gradients, rounding, text shadow.
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
+#include <vector>
+
+#include "controls.h"
+
+namespace plumbrix::ui {
+
+namespace {
+
+const QColor kCaption(192, 220, 192);
+const QColor kSelectorText(230, 230, 255);
+
+// The three backgrounds shared by buttons and the selector. The radial ones are centred on the
+// middle of the bottom edge and reach the top edge.
+const char* const kNormalGround =
+    "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(64,64,64), stop:1 rgb(133,106,86))";
+const char* const kHoverGround = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5, fy:1, "
+                                 "stop:0 rgb(149,122,102), stop:1 rgb(64,64,64))";
+const char* const kPressedGround = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5, fy:1, "
+                                   "stop:0 rgb(0,64,128), stop:1 rgb(0,0,64))";
+
+// One box-blur pass of the given radius along rows (horizontal) or columns of a premultiplied
+// image; two passes each way come close to a Gaussian.
+void box_blur(QImage& image, int radius, bool horizontal) {
+    const int w = image.width();
+    const int h = image.height();
+    const int lines = horizontal ? h : w;
+    const int length = horizontal ? w : h;
+    const int window = 2 * radius + 1;
+    std::vector<QRgb> line(length);
+    for (int l = 0; l < lines; ++l) {
+        auto at = [&](int i) -> QRgb& {
+            return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(l))[i]
+                              : reinterpret_cast<QRgb*>(image.scanLine(i))[l];
+        };
+        for (int i = 0; i < length; ++i)
+            line[i] = at(i);
+        int sum[4] = {0, 0, 0, 0};
+        auto add = [&](int i, int sign) {
+            if (i < 0 || i >= length)
+                return;
+            const QRgb c = line[i];
+            sum[0] += sign * qAlpha(c);
+            sum[1] += sign * qRed(c);
+            sum[2] += sign * qGreen(c);
+            sum[3] += sign * qBlue(c);
+        };
+        for (int i = -radius; i < radius; ++i)
+            add(i, 1);
+        for (int i = 0; i < length; ++i) {
+            add(i + radius, 1);
+            at(i) = qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
+            add(i - radius, -1);
+        }
+    }
+}
+
+// Draws `text` in `colour` over a soft dark copy of itself moved by `offset` and blurred by
+// about `blur` pixels, so light text stays readable on a light or busy ground.
+void draw_shadowed_text(QPainter& painter, const QRect& rect, int flags, const QString& text,
+                        const QColor& colour, QPoint offset, int blur) {
+    if (text.isEmpty())
+        return;
+    const int margin = 2 * blur + 1;
+    QImage shadow(rect.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(Qt::transparent);
+    {
+        QPainter p(&shadow);
+        p.setFont(painter.font());
+        p.setPen(QColor(0, 0, 0, 220));
+        p.drawText(QRect(QPoint(margin, margin), rect.size()), flags, text);
+    }
+    const int pass_radius = std::max(1, blur / 2);
+    for (int pass = 0; pass < 2; ++pass) {
+        box_blur(shadow, pass_radius, true);
+        box_blur(shadow, pass_radius, false);
+    }
+    painter.drawImage(rect.topLeft() + offset - QPoint(margin, margin), shadow);
+    painter.setPen(colour);
+    painter.drawText(rect, flags, text);
+}
+
+// Paints a combo box itself so that its text gets the shadow the buttons have: the styled frame
+// and arrow first, then the current text.
+class SelectorPainter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = static_cast<QComboBox*>(watched);
+        if (event->type() != QEvent::Paint || box->isEditable())
+            return false;
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.currentText.clear();
+        opt.frame = box->hasFrame();
+        opt.subControls = QStyle::SC_All;
+        const bool open = box->view() && box->view()->isVisible();
+        if (open)
+            opt.state |= QStyle::State_On;
+        QStylePainter painter(box);
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+
+        const QRect arrow =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box);
+        const bool hover = opt.state.testFlag(QStyle::State_MouseOver) && !open;
+        const QColor text_colour = hover ? QColor(Qt::white) : kSelectorText;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(text_colour);
+        const QPointF c = QRectF(arrow).center();
+        painter.drawPolygon(QPolygonF{c + QPointF(-6, -3), c + QPointF(6, -3), c + QPointF(0, 4)});
+
+        QRect text_rect = box->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                       QStyle::SC_ComboBoxEditField, box);
+        draw_shadowed_text(painter, text_rect, Qt::AlignLeft | Qt::AlignVCenter, box->currentText(),
+                           text_colour, QPoint(1, 1), 2);
+        return true;
+    }
+};
+
+} // namespace
+
+GradientButton::GradientButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    setStyleSheet(
+        QStringLiteral("QPushButton { border: none; border-radius: 12px; background: %1; }"
+                       "QPushButton:hover { background: %2; }"
+                       "QPushButton:pressed { background: %3; }")
+            .arg(kNormalGround, kHoverGround, kPressedGround));
+}
+
+void GradientButton::paintEvent(QPaintEvent*) {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, opt);
+    draw_shadowed_text(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption, kCaption,
+                       QPoint(1, 1), 2);
+}
+
+RoundedLabel::RoundedLabel(int text_pixel_size, QWidget* parent) : QLabel(parent) {
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(text_pixel_size);
+    setFont(f);
+    setAlignment(Qt::AlignCenter);
+}
+
+void RoundedLabel::set_background(const QColor& colour) {
+    background_ = colour;
+    update();
+}
+
+void RoundedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background_);
+    painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    int flags = static_cast<int>(alignment());
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    draw_shadowed_text(painter, contentsRect(), flags, text(), kCaption, QPoint(5, 5), 5);
+}
+
+void style_player_selector(QComboBox* box) {
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    box->setStyleSheet(
+        QStringLiteral(
+            "QComboBox { border: none; border-radius: 12px; padding-left: 12px; background: %1; }"
+            "QComboBox:hover { background: %2; }"
+            "QComboBox:on { background: %3; }"
+            "QComboBox::drop-down { border: none; width: 40px; }"
+            "QComboBox::down-arrow { image: none; }"
+            "QComboBox QAbstractItemView { border: none; outline: none; background: rgb(64,64,64);"
+            " color: rgb(230,230,255); selection-background-color: rgb(133,106,86); }")
+            .arg(kNormalGround, kHoverGround, kPressedGround));
+    box->installEventFilter(new SelectorPainter(box));
+}
+
+} // namespace plumbrix::ui
