@@ -1,0 +1,233 @@
+// Tests of the board check on screen: congratulation and saving, duplicates, collisions.
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "game_fixture.h"
+
+using namespace plumbrix;
+using namespace plumbrix::testing;
+
+Q_DECLARE_METATYPE(plumbrix::SolutionState)
+
+namespace {
+
+const QString kCongratulation = QStringLiteral("Congratulations. You have solved the puzzle.");
+
+// The known solution laid differently but showing the same spikes in every slot.
+SolutionState with_12_and_13_exchanged() {
+    SolutionState s = known_solution();
+    std::swap(s.slot[12], s.slot[13]);
+    std::swap(s.angle[12], s.angle[13]);
+    return s;
+}
+
+SolutionState with_symmetric_pieces_turned() {
+    SolutionState s = known_solution();
+    s.angle[1] = 240; // six spikes: every turn and mirror look alike
+    s.flipped[1] = true;
+    s.angle[7] = 120; // three spikes 120 degrees apart
+    s.angle[4] = 300; // its spikes repeat after a half turn (120 + 180)
+    return s;
+}
+
+} // namespace
+
+class TestRulesOnScreen : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void solvedBoardIsCongratulatedAndSaved();
+    void sameSolutionIsRefused_data();
+    void sameSolutionIsRefused();
+    void collisionShowsTheRing();
+    void fullBoardWithACollisionIsNotSolved();
+    void duplicateGuard_data();
+    void duplicateGuard();
+    void checkWithSlotZeroTouchesNothing();
+    void storedDateIsKept();
+    void saveThatCannotBeWritten();
+};
+
+void TestRulesOnScreen::solvedBoardIsCongratulatedAndSaved() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    lay_solution(form, known_solution());
+
+    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QVERIFY(form.OutputLabel->isVisible());
+    QVERIFY(form.DateLabel->isVisible());
+    QCOMPARE(form.DateLabel->text(), form.solution_date);
+    QVERIFY(QRegularExpression(R"(^\d{4}-\d{2}-\d{2}   \d{2}:\d{2}$)")
+                .match(form.solution_date)
+                .hasMatch());
+    QCOMPARE(form.solution_date.size(), 18);
+    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QCOMPARE(form.state.selected_piece, 0);
+    QCOMPARE(form.state.selected_slot, 0);
+    QVERIFY(!form.MoveToNearestSlotAnimationTimer.enabled());
+    QVERIFY(!form.RotateToNearest60angleAnimationTimer.enabled());
+
+    QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
+    QCOMPARE(file_bytes(fixture.data_folder() + "Player.txt"),
+             known_record(form.solution_date).toUtf8() + "\r\n");
+}
+
+void TestRulesOnScreen::sameSolutionIsRefused_data() {
+    QTest::addColumn<SolutionState>("second");
+    QTest::newRow("as saved") << known_solution();
+    QTest::newRow("12 and 13 exchanged") << with_12_and_13_exchanged();
+    QTest::newRow("symmetric pieces turned") << with_symmetric_pieces_turned();
+}
+
+void TestRulesOnScreen::sameSolutionIsRefused() {
+    QFETCH(SolutionState, second);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString file = fixture.data_folder() + "Player.txt";
+    write_file(file, known_record().toUtf8() + "\r\n");
+
+    lay_solution(form, second);
+
+    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QCOMPARE(fixture.messages.messages,
+             QStringList({"This solution already exists in saved file as #1 solution\r\n"
+                          "which was saved " +
+                          kKnownDate}));
+    QCOMPARE(file_bytes(file), known_record().toUtf8() + "\r\n");
+    // The board now holds the canonical form; pieces 12 and 13 changed places on screen when
+    // they were exchanged, so every slot still names the piece lying in it.
+    for (int p = 1; p <= 13; ++p) {
+        const int s = known_solution().slot[p];
+        QCOMPARE(form.state.piece_slot_address[p], s);
+        QCOMPARE(form.state.slot_content[s], p);
+        QCOMPARE(form.Piece[p]->pos(), QPoint(slot_position(s).x, slot_position(s).y));
+        QCOMPARE(form.state.piece_angle[p], known_solution().angle[p]);
+    }
+}
+
+void TestRulesOnScreen::collisionShowsTheRing() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    lay_piece(form, 1, 1, 0, false);
+    QCOMPARE(form.DebugLabel->text(), QStringLiteral("no collisions found"));
+    QVERIFY(!form.ErrorCircleImage->isVisible());
+
+    lay_piece(form, 12, 2, 300, false); // its one spike points at slot 1's upper right corner
+    QVERIFY(form.ErrorCircleImage->isVisible());
+    QCOMPARE(form.ErrorCircleImage->pos(), QPoint(240, 73));
+    QCOMPARE(form.DebugLabel->text(),
+             QStringLiteral("collision at slot 1 spike 2(111111) and slot 2 spike 6(000001)"));
+    QVERIFY(!form.DebugLabel->isVisible());
+    QVERIFY(!form.OutputLabel->isVisible());
+
+    // Mirrored, its spike points the other way: the ring goes at the next check.
+    lay_piece(form, 12, 2, 300, true);
+    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QCOMPARE(form.DebugLabel->text(), QStringLiteral("no collisions found"));
+    QVERIFY(fixture.messages.messages.isEmpty());
+}
+
+void TestRulesOnScreen::fullBoardWithACollisionIsNotSolved() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    SolutionState wrong = known_solution();
+    wrong.angle[2] = 0;
+    lay_solution(form, wrong);
+
+    QVERIFY(form.ErrorCircleImage->isVisible());
+    QVERIFY(form.DebugLabel->text().startsWith("collision at slot "));
+    QVERIFY(!form.OutputLabel->isVisible());
+    QVERIFY(form.solution_date.isEmpty());
+    QVERIFY(fixture.messages.messages.isEmpty());
+    QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
+}
+
+void TestRulesOnScreen::duplicateGuard_data() {
+    QTest::addColumn<int>("twice"); // slot content duplicated when > 0, else a slot address
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one piece in two slots")
+        << 8 << "Error: slot_content duplicates for slots: 2, 6, slot_content = 8";
+    QTest::newRow("two pieces in one slot")
+        << 0 << "Error: piece_slot_address duplicates for pieces: 4, 9, piece_slot_address = 7";
+}
+
+void TestRulesOnScreen::duplicateGuard() {
+    QFETCH(int, twice);
+    QFETCH(QString, text);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    lay_piece(form, 1, 1, 0, false);
+    lay_piece(form, 12, 2, 300, false); // a collision, which the guard must not get to
+    QVERIFY(form.ErrorCircleImage->isVisible());
+    if (twice) {
+        form.state.slot_content[2] = twice;
+        form.state.slot_content[6] = twice;
+    } else {
+        form.state.piece_slot_address[4] = 7;
+        form.state.piece_slot_address[9] = 7;
+    }
+    form.check_board(12, 2);
+    QVERIFY(form.DebugLabel->isVisible());
+    QCOMPARE(form.DebugLabel->text(), text);
+    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QVERIFY(!form.OutputLabel->isVisible());
+}
+
+void TestRulesOnScreen::checkWithSlotZeroTouchesNothing() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    lay_piece(form, 1, 1, 0, false);
+    lay_piece(form, 12, 2, 300, false);
+    form.DebugLabel->show();
+    const QString text = form.DebugLabel->text();
+
+    form.check_board(5, 0);
+    QVERIFY(form.ErrorCircleImage->isVisible());
+    QCOMPARE(form.ErrorCircleImage->pos(), QPoint(240, 73));
+    QVERIFY(form.DebugLabel->isVisible());
+    QCOMPARE(form.DebugLabel->text(), text);
+}
+
+// A board rebuilt with a date already set keeps that date when it is found solved.
+void TestRulesOnScreen::storedDateIsKept() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const SolutionState solution = known_solution();
+    for (int p = 1; p <= 12; ++p)
+        lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
+    form.DateLabel->setText("before");
+    form.solution_date = QStringLiteral("date unknown");
+    const Point at = slot_position(solution.slot[13]);
+    form.move_piece_control(13, QPoint(at.x, at.y));
+    form.state.piece_slot_address[13] = solution.slot[13];
+    form.state.slot_content[solution.slot[13]] = 13;
+    form.check_board(13, solution.slot[13]);
+
+    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QCOMPARE(form.solution_date, QStringLiteral("date unknown"));
+    QCOMPARE(form.DateLabel->text(), QStringLiteral("before"));
+    QCOMPARE(file_lines(fixture.data_folder() + "Player.txt"),
+             QStringList({known_record("date unknown")}));
+}
+
+void TestRulesOnScreen::saveThatCannotBeWritten() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString blocker = fixture.work_folder() + "/not-a-folder";
+    write_file(blocker, "a file where the folder should be");
+    form.solutions_file_path = blocker + "/Player.txt";
+
+    lay_solution(form, known_solution());
+
+    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QCOMPARE(fixture.messages.messages.size(), 1);
+    const QString message = fixture.messages.messages[0];
+    QVERIFY2(message != "Solution saved." && message.contains(form.solutions_file_path),
+             qPrintable(message));
+    QCOMPARE(file_bytes(blocker), QByteArray("a file where the folder should be"));
+    QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
+}
+
+QTEST_MAIN(TestRulesOnScreen)
+#include "tst_rules_on_screen.moc"
