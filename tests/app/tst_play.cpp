@@ -1,0 +1,402 @@
+// Tests of play with the mouse: dropping into slots, the glide, turning by the rim, mirroring.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <cmath>
+
+#include "game_fixture.h"
+
+using namespace plumbrix;
+using namespace plumbrix::testing;
+
+namespace {
+
+const QString kNoCollision = QStringLiteral("no collisions found");
+
+QPoint slot_at(int s) {
+    return {slot_position(s).x, slot_position(s).y};
+}
+
+QImage cursor_image(const QWidget* w) {
+    return w->cursor().pixmap().toImage();
+}
+
+// Opacity of a piece's picture as last built, `radius` px from its centre in direction `degrees`
+// (clockwise from the x axis). Piece 12's one spike reaches past 90 px; its body ends near 67.
+int alpha_towards(const PuzzleGameForm& form, int p, double degrees, double radius = 82) {
+    const double rad = degrees * M_PI / 180.0;
+    const QImage& picture = form.Piece[p]->shown_picture();
+    return qAlpha(picture.pixel(static_cast<int>(std::lround(99.5 + radius * std::cos(rad))),
+                                static_cast<int>(std::lround(99.5 + radius * std::sin(rad)))));
+}
+
+// A pointer move with the left button held and the given modifier keys, as the platform sends it.
+void move_with_modifiers(PuzzleGameForm& form, int p, QPoint global,
+                         Qt::KeyboardModifiers modifiers) {
+    QWidget* piece = form.Piece[p];
+    QMouseEvent event(QEvent::MouseMove, piece->mapFromGlobal(QPointF(global)), QPointF(global),
+                      Qt::NoButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(piece, &event);
+}
+
+} // namespace
+
+class TestPlay : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void dropTable_data();
+    void dropTable();
+    void occupantGoesBackToTheTray();
+    void glideTicks_data();
+    void glideTicks();
+    void pressDuringAGlideStopsIt();
+    void turnSettles_data();
+    void turnSettles();
+    void rimClickKeepsTheAngle();
+    void flipWithNothingSelectedOrInTheTray();
+    void flipTwiceInASlot();
+    void locks_data();
+    void locks();
+    void ctrlFreezesThePiece();
+    void rimDragTurnsClockwise_data();
+    void rimDragTurnsClockwise();
+    void wholeSolutionByMouse();
+};
+
+void TestPlay::dropTable_data() {
+    QTest::addColumn<QPoint>("drop");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("92 px from slot 1, 44 from slot 2") << QPoint(180, 30) << 1;
+    QTest::newRow("exactly 100 from slot 1") << QPoint(188, 30) << 2;
+    QTest::newRow("within reach of slots 1 and 5") << QPoint(60, 100) << 1;
+    QTest::newRow("on slot 13") << QPoint(496, 270) << 13;
+    QTest::newRow("below the board") << QPoint(300, 370) << 0;
+    QTest::newRow("far to the side") << QPoint(900, 100) << 0;
+}
+
+void TestPlay::dropTable() {
+    QFETCH(QPoint, drop);
+    QFETCH(int, slot);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+
+    drag_piece_to(form, 3, drop);
+    QCOMPARE(form.state.selected_piece, 3);
+    QCOMPARE(form.state.selected_slot, slot);
+    QCOMPARE(form.state.piece_slot_address[3], slot);
+    QCOMPARE(form.MoveToNearestSlotAnimationTimer.enabled(), slot != 0);
+    QCOMPARE(form.Piece[3]->pos(), drop);
+    run_glide(form);
+    if (slot != 0) {
+        QCOMPARE(form.state.slot_content[slot], 3);
+        QCOMPARE(form.Piece[3]->pos(), slot_at(slot));
+        QCOMPARE(form.DebugLabel->text(), kNoCollision); // the board was checked
+    } else {
+        QCOMPARE(form.Piece[3]->pos(), drop);
+        QVERIFY(form.DebugLabel->text().isEmpty()); // no check ran
+        for (int s = 1; s <= 13; ++s)
+            QCOMPARE(form.state.slot_content[s], 0);
+    }
+    QCOMPARE(form.Piece[3]->cursor().pixmap().toImage(), cursor_image(form.Piece[4]));
+}
+
+void TestPlay::occupantGoesBackToTheTray() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    drag_piece_to(form, 8, slot_at(1));
+    run_glide(form);
+    turn_by_rim(form, 8, 120);
+    run_turn(form);
+    form.FlipButton->click();
+    QCOMPARE(form.state.piece_angle[8], 120);
+    QVERIFY(form.state.piece_is_flipped[8]);
+
+    drag_piece_to(form, 2, slot_at(1) + QPoint(30, -20));
+    QCOMPARE(form.Piece[8]->pos(), QPoint(0, 660));
+    QVERIFY(!form.state.piece_is_flipped[8]);
+    QCOMPARE(form.state.piece_angle[8], 120);
+    QCOMPARE(form.state.piece_slot_address[8], 0);
+    QCOMPARE(form.state.slot_content[1], 2);
+    QCOMPARE(form.state.piece_slot_address[2], 1);
+    run_glide(form);
+    QCOMPARE(form.Piece[2]->pos(), slot_at(1));
+}
+
+void TestPlay::glideTicks_data() {
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("after_first"); // distance left after the first tick, rounded
+    QTest::newRow("40 px") << 40 << 10 << 36;
+    QTest::newRow("20 px") << 20 << 9 << 18;
+    QTest::newRow("25 px, halves to even") << 25 << 9 << 22; // 22.5 rounds to 22
+    QTest::newRow("2 px") << 2 << 1 << 0;
+}
+
+void TestPlay::glideTicks() {
+    QFETCH(int, distance);
+    QFETCH(int, ticks);
+    QFETCH(int, after_first);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+
+    drag_piece_to(form, 3, slot_at(5) + QPoint(distance, 0));
+    QCOMPARE(form.state.selected_slot, 5);
+    form.MoveToNearestSlotAnimationTimerTimer();
+    QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(after_first, 0));
+    QCOMPARE(1 + run_glide(form), ticks);
+    QCOMPARE(form.Piece[3]->pos(), slot_at(5));
+    QCOMPARE(form.DebugLabel->text(), kNoCollision);
+    QVERIFY(form.solution_date.isEmpty());
+}
+
+void TestPlay::pressDuringAGlideStopsIt() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    drag_piece_to(form, 3, slot_at(5) + QPoint(40, 0));
+    form.MoveToNearestSlotAnimationTimerTimer();
+    form.MoveToNearestSlotAnimationTimerTimer();
+    QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(32, 0));
+
+    press_piece(form, 6, QPoint(100, 100));
+    QVERIFY(!form.MoveToNearestSlotAnimationTimer.enabled());
+    QCOMPARE(form.state.selected_piece, 6);
+    release_piece(form, 6);
+    form.MoveToNearestSlotAnimationTimerTimer(); // a tick already queued does nothing now
+    QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(32, 0));
+    QCOMPARE(form.state.piece_slot_address[3], 5);
+    QCOMPARE(form.state.slot_content[5], 3);
+    QVERIFY(form.DebugLabel->text().isEmpty()); // its board check never ran
+}
+
+void TestPlay::turnSettles_data() {
+    QTest::addColumn<double>("free");
+    QTest::addColumn<int>("shown"); // shown_angle right after the release
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("118.4") << 118.4 << 118 << 120 << 1 << 1;
+    QTest::newRow("29.6") << 29.6 << 30 << 0 << -1 << 2;
+    QTest::newRow("-20") << -20.0 << -20 << 0 << -1 << 1;
+    QTest::newRow("-80") << -80.0 << -80 << -60 << 1 << 1;
+    QTest::newRow("30, half to even") << 30.0 << 30 << 0 << -1 << 2;
+    QTest::newRow("90, half to even") << 90.0 << 90 << 120 << 1 << 2;
+    QTest::newRow("150, half to even") << 150.0 << 150 << 120 << -1 << 2;
+    QTest::newRow("-90, half to even") << -90.0 << -90 << -120 << -1 << 1;
+}
+
+// The free angle a rim drag leaves is set directly after one real rim move.
+void TestPlay::turnSettles() {
+    QFETCH(double, free);
+    QFETCH(int, shown);
+    QFETCH(int, target);
+    QFETCH(int, step);
+    QFETCH(int, ticks);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    drag_piece_to(form, 12, slot_at(1));
+    run_glide(form);
+    form.DebugLabel->clear();
+
+    press_piece(form, 12, QPoint(180, 100));
+    QVERIFY(form.rotate_grab);
+    move_pointer(form, 12, form.Piece[12]->mapToGlobal(QPoint(179, 110)));
+    form.free_angle = free;
+    release_piece(form, 12);
+
+    QCOMPARE(form.shown_angle, shown);
+    QCOMPARE(form.target_angle, target);
+    QCOMPARE(form.turn_step, step);
+    QCOMPARE(form.state.piece_angle[12], target);
+    QVERIFY(form.RotateToNearest60angleAnimationTimer.enabled());
+    form.RotateToNearest60angleAnimationTimerTimer();
+    QCOMPARE(form.shown_angle, target); // shown at the target from the first tick on
+    QCOMPARE(1 + run_turn(form), ticks);
+    QCOMPARE(form.state.piece_angle[12], target);
+    QCOMPARE(form.DebugLabel->text(), kNoCollision); // checked at the end
+    QCOMPARE(form.state.slot_content[1], 12);
+}
+
+// A press on the rim released without a move settles the piece at its own angle, whatever the
+// last rim drag of any piece left behind.
+void TestPlay::rimClickKeepsTheAngle() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    drag_piece_to(form, 12, slot_at(1));
+    run_glide(form);
+    turn_by_rim(form, 12, 120);
+    run_turn(form);
+    QCOMPARE(form.state.piece_angle[12], 120);
+    form.free_angle = -170.0;
+
+    press_piece(form, 12, QPoint(20, 100));
+    QVERIFY(form.rotate_grab);
+    release_piece(form, 12);
+    run_turn(form);
+    QCOMPARE(form.state.piece_angle[12], 120);
+    QCOMPARE(form.shown_angle, 120);
+}
+
+void TestPlay::flipWithNothingSelectedOrInTheTray() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.FlipButton->click();
+    for (int p = 1; p <= 13; ++p)
+        QVERIFY(!form.state.piece_is_flipped[p]);
+
+    press_piece(form, 3, QPoint(100, 100));
+    release_piece(form, 3);
+    QCOMPARE(form.state.selected_piece, 3);
+    QCOMPARE(form.state.selected_slot, 0);
+    const QImage before = form.Piece[3]->shown_picture();
+    form.FlipButton->click();
+    QVERIFY(form.state.piece_is_flipped[3]);
+    QCOMPARE(form.Piece[3]->shown_picture(), before.mirrored(true, false));
+    QVERIFY(form.DebugLabel->text().isEmpty()); // no board check for a piece in the tray
+}
+
+void TestPlay::flipTwiceInASlot() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    lay_piece(form, 1, 1, 0, false);
+    lay_piece(form, 9, 2, 0, false); // its lower left spike meets slot 1's lower right one
+    QVERIFY(form.ErrorCircleImage->isVisible());
+    QCOMPARE(form.ErrorCircleImage->pos(), QPoint(240, 153));
+
+    form.FlipButton->click();
+    QVERIFY(form.state.piece_is_flipped[9]);
+    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QCOMPARE(form.DebugLabel->text(), kNoCollision);
+
+    form.FlipButton->click();
+    QVERIFY(!form.state.piece_is_flipped[9]);
+    QVERIFY(form.ErrorCircleImage->isVisible());
+    QVERIFY(form.DebugLabel->text().startsWith("collision at slot 1 spike 3"));
+    QCOMPARE(form.state.piece_angle[9], 0);
+}
+
+void TestPlay::locks_data() {
+    QTest::addColumn<QString>("lock");
+    QTest::newRow("none") << "";
+    QTest::newRow("slideshow running") << "slideshow";
+    QTest::newRow("adding a player") << "add";
+    QTest::newRow("deleting a player") << "delete";
+}
+
+void TestPlay::locks() {
+    QFETCH(QString, lock);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    if (lock == "slideshow")
+        form.state.slideshow_running = true;
+    else if (lock == "add")
+        choose_entry(form, 0);
+    else if (lock == "delete")
+        choose_entry(form, 1);
+    const bool locked = !lock.isEmpty();
+    const QImage idle_cursor = cursor_image(form.Piece[3]);
+
+    press_piece(form, 3, QPoint(100, 100));
+    QCOMPARE(cursor_image(form.Piece[3]) == idle_cursor, locked);
+    QCOMPARE(form.state.selected_piece, locked ? 0 : 3);
+    move_pointer(form, 3, global_at(form, slot_at(6) + QPoint(100, 100)));
+    QCOMPARE(form.Piece[3]->pos(), locked ? QPoint(400, 460) : slot_at(6));
+    release_piece(form, 3);
+    QCOMPARE(cursor_image(form.Piece[3]), idle_cursor);
+    QCOMPARE(form.state.piece_slot_address[3], locked ? 0 : 6);
+    QCOMPARE(form.MoveToNearestSlotAnimationTimer.enabled(), !locked);
+
+    // A rim press is locked the same way.
+    run_glide(form);
+    press_piece(form, 3, QPoint(185, 100));
+    release_piece(form, 3);
+    QCOMPARE(form.RotateToNearest60angleAnimationTimer.enabled(), !locked);
+}
+
+void TestPlay::ctrlFreezesThePiece() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    press_piece(form, 3, QPoint(100, 100));
+    move_with_modifiers(form, 3, global_at(form, QPoint(700, 700)), Qt::ControlModifier);
+    QVERIFY(!form.left_drag);
+    QCOMPARE(form.Piece[3]->pos(), QPoint(400, 460));
+
+    move_pointer(form, 3, global_at(form, slot_at(5) + QPoint(110, 100)));
+    QVERIFY(form.left_drag);
+    QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(10, 0));
+    move_with_modifiers(form, 3, global_at(form, QPoint(700, 700)), Qt::ControlModifier);
+    QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(10, 0));
+
+    release_piece(form, 3); // dropped where it stands
+    QCOMPARE(form.state.piece_slot_address[3], 5);
+    run_glide(form);
+    QCOMPARE(form.Piece[3]->pos(), slot_at(5));
+}
+
+void TestPlay::rimDragTurnsClockwise_data() {
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("as pictured") << false;
+    QTest::newRow("mirrored") << true;
+}
+
+// Piece 12 has one spike, at the top. Dragging its rim 40 degrees clockwise on screen turns the
+// spike clockwise as the pointer goes, and the turn settles at 60 degrees clockwise.
+void TestPlay::rimDragTurnsClockwise() {
+    QFETCH(bool, mirrored);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    lay_piece(form, 12, 1, 0, mirrored);
+    QVERIFY(alpha_towards(form, 12, -90) > 128);
+
+    press_piece(form, 12, QPoint(180, 100)); // straight right of the centre
+    for (int deg = 10; deg <= 40; deg += 10) {
+        const double rad = deg * M_PI / 180.0;
+        const QPoint local(100 + static_cast<int>(std::lround(80 * std::cos(rad))),
+                           100 + static_cast<int>(std::lround(80 * std::sin(rad))));
+        move_pointer(form, 12, form.Piece[12]->mapToGlobal(local));
+    }
+    QCOMPARE(form.shown_angle, mirrored ? -40 : 40);
+    QVERIFY(alpha_towards(form, 12, -50) > 128);
+    QVERIFY(alpha_towards(form, 12, -90) < 30);
+    QVERIFY(alpha_towards(form, 12, -130) < 30);
+
+    release_piece(form, 12);
+    run_turn(form);
+    QCOMPARE(form.state.piece_angle[12], mirrored ? -60 : 60);
+    QVERIFY(alpha_towards(form, 12, -30) > 128);
+    QVERIFY(alpha_towards(form, 12, -150) < 30);
+    QCOMPARE(form.state.slot_spikes[1], (SpikeRow{0, 0, 1, 0, 0, 0, 0}));
+}
+
+// The whole known solution laid with the mouse alone: drags from the tray, rim turns and the
+// Flip button, with the animations ticked by their own tick handlers.
+void TestPlay::wholeSolutionByMouse() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const SolutionState solution = known_solution();
+    for (int p = 1; p <= 13; ++p) {
+        drag_piece_to(form, p, slot_at(solution.slot[p]));
+        QVERIFY(run_glide(form) >= 1);
+        QCOMPARE(form.state.piece_slot_address[p], solution.slot[p]);
+        const int turn = solution.angle[p] > 180 ? solution.angle[p] - 360 : solution.angle[p];
+        if (turn != 0) {
+            turn_by_rim(form, p, turn);
+            run_turn(form);
+            QCOMPARE(form.state.piece_angle[p], turn);
+        }
+        if (solution.flipped[p])
+            form.FlipButton->click();
+        if (p < 13)
+            QVERIFY(!form.OutputLabel->isVisible());
+    }
+    QCOMPARE(form.OutputLabel->text(),
+             QStringLiteral("Congratulations. You have solved the puzzle."));
+    QVERIFY(form.OutputLabel->isVisible());
+    QCOMPARE(form.DateLabel->text().size(), 18);
+    QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
+    QCOMPARE(file_lines(fixture.data_folder() + "Player.txt"),
+             QStringList({known_record(form.solution_date)}));
+}
+
+QTEST_MAIN(TestPlay)
+#include "tst_play.moc"
