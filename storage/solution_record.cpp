@@ -136,9 +136,9 @@ QString record_date(const QStringList& fields) {
                                               : QStringLiteral("date unknown");
 }
 
-QString code_part(const QString& line) {
+QStringView code_part(const QString& line) {
     const qsizetype q = line.indexOf(kQuote) + 1; // 1-based, 0 when there is none
-    return q <= 2 ? QString() : line.left(q - 2);
+    return q <= 2 ? QStringView() : QStringView(line).left(q - 2);
 }
 
 QString line_date(const QString& line) {

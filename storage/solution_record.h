@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include "model/canonical.h"
 
@@ -46,8 +47,9 @@ QString record_date(const QStringList& fields);
 
 // The "code part" of a stored line (everything before its first double quote, without the
 // character just before it) and its date (from after that quote up to the line's last character).
-// A line without a quote has an empty code part.
-QString code_part(const QString& line);
+// A line without a quote has an empty code part. The code part is a view into `line`, valid while
+// `line` lives and is unchanged.
+QStringView code_part(const QString& line);
 QString line_date(const QString& line);
 
 } // namespace plumbrix

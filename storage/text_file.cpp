@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace plumbrix {
 
@@ -21,30 +22,39 @@ ReadLinesResult read_lines(const QString& path) {
     const QString text = QString::fromUtf8(bytes);
 
     // A line ends at CR LF, LF or a lone CR; text after the last ending is a line of its own.
+    // The next CR and the next LF are looked up with QString's vectorised search for one
+    // character, not char by char.
+    qsizetype next_cr = text.indexOf(QChar(u'\r'));
+    qsizetype next_lf = text.indexOf(QChar(u'\n'));
     qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        result.lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
+    while (next_cr >= 0 || next_lf >= 0) {
+        const qsizetype end =
+            next_cr < 0 ? next_lf : (next_lf < 0 ? next_cr : std::min(next_cr, next_lf));
+        result.lines.append(text.mid(start, end - start));
+        start = end == next_cr && next_lf == end + 1 ? end + 2 : end + 1;
+        if (next_cr >= 0 && next_cr < start)
+            next_cr = text.indexOf(QChar(u'\r'), start);
+        if (next_lf >= 0 && next_lf < start)
+            next_lf = text.indexOf(QChar(u'\n'), start);
     }
-    if (start < n)
+    if (start < text.size())
         result.lines.append(text.mid(start));
     result.ok = true;
     return result;
 }
 
 QByteArray encode_lines(const QStringList& lines) {
-    QByteArray bytes;
+    // One conversion of the whole text is much faster than one per line.
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    QString text;
+    text.reserve(size);
     for (const QString& line : lines) {
-        bytes += line.toUtf8();
-        bytes += "\r\n";
+        text += line;
+        text += QLatin1String("\r\n");
     }
-    return bytes;
+    return text.toUtf8();
 }
 
 bool write_lines(const QString& path, const QStringList& lines, QString* error) {

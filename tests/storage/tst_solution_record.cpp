@@ -160,7 +160,7 @@ void TestSolutionRecord::code_part_and_date() {
     QFETCH(QString, line);
     QFETCH(QString, code);
     QFETCH(QString, date);
-    QCOMPARE(code_part(line), code);
+    QCOMPARE(code_part(line).toString(), code);
     QCOMPARE(line_date(line), date);
 }
 

@@ -254,7 +254,7 @@ void TestSolutionsFile::two_games_saving_at_once_keep_both() {
     QCOMPARE(read.lines.size(), 2 * kChildSaves);
     QSet<QString> codes;
     for (const QString& line : read.lines)
-        codes.insert(code_part(line));
+        codes.insert(code_part(line).toString());
     for (int c = 0; c < 2; ++c) {
         for (int k = 0; k < kChildSaves; ++k)
             QVERIFY(codes.contains(solution_code(child_solution(c, k))));
