@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace plumbrix::cli {
@@ -29,5 +30,11 @@ struct Command {
 
 // "plumbrix-solutions: " followed by `text`, on the error stream.
 void report_error(CommandIo& io, const QString& text);
+
+// The lines of the file at `path`, or nothing after reporting why it cannot be read.
+std::optional<QStringList> read_input_lines(const QString& path, CommandIo& io);
+
+// True when `args` is one file name; otherwise reports the usage "<command> FILE".
+bool single_file_argument(const QStringList& args, const QString& command, CommandIo& io);
 
 } // namespace plumbrix::cli

@@ -1,8 +1,6 @@
 // The subcommands that read and rewrite solutions files: check, canonical and repair.
 #include "file_commands.h"
 
-#include <optional>
-
 #include "model/record_loader.h"
 #include "storage/repair.h"
 #include "storage/solution_record.h"
@@ -11,23 +9,6 @@
 namespace plumbrix::cli {
 
 namespace {
-
-// The lines of `path`, or nothing after reporting why they cannot be read.
-std::optional<QStringList> read_input(const QString& path, CommandIo& io) {
-    ReadLinesResult read = read_lines(path);
-    if (!read.ok) {
-        report_error(io, QStringLiteral("cannot read %1: %2").arg(path, read.error));
-        return std::nullopt;
-    }
-    return std::move(read.lines);
-}
-
-bool expect_one_file(const QStringList& args, const QString& command, CommandIo& io) {
-    if (args.size() == 1 && !args.at(0).startsWith(u'-'))
-        return true;
-    report_error(io, QStringLiteral("usage: plumbrix-solutions %1 FILE").arg(command));
-    return false;
-}
 
 // The verdict of one record, as the loader's last board check leaves it.
 QString verdict(const QString& line, bool* solved) {
@@ -50,9 +31,9 @@ QString verdict(const QString& line, bool* solved) {
 }
 
 int run_check(const QStringList& args, CommandIo& io) {
-    if (!expect_one_file(args, QStringLiteral("check"), io))
+    if (!single_file_argument(args, QStringLiteral("check"), io))
         return kExitUsage;
-    const auto lines = read_input(args.at(0), io);
+    const auto lines = read_input_lines(args.at(0), io);
     if (!lines)
         return kExitUsage;
     bool all_solved = true;
@@ -67,9 +48,9 @@ int run_check(const QStringList& args, CommandIo& io) {
 }
 
 int run_canonical(const QStringList& args, CommandIo& io) {
-    if (!expect_one_file(args, QStringLiteral("canonical"), io))
+    if (!single_file_argument(args, QStringLiteral("canonical"), io))
         return kExitUsage;
-    const auto lines = read_input(args.at(0), io);
+    const auto lines = read_input_lines(args.at(0), io);
     if (!lines)
         return kExitUsage;
     for (const QString& line : *lines) {
@@ -99,7 +80,7 @@ int run_repair(const QStringList& args, CommandIo& io) {
         report_error(io, QStringLiteral("usage: plumbrix-solutions repair FILE [--out FILE]"));
         return kExitUsage;
     }
-    const auto lines = read_input(input, io);
+    const auto lines = read_input_lines(input, io);
     if (!lines)
         return kExitUsage;
     const RepairResult result = repair_lines(*lines);

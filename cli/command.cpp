@@ -1,0 +1,24 @@
+// Helpers shared by the subcommands of plumbrix-solutions: reading the input and its argument.
+#include "command.h"
+
+#include "storage/text_file.h"
+
+namespace plumbrix::cli {
+
+std::optional<QStringList> read_input_lines(const QString& path, CommandIo& io) {
+    ReadLinesResult read = read_lines(path);
+    if (!read.ok) {
+        report_error(io, QStringLiteral("cannot read %1: %2").arg(path, read.error));
+        return std::nullopt;
+    }
+    return std::move(read.lines);
+}
+
+bool single_file_argument(const QStringList& args, const QString& command, CommandIo& io) {
+    if (args.size() == 1 && !args.at(0).startsWith(u'-'))
+        return true;
+    report_error(io, QStringLiteral("usage: plumbrix-solutions %1 FILE").arg(command));
+    return false;
+}
+
+} // namespace plumbrix::cli
