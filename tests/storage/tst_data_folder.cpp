@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "storage/data_folder.h"
 #include "test_support.h"
@@ -27,16 +29,17 @@ class TestDataFolder : public QObject {
 };
 
 void TestDataFolder::folder_lies_in_the_data_home() {
-    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    QVERIFY2(!home.isEmpty(), "the test runs with a private XDG_DATA_HOME");
-    QCOMPARE(data_folder(), QDir(home).path() + "/Dravento/Plumbrix_Puzzle_No_5280/");
-
-    // A data home given with trailing separators still yields exactly one at the end.
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", "/tmp/plumbrix-home//");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
     const QString folder = data_folder();
+    // A data home given with trailing separators still yields exactly one at the end.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "//"));
+    const QString folder_from_slashes = data_folder();
     qputenv("XDG_DATA_HOME", saved);
-    QCOMPARE(folder, QStringLiteral("/tmp/plumbrix-home/Dravento/Plumbrix_Puzzle_No_5280/"));
+
+    QCOMPARE(folder, home.path() + "/Dravento/Plumbrix_Puzzle_No_5280/");
+    QCOMPARE(folder_from_slashes, folder);
 }
 
 void TestDataFolder::ensure_folder_creates_parents_and_reports_failure() {
@@ -49,7 +52,7 @@ void TestDataFolder::ensure_folder_creates_parents_and_reports_failure() {
 
     QVERIFY(write_bytes(dir.filePath("file"), "x"));
     QVERIFY(!ensure_folder(dir.filePath("file/sub/"), &error));
-    QCOMPARE(error, QStringLiteral("Not a directory"));
+    QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENOTDIR))); // the system's reason
 }
 
 void TestDataFolder::source_is_newer_by_day_then_time_data() {
