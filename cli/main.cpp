@@ -4,6 +4,7 @@
 
 #include "command.h"
 #include "file_commands.h"
+#include "solver_commands.h"
 
 namespace plumbrix::cli {
 
@@ -16,6 +17,8 @@ namespace {
 // Every subcommand; a new group of commands adds its list here.
 std::vector<Command> all_commands() {
     std::vector<Command> commands = file_commands();
+    for (Command& c : solver_commands())
+        commands.push_back(std::move(c));
     return commands;
 }
 

@@ -1,0 +1,145 @@
+// The subcommands built on the solver: solve, stats and complete.
+#include "solver_commands.h"
+
+#include <QDateTime>
+#include <optional>
+#include <set>
+
+#include "model/record_loader.h"
+#include "model/solver.h"
+#include "storage/solution_record.h"
+#include "storage/text_file.h"
+
+namespace plumbrix::cli {
+
+namespace {
+
+// The solved-time text the game stores with a solution: "YYYY-MM-DD   hh:mm", local time.
+QString date_now() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
+}
+
+// The canonical form of the board a record lays. The board check turns a piece by whole
+// 60-degree steps only, so an angle such as 90 lies as 60 does; snapping it first gives such a
+// record the same code as the solution it shows.
+SolutionState canonical_board(SolutionState solution) {
+    for (int p = 1; p <= kPieceCount; ++p)
+        solution.angle[p] = ((solution.angle[p] / 60) % 6 + 6) % 6 * 60;
+    normalize_orientation(solution);
+    return solution;
+}
+
+bool is_solved(const SolutionState& solution) {
+    BoardState state;
+    place_solution(state, solution);
+    return check_placed_solution(state).outcome == CheckOutcome::Solved;
+}
+
+int run_solve(const QStringList& args, CommandIo& io) {
+    QString output;
+    if (args.size() == 2 && args.at(0) == QLatin1String("--out")) {
+        output = args.at(1);
+    } else if (!args.isEmpty()) {
+        report_error(io, QStringLiteral("usage: plumbrix-solutions solve [--out FILE]"));
+        return kExitUsage;
+    }
+    const std::vector<SolutionState> solutions = enumerate_solutions();
+    const int classes = count_symmetry_classes(solutions);
+    const QString date = date_now();
+    QStringList records;
+    records.reserve(qsizetype(solutions.size()));
+    for (const SolutionState& solution : solutions)
+        records << solution_record(solution, date);
+
+    // Without a file the records are the output and the counts go to the error stream.
+    QTextStream* summary = &io.out;
+    if (output.isEmpty()) {
+        for (const QString& record : records)
+            io.out << record << '\n';
+        summary = &io.err;
+    } else {
+        QString error;
+        if (!write_lines(output, records, &error)) {
+            report_error(io, QStringLiteral("cannot write %1: %2").arg(output, error));
+            return kExitUsage;
+        }
+    }
+    *summary << "solutions: " << solutions.size() << '\n'
+             << "up to the board's symmetries: " << classes << '\n';
+    return kExitOk;
+}
+
+int run_stats(const QStringList& args, CommandIo& io) {
+    if (!single_file_argument(args, QStringLiteral("stats"), io))
+        return kExitUsage;
+    const auto lines = read_input_lines(args.at(0), io);
+    if (!lines)
+        return kExitUsage;
+    std::set<SolutionKey> held;
+    int duplicates = 0;
+    int invalid = 0;
+    for (const QString& line : *lines) {
+        if (line.isEmpty())
+            continue;
+        const SolutionState solution = solution_from_fields(record_fields(line));
+        if (!is_solved(solution)) {
+            ++invalid;
+            continue;
+        }
+        if (!held.insert(solution_key(canonical_board(solution))).second)
+            ++duplicates;
+    }
+    int lacking = 0;
+    for (const SolutionState& solution : enumerate_solutions())
+        lacking += held.count(solution_key(solution)) == 0 ? 1 : 0;
+    io.out << "distinct solutions: " << held.size() << '\n'
+           << "duplicate records: " << duplicates << '\n'
+           << "invalid records: " << invalid << '\n'
+           << "solutions still lacking: " << lacking << '\n';
+    return kExitOk;
+}
+
+int run_complete(const QStringList& args, CommandIo& io) {
+    if (!single_file_argument(args, QStringLiteral("complete"), io))
+        return kExitUsage;
+    const auto lines = read_input_lines(args.at(0), io);
+    if (!lines)
+        return kExitUsage;
+    const auto first = std::find_if(lines->begin(), lines->end(),
+                                    [](const QString& line) { return !line.isEmpty(); });
+    if (first == lines->end()) {
+        report_error(io, QStringLiteral("%1 holds no record").arg(args.at(0)));
+        return kExitUsage;
+    }
+    const std::optional<SolutionState> full =
+        complete_solution(solution_from_fields(record_fields(*first)));
+    if (!full) {
+        io.out << "No solution completes the first record.\n";
+        return kExitFindings;
+    }
+    SolutionState record = *full;
+    normalize_orientation(record);
+    io.out << solution_record(record, date_now()) << '\n';
+    return kExitOk;
+}
+
+} // namespace
+
+std::vector<Command> solver_commands() {
+    return {
+        {QStringLiteral("solve"), QStringLiteral("[--out FILE]"),
+         QStringLiteral("write every solution as a record (to standard output without --out) "
+                        "and print how many there are"),
+         run_solve},
+        {QStringLiteral("stats"), QStringLiteral("FILE"),
+         QStringLiteral("count distinct, duplicate and invalid records, and solutions still "
+                        "lacking"),
+         run_stats},
+        {QStringLiteral("complete"), QStringLiteral("FILE"),
+         QStringLiteral("print a solution that extends the first record (pieces in slot 0 "
+                        "still to place); exit 1 when none does"),
+         run_complete},
+    };
+}
+
+} // namespace plumbrix::cli

@@ -1,0 +1,182 @@
+// Tests of the solver commands of plumbrix-solutions (solve, stats, complete), run as a process.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "model/record_loader.h"
+#include "storage/test_support.h"
+#include "storage/text_file.h"
+
+using namespace plumbrix;
+using namespace plumbrix::test;
+
+namespace {
+
+struct Run {
+    int exit_code = -1;
+    QString out;
+    QString err;
+};
+
+Run run_tool(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), args);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exit_code = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+bool write_records(const QString& path, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return write_bytes(path, bytes);
+}
+
+bool is_solved(const SolutionState& solution) {
+    BoardState state;
+    place_solution(state, solution);
+    return check_placed_solution(state).outcome == CheckOutcome::Solved;
+}
+
+const QRegularExpression kDate(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d   \\d\\d:\\d\\d$"));
+
+} // namespace
+
+class TestCliSolver : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void solveWritesEverySolution();
+    void solveToStandardOutput();
+    void statsCountsARecordFile();
+    void complete_data();
+    void complete();
+    void badArguments_data();
+    void badArguments();
+};
+
+void TestCliSolver::solveWritesEverySolution() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("all.txt");
+    const Run run = run_tool({"solve", "--out", path});
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out, QStringLiteral("solutions: 7188\nup to the board's symmetries: 1797\n"));
+
+    const QByteArray bytes = read_bytes(path);
+    QVERIFY(bytes.endsWith("\r\n"));
+    const ReadLinesResult read = read_lines(path);
+    QVERIFY(read.ok);
+    QCOMPARE(read.lines.size(), 7188);
+    for (const QString& line : read.lines) {
+        const QStringList fields = record_fields(line);
+        QCOMPARE(fields.size(), kRecordFieldCount);
+        QVERIFY2(kDate.match(fields.at(39)).hasMatch(), qPrintable(line));
+    }
+    const QString date = record_date(record_fields(read.lines.at(0)));
+    QVERIFY(read.lines.contains(solution_record(solved(), date)));
+
+    // The file is a collection the player could have: every record distinct and valid.
+    const Run stats = run_tool({"stats", path});
+    QCOMPARE(stats.exit_code, 0);
+    QCOMPARE(stats.out, QStringLiteral("distinct solutions: 7188\nduplicate records: 0\n"
+                                       "invalid records: 0\nsolutions still lacking: 0\n"));
+}
+
+void TestCliSolver::solveToStandardOutput() {
+    const Run run = run_tool({"solve"});
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out.count('\n'), 7188);
+    QCOMPARE(run.err, QStringLiteral("solutions: 7188\nup to the board's symmetries: 1797\n"));
+}
+
+void TestCliSolver::statsCountsARecordFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    SolutionState collision = solved();
+    collision.flipped[8] = false;
+    SolutionState unreadable_angle = solved_with_12_13_exchanged();
+    unreadable_angle.angle[5] += 30; // lies as 180 does
+    QVERIFY(write_records(path, {solution_record(solved(), kSolvedDate), "",
+                                 solution_record(solved_with_12_13_exchanged(), kSolvedDate),
+                                 solution_record(collision, kSolvedDate), "5;7",
+                                 solution_record(unreadable_angle, "date unknown")}));
+    const Run run = run_tool({"stats", path});
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out, QStringLiteral("distinct solutions: 1\nduplicate records: 2\n"
+                                     "invalid records: 2\nsolutions still lacking: 7187\n"));
+}
+
+void TestCliSolver::complete_data() {
+    QTest::addColumn<QList<int>>("kept"); // pieces left on the board of the known solution
+    QTest::addColumn<bool>("collide");    // piece 1 moved next to piece 2's slot
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("two pieces given") << QList<int>{1, 2} << false << 0;
+    QTest::newRow("empty board") << QList<int>{} << false << 0;
+    QTest::newRow("full board") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13} << false
+                                << 0;
+    QTest::newRow("collision") << QList<int>{1, 2} << true << 1;
+}
+
+void TestCliSolver::complete() {
+    QFETCH(QList<int>, kept);
+    QFETCH(bool, collide);
+    QFETCH(int, exitCode);
+    SolutionState partial = solved();
+    for (int p = 1; p <= kPieceCount; ++p) {
+        if (!kept.contains(p)) {
+            partial.slot[p] = 0;
+            partial.angle[p] = 0;
+        }
+    }
+    if (collide)
+        partial.slot[1] = 12; // next to piece 2 in slot 13, whose corner 5 carries a spike
+    QTemporaryDir dir;
+    const QString path = dir.filePath("partial.txt");
+    QVERIFY(write_records(path, {"", solution_record(partial, "date unknown"),
+                                 solution_record(solved(), kSolvedDate)}));
+    const Run run = run_tool({"complete", path});
+    QCOMPARE(run.exit_code, exitCode);
+    if (exitCode != 0) {
+        QCOMPARE(run.out, QStringLiteral("No solution completes the first record.\n"));
+        return;
+    }
+    const QStringList fields = record_fields(run.out.trimmed());
+    QCOMPARE(fields.size(), kRecordFieldCount);
+    QVERIFY(kDate.match(fields.at(39)).hasMatch());
+    const SolutionState full = solution_from_fields(fields);
+    QVERIFY(is_solved(full));
+    for (int p : kept) {
+        QCOMPARE(full.slot[p], partial.slot[p]);
+        QCOMPARE(full.angle[p], partial.angle[p]);
+    }
+}
+
+void TestCliSolver::badArguments_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("solve with a stray word") << QStringList{"solve", "all.txt"} << "usage:";
+    QTest::newRow("solve --out without a file") << QStringList{"solve", "--out"} << "usage:";
+    QTest::newRow("stats without a file") << QStringList{"stats"} << "usage:";
+    QTest::newRow("stats of a missing file")
+        << QStringList{"stats", "/nonexistent/Player.txt"} << "cannot read";
+    QTest::newRow("complete of a missing file")
+        << QStringList{"complete", "/nonexistent/Player.txt"} << "cannot read";
+}
+
+void TestCliSolver::badArguments() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    const Run run = run_tool(args);
+    QCOMPARE(run.exit_code, 2);
+    QVERIFY2(run.err.startsWith("plumbrix-solutions: " + error), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCliSolver)
+#include "tst_cli_solver.moc"
