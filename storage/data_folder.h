@@ -23,8 +23,10 @@ bool ensure_folder(const QString& folder, QString* error);
 bool source_is_newer(const QDateTime& source, const QDateTime& destination);
 
 // Copies `source` over `destination` when the destination is missing or the source is newer.
-// The copy carries the time of copying. A missing source or a failed copy changes nothing and is
-// not reported.
+// The files' stamps are compared at a resolution of two seconds (even seconds, as the file
+// systems the data files come from keep them), so files written within the same two seconds are
+// equally old. The copy is written anew and carries the time of copying. A missing source or a
+// failed copy changes nothing and is not reported.
 void copy_file_if_newer(const QString& source, const QString& destination);
 
 // Why `name` cannot be a player: a message of our own, or nothing when the name is acceptable.
