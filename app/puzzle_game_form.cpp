@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "storage/data_folder.h"
 #include "storage/text_file.h"
@@ -204,20 +205,14 @@ void PuzzleGameForm::FormShow() {
          area.top() + (area.height() - outer.height()) / 2);
 }
 
-// Key preview: the application-wide filter sees a key event first at the widget that receives
-// it, and again at each parent it propagates to; only the first sighting counts.
+// Key preview: every key the platform gives this window reaches the window's handle exactly once,
+// before it goes on to the focused control, which still receives it. Telling a first sighting
+// from a propagated one by the event's address does not work: Qt builds key events on the stack,
+// so two keys in a row often share an address and the second one was lost.
 bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this) {
-            const bool propagated = event == last_key_event_ && last_key_widget_ &&
-                                    widget->isAncestorOf(last_key_widget_);
-            last_key_event_ = event;
-            last_key_widget_ = widget;
-            if (!propagated)
-                FormKeyDown(static_cast<QKeyEvent*>(event)->key());
-        }
-    }
+    const QObject* handle = windowHandle();
+    if (event->type() == QEvent::KeyPress && handle && watched == handle)
+        FormKeyDown(static_cast<QKeyEvent*>(event)->key());
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -149,8 +149,6 @@ private:
     std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
     bool shown_once_ = false;
-    const QEvent* last_key_event_ = nullptr;   // key preview: the event seen last, and where
-    const QWidget* last_key_widget_ = nullptr;
 };
 
 } // namespace plumbrix
