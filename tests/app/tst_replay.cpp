@@ -1,0 +1,487 @@
+// Tests of replaying saved solutions: the record loader, the slideshow, the keys, the repair.
+#include <QFile>
+#include <QTest>
+
+#include "game_fixture.h"
+#include "storage/solution_record.h"
+
+using namespace plumbrix;
+using namespace plumbrix::testing;
+
+namespace {
+
+const QString kCongratulation = QStringLiteral("Congratulations. You have solved the puzzle.");
+
+QPoint slot_at(int s) {
+    return {slot_position(s).x, slot_position(s).y};
+}
+QPoint tray_at(int p) {
+    return {tray_position(p).x, tray_position(p).y};
+}
+
+QString counter(int shown, int count) {
+    return QStringLiteral("%1 from %2 (total 1641 variants of solution exists)")
+        .arg(shown)
+        .arg(count);
+}
+
+void write_records(const QString& path, const QStringList& records) {
+    QByteArray bytes;
+    for (const QString& record : records)
+        bytes += record.toUtf8() + "\r\n";
+    write_file(path, bytes);
+}
+
+// The same solution saved on three days, so each record shows by its date.
+const QStringList kThreeDates = {"2026-01-01   08:00", "2026-02-02   09:00", "2026-03-03   10:00"};
+QStringList three_records() {
+    QStringList records;
+    for (const QString& date : kThreeDates)
+        records << known_record(date);
+    return records;
+}
+
+void verify_known_solution_on_board(PuzzleGameForm& form) {
+    const SolutionState solution = known_solution();
+    for (int p = 1; p <= 13; ++p) {
+        QCOMPARE(form.Piece[p]->pos(), slot_at(solution.slot[p]));
+        QCOMPARE(form.state.piece_angle[p], solution.angle[p]);
+        QCOMPARE(form.state.piece_is_flipped[p], solution.flipped[p]);
+    }
+}
+
+// The colour the label's ground is painted in, away from its rounded corners and its text.
+QRgb label_ground(QWidget* label) {
+    return label->grab().toImage().pixel(label->width() - 30, label->height() / 2);
+}
+
+void add_player(PuzzleGameForm& form, const QString& name) {
+    choose_entry(form, 0);
+    form.PlayerNameEdit->setText(name);
+    form.AddDeletePlayerButton->click();
+}
+
+} // namespace
+
+class TestReplay : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void loaderShowsASavedRecordSolved();
+    void loaderFieldReadings();
+    void loaderSendsBadSlotsToTheTray_data();
+    void loaderSendsBadSlotsToTheTray();
+    void loaderFlags_data();
+    void loaderFlags();
+    void oneRecordAtEveryStep();
+    void stepsWrapAround();
+    void titleAndPicture_data();
+    void titleAndPicture();
+    void buttonOnACommandEntry_data();
+    void buttonOnACommandEntry();
+    void endsOnAnEmptyFile();
+    void endsOnAMissingFile();
+    void pauseResumeAndStepWithKeys();
+    void newGameEndsIt();
+    void dTogglesTheDebugLabelWhileTyping();
+    void slideshowKeysDoNothingOutsideIt_data();
+    void slideshowKeysDoNothingOutsideIt();
+    void repairDropsAnExchangedDuplicate();
+    void repairStopsAtAShortLine();
+};
+
+// The loader runs inside the slideshow only, so saving is off while it runs.
+void TestReplay::loaderShowsASavedRecordSolved() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.state.slideshow_running = true;
+    form.load_solution_record(record_fields(known_record()));
+
+    verify_known_solution_on_board(form);
+    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QVERIFY(form.OutputLabel->isVisible());
+    QCOMPARE(form.solution_date, kKnownDate);
+    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QVERIFY(fixture.messages.messages.isEmpty());
+    QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
+}
+
+void TestReplay::loaderFieldReadings() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.state.slideshow_running = true;
+
+    form.load_solution_record(record_fields(kKnownCode)); // 39 fields, no date
+    QCOMPARE(form.solution_date, QStringLiteral("date unknown"));
+    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+
+    form.load_solution_record(record_fields("5;7"));
+    QCOMPARE(form.Piece[1]->pos(), slot_at(5));
+    QCOMPARE(form.Piece[2]->pos(), slot_at(7));
+    QCOMPARE(form.state.slot_content[5], 1);
+    QCOMPARE(form.state.slot_content[7], 2);
+    for (int p = 3; p <= 13; ++p) {
+        QCOMPARE(form.Piece[p]->pos(), tray_at(p));
+        QCOMPARE(form.state.piece_slot_address[p], 0);
+    }
+    for (int p = 1; p <= 13; ++p) {
+        QCOMPARE(form.state.piece_angle[p], 0);
+        QVERIFY(!form.state.piece_is_flipped[p]);
+    }
+    for (int s : {1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 13})
+        QCOMPARE(form.state.slot_content[s], 0);
+    QCOMPARE(form.solution_date, QStringLiteral("date unknown"));
+    QCOMPARE(form.DebugLabel->text(), QStringLiteral("no collisions found"));
+}
+
+void TestReplay::loaderSendsBadSlotsToTheTray_data() {
+    QTest::addColumn<QString>("first");
+    QTest::newRow("0") << "0";
+    QTest::newRow("14") << "14";
+    QTest::newRow("-3") << "-3";
+    QTest::newRow("not a number") << "x";
+}
+
+void TestReplay::loaderSendsBadSlotsToTheTray() {
+    QFETCH(QString, first);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.state.slideshow_running = true;
+    form.load_solution_record(record_fields(known_record())); // piece 1 lies in slot 10 now
+    form.load_solution_record(record_fields(first + ";7"));
+    QCOMPARE(form.Piece[1]->pos(), tray_at(1));
+    QCOMPARE(form.state.piece_slot_address[1], 0);
+    QCOMPARE(form.state.slot_content[10], 0);
+    QCOMPARE(form.Piece[2]->pos(), slot_at(7));
+}
+
+void TestReplay::loaderFlags_data() {
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("-1") << "-1" << true;
+    QTest::newRow("2") << "2" << true;
+    QTest::newRow("TRUE") << "TRUE" << true;
+    QTest::newRow("true") << "true" << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("yes") << "yes" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestReplay::loaderFlags() {
+    QFETCH(QString, flag);
+    QFETCH(bool, mirrored);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.state.slideshow_running = true;
+    QStringList fields(39, QStringLiteral("0"));
+    fields[0] = "1"; // piece 1 in slot 1; piece 8 stays in the tray
+    fields[26] = flag;
+    fields[33] = flag;
+    form.load_solution_record(record_fields(fields.join(';')));
+    QCOMPARE(form.state.piece_is_flipped[1], mirrored);
+    QCOMPARE(form.state.piece_is_flipped[8], mirrored);
+    QVERIFY(!form.state.piece_is_flipped[2]);
+}
+
+void TestReplay::oneRecordAtEveryStep() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString file = fixture.data_folder() + "Player.txt";
+    write_records(file, {known_record()});
+
+    form.ShowSavedSolutionsButton->click();
+    QVERIFY(form.state.slideshow_running);
+    QVERIFY(form.ShowSolutionsTimer.isActive());
+    QCOMPARE(form.ShowSolutionsTimer.interval(), 1000);
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
+    QCOMPARE(form.OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
+    QVERIFY(form.OutputLabel->isVisible());
+    QVERIFY(!form.PlayerSelectComboBox->isVisible());
+    QVERIFY(!form.FlipButton->isVisible());
+    QVERIFY(!form.NewGameButton->isVisible());
+    QCOMPARE(form.solutions_file_path, file);
+    QCOMPARE(form.slideshow_index, -1);
+
+    for (int step = 0; step < 3; ++step) {
+        form.ShowSolutionsTimerTimer();
+        QCOMPARE(form.slideshow_index, 0);
+        QCOMPARE(form.OutputLabel->text(), counter(1, 1));
+        QCOMPARE(form.DateLabel->text(), kKnownDate);
+        QVERIFY(form.DateLabel->isVisible());
+        verify_known_solution_on_board(form);
+    }
+    QVERIFY(fixture.messages.messages.isEmpty()); // nothing is saved while it runs
+    QCOMPARE(file_lines(file), QStringList({known_record()}));
+}
+
+void TestReplay::stepsWrapAround() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_records(fixture.data_folder() + "Player.txt", three_records());
+    form.ShowSavedSolutionsButton->click();
+
+    const struct {
+        int direction;
+        int shown;
+    } steps[] = {{-1, 3}, {+1, 1}, {+1, 2}, {+1, 3}, {+1, 1}, {-1, 3}, {-1, 2}, {0, 2}};
+    for (const auto& step : steps) {
+        form.show_solution_step(step.direction);
+        QCOMPARE(form.OutputLabel->text(), counter(step.shown, 3));
+        QCOMPARE(form.DateLabel->text(), kThreeDates[step.shown - 1]);
+    }
+}
+
+void TestReplay::titleAndPicture_data() {
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("default player") << ""
+                                    << "Player\u2019s solutions"
+                                    << "Player.txt" << false;
+    QTest::newRow("Selvandra") << "Selvandra"
+                               << "Selvandra\u2019s solutions"
+                               << "Selvandra.txt" << true;
+    QTest::newRow("selvandra") << "selvandra"
+                               << "selvandra\u2019s solutions"
+                               << "selvandra.txt" << false;
+}
+
+void TestReplay::titleAndPicture() {
+    QFETCH(QString, player);
+    QFETCH(QString, title);
+    QFETCH(QString, file);
+    QFETCH(bool, picture);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    if (!player.isEmpty())
+        add_player(form, player);
+    write_records(fixture.data_folder() + file, {known_record()});
+
+    form.ShowSavedSolutionsButton->click();
+    QCOMPARE(form.OutputLabel->text(), title);
+    QCOMPARE(form.solutions_file_name, file);
+    QCOMPARE(form.OutputImage->isVisible(), picture);
+    form.ShowSolutionsTimerTimer();
+    QCOMPARE(form.OutputLabel->text(), counter(1, 1));
+    QCOMPARE(form.OutputImage->isVisible(), picture);
+
+    form.ShowSavedSolutionsButton->click(); // ends it; the board keeps the last record
+    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QCOMPARE(form.slideshow_index, -1);
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(form.OutputImage), static_cast<QWidget*>(form.OutputLabel),
+          static_cast<QWidget*>(form.DateLabel)})
+        QVERIFY(!w->isVisible());
+    QVERIFY(form.PlayerSelectComboBox->isVisible());
+    QVERIFY(form.FlipButton->isVisible());
+    QVERIFY(form.NewGameButton->isVisible());
+    verify_known_solution_on_board(form);
+    QVERIFY(fixture.messages.messages.isEmpty());
+}
+
+void TestReplay::buttonOnACommandEntry_data() {
+    QTest::addColumn<int>("entry");
+    QTest::newRow("Add new player") << 0;
+    QTest::newRow("Delete player") << 1;
+}
+
+// Only the two labels' ground changes colour.
+void TestReplay::buttonOnACommandEntry() {
+    QFETCH(int, entry);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_records(fixture.data_folder() + "Player.txt", {known_record()});
+    choose_entry(form, entry);
+    QCOMPARE(label_ground(form.OutputLabel), qRgb(192, 192, 192));
+    QCOMPARE(label_ground(form.DateLabel), qRgb(192, 192, 192));
+
+    form.ShowSavedSolutionsButtonClick();
+    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QVERIFY(!form.OutputLabel->isVisible());
+    QVERIFY(form.OutputLabel->text().isEmpty());
+    QVERIFY(form.PlayerNameEdit->isVisible());
+    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), entry);
+    for (int p = 1; p <= 13; ++p)
+        QCOMPARE(form.Piece[p]->pos(), tray_at(p));
+    QCOMPARE(label_ground(form.OutputLabel), qRgb(133, 106, 86));
+    QCOMPARE(label_ground(form.DateLabel), qRgb(133, 106, 86));
+    QVERIFY(fixture.messages.messages.isEmpty());
+}
+
+void TestReplay::endsOnAnEmptyFile() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.ShowSavedSolutionsButton->click();
+    QVERIFY(form.state.slideshow_running);
+    form.ShowSolutionsTimerTimer();
+    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QVERIFY(form.PlayerSelectComboBox->isVisible());
+    QVERIFY(fixture.messages.messages.isEmpty());
+}
+
+void TestReplay::endsOnAMissingFile() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString file = fixture.data_folder() + "Player.txt";
+    QVERIFY(QFile::remove(file));
+
+    form.ShowSavedSolutionsButton->click();
+    QVERIFY(form.state.slideshow_running); // it starts all the same
+    QCOMPARE(fixture.messages.messages, QStringList({"Error: file not found:\r\n" + file}));
+    QCOMPARE(fixture.messages.kinds.value(0), MessageKind::Error);
+    form.ShowSolutionsTimerTimer();
+    QVERIFY(!form.state.slideshow_running);
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QCOMPARE(fixture.messages.messages.value(1),
+             "Error: puzzle saved solutions file not found.\r\n" + file);
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestReplay::pauseResumeAndStepWithKeys() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_records(fixture.data_folder() + "Player.txt", three_records());
+    form.ShowSavedSolutionsButton->click();
+    form.ShowSolutionsTimerTimer();
+    QCOMPARE(form.OutputLabel->text(), counter(1, 3));
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(form.state.slideshow_running);
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
+
+    const struct {
+        Qt::Key key;
+        int shown;
+    } steps[] = {{Qt::Key_Right, 2},  {Qt::Key_PageDown, 3}, {Qt::Key_Right, 1},
+                 {Qt::Key_PageUp, 3}, {Qt::Key_Left, 2},     {Qt::Key_Left, 1}};
+    for (const auto& step : steps) {
+        QTest::keyClick(form.windowHandle(), step.key);
+        QCOMPARE(form.OutputLabel->text(), counter(step.shown, 3));
+        QCOMPARE(form.DateLabel->text(), kThreeDates[step.shown - 1]);
+        QVERIFY(!form.ShowSolutionsTimer.isActive());
+    }
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+    QVERIFY(form.ShowSolutionsTimer.isActive());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QCOMPARE(form.OutputLabel->text(), counter(1, 3));
+
+    form.ShowSavedSolutionsButton->click();
+    QVERIFY(!form.state.slideshow_running);
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    verify_known_solution_on_board(form);
+}
+
+void TestReplay::newGameEndsIt() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_records(fixture.data_folder() + "Player.txt", {known_record()});
+    form.ShowSavedSolutionsButton->click();
+    form.ShowSolutionsTimerTimer();
+    verify_known_solution_on_board(form);
+
+    form.NewGameButtonClick();
+    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QVERIFY(form.NewGameButton->isVisible());
+    QVERIFY(!form.OutputLabel->isVisible());
+    for (int p = 1; p <= 13; ++p) {
+        QCOMPARE(form.Piece[p]->pos(), tray_at(p));
+        QCOMPARE(form.state.piece_slot_address[p], 0);
+    }
+}
+
+// Keys go through the window as the platform delivers them: the window sees each key first and
+// the focused name box still receives it.
+void TestReplay::dTogglesTheDebugLabelWhileTyping() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    choose_entry(form, 0);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.PlayerNameEdit->setFocus();
+    QVERIFY(!form.DebugLabel->isVisible());
+
+    QTest::keyClick(form.windowHandle(), 'D');
+    QVERIFY(form.DebugLabel->isVisible());
+    QTest::keyClick(form.windowHandle(), 'a');
+    QVERIFY(form.DebugLabel->isVisible());
+    QTest::keyClick(form.windowHandle(), 'd');
+    QVERIFY(!form.DebugLabel->isVisible());
+    QTest::keyClick(form.windowHandle(), 'd');
+    QVERIFY(form.DebugLabel->isVisible());
+    QCOMPARE(form.PlayerNameEdit->text(), QStringLiteral("Dadd"));
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_D, Qt::ControlModifier); // with modifiers too
+    QVERIFY(!form.DebugLabel->isVisible());
+}
+
+void TestReplay::slideshowKeysDoNothingOutsideIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("Right") << int(Qt::Key_Right);
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp);
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown);
+}
+
+void TestReplay::slideshowKeysDoNothingOutsideIt() {
+    QFETCH(int, key);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_records(fixture.data_folder() + "Player.txt", {known_record()});
+    QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key));
+    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QCOMPARE(form.slideshow_index, 0);
+    QVERIFY(!form.OutputLabel->isVisible());
+    QVERIFY(!form.DebugLabel->isVisible());
+    for (int p = 1; p <= 13; ++p)
+        QCOMPARE(form.state.piece_slot_address[p], 0);
+    QVERIFY(fixture.messages.messages.isEmpty());
+}
+
+void TestReplay::repairDropsAnExchangedDuplicate() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QStringList exchanged = record_fields(kKnownCode);
+    exchanged.swapItemsAt(11, 12); // slots of pieces 12 and 13
+    exchanged.swapItemsAt(24, 25); // their angles
+    const QString file = fixture.data_folder() + "Player.txt";
+    write_records(file, {known_record(), exchanged.join(';') + ";\"2026-12-16   11:00\""});
+    const QByteArray before = file_bytes(file);
+
+    form.FixButtonClick();
+    QCOMPARE(fixture.messages.messages,
+             QStringList({"#2 solution already exists in saved file as #1 solution.",
+                          "Saved solutions fixed."}));
+    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), kKnownCode.toUtf8() + "\r\n");
+    QCOMPARE(file_bytes(file), before);
+    for (int p = 1; p <= 13; ++p)
+        QCOMPARE(form.state.piece_slot_address[p], 0);
+}
+
+void TestReplay::repairStopsAtAShortLine() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_records(fixture.data_folder() + "Player.txt", {known_record(), "1;2;3"});
+
+    form.FixButtonClick();
+    QCOMPARE(fixture.messages.messages.size(), 1);
+    QVERIFY2(fixture.messages.messages[0].contains("#2"), qPrintable(fixture.messages.messages[0]));
+    QVERIFY(!QFile::exists(fixture.work_folder() + "/fixed.txt"));
+}
+
+QTEST_MAIN(TestReplay)
+#include "tst_replay.moc"
