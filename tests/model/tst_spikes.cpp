@@ -44,6 +44,8 @@ class TestSpikes : public QObject {
     Q_OBJECT
 
   private slots:
+    void pieceTable_data();
+    void pieceTable();
     void pieceTableCarriesFortySpikes();
     void orientation_data();
     void orientation();
@@ -55,6 +57,27 @@ class TestSpikes : public QObject {
     void firstContactCollision();
     void emptyBoardPasses();
 };
+
+void TestSpikes::pieceTable_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<SpikeRow>("spikes");
+    const SpikeRow rows[13] = {
+        row({1, 1, 1, 1, 1, 1}), row({1, 1, 1, 0, 1, 1}), row({1, 1, 0, 0, 1, 1}),
+        row({0, 1, 1, 0, 1, 1}), row({1, 0, 1, 1, 1, 0}), row({0, 0, 1, 1, 1, 0}),
+        row({1, 0, 1, 0, 1, 0}), row({1, 0, 0, 1, 1, 0}), row({1, 0, 0, 0, 1, 0}),
+        row({0, 0, 0, 0, 1, 1}), row({1, 0, 0, 1, 0, 0}), row({1, 0, 0, 0, 0, 0}),
+        row({1, 0, 0, 0, 0, 0}),
+    };
+    for (int p = 1; p <= kPieceCount; ++p)
+        QTest::addRow("piece %d", p) << p << rows[p - 1];
+}
+
+void TestSpikes::pieceTable() {
+    QFETCH(int, piece);
+    QFETCH(SpikeRow, spikes);
+    QCOMPARE(piece_spikes(piece), spikes);
+    QCOMPARE(oriented_spikes(piece, 0, false), spikes);
+}
 
 void TestSpikes::pieceTableCarriesFortySpikes() {
     const int expected[14] = {0, 6, 5, 4, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1};
