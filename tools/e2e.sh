@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# End-to-end run of the real game under Xvfb: drag and turn pieces with the mouse, replay saves.
+#
+# Usage: tools/e2e.sh [screenshot.png]
+# The game is build/app/plumbrix-puzzle, or $PLUMBRIX_BIN. Needs Xvfb, xdotool and ImageMagick
+# (import, convert). Runs on a display, data home and working folder of its own, checks the
+# screen's pixels, and ends everything it started. Exit 0 on success.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+bin=${PLUMBRIX_BIN:-$here/../build/app/plumbrix-puzzle}
+shot=${1:-}
+work=$(mktemp -d "${TMPDIR:-/tmp}/plumbrix-e2e.XXXXXX")
+xvfb_pid=
+app_pid=
+
+cleanup() {
+    local status=$?
+    set +e
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+    echo "e2e: FAIL: $*" >&2
+    if [ -s "$work/app.log" ]; then
+        echo "e2e: the game said:" >&2
+        sed 's/^/  /' "$work/app.log" >&2
+    fi
+    exit 1
+}
+
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+[ -x "$bin" ] || fail "no game at $bin (build it, or set PLUMBRIX_BIN)"
+bin=$(realpath "$bin")
+
+# A data home that already holds the default player's solutions: one real solution saved on
+# three days.
+code='10;13;1;12;3;4;2;9;11;5;6;7;8;0;120;0;120;180;240;0;60;180;0;120;300;0;0;0;0;0;0;0;0;-1;0;0;0;0;0'
+data="$work/data/Dravento/Plumbrix_Puzzle_No_5280"
+mkdir -p "$data" "$work/cwd"
+printf '0\r\n' >"$data/puzzle_game_players.txt"
+for date in '2026-01-01   08:00' '2026-02-02   09:00' '2026-03-03   10:00'; do
+    printf '%s;"%s"\r\n' "$code" "$date" >>"$data/Player.txt"
+done
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb gave no display number"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+(cd "$work/cwd" && exec env XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb "$bin") \
+    >"$work/app.log" 2>&1 &
+app_pid=$!
+
+wid=
+for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || fail "the game ended at start-up"
+    wid=$(xdotool search --onlyvisible --name '^Plumbrix Puzzle No\. 5280$' 2>/dev/null |
+        head -n1) || true
+    [ -n "$wid" ] && break
+    sleep 0.2
+done
+[ -n "$wid" ] || fail "the game window did not appear"
+sleep 1 # the window is centred once it is shown
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH" = 1440 ] && [ "$HEIGHT" = 860 ] || fail "window is ${WIDTH}x$HEIGHT, not 1440x860"
+origin_x=$X
+origin_y=$Y
+
+# Screen position of a point in the window's client area.
+sx() { echo $((origin_x + $1)); }
+sy() { echo $((origin_y + $1)); }
+
+screen="$work/screen.png"
+snap() { import -window root "$screen"; }
+
+# "r,g,b" of the last snapshot at client point (x, y).
+pixel() {
+    local x y
+    x=$(sx "$1")
+    y=$(sy "$2")
+    convert "$screen" -format \
+        "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" \
+        info:
+}
+
+is_blue() { # the blue disc of a piece
+    local r g b
+    IFS=, read -r r g b <<<"$(pixel "$1" "$2")"
+    [ "$b" -ge 200 ] && [ "$r" -le 60 ] && [ "$g" -le 60 ]
+}
+is_dark() { # the black of a spike
+    local r g b
+    IFS=, read -r r g b <<<"$(pixel "$1" "$2")"
+    [ $((r + g + b)) -le 150 ]
+}
+is_background() {
+    [ "$(pixel "$1" "$2")" = "$background" ]
+}
+
+# Drags with the left button from client point (x1, y1) to (x2, y2) in `steps` moves; with
+# `arc` the pointer goes round (cx, cy) instead, from angle a1 to a2 (degrees, clockwise).
+drag() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 steps=8 i
+    xdotool mousemove "$(sx "$x1")" "$(sy "$y1")"
+    sleep 0.1
+    xdotool mousedown 1
+    for i in $(seq 1 $steps); do
+        xdotool mousemove "$(sx $((x1 + (x2 - x1) * i / steps)))" \
+            "$(sy $((y1 + (y2 - y1) * i / steps)))"
+        sleep 0.03
+    done
+    xdotool mouseup 1
+}
+arc() {
+    local cx=$1 cy=$2 r=$3 a1=$4 a2=$5 steps=6 i x y
+    read -r x y <<<"$(awk -v c="$cx" -v d="$cy" -v r="$r" -v a="$a1" \
+        'BEGIN { t = a * atan2(0, -1) / 180; printf "%d %d", c + r * cos(t), d + r * sin(t) }')"
+    xdotool mousemove "$(sx "$x")" "$(sy "$y")"
+    sleep 0.1
+    xdotool mousedown 1
+    for i in $(seq 1 $steps); do
+        read -r x y <<<"$(awk -v c="$cx" -v d="$cy" -v r="$r" -v a="$a1" -v b="$a2" -v i="$i" \
+            -v n="$steps" 'BEGIN { t = (a + (b - a) * i / n) * atan2(0, -1) / 180;
+                                  printf "%d %d", c + r * cos(t) + 0.5, d + r * sin(t) + 0.5 }')"
+        xdotool mousemove "$(sx "$x")" "$(sy "$y")"
+        sleep 0.03
+    done
+    xdotool mouseup 1
+}
+
+# Slot centres (client coordinates), slots 1 to 13.
+slot_cx=(0 188 324 460 596 120 256 392 528 664 188 324 460 596)
+slot_cy=(0 130 130 130 130 250 250 250 250 250 370 370 370 370)
+
+snap
+background=$(pixel 1300 400) # nothing is drawn there
+# 25 px below a slot's centre: inside a piece's blue disc, clear of the selection disc.
+for s in 1 2; do
+    is_background "${slot_cx[$s]}" $((slot_cy[s] + 25)) || fail "slot $s is not empty at start"
+done
+is_blue 100 585 || fail "piece 1 is not in its tray place"
+
+# Piece 1 from the tray into slot 1.
+drag 100 560 188 130
+sleep 0.6 # the glide takes at most ten 30 ms ticks
+snap
+is_blue 188 155 || fail "piece 1 did not land in slot 1"
+is_background 100 585 || fail "piece 1 is still shown in the tray"
+is_background 324 155 || fail "slot 2 should still be empty"
+
+# Piece 12 (one spike, at the top) into slot 2, then turned 60 degrees by its rim.
+drag 900 760 324 130
+sleep 0.6
+snap
+is_blue 324 155 || fail "piece 12 did not land in slot 2"
+is_dark 324 45 || fail "piece 12's spike is not at the top"
+arc 324 130 75 0 60
+sleep 0.4
+snap
+is_dark 398 88 || fail "piece 12's spike did not turn to the upper right"
+is_background 324 45 || fail "piece 12 still shows a spike at the top"
+
+if [ -n "$shot" ]; then
+    cp "$screen" "$shot"
+else
+    shot=$(mktemp "${TMPDIR:-/tmp}/plumbrix-e2e-XXXXXX.png")
+    cp "$screen" "$shot"
+fi
+echo "e2e: screenshot $shot"
+
+# The slideshow: a 3 s title, then the first record one second later.
+xdotool mousemove "$(sx 1208)" "$(sy 246)" click 1
+sleep 3.5
+shown=
+for _ in $(seq 10); do
+    sleep 0.5
+    snap
+    shown=yes
+    for s in $(seq 1 13); do
+        is_blue "${slot_cx[$s]}" "${slot_cy[$s]}" || { shown=; break; }
+    done
+    [ -n "$shown" ] && break
+done
+[ -n "$shown" ] || fail "the slideshow did not put a saved solution on the board (slot $s)"
+kill -0 "$app_pid" 2>/dev/null || fail "the game ended unexpectedly"
+
+echo "e2e: passed"
