@@ -1,0 +1,60 @@
+// Fuzz target: loading a players file of any content, and loading what that left behind.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "fuzz_support.h"
+#include "storage/players.h"
+
+using namespace plumbrix;
+using namespace plumbrix::fuzz;
+
+namespace {
+
+QString scratch_file() {
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("puzzle_game_players.txt"));
+}
+
+bool put_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QByteArray get_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString path = scratch_file();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    FUZZ_CHECK(put_bytes(path, bytes), "cannot write the scratch file");
+
+    PlayersList players(path);
+    QString error;
+    FUZZ_CHECK(players.load(&error), "a readable, writable players file failed to load");
+    const QStringList& lines = players.lines();
+    FUZZ_CHECK(!lines.isEmpty(), "no selection line after loading");
+    FUZZ_CHECK(players.names() == lines.mid(1), "names are not the lines after the first");
+
+    // The selection always names an existing entry: the default player or one of the names.
+    const int entry = players.selected_entry();
+    FUZZ_CHECK(entry >= kDefaultPlayerEntry && entry <= lines.size() + 1,
+               "the selection names no player");
+    if (entry > kDefaultPlayerEntry) {
+        FUZZ_CHECK(solutions_file_name_for(lines, entry) == lines.at(entry - 2) + ".txt",
+                   "the selected player's file is not named after the player");
+    }
+
+    // Loading again finds the file as the first load left it and changes nothing more.
+    const QByteArray after_first = get_bytes(path);
+    PlayersList reloaded(path);
+    FUZZ_CHECK(reloaded.load(&error), "the file left by a load does not load");
+    FUZZ_CHECK(reloaded.lines() == lines, "a second load reads other lines");
+    FUZZ_CHECK(get_bytes(path) == after_first, "a second load rewrote the file");
+    FUZZ_CHECK(reloaded.selected_entry() == entry, "a second load selects another player");
+    return 0;
+}

@@ -1,0 +1,115 @@
+// Fuzz target: a whole solutions file read from disk and repaired into distinct canonical codes.
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "fuzz_support.h"
+#include "storage/repair.h"
+#include "storage/text_file.h"
+
+using namespace plumbrix;
+using namespace plumbrix::fuzz;
+
+namespace {
+
+QString scratch_file() {
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("Player.txt"));
+}
+
+bool put_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// Lines come back without their endings, and lines written as the game writes them read back
+// as the same lines.
+QStringList read_back(const QByteArray& bytes) {
+    const QString path = scratch_file();
+    FUZZ_CHECK(put_bytes(path, bytes), "cannot write the scratch file");
+    const ReadLinesResult read = read_lines(path);
+    FUZZ_CHECK(read.ok, "an existing file could not be read");
+    for (const QString& line : read.lines)
+        FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'), "a line keeps an ending");
+
+    FUZZ_CHECK(put_bytes(path, encode_lines(read.lines)), "cannot write the scratch file");
+    const ReadLinesResult again = read_lines(path);
+    FUZZ_CHECK(again.ok && again.lines == read.lines, "written lines read back differently");
+    return read.lines;
+}
+
+bool is_canonical(const QString& code) {
+    SolutionState s = solution_from_fields(record_fields(code));
+    normalize_orientation(s);
+    return solution_code(s) == code;
+}
+
+void check_repair(const QStringList& lines) {
+    const RepairResult result = repair_lines(lines);
+
+    qsizetype records = 0;
+    qsizetype first_short = 0;
+    bool one_turn = true;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).isEmpty())
+            continue;
+        ++records;
+        const QStringList fields = record_fields(lines.at(i));
+        if (fields.size() < kCodeFieldCount && first_short == 0)
+            first_short = i + 1;
+        one_turn = one_turn && angles_within_one_turn(solution_from_fields(fields));
+    }
+
+    if (first_short != 0) {
+        FUZZ_CHECK(!result.ok, "a short record did not stop the repair");
+        FUZZ_CHECK(result.codes.isEmpty() && result.duplicates.isEmpty(),
+                   "a failed repair kept output");
+        FUZZ_CHECK(result.error.startsWith(QStringLiteral("Record #%1 ").arg(first_short)),
+                   "the error does not name the first short record");
+        return;
+    }
+    FUZZ_CHECK(result.ok, "a file of full records failed to repair");
+    FUZZ_CHECK(result.codes.size() + result.duplicates.size() == records,
+               "a record was neither kept nor reported");
+
+    const QSet<QString> distinct(result.codes.cbegin(), result.codes.cend());
+    FUZZ_CHECK(distinct.size() == result.codes.size(), "the output holds one code twice");
+    for (const QString& code : result.codes) {
+        FUZZ_CHECK(!code.contains(u'"'), "an output code holds a quote");
+        FUZZ_CHECK(record_fields(code).size() == kCodeFieldCount,
+                   "an output code is not 39 fields");
+    }
+
+    static const QRegularExpression message(
+        QStringLiteral("^#(\\d+) solution already exists in saved file as #(\\d+) solution\\.$"));
+    qsizetype last_record = 0;
+    for (const QString& text : result.duplicates) {
+        const QRegularExpressionMatch m = message.match(text);
+        FUZZ_CHECK(m.hasMatch(), "a duplicate message of another form");
+        const qsizetype i = m.captured(1).toLongLong();
+        const qsizetype j = m.captured(2).toLongLong();
+        FUZZ_CHECK(i > last_record && i <= lines.size() && !lines.at(i - 1).isEmpty(),
+                   "a duplicate message names no record, or records out of order");
+        FUZZ_CHECK(j >= 1 && j <= result.codes.size(), "a duplicate names no kept code");
+        last_record = i;
+    }
+
+    // Normalization folds one turn only, so codes are final when the input angles lie within it.
+    if (!one_turn)
+        return;
+    for (const QString& code : result.codes)
+        FUZZ_CHECK(is_canonical(code), "an output code is not in canonical form");
+    const RepairResult again = repair_lines(result.codes);
+    FUZZ_CHECK(again.ok && again.codes == result.codes && again.duplicates.isEmpty(),
+               "repairing a repaired file changed it");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    check_repair(read_back(bytes));
+    return 0;
+}
