@@ -80,6 +80,18 @@ void choose_entry(PuzzleGameForm& form, int entry) {
     emit form.PlayerSelectComboBox->activated(entry);
 }
 
+void add_player(PuzzleGameForm& form, const QString& name) {
+    choose_entry(form, 0);
+    form.PlayerNameEdit->setText(name);
+    form.AddDeletePlayerButton->click();
+}
+
+void delete_player(PuzzleGameForm& form, const QString& name) {
+    choose_entry(form, 1);
+    form.PlayerNameEdit->setText(name);
+    form.AddDeletePlayerButton->click();
+}
+
 QPoint global_at(PuzzleGameForm& form, QPoint client) {
     return form.centralWidget()->mapToGlobal(client);
 }
@@ -145,6 +157,15 @@ int run_glide(PuzzleGameForm& form) {
 int run_turn(PuzzleGameForm& form) {
     return run_until_stopped(form.RotateToNearest60angleAnimationTimer,
                              [&form] { form.RotateToNearest60angleAnimationTimerTimer(); });
+}
+
+void place_by_mouse(PuzzleGameForm& form, int p, int s, int degrees) {
+    drag_piece_to(form, p, QPoint(slot_position(s).x, slot_position(s).y));
+    run_glide(form);
+    if (degrees != 0) {
+        turn_by_rim(form, p, degrees);
+        run_turn(form);
+    }
 }
 
 void lay_piece(PuzzleGameForm& form, int p, int s, int angle, bool flipped) {

@@ -57,6 +57,10 @@ void write_file(const QString& path, const QByteArray& bytes);
 
 // The selector entry chosen as the player does it (the change handler runs).
 void choose_entry(PuzzleGameForm& form, int entry);
+// "Add new player" (entry 0) or "Delete player" (entry 1) chosen, the name typed, the button
+// pressed.
+void add_player(PuzzleGameForm& form, const QString& name);
+void delete_player(PuzzleGameForm& form, const QString& name);
 
 // The screen position of a point given in window client coordinates.
 QPoint global_at(PuzzleGameForm& form, QPoint client);
@@ -77,6 +81,10 @@ void turn_by_rim(PuzzleGameForm& form, int p, int degrees);
 // Ticks of the running glide or turn until it stops; the number of ticks (gives up after 100).
 int run_glide(PuzzleGameForm& form);
 int run_turn(PuzzleGameForm& form);
+
+// Piece p dragged into slot s and, unless `degrees` is 0, turned by its rim, each animation run
+// to its end. Precondition: piece p not mirrored, |degrees| <= 180.
+void place_by_mouse(PuzzleGameForm& form, int p, int s, int degrees = 0);
 
 // Lays piece p into slot s with the given angle and mirror flag as a finished glide leaves it,
 // and checks the board for it. Precondition: p 1..13, s 1..13, slot s empty.

@@ -104,10 +104,7 @@ void TestPlay::dropTable() {
 void TestPlay::occupantGoesBackToTheTray() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    drag_piece_to(form, 8, slot_at(1));
-    run_glide(form);
-    turn_by_rim(form, 8, 120);
-    run_turn(form);
+    place_by_mouse(form, 8, 1, 120);
     form.FlipButton->click();
     QCOMPARE(form.state.piece_angle[8], 120);
     QVERIFY(form.state.piece_is_flipped[8]);
@@ -194,8 +191,7 @@ void TestPlay::turnSettles() {
     QFETCH(int, ticks);
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    drag_piece_to(form, 12, slot_at(1));
-    run_glide(form);
+    place_by_mouse(form, 12, 1);
     form.DebugLabel->clear();
 
     press_piece(form, 12, QPoint(180, 100));
@@ -222,10 +218,7 @@ void TestPlay::turnSettles() {
 void TestPlay::rimClickKeepsTheAngle() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    drag_piece_to(form, 12, slot_at(1));
-    run_glide(form);
-    turn_by_rim(form, 12, 120);
-    run_turn(form);
+    place_by_mouse(form, 12, 1, 120);
     QCOMPARE(form.state.piece_angle[12], 120);
     form.free_angle = -170.0;
 

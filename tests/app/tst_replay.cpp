@@ -55,12 +55,6 @@ QRgb label_ground(QWidget* label) {
     return label->grab().toImage().pixel(label->width() - 30, label->height() / 2);
 }
 
-void add_player(PuzzleGameForm& form, const QString& name) {
-    choose_entry(form, 0);
-    form.PlayerNameEdit->setText(name);
-    form.AddDeletePlayerButton->click();
-}
-
 } // namespace
 
 class TestReplay : public QObject {

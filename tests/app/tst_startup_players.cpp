@@ -82,18 +82,6 @@ void TestStartupPlayers::windowAtStartUp() {
     QVERIFY(!form.ShowSolutionsTimer.isActive());
 }
 
-static void add_player(PuzzleGameForm& form, const QString& name) {
-    choose_entry(form, 0);
-    form.PlayerNameEdit->setText(name);
-    form.AddDeletePlayerButton->click();
-}
-
-static void delete_player(PuzzleGameForm& form, const QString& name) {
-    choose_entry(form, 1);
-    form.PlayerNameEdit->setText(name);
-    form.AddDeletePlayerButton->click();
-}
-
 void TestStartupPlayers::addSelectRestartAndDelete() {
     GameFixture fixture;
     PuzzleGameForm* form = &fixture.form();
