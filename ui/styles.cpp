@@ -1,5 +1,6 @@
 // The look of the window's buttons, labels and player selector: gradients, rounding, text shadow.
 #include <QAbstractItemView>
+#include <QCache>
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -62,6 +63,39 @@ void box_blur(QImage& image, int radius, bool horizontal) {
     }
 }
 
+// The blurred dark copy of `text` for draw_shadowed_text. Blurring costs far more than a frame
+// may, and captions rarely change, so the shadows are kept, keyed by everything that shapes them.
+const QImage& text_shadow(const QFont& font, QSize size, int flags, const QString& text,
+                          int blur) {
+    static QCache<QString, QImage> cache(64);
+    const QString key = QStringLiteral("%1|%2x%3|%4|%5|")
+                            .arg(font.key())
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(flags)
+                            .arg(blur) +
+                        text;
+    if (const QImage* cached = cache.object(key))
+        return *cached;
+    const int margin = 2 * blur + 1;
+    auto* shadow =
+        new QImage(size + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    shadow->fill(Qt::transparent);
+    {
+        QPainter p(shadow);
+        p.setFont(font);
+        p.setPen(QColor(0, 0, 0, 220));
+        p.drawText(QRect(QPoint(margin, margin), size), flags, text);
+    }
+    const int pass_radius = std::max(1, blur / 2);
+    for (int pass = 0; pass < 2; ++pass) {
+        box_blur(*shadow, pass_radius, true);
+        box_blur(*shadow, pass_radius, false);
+    }
+    cache.insert(key, shadow);
+    return *shadow;
+}
+
 // Draws `text` in `colour` over a soft dark copy of itself moved by `offset` and blurred by
 // about `blur` pixels, so light text stays readable on a light or busy ground.
 void draw_shadowed_text(QPainter& painter, const QRect& rect, int flags, const QString& text,
@@ -69,20 +103,8 @@ void draw_shadowed_text(QPainter& painter, const QRect& rect, int flags, const Q
     if (text.isEmpty())
         return;
     const int margin = 2 * blur + 1;
-    QImage shadow(rect.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
-    {
-        QPainter p(&shadow);
-        p.setFont(painter.font());
-        p.setPen(QColor(0, 0, 0, 220));
-        p.drawText(QRect(QPoint(margin, margin), rect.size()), flags, text);
-    }
-    const int pass_radius = std::max(1, blur / 2);
-    for (int pass = 0; pass < 2; ++pass) {
-        box_blur(shadow, pass_radius, true);
-        box_blur(shadow, pass_radius, false);
-    }
-    painter.drawImage(rect.topLeft() + offset - QPoint(margin, margin), shadow);
+    painter.drawImage(rect.topLeft() + offset - QPoint(margin, margin),
+                      text_shadow(painter.font(), rect.size(), flags, text, blur));
     painter.setPen(colour);
     painter.drawText(rect, flags, text);
 }
