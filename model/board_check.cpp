@@ -12,8 +12,31 @@ std::string spikes_text(const SpikeRow& row) {
     return text;
 }
 
+// True when no two slots name the same piece and no two pieces the same slot: one pass with a
+// bit per value, so a sound board skips the pairwise search below.
+bool bookkeeping_is_unique(const BoardState& state) {
+    unsigned pieces_seen = 0;
+    unsigned slots_seen = 0;
+    for (int i = 1; i <= kSlotCount; ++i) {
+        const int piece = state.slot_content[i];
+        const int slot = state.piece_slot_address[i];
+        // Values outside 0..31 cannot share a bit; let the pairwise search judge them.
+        if (piece < 0 || piece > 31 || slot < 0 || slot > 31)
+            return false;
+        const unsigned piece_bit = piece != 0 ? 1u << piece : 0u;
+        const unsigned slot_bit = slot != 0 ? 1u << slot : 0u;
+        if ((pieces_seen & piece_bit) != 0 || (slots_seen & slot_bit) != 0)
+            return false;
+        pieces_seen |= piece_bit;
+        slots_seen |= slot_bit;
+    }
+    return true;
+}
+
 // The first pair (i, j), i before j in reading order, that shares a slot or a piece.
 bool find_duplicate(const BoardState& state, std::string& text) {
+    if (bookkeeping_is_unique(state))
+        return false;
     for (int i = 1; i <= kSlotCount; ++i) {
         for (int j = 1; j <= kSlotCount; ++j) {
             if (j == i)
