@@ -10,6 +10,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "text_file.h"
+
 namespace plumbrix {
 
 namespace {
@@ -81,7 +83,7 @@ void copy_file_if_newer(const QString& source, const QString& destination) {
     if (in.error() != QFileDevice::NoError)
         return;
     QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write_whole(out, bytes))
         return;
     out.commit();
 }

@@ -40,7 +40,7 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
     // Opening the new file first tells at once, with the system's reason, when the folder cannot
     // take it; nothing reaches `path` before commit().
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(path, out.errorString());
 
     // From the re-read to the commit no other copy of the game may write the file, or one of two
@@ -73,7 +73,7 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
 
     result.lines.append(solution_record(solution, date));
     const QByteArray bytes = encode_lines(result.lines);
-    if (out.write(bytes) != bytes.size() || !out.commit())
+    if (!write_whole(out, bytes) || !out.commit())
         return failure(path, out.errorString());
     result.outcome = SaveResult::Outcome::Saved;
     result.message = QStringLiteral("Solution saved.");

@@ -57,10 +57,23 @@ QByteArray encode_lines(const QStringList& lines) {
     return text.toUtf8();
 }
 
+bool write_whole(QFileDevice& file, const QByteArray& bytes) {
+    // A write that stops short is repeated for the rest, so the second attempt reports the reason.
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 bool write_lines(const QString& path, const QStringList& lines, QString* error) {
     const QByteArray bytes = encode_lines(lines);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write_whole(file, bytes) ||
+        !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

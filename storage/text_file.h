@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,12 @@ ReadLinesResult read_lines(const QString& path);
 
 // The bytes write_lines puts in a file: every line as UTF-8 followed by CR LF.
 QByteArray encode_lines(const QStringList& lines);
+
+// Writes all of `bytes` into `file`. Precondition: `file` is open with QIODevice::Unbuffered, so a
+// short write (a full disk) is seen here and not in a buffer flushed by QSaveFile::commit(), which
+// in Qt 6.4 ignores that failure and renames the cut-off file into place. On failure returns false
+// and file.errorString() gives the system's reason.
+bool write_whole(QFileDevice& file, const QByteArray& bytes);
 
 // Writes every line followed by CR LF through a temporary file that is renamed over `path`, so a
 // crash or a full disk leaves the old file whole. On failure returns false and sets `error`.
