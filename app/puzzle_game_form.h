@@ -145,6 +145,9 @@ private:
     void FormShow();
     void create_controls();
     void report_file_problem(const QString& what, const QString& path, const QString& reason);
+    void select_solutions_file(int entry);   // the solutions file of selector entry `entry`
+    void report_if_solutions_file_missing(); // "Error: file not found:" with the path
+    void show_slideshow_look(bool with_date); // controls as they stand while a slideshow runs
 
     std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;

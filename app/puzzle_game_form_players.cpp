@@ -7,25 +7,24 @@
 
 namespace plumbrix {
 
-namespace {
-
-const QString kFileNotFound = QStringLiteral("Error: file not found:\r\n");
-
-} // namespace
-
 QString PuzzleGameForm::selected_player_name() const {
     const int entry = PlayerSelectComboBox->currentIndex();
     return entry >= 3 ? PlayerSelectComboBox->itemText(entry) : kDefaultPlayerName;
 }
 
-// Points solutions_file_name and solutions_file_path at the file of selector entry `entry`.
 // A name that cannot be a file name in the data folder (a hand-edited players file) gets no
 // path at all, so nothing is ever read or written outside the folder.
-static void select_solutions_file(PuzzleGameForm& form, int entry) {
-    form.solutions_file_name = solutions_file_name_for(form.players->lines(), entry);
-    const QString name = form.solutions_file_name.chopped(4);
-    const bool refused = entry >= 3 && refuse_player_name(name).has_value();
-    form.solutions_file_path = refused ? QString() : form.data_folder + form.solutions_file_name;
+void PuzzleGameForm::select_solutions_file(int entry) {
+    solutions_file_name = solutions_file_name_for(players->lines(), entry);
+    const bool refused =
+        entry >= 3 && refuse_player_name(PlayerSelectComboBox->itemText(entry)).has_value();
+    solutions_file_path = refused ? QString() : data_folder + solutions_file_name;
+}
+
+void PuzzleGameForm::report_if_solutions_file_missing() {
+    if (!QFile::exists(solutions_file_path))
+        show_message_centered(QStringLiteral("Error: file not found:\r\n") + solutions_file_path,
+                              MessageKind::Error);
 }
 
 void PuzzleGameForm::load_players_list() {
@@ -37,7 +36,8 @@ void PuzzleGameForm::load_players_list() {
     QString error;
     if (!players->load(&error)) {
         if (!QFile::exists(players_file_path))
-            show_message_centered(kFileNotFound + players_file_path, MessageKind::Error);
+            show_message_centered(QStringLiteral("Error: file not found:\r\n") + players_file_path,
+                                  MessageKind::Error);
         else
             report_file_problem(QStringLiteral("read the players file"), players_file_path, error);
     }
@@ -52,9 +52,8 @@ void PuzzleGameForm::load_players_list() {
 
     const int entry = players->selected_entry();
     PlayerSelectComboBox->setCurrentIndex(entry);
-    select_solutions_file(*this, entry);
-    if (!QFile::exists(solutions_file_path))
-        show_message_centered(kFileNotFound + solutions_file_path, MessageKind::Error);
+    select_solutions_file(entry);
+    report_if_solutions_file_missing();
 }
 
 void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
@@ -79,15 +78,14 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
     QString error;
     if (!players->select(entry, &error))
         report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
-    select_solutions_file(*this, entry);
+    select_solutions_file(entry);
     if (entry >= 3) {
         if (const auto refusal = refuse_player_name(PlayerSelectComboBox->itemText(entry))) {
             show_message_centered(*refusal, MessageKind::Error);
             return;
         }
     }
-    if (!QFile::exists(solutions_file_path))
-        show_message_centered(kFileNotFound + solutions_file_path, MessageKind::Error);
+    report_if_solutions_file_missing();
 }
 
 void PuzzleGameForm::AddDeletePlayerButtonClick() {
