@@ -50,7 +50,6 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     OutputLabel->set_background(kLabelBackground);
     DateLabel->set_background(kLabelBackground);
     const int entry = PlayerSelectComboBox->currentIndex();
-    const bool picture = entry >= 3 && PlayerSelectComboBox->itemText(entry) == kPictureOwner;
 
     if (!state.slideshow_running) {
         if (entry < kDefaultPlayerEntry)
@@ -66,14 +65,7 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
         OutputImage->raise();
         OutputLabel->raise();
         DateLabel->clear();
-        PlayerSelectComboBox->hide();
-        FlipButton->hide();
-        NewGameButton->hide();
-        ShowSavedSolutionsButton->setText(QStringLiteral("Stop slideshow"));
-        if (picture)
-            OutputImage->show();
-        OutputLabel->show();
-        DateLabel->hide();
+        show_slideshow_look(false);
         // The title is painted once, then the game holds still for the title pause.
         QCoreApplication::processEvents();
         repaint();
@@ -94,22 +86,22 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
         return;
     }
 
-    solutions_file_name = solutions_file_name_for(players->lines(), entry);
-    solutions_file_path = data_folder + solutions_file_name;
-    if (entry >= 3 && refuse_player_name(PlayerSelectComboBox->itemText(entry)))
-        solutions_file_path.clear(); // never read outside the data folder
-    if (!QFile::exists(solutions_file_path))
-        show_message_centered(QStringLiteral("Error: file not found:\r\n") + solutions_file_path,
-                              MessageKind::Error);
+    select_solutions_file(entry);
+    report_if_solutions_file_missing();
     ShowSolutionsTimer.start();
+    show_slideshow_look(true);
+}
+
+void PuzzleGameForm::show_slideshow_look(bool with_date) {
     PlayerSelectComboBox->hide();
     FlipButton->hide();
     NewGameButton->hide();
     ShowSavedSolutionsButton->setText(QStringLiteral("Stop slideshow"));
-    if (picture)
+    const int entry = PlayerSelectComboBox->currentIndex();
+    if (entry >= 3 && PlayerSelectComboBox->itemText(entry) == kPictureOwner)
         OutputImage->show();
     OutputLabel->show();
-    DateLabel->show();
+    DateLabel->setVisible(with_date);
 }
 
 void PuzzleGameForm::ShowSolutionsTimerTimer() { show_solution_step(+1); }
