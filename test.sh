@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: in Release (build/) and under
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/); then runs each fuzz target for a
-# few seconds on its seed corpus when clang's fuzzer runtime is there. Any failure fails the run.
+# Installs what is missing, then builds and runs every test in Release (build/), runs each fuzz
+# target for ten seconds on its seed corpus when clang's fuzzer runtime is there, and builds and
+# runs every test again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
+# Any failure fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -12,6 +13,13 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMBRIX_BUILD_BENCH=O
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+if command -v clang++ >/dev/null &&
+  [ -n "$(find /usr/lib/llvm-*/lib/clang -name 'libclang_rt.fuzzer-x86_64.a' 2>/dev/null)" ]; then
+  FUZZ_RUNS=200000 bench/fuzz.sh 10
+else
+  echo "clang's libFuzzer runtime is missing: fuzz targets not run"
+fi
+
 # Every sanitizer report is fatal, leaks included; the widget tests run whole under it too.
 export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -19,9 +27,3 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMBRIX_SANITIZE
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-if command -v clang++ >/dev/null &&
-  [ -n "$(find /usr/lib/llvm-*/lib/clang -name 'libclang_rt.fuzzer-x86_64.a' 2>/dev/null)" ]; then
-  FUZZ_RUNS=200000 bench/fuzz.sh 10
-else
-  echo "clang's libFuzzer runtime is missing: fuzz targets not run"
-fi
