@@ -8,7 +8,7 @@
 namespace plumbrix {
 
 class AnimationTimer : public QObject {
-public:
+  public:
     AnimationTimer(int interval_ms, QObject* parent = nullptr) : QObject(parent) {
         timer_.setInterval(interval_ms);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] {
@@ -39,7 +39,7 @@ public:
     std::function<void()> on_start;
     std::function<void()> on_tick;
 
-private:
+  private:
     QTimer timer_;
     bool enabled_ = false;
 };

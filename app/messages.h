@@ -11,7 +11,7 @@ namespace plumbrix {
 enum class MessageKind { Error, Information };
 
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     // A modal message dialog centred over `anchor` and held above other windows; OK button only.
     virtual void show_message_centered(const QString& text, MessageKind kind, QWidget* anchor) = 0;
@@ -21,14 +21,14 @@ public:
 
 // The real dialogs.
 class DialogMessageSink : public MessageSink {
-public:
+  public:
     void show_message_centered(const QString& text, MessageKind kind, QWidget* anchor) override;
     void show_message(const QString& text) override;
 };
 
 // Keeps the messages instead of showing them (tests, headless runs).
 class RecordingMessageSink : public MessageSink {
-public:
+  public:
     void show_message_centered(const QString& text, MessageKind kind, QWidget*) override {
         messages.push_back(text);
         kinds.push_back(kind);

@@ -78,7 +78,8 @@ void PuzzleGameForm::create_controls() {
         Piece[p] = piece;
     }
 
-    FixButton = place(new QPushButton(QStringLiteral("Fix saved file"), client), 1096, 156, 130, 44);
+    FixButton =
+        place(new QPushButton(QStringLiteral("Fix saved file"), client), 1096, 156, 130, 44);
     OutputImage = place(new ui::CircleImage(client), 776, 96, 300, 300);
     OutputLabel = place(new ui::RoundedLabel(50, client), 8, 504, 1424, 94);
     ErrorCircleImage =
@@ -98,10 +99,9 @@ void PuzzleGameForm::create_controls() {
         place(new ui::GradientButton(QStringLiteral("Add player"), client), 1292, 70, 132, 44);
     PlayerNameEdit = place(new QLineEdit(client), 704, 80, 584, 23);
 
-    for (QWidget* w : {static_cast<QWidget*>(PieceRotationTrackBar),
-                       static_cast<QWidget*>(FixButton),
-                       static_cast<QWidget*>(PlayerSelectComboBox),
-                       static_cast<QWidget*>(PlayerNameEdit)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(PieceRotationTrackBar), static_cast<QWidget*>(FixButton),
+          static_cast<QWidget*>(PlayerSelectComboBox), static_cast<QWidget*>(PlayerNameEdit)})
         w->raise();
     setTabOrder(PieceRotationTrackBar, FixButton);
     setTabOrder(FixButton, PlayerSelectComboBox);
@@ -122,7 +122,9 @@ void PuzzleGameForm::create_controls() {
     connect(PlayerSelectComboBox, &QComboBox::activated, this,
             [this](int entry) { PlayerSelectComboBoxChange(entry); });
 
-    MoveToNearestSlotAnimationTimer.on_start = [this] { MoveToNearestSlotAnimationTimerStartTimer(); };
+    MoveToNearestSlotAnimationTimer.on_start = [this] {
+        MoveToNearestSlotAnimationTimerStartTimer();
+    };
     MoveToNearestSlotAnimationTimer.on_tick = [this] { MoveToNearestSlotAnimationTimerTimer(); };
     RotateToNearest60angleAnimationTimer.on_start = [this] {
         RotateToNearest60angleAnimationTimerStartTimer();
@@ -160,7 +162,8 @@ void PuzzleGameForm::FormCreate() {
     solutions_file_path = data_folder + solutions_file_name;
     copy_file_if_newer(default_files_folder + solutions_file_name, solutions_file_path);
     if (!QFile::exists(solutions_file_path) && !write_lines(solutions_file_path, {}, &error))
-        report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path, error);
+        report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path,
+                            error);
 
     load_players_list();
 
@@ -221,7 +224,9 @@ void PuzzleGameForm::move_piece_control(int p, QPoint left_top) {
     Piece[p]->move(left_top);
 }
 
-void PuzzleGameForm::clear_board() { plumbrix::clear_board(state); }
+void PuzzleGameForm::clear_board() {
+    plumbrix::clear_board(state);
+}
 
 void PuzzleGameForm::reset_game() {
     plumbrix::reset_game(state);
@@ -245,7 +250,9 @@ void PuzzleGameForm::show_message_centered(const QString& text, MessageKind kind
     messages_->show_message_centered(text, kind, this);
 }
 
-void PuzzleGameForm::show_message(const QString& text) { messages_->show_message(text); }
+void PuzzleGameForm::show_message(const QString& text) {
+    messages_->show_message(text);
+}
 
 void PuzzleGameForm::report_file_problem(const QString& what, const QString& path,
                                          const QString& reason) {

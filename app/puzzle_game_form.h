@@ -25,7 +25,7 @@ namespace plumbrix {
 // model/ and the files in storage/, and does only the on-screen part itself. The code is split by
 // subject over puzzle_game_form*.cpp.
 class PuzzleGameForm : public QMainWindow {
-public:
+  public:
     // `messages` receives every message to the player; null means real dialogs.
     explicit PuzzleGameForm(MessageSink* messages = nullptr, QWidget* parent = nullptr);
     ~PuzzleGameForm() override;
@@ -49,7 +49,7 @@ public:
     int grab_x = 0;
     int grab_y = 0;
     int grab_distance = 0;
-    QPoint drag_offset;    // pointer minus the pressed control's top-left, in client coordinates
+    QPoint drag_offset; // pointer minus the pressed control's top-left, in client coordinates
     double snap_steps = 10.0;
     double snap_x = 0.0;
     double snap_y = 0.0;
@@ -136,17 +136,17 @@ public:
     void show_message_centered(const QString& text, MessageKind kind);
     void show_message(const QString& text);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     void FormShow();
     void create_controls();
     void report_file_problem(const QString& what, const QString& path, const QString& reason);
-    void select_solutions_file(int entry);   // the solutions file of selector entry `entry`
-    void report_if_solutions_file_missing(); // "Error: file not found:" with the path
+    void select_solutions_file(int entry);    // the solutions file of selector entry `entry`
+    void report_if_solutions_file_missing();  // "Error: file not found:" with the path
     void show_slideshow_look(bool with_date); // controls as they stand while a slideshow runs
 
     std::unique_ptr<MessageSink> own_messages_;

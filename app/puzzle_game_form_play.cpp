@@ -10,7 +10,9 @@ namespace plumbrix {
 namespace {
 
 // Rounding to the nearest integer, halves to the even neighbour (the default rounding mode).
-int round_even(double value) { return static_cast<int>(std::nearbyint(value)); }
+int round_even(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 // Angle of (x, y) in degrees in (-180, 180]. Screen y grows downwards, so angles grow clockwise.
 double angle_of_point(int x, int y) {

@@ -29,8 +29,8 @@ void PuzzleGameForm::report_if_solutions_file_missing() {
 
 void PuzzleGameForm::load_players_list() {
     PlayerSelectComboBox->clear();
-    PlayerSelectComboBox->addItems({QStringLiteral("Add new player"),
-                                    QStringLiteral("Delete player"), kDefaultPlayerName});
+    PlayerSelectComboBox->addItems(
+        {QStringLiteral("Add new player"), QStringLiteral("Delete player"), kDefaultPlayerName});
     PlayerSelectComboBox->setCurrentIndex(kDefaultPlayerEntry);
 
     QString error;
@@ -123,8 +123,7 @@ void PuzzleGameForm::AddDeletePlayerButtonClick() {
             report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path,
                                 error);
         if (!players->add(name, &error))
-            report_file_problem(QStringLiteral("write the players file"), players_file_path,
-                                error);
+            report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
         back_to_playing();
         return;
     }

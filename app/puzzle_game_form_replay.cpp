@@ -104,12 +104,13 @@ void PuzzleGameForm::show_slideshow_look(bool with_date) {
     DateLabel->setVisible(with_date);
 }
 
-void PuzzleGameForm::ShowSolutionsTimerTimer() { show_solution_step(+1); }
+void PuzzleGameForm::ShowSolutionsTimerTimer() {
+    show_solution_step(+1);
+}
 
 void PuzzleGameForm::show_solution_step(int direction) {
-    const ReadLinesResult file = QFile::exists(solutions_file_path)
-                                     ? read_lines(solutions_file_path)
-                                     : ReadLinesResult{};
+    const ReadLinesResult file =
+        QFile::exists(solutions_file_path) ? read_lines(solutions_file_path) : ReadLinesResult{};
     if (!file.ok) {
         ShowSavedSolutionsButtonClick(); // ends the running slideshow
         show_message(QStringLiteral("Error: puzzle saved solutions file not found.\r\n") +
@@ -170,8 +171,8 @@ void PuzzleGameForm::FixButtonClick() {
     repair_lines = repaired.codes;
     QString error;
     if (!write_lines(kFixedFileName, repair_lines, &error)) {
-        show_message(QStringLiteral("Unable to write ") + kFixedFileName +
-                     QStringLiteral(":\r\n") + error);
+        show_message(QStringLiteral("Unable to write ") + kFixedFileName + QStringLiteral(":\r\n") +
+                     error);
         return;
     }
     show_message(QStringLiteral("Saved solutions fixed."));

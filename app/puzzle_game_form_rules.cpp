@@ -37,8 +37,7 @@ void PuzzleGameForm::check_board(int p, int s) {
     state.selected_piece = 0;
     state.selected_slot = 0;
     if (solution_date.isEmpty()) {
-        solution_date =
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
+        solution_date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
         DateLabel->setText(solution_date);
     }
     OutputImage->raise();
@@ -75,8 +74,8 @@ void PuzzleGameForm::save_solution() {
     if (state.slideshow_running)
         return;
     normalize_orientation();
-    SaveResult result = plumbrix::save_solution(solutions_file_path, solution_of(state),
-                                                solution_date);
+    SaveResult result =
+        plumbrix::save_solution(solutions_file_path, solution_of(state), solution_date);
     solution_lines = std::move(result.lines);
     show_message(result.message);
 }

@@ -50,8 +50,8 @@ bool find_duplicate(const BoardState& state, std::string& text) {
             if (state.piece_slot_address[i] == state.piece_slot_address[j] &&
                 state.piece_slot_address[i] != 0) {
                 text = "Error: piece_slot_address duplicates for pieces: " + std::to_string(i) +
-                       ", " + std::to_string(j) + ", piece_slot_address = " +
-                       std::to_string(state.piece_slot_address[i]);
+                       ", " + std::to_string(j) +
+                       ", piece_slot_address = " + std::to_string(state.piece_slot_address[i]);
                 return true;
             }
         }
@@ -68,9 +68,9 @@ int add_contact_sum(BoardState& state, const SpikeContact& c) {
 }
 
 std::string collision_text(const BoardState& state, const SpikeContact& c) {
-    return "collision at slot " + std::to_string(c.slot_1) + " spike " +
-           std::to_string(c.spike_1) + "(" + spikes_text(state.slot_spikes[c.slot_1]) + ")" +
-           " and slot " + std::to_string(c.slot_2) + " spike " + std::to_string(c.spike_2) + "(" +
+    return "collision at slot " + std::to_string(c.slot_1) + " spike " + std::to_string(c.spike_1) +
+           "(" + spikes_text(state.slot_spikes[c.slot_1]) + ")" + " and slot " +
+           std::to_string(c.slot_2) + " spike " + std::to_string(c.spike_2) + "(" +
            spikes_text(state.slot_spikes[c.slot_2]) + ")";
 }
 

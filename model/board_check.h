@@ -28,8 +28,8 @@ enum class CheckOutcome {
 
 struct CheckResult {
     CheckOutcome outcome = CheckOutcome::Skipped;
-    std::string debug_text;  // the diagnostic label's text after the check (empty when Skipped)
-    SpikeContact contact{};  // the colliding entry (Collision only)
+    std::string debug_text; // the diagnostic label's text after the check (empty when Skipped)
+    SpikeContact contact{}; // the colliding entry (Collision only)
 };
 
 inline constexpr const char* kNoCollisionsText = "no collisions found";

@@ -11,15 +11,15 @@ namespace plumbrix {
 // - slot_spikes of an empty slot are all 0;
 // - piece_position[p] is where piece p's control stands (its left/top in window coordinates).
 struct BoardState {
-    PerPiece<int> piece_angle{};         // whole degrees, clockwise; a multiple of 60 at rest
-    PerPiece<bool> piece_is_flipped{};   // shown mirrored left to right
-    PerPiece<int> piece_slot_address{};  // slot the piece occupies, 0 = none
-    PerPiece<Point> piece_position{};    // left/top of the piece's control
-    PerSlot<int> slot_content{};         // piece occupying the slot, 0 = empty
-    PerSlot<SpikeRow> slot_spikes{};     // spikes of the slot's piece as it lies there
-    PerSlot<SpikeRow> slot_spike_sum{};  // working sums of the last contact run
-    int selected_piece = 0;              // piece the player handles now, 0 = none
-    int selected_slot = 0;               // slot tied to selected_piece, 0 = none
+    PerPiece<int> piece_angle{};        // whole degrees, clockwise; a multiple of 60 at rest
+    PerPiece<bool> piece_is_flipped{};  // shown mirrored left to right
+    PerPiece<int> piece_slot_address{}; // slot the piece occupies, 0 = none
+    PerPiece<Point> piece_position{};   // left/top of the piece's control
+    PerSlot<int> slot_content{};        // piece occupying the slot, 0 = empty
+    PerSlot<SpikeRow> slot_spikes{};    // spikes of the slot's piece as it lies there
+    PerSlot<SpikeRow> slot_spike_sum{}; // working sums of the last contact run
+    int selected_piece = 0;             // piece the player handles now, 0 = none
+    int selected_slot = 0;              // slot tied to selected_piece, 0 = none
     bool slideshow_running = false;
 };
 

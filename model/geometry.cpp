@@ -43,12 +43,18 @@ Point frame_arc_centre(int k) {
         return {c.x, c.y + 2 * R};
     }
     switch (k) {
-    case 6: return {slot_centre(6).x - 2 * K, slot_centre(6).y};
-    case 7: return {slot_centre(9).x + K, slot_centre(9).y};
-    case 8: return {slot_centre(1).x - K, slot_centre(1).y};
-    case 9: return {slot_centre(1).x - K, slot_centre(1).y + 2 * R};
-    case 10: return {slot_centre(4).x + K, slot_centre(4).y};
-    default: return {slot_centre(4).x + K, slot_centre(4).y + 2 * R};
+    case 6:
+        return {slot_centre(6).x - 2 * K, slot_centre(6).y};
+    case 7:
+        return {slot_centre(9).x + K, slot_centre(9).y};
+    case 8:
+        return {slot_centre(1).x - K, slot_centre(1).y};
+    case 9:
+        return {slot_centre(1).x - K, slot_centre(1).y + 2 * R};
+    case 10:
+        return {slot_centre(4).x + K, slot_centre(4).y};
+    default:
+        return {slot_centre(4).x + K, slot_centre(4).y + 2 * R};
     }
 }
 

@@ -14,7 +14,11 @@ template <class T> using PerPiece = std::array<T, kPieceCount + 1>;
 template <class T> using PerSlot = std::array<T, kSlotCount + 1>;
 using SpikeRow = std::array<int, kSpikeCount + 1>; // [1..6], value 1 = spike, 0 = none
 
-constexpr bool is_piece(int p) { return p >= 1 && p <= kPieceCount; }
-constexpr bool is_slot(int s) { return s >= 1 && s <= kSlotCount; }
+constexpr bool is_piece(int p) {
+    return p >= 1 && p <= kPieceCount;
+}
+constexpr bool is_slot(int s) {
+    return s >= 1 && s <= kSlotCount;
+}
 
 } // namespace plumbrix

@@ -65,8 +65,7 @@ void box_blur(QImage& image, int radius, bool horizontal) {
 
 // The blurred dark copy of `text` for draw_shadowed_text. Blurring costs far more than a frame
 // may, and captions rarely change, so the shadows are kept, keyed by everything that shapes them.
-const QImage& text_shadow(const QFont& font, QSize size, int flags, const QString& text,
-                          int blur) {
+const QImage& text_shadow(const QFont& font, QSize size, int flags, const QString& text, int blur) {
     static QCache<QString, QImage> cache(64);
     const QString key = QStringLiteral("%1|%2x%3|%4|%5|")
                             .arg(font.key())
