@@ -1,6 +1,5 @@
 // Fuzz target: loading a players file of any content, and loading what that left behind.
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "fuzz_support.h"
 #include "storage/players.h"
@@ -10,17 +9,6 @@ using namespace plumbrix::fuzz;
 
 namespace {
 
-QString scratch_file() {
-    static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("puzzle_game_players.txt"));
-}
-
-bool put_bytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
 QByteArray get_bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -29,7 +17,7 @@ QByteArray get_bytes(const QString& path) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString path = scratch_file();
+    const QString path = scratch_path(QStringLiteral("puzzle_game_players.txt"));
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     FUZZ_CHECK(put_bytes(path, bytes), "cannot write the scratch file");
 

@@ -1,8 +1,6 @@
 // Fuzz target: a whole solutions file read from disk and repaired into distinct canonical codes.
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include "fuzz_support.h"
 #include "storage/repair.h"
@@ -13,21 +11,10 @@ using namespace plumbrix::fuzz;
 
 namespace {
 
-QString scratch_file() {
-    static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("Player.txt"));
-}
-
-bool put_bytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
 // Lines come back without their endings, and lines written as the game writes them read back
 // as the same lines.
 QStringList read_back(const QByteArray& bytes) {
-    const QString path = scratch_file();
+    const QString path = scratch_path(QStringLiteral("Player.txt"));
     FUZZ_CHECK(put_bytes(path, bytes), "cannot write the scratch file");
     const ReadLinesResult read = read_lines(path);
     FUZZ_CHECK(read.ok, "an existing file could not be read");

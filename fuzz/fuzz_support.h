@@ -1,7 +1,9 @@
 // Shared helpers of the fuzz targets: fatal property checks, fuzzed solutions, canonical-form laws.
 #pragma once
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -23,6 +25,18 @@ namespace plumbrix::fuzz {
 
 inline QString text_of(const uint8_t* data, size_t size) {
     return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// A file named `name` in a folder of this process's own, removed at exit.
+inline QString scratch_path(const QString& name) {
+    static QTemporaryDir dir;
+    return dir.filePath(name);
+}
+
+inline bool put_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 // A state a board at rest can hold before it is normalized: slots 0..13 (0 = tray), angles whole
