@@ -16,6 +16,7 @@ namespace {
 using Mask = std::uint64_t; // one bit per corner point of the board, 40 in all
 
 inline constexpr int kPointCount = 40;
+static_assert(kPointCount <= 64, "every corner point needs a bit of its own in a Mask");
 
 struct Orientation {
     int angle = 0;
