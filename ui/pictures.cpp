@@ -21,18 +21,26 @@ QCursor resource_cursor(const QString& name) {
 } // namespace
 
 QImage piece_picture(int p) {
+    // Decoded once each; piece 13 shares the decoded picture of piece 12.
+    static QImage decoded[13];
     const int part = p == 13 ? 12 : p;
-    return resource_image(QStringLiteral("PART%1").arg(part, 2, 10, QLatin1Char('0')));
+    QImage& picture = decoded[part];
+    if (picture.isNull())
+        picture = resource_image(QStringLiteral("PART%1").arg(part, 2, 10, QLatin1Char('0')));
+    return picture;
 }
 
 QImage slideshow_picture() {
     return resource_image(QStringLiteral("SLIDESHOW_IMAGE"));
 }
+// Each cursor is made once and then handed out: pieces change cursor at every press and release.
 QCursor grab_cursor() {
-    return resource_cursor(QStringLiteral("HAND_GRABBER"));
+    static const QCursor cursor = resource_cursor(QStringLiteral("HAND_GRABBER"));
+    return cursor;
 }
 QCursor grabbing_cursor() {
-    return resource_cursor(QStringLiteral("HAND_GRABBER_FIST"));
+    static const QCursor cursor = resource_cursor(QStringLiteral("HAND_GRABBER_FIST"));
+    return cursor;
 }
 QImage application_icon() {
     return resource_image(QStringLiteral("plumbrix-puzzle"));

@@ -2,6 +2,7 @@
 #include <QAbstractItemView>
 #include <QCache>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -35,14 +36,15 @@ void box_blur(QImage& image, int radius, bool horizontal) {
     const int lines = horizontal ? h : w;
     const int length = horizontal ? w : h;
     const int window = 2 * radius + 1;
+    auto* const pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype row = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    // Pixel i of line l is at base + i * step.
+    const qsizetype step = horizontal ? 1 : row;
     std::vector<QRgb> line(length);
     for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> QRgb& {
-            return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(l))[i]
-                              : reinterpret_cast<QRgb*>(image.scanLine(i))[l];
-        };
+        QRgb* const base = pixels + (horizontal ? l * row : l);
         for (int i = 0; i < length; ++i)
-            line[i] = at(i);
+            line[i] = base[i * step];
         int sum[4] = {0, 0, 0, 0};
         auto add = [&](int i, int sign) {
             if (i < 0 || i >= length)
@@ -57,7 +59,8 @@ void box_blur(QImage& image, int radius, bool horizontal) {
             add(i, 1);
         for (int i = 0; i < length; ++i) {
             add(i + radius, 1);
-            at(i) = qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
+            base[i * step] =
+                qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
             add(i - radius, -1);
         }
     }
@@ -102,8 +105,11 @@ void draw_shadowed_text(QPainter& painter, const QRect& rect, int flags, const Q
     if (text.isEmpty())
         return;
     const int margin = 2 * blur + 1;
-    painter.drawImage(rect.topLeft() + offset - QPoint(margin, margin),
-                      text_shadow(painter.font(), rect.size(), flags, text, blur));
+    // Only the text's own box is blurred, not the whole control: a wide selector shows a short
+    // name.
+    const QRect ink = QFontMetrics(painter.font()).boundingRect(rect, flags, text);
+    painter.drawImage(ink.topLeft() + offset - QPoint(margin, margin),
+                      text_shadow(painter.font(), ink.size(), flags, text, blur));
     painter.setPen(colour);
     painter.drawText(rect, flags, text);
 }
