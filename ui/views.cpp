@@ -12,10 +12,37 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent) {
     resize(1000, 1000);
 }
 
+namespace {
+
+// The picture cut to the rows and columns that hold anything: the board fills only the upper left
+// part of its control, and the rest need not be kept in memory.
+QImage trimmed_right_and_bottom(const QImage& picture) {
+    // 32-bit pixels with alpha in the top byte, premultiplied or not: alpha 0 is empty either way.
+    Q_ASSERT(picture.depth() == 32 && picture.hasAlphaChannel());
+    const auto opaque_at = [&](int x, int y) {
+        return qAlpha(reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x]) != 0;
+    };
+    int bottom = picture.height();
+    for (bool empty = true; empty && bottom > 0;) {
+        --bottom;
+        for (int x = 0; x < picture.width() && empty; ++x)
+            empty = !opaque_at(x, bottom);
+    }
+    int right = picture.width();
+    for (bool empty = true; empty && right > 0;) {
+        --right;
+        for (int y = 0; y <= bottom && empty; ++y)
+            empty = !opaque_at(right, y);
+    }
+    return picture.copy(0, 0, right + 1, bottom + 1);
+}
+
+} // namespace
+
 void BoardView::paintEvent(QPaintEvent*) {
     // The board never changes, so one picture serves every paint.
     if (picture_.isNull())
-        picture_ = render_board();
+        picture_ = trimmed_right_and_bottom(render_board());
     QPainter(this).drawImage(0, 0, picture_);
 }
 
