@@ -4,39 +4,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "cli_run.h"
 #include "storage/test_support.h"
 
 using namespace plumbrix;
 using namespace plumbrix::test;
 
 namespace {
-
-struct Run {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
-
-Run run_tool(const QStringList& args, const QString& folder = QString()) {
-    QProcess process;
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), args);
-    Run run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exit_code = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QByteArray lines_bytes(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
 
 QString record(const SolutionState& s) {
     return solution_record(s, kSolvedDate);

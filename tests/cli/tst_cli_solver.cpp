@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "cli_run.h"
 #include "model/record_loader.h"
 #include "storage/test_support.h"
 #include "storage/text_file.h"
@@ -13,29 +14,8 @@ using namespace plumbrix::test;
 
 namespace {
 
-struct Run {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
-
-Run run_tool(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), args);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exit_code = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
 bool write_records(const QString& path, const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return write_bytes(path, bytes);
+    return write_bytes(path, lines_bytes(lines));
 }
 
 bool is_solved(const SolutionState& solution) {

@@ -1,0 +1,39 @@
+// Running plumbrix-solutions as a child process and collecting what it printed.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace plumbrix::test {
+
+struct Run {
+    int exit_code = -1; // -1 when the program crashed or did not finish
+    QString out;
+    QString err;
+};
+
+inline Run run_tool(const QStringList& args, const QString& folder = QString()) {
+    QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), args);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exit_code = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// The lines as a solutions file holds them, each ended by CR LF.
+inline QByteArray lines_bytes(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+} // namespace plumbrix::test
