@@ -14,11 +14,13 @@ std::optional<QStringList> read_input_lines(const QString& path, CommandIo& io) 
     return std::move(read.lines);
 }
 
-bool single_file_argument(const QStringList& args, const QString& command, CommandIo& io) {
-    if (args.size() == 1 && !args.at(0).startsWith(u'-'))
-        return true;
-    report_error(io, QStringLiteral("usage: plumbrix-solutions %1 FILE").arg(command));
-    return false;
+std::optional<QStringList> read_single_file_argument(const QStringList& args,
+                                                     const QString& command, CommandIo& io) {
+    if (args.size() != 1 || args.at(0).startsWith(u'-')) {
+        report_error(io, QStringLiteral("usage: plumbrix-solutions %1 FILE").arg(command));
+        return std::nullopt;
+    }
+    return read_input_lines(args.at(0), io);
 }
 
 } // namespace plumbrix::cli

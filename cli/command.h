@@ -34,7 +34,9 @@ void report_error(CommandIo& io, const QString& text);
 // The lines of the file at `path`, or nothing after reporting why it cannot be read.
 std::optional<QStringList> read_input_lines(const QString& path, CommandIo& io);
 
-// True when `args` is one file name; otherwise reports the usage "<command> FILE".
-bool single_file_argument(const QStringList& args, const QString& command, CommandIo& io);
+// The lines of the one file `args` names, for commands that take "<command> FILE"; nothing after
+// reporting the usage when `args` is not one file name, or the reason the file cannot be read.
+std::optional<QStringList> read_single_file_argument(const QStringList& args,
+                                                     const QString& command, CommandIo& io);
 
 } // namespace plumbrix::cli

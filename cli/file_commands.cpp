@@ -31,9 +31,7 @@ QString verdict(const QString& line, bool* solved) {
 }
 
 int run_check(const QStringList& args, CommandIo& io) {
-    if (!single_file_argument(args, QStringLiteral("check"), io))
-        return kExitUsage;
-    const auto lines = read_input_lines(args.at(0), io);
+    const auto lines = read_single_file_argument(args, QStringLiteral("check"), io);
     if (!lines)
         return kExitUsage;
     bool all_solved = true;
@@ -48,9 +46,7 @@ int run_check(const QStringList& args, CommandIo& io) {
 }
 
 int run_canonical(const QStringList& args, CommandIo& io) {
-    if (!single_file_argument(args, QStringLiteral("canonical"), io))
-        return kExitUsage;
-    const auto lines = read_input_lines(args.at(0), io);
+    const auto lines = read_single_file_argument(args, QStringLiteral("canonical"), io);
     if (!lines)
         return kExitUsage;
     for (const QString& line : *lines) {

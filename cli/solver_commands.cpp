@@ -70,9 +70,7 @@ int run_solve(const QStringList& args, CommandIo& io) {
 }
 
 int run_stats(const QStringList& args, CommandIo& io) {
-    if (!single_file_argument(args, QStringLiteral("stats"), io))
-        return kExitUsage;
-    const auto lines = read_input_lines(args.at(0), io);
+    const auto lines = read_single_file_argument(args, QStringLiteral("stats"), io);
     if (!lines)
         return kExitUsage;
     std::set<SolutionKey> held;
@@ -100,9 +98,7 @@ int run_stats(const QStringList& args, CommandIo& io) {
 }
 
 int run_complete(const QStringList& args, CommandIo& io) {
-    if (!single_file_argument(args, QStringLiteral("complete"), io))
-        return kExitUsage;
-    const auto lines = read_input_lines(args.at(0), io);
+    const auto lines = read_single_file_argument(args, QStringLiteral("complete"), io);
     if (!lines)
         return kExitUsage;
     const auto first = std::find_if(lines->begin(), lines->end(),
