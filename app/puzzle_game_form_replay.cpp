@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <QThread>
 
 #include "app/puzzle_game_form.h"
@@ -19,17 +18,6 @@ namespace {
 const QString kPictureOwner = QStringLiteral("Selvandra"); // compared case-sensitively
 const QColor kLabelBackground(133, 106, 86);
 const QString kFixedFileName = QStringLiteral("fixed.txt");
-
-// Replaces `destination` by an exact copy of `source`, atomically; false when either fails.
-bool copy_over(const QString& source, const QString& destination) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    QSaveFile out(destination);
-    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write_whole(out, bytes) &&
-           out.commit();
-}
 
 } // namespace
 
@@ -152,7 +140,7 @@ void PuzzleGameForm::NewGameButtonClick() {
 
 void PuzzleGameForm::FixButtonClick() {
     if (QFile::exists(solutions_file_path))
-        copy_over(default_files_folder + solutions_file_name, solutions_file_path);
+        copy_file_atomically(default_files_folder + solutions_file_name, solutions_file_path);
     solution_lines.clear();
     repair_lines.clear();
     const ReadLinesResult file = read_lines(solutions_file_path);

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
@@ -74,18 +73,7 @@ void copy_file_if_newer(const QString& source, const QString& destination) {
         !source_is_newer(file_stamp(source_info), file_stamp(destination_info)))
         return;
 
-    // Written anew through a temporary file, so the destination carries the time of copying and
-    // a failed copy leaves it as it was.
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return;
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write_whole(out, bytes))
-        return;
-    out.commit();
+    copy_file_atomically(source, destination);
 }
 
 std::optional<QString> refuse_player_name(const QString& name) {

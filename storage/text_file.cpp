@@ -81,4 +81,16 @@ bool write_lines(const QString& path, const QStringList& lines, QString* error) 
     return true;
 }
 
+bool copy_file_atomically(const QString& source, const QString& destination) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile out(destination);
+    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write_whole(out, bytes) &&
+           out.commit();
+}
+
 } // namespace plumbrix

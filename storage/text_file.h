@@ -30,4 +30,9 @@ bool write_whole(QFileDevice& file, const QByteArray& bytes);
 // crash or a full disk leaves the old file whole. On failure returns false and sets `error`.
 bool write_lines(const QString& path, const QStringList& lines, QString* error);
 
+// Replaces `destination` by an exact copy of `source` through a temporary file, so the copy
+// carries the time of copying and a failed copy leaves `destination` as it was. False when the
+// source cannot be read or the destination cannot be written.
+bool copy_file_atomically(const QString& source, const QString& destination);
+
 } // namespace plumbrix
