@@ -1,0 +1,72 @@
+// Undo and redo: the moves of one game, back to its start, and the ones undone since.
+#include "move_history.h"
+
+namespace plumbrix {
+
+namespace {
+
+StepResult step_result(const BoardState& state, std::vector<PieceChange> changes) {
+    StepResult r{true, std::move(changes)};
+    const auto [p, s] = check_target(state, r.changes);
+    r.check_piece = p;
+    r.check_slot = s;
+    return r;
+}
+
+} // namespace
+
+std::pair<int, int> check_target(const BoardState& state, const std::vector<PieceChange>& changes) {
+    for (const PieceChange& c : changes)
+        if (is_slot(state.piece_slot_address[c.piece]))
+            return {c.piece, state.piece_slot_address[c.piece]};
+    for (int s = 1; s <= kSlotCount; ++s)
+        if (is_piece(state.slot_content[s]))
+            return {state.slot_content[s], s};
+    return {0, 0};
+}
+
+StepResult MoveHistory::play(BoardState& state, const Move& move) {
+    if (!is_valid(move))
+        return {};
+    AppliedMove applied = apply(state, move);
+    // A move that leaves every piece as it lay (a piece dropped back into its own slot, say) is
+    // no step to undo, even when it selected another piece.
+    BoardLayout unmoved = applied.before;
+    unmoved.selected_piece = applied.after.selected_piece;
+    unmoved.selected_slot = applied.after.selected_slot;
+    if (unmoved == applied.after)
+        return step_result(state, {});
+    std::vector<PieceChange> changes = changed_pieces(applied.before, applied.after);
+    done_.push_back(std::move(applied));
+    undone_.clear();
+    return step_result(state, std::move(changes));
+}
+
+StepResult MoveHistory::undo(BoardState& state) {
+    if (done_.empty())
+        return {};
+    AppliedMove applied = std::move(done_.back());
+    done_.pop_back();
+    std::vector<PieceChange> changes = revert(state, applied);
+    undone_.push_back(std::move(applied));
+    return step_result(state, std::move(changes));
+}
+
+StepResult MoveHistory::redo(BoardState& state) {
+    if (undone_.empty())
+        return {};
+    AppliedMove applied = std::move(undone_.back());
+    undone_.pop_back();
+    const BoardLayout now = layout_of(state);
+    restore_layout(state, applied.after);
+    std::vector<PieceChange> changes = changed_pieces(now, applied.after);
+    done_.push_back(std::move(applied));
+    return step_result(state, std::move(changes));
+}
+
+void MoveHistory::clear() {
+    done_.clear();
+    undone_.clear();
+}
+
+} // namespace plumbrix

@@ -1,0 +1,44 @@
+// Undo and redo: the moves of one game, back to its start, and the ones undone since.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "move.h"
+
+namespace plumbrix {
+
+// The pieces a step changed and the slot the board check runs for afterwards.
+struct StepResult {
+    bool done = false;                // false when there was nothing to undo or redo
+    std::vector<PieceChange> changes; // in piece order; glide/turn each to its `after`
+    int check_piece = 0;              // check_board(check_piece, check_slot) shows the board;
+    int check_slot = 0;               // both 0 when no piece lies on the board
+};
+
+class MoveHistory {
+  public:
+    // Applies the move to the state and records it; a new move forgets every undone one. An
+    // invalid move is neither applied nor recorded (done = false); one that leaves every piece
+    // as it lay is applied (its selection) but not recorded. Returns what changed.
+    StepResult play(BoardState& state, const Move& move);
+
+    // Takes back the last move: the board as it was before it, with the selection of then.
+    StepResult undo(BoardState& state);
+    // Makes the last undone move again, to the very layout it had led to.
+    StepResult redo(BoardState& state);
+
+    bool can_undo() const { return !done_.empty(); }
+    bool can_redo() const { return !undone_.empty(); }
+    void clear();
+
+  private:
+    std::vector<AppliedMove> done_;
+    std::vector<AppliedMove> undone_;
+};
+
+// A piece that lies in a slot, for the board check after a step: the first changed piece that
+// does, else the lowest occupied slot's piece; {0, 0} on an empty board.
+std::pair<int, int> check_target(const BoardState& state, const std::vector<PieceChange>& changes);
+
+} // namespace plumbrix
