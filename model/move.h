@@ -101,6 +101,7 @@ struct PieceChange {
     int piece = 0;
     PieceLie before;
     PieceLie after;
+    friend bool operator==(const PieceChange&, const PieceChange&) = default;
 };
 
 // The pieces whose lie differs between two layouts, in piece order.

@@ -1,0 +1,189 @@
+// Tests of hints, checked against the solver, and of a collection's progress figures.
+#include <QTest>
+
+#include <algorithm>
+
+#include "model/board_check.h"
+#include "model/hint.h"
+#include "model/move_history.h"
+#include "model/progress.h"
+#include "model/spikes.h"
+
+using namespace plumbrix;
+
+namespace {
+
+// The pieces in slots as the solver takes a partial board; `without` stay off the board.
+SolutionState partial_of(const BoardState& state, const std::vector<int>& without = {}) {
+    SolutionState partial;
+    for (int s = 1; s <= kSlotCount; ++s) {
+        const int p = state.slot_content[s];
+        if (p == 0 || std::find(without.begin(), without.end(), p) != without.end())
+            continue;
+        partial.slot[p] = s;
+        partial.angle[p] = state.piece_angle[p];
+        partial.flipped[p] = state.piece_is_flipped[p];
+    }
+    return partial;
+}
+
+// Lays the given pieces of a solution on a fresh board through moves.
+BoardState board_with(const SolutionState& sol, const std::vector<int>& pieces) {
+    BoardState state;
+    reset_game(state);
+    for (int p : pieces)
+        apply(state, Move::place_turned(p, sol.slot[p], sol.angle[p], sol.flipped[p]));
+    return state;
+}
+
+// Every set of at most `size` pieces taken from `pieces`.
+void for_each_subset(const std::vector<int>& pieces, int size, std::vector<int>& chosen,
+                     size_t from, const std::function<void(const std::vector<int>&)>& visit) {
+    visit(chosen);
+    if (int(chosen.size()) == size)
+        return;
+    for (size_t i = from; i < pieces.size(); ++i) {
+        chosen.push_back(pieces[i]);
+        for_each_subset(pieces, size, chosen, i + 1, visit);
+        chosen.pop_back();
+    }
+}
+
+// No set of fewer than `fewest` placed pieces frees the board (the solver finds no completion
+// with them taken off).
+void verify_none_smaller_frees(const BoardState& state, int fewest) {
+    std::vector<int> placed;
+    for (int s = 1; s <= kSlotCount; ++s)
+        if (state.slot_content[s] != 0)
+            placed.push_back(state.slot_content[s]);
+    std::vector<int> chosen;
+    for_each_subset(placed, fewest - 1, chosen, 0, [&](const std::vector<int>& removed) {
+        QVERIFY2(!complete_solution(partial_of(state, removed)), "a smaller set frees the board");
+    });
+}
+
+} // namespace
+
+class TestHint : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // From an empty board, hint after hint reaches a solved board; with a collection that holds
+    // every solution but one, the hints lead to that one.
+    void hintsLeadToASolvedBoard_data() {
+        QTest::addColumn<int>("missing"); // the one solution the collection lacks; -1: empty
+        QTest::newRow("empty collection") << -1;
+        QTest::newRow("all but one") << 4321;
+    }
+    void hintsLeadToASolvedBoard() {
+        QFETCH(int, missing);
+        const SolutionCatalog& catalog = solution_catalog();
+        HeldSolutions held;
+        if (missing >= 0) {
+            held.assign(catalog.solutions.size(), true);
+            held[size_t(missing)] = false;
+        }
+        BoardState state;
+        reset_game(state);
+        MoveHistory history;
+        for (int placed = 0; placed < kPieceCount; ++placed) {
+            const Hint hint = find_hint(state, held);
+            QCOMPARE(hint.outcome, HintOutcome::Place);
+            QVERIFY(hint.new_solution);
+            QVERIFY(history.play(state, hint.move).done);
+        }
+        QCOMPARE(find_hint(state, held).outcome, HintOutcome::Solved);
+        const CheckResult check = check_board(state, 1, state.piece_slot_address[1]);
+        QCOMPARE(check.outcome, CheckOutcome::Solved);
+        if (missing >= 0)
+            QCOMPARE(canonical_key(solution_of(state)),
+                     solution_key(catalog.solutions[size_t(missing)]));
+    }
+
+    // Piece 13 where the solution has 12 (and 12 where it has 13), and pieces at other angles
+    // that show the same spikes: the board still counts as that solution, short one piece.
+    void interchangeablePiecesAndEqualAngles() {
+        const SolutionState sol = solution_catalog().solutions[100];
+        SolutionState laid = sol;
+        std::swap(laid.slot[12], laid.slot[13]);
+        std::swap(laid.angle[12], laid.angle[13]);
+        laid.angle[1] = 240;
+        laid.flipped[1] = true;
+        laid.angle[7] += 120;
+        laid.angle[4] += 180;
+        BoardState state = board_with(laid, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+        const Hint hint = find_hint(state, {});
+        QCOMPARE(hint.outcome, HintOutcome::Place);
+        QCOMPARE(hint.move.piece, 3);
+        QCOMPARE(hint.move.slot, sol.slot[3]);
+        apply(state, hint.move);
+        QCOMPARE(check_board(state, 3, sol.slot[3]).outcome, CheckOutcome::Solved);
+    }
+
+    // Pieces laid wrong block the board: the hint names the fewest pieces whose removal lets the
+    // solver complete it, and the solver finds no smaller set.
+    void blockedBoardNamesFewestPieces_data() {
+        QTest::addColumn<QVector<int>>("wrong"); // pieces turned away from the solution's lie
+        QTest::newRow("one") << QVector<int>{2};
+        QTest::newRow("two") << QVector<int>{2, 5};
+        QTest::newRow("three") << QVector<int>{2, 3, 5};
+        QTest::newRow("many") << QVector<int>{2, 3, 5, 6, 9, 10, 8};
+    }
+    void blockedBoardNamesFewestPieces() {
+        QFETCH(QVector<int>, wrong);
+        SolutionState laid = solution_catalog().solutions[2000];
+        for (int p : wrong)
+            laid.angle[p] += 60;
+        const BoardState state = board_with(laid, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12});
+        const Hint hint = find_hint(state, {});
+        if (hint.outcome == HintOutcome::Hopeless) {
+            QVERIFY(wrong.size() > 3);
+            verify_none_smaller_frees(state, 4);
+            return;
+        }
+        QCOMPARE(hint.outcome, HintOutcome::Blocked);
+        const int fewest = int(hint.blocking.size());
+        QVERIFY(fewest >= 1 && fewest <= std::min(3, int(wrong.size())));
+        QVERIFY(complete_solution(partial_of(state, hint.blocking)));
+        verify_none_smaller_frees(state, fewest);
+    }
+
+    void progressOfAHandBuiltCollection() {
+        const SolutionCatalog& catalog = solution_catalog();
+        QCOMPARE(int(catalog.solutions.size()), 7188);
+        QCOMPARE(catalog.class_count, count_symmetry_classes(catalog.solutions));
+
+        // A, its mirror image, a solution of another class, A again as laid by a player (12 and
+        // 13 exchanged, other angles showing the same spikes) and a record that is no solution.
+        const SolutionState a = catalog.solutions[10];
+        const SolutionState mirror = symmetric_image(a, BoardSymmetry::MirrorLeftRight);
+        QVERIFY(mirror != a);
+        std::vector<SolutionKey> images{solution_key(a)};
+        for (BoardSymmetry g : kBoardSymmetries)
+            images.push_back(solution_key(symmetric_image(a, g)));
+        const auto other = std::find_if(
+            catalog.solutions.begin(), catalog.solutions.end(), [&](const SolutionState& s) {
+                return std::find(images.begin(), images.end(), solution_key(s)) == images.end();
+            });
+        SolutionState replayed = a;
+        std::swap(replayed.slot[12], replayed.slot[13]);
+        std::swap(replayed.angle[12], replayed.angle[13]);
+        replayed.angle[1] = -60;
+        replayed.angle[7] += 240;
+        SolutionState broken = a;
+        std::swap(broken.slot[1], broken.slot[2]);
+
+        const std::vector<SolutionKey> keys = {solution_key(a), solution_key(mirror),
+                                               solution_key(*other), canonical_key(replayed),
+                                               canonical_key(broken)};
+        const Progress progress = collection_progress(held_solutions(keys));
+        QCOMPARE(progress, (Progress{3, 7188, 2, catalog.class_count}));
+        QCOMPARE(progress_text(progress), "3 of 7188 solutions found \u00b7 2 of " +
+                                              std::to_string(catalog.class_count) +
+                                              " up to symmetry");
+        QCOMPARE(collection_progress(held_solutions({})).solutions_found, 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestHint)
+#include "tst_hint.moc"
