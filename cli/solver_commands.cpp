@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "model/progress.h"
 #include "model/record_loader.h"
 #include "model/solver.h"
 #include "storage/solution_record.h"
@@ -17,16 +18,6 @@ namespace {
 // The solved-time text the game stores with a solution: "YYYY-MM-DD   hh:mm", local time.
 QString date_now() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
-}
-
-// The canonical form of the board a record lays. The board check turns a piece by whole
-// 60-degree steps only, so an angle such as 90 lies as 60 does; snapping it first gives such a
-// record the same code as the solution it shows.
-SolutionState canonical_board(SolutionState solution) {
-    for (int p = 1; p <= kPieceCount; ++p)
-        solution.angle[p] = ((solution.angle[p] / 60) % 6 + 6) % 6 * 60;
-    normalize_orientation(solution);
-    return solution;
 }
 
 bool is_solved(const SolutionState& solution) {
@@ -74,6 +65,7 @@ int run_stats(const QStringList& args, CommandIo& io) {
     if (!lines)
         return kExitUsage;
     std::set<SolutionKey> held;
+    std::vector<SolutionKey> keys;
     int duplicates = 0;
     int invalid = 0;
     for (const QString& line : *lines) {
@@ -84,16 +76,19 @@ int run_stats(const QStringList& args, CommandIo& io) {
             ++invalid;
             continue;
         }
-        if (!held.insert(solution_key(canonical_board(solution))).second)
+        const SolutionKey key = canonical_key(solution);
+        if (held.insert(key).second)
+            keys.push_back(key);
+        else
             ++duplicates;
     }
-    int lacking = 0;
-    for (const SolutionState& solution : enumerate_solutions())
-        lacking += held.count(solution_key(solution)) == 0 ? 1 : 0;
+    const Progress progress = collection_progress(held_solutions(keys));
     io.out << "distinct solutions: " << held.size() << '\n'
            << "duplicate records: " << duplicates << '\n'
            << "invalid records: " << invalid << '\n'
-           << "solutions still lacking: " << lacking << '\n';
+           << "solutions still lacking: " << progress.solutions_total - progress.solutions_found
+           << '\n'
+           << QString::fromStdString(progress_text(progress)) << '\n';
     return kExitOk;
 }
 
@@ -128,8 +123,8 @@ std::vector<Command> solver_commands() {
                         "and print how many there are"),
          run_solve},
         {QStringLiteral("stats"), QStringLiteral("FILE"),
-         QStringLiteral("count distinct, duplicate and invalid records, and solutions still "
-                        "lacking"),
+         QStringLiteral("count distinct, duplicate and invalid records, solutions still "
+                        "lacking, and the solutions and classes up to symmetry found"),
          run_stats},
         {QStringLiteral("complete"), QStringLiteral("FILE"),
          QStringLiteral("print a solution that extends the first record (pieces in slot 0 "

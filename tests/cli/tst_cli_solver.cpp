@@ -65,7 +65,9 @@ void TestCliSolver::solveWritesEverySolution() {
     const Run stats = run_tool({"stats", path});
     QCOMPARE(stats.exit_code, 0);
     QCOMPARE(stats.out, QStringLiteral("distinct solutions: 7188\nduplicate records: 0\n"
-                                       "invalid records: 0\nsolutions still lacking: 0\n"));
+                                       "invalid records: 0\nsolutions still lacking: 0\n"
+                                       "7188 of 7188 solutions found \u00b7 1797 of 1797 up to "
+                                       "symmetry\n"));
 }
 
 void TestCliSolver::solveToStandardOutput() {
@@ -89,7 +91,9 @@ void TestCliSolver::statsCountsARecordFile() {
     const Run run = run_tool({"stats", path});
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.out, QStringLiteral("distinct solutions: 1\nduplicate records: 2\n"
-                                     "invalid records: 2\nsolutions still lacking: 7187\n"));
+                                     "invalid records: 2\nsolutions still lacking: 7187\n"
+                                     "1 of 7188 solutions found \u00b7 1 of 1797 up to "
+                                     "symmetry\n"));
 }
 
 void TestCliSolver::complete_data() {
