@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "model/plain_record.h"
 #include "model/progress.h"
 #include "model/record_loader.h"
 #include "model/solver.h"
@@ -18,6 +19,16 @@ namespace {
 // The solved-time text the game stores with a solution: "YYYY-MM-DD   hh:mm", local time.
 QString date_now() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
+}
+
+// The state a record lays: the quick reader for the plain form the game writes, else the general
+// field splitter.
+SolutionState record_solution(const QString& line) {
+    const QStringView view(line);
+    if (const auto plain =
+            read_plain_record(std::u16string_view(view.utf16(), size_t(view.size()))))
+        return *plain;
+    return solution_from_fields(record_fields(line));
 }
 
 bool is_solved(const SolutionState& solution) {
@@ -71,7 +82,7 @@ int run_stats(const QStringList& args, CommandIo& io) {
     for (const QString& line : *lines) {
         if (line.isEmpty())
             continue;
-        const SolutionState solution = solution_from_fields(record_fields(line));
+        const SolutionState solution = record_solution(line);
         if (!is_solved(solution)) {
             ++invalid;
             continue;

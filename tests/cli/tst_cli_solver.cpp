@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "cli_run.h"
+#include "model/plain_record.h"
 #include "model/record_loader.h"
 #include "storage/test_support.h"
 #include "storage/text_file.h"
@@ -35,6 +36,8 @@ class TestCliSolver : public QObject {
     void solveWritesEverySolution();
     void solveToStandardOutput();
     void statsCountsARecordFile();
+    void plainReaderAgreesWithSplitter_data();
+    void plainReaderAgreesWithSplitter();
     void complete_data();
     void complete();
     void badArguments_data();
@@ -94,6 +97,40 @@ void TestCliSolver::statsCountsARecordFile() {
                                      "invalid records: 2\nsolutions still lacking: 7187\n"
                                      "1 of 7188 solutions found \u00b7 1 of 1797 up to "
                                      "symmetry\n"));
+}
+
+// stats reads records with a quick reader of the plain form and falls back to the splitter for
+// any other line: where the quick reader answers, it must read what the splitter reads.
+void TestCliSolver::plainReaderAgreesWithSplitter_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("plain"); // the quick reader takes the line
+    const QString code = solution_code(solved());
+    QTest::newRow("record") << solution_record(solved(), kSolvedDate) << true;
+    QTest::newRow("code alone") << code << true;
+    QTest::newRow("trailing separator") << code + ";" << true;
+    QTest::newRow("signs and zeros") << "+07;-3;" + code.section(';', 2) << true;
+    QTest::newRow("out of range") << "99999999999;-2147483649;" + code.section(';', 2) << true;
+    QTest::newRow("flip as 5") << code.section(';', 0, 37) + ";5" << true;
+    QTest::newRow("blank") << code.section(';', 0, 4) + " ;" + code.section(';', 5) << false;
+    QTest::newRow("quoted field") << "\"10\";" + code.section(';', 1) << false;
+    QTest::newRow("empty field") << ";" + code.section(';', 1) << false;
+    QTest::newRow("38 fields") << code.section(';', 0, 37) << false;
+    QTest::newRow("sign alone") << "-;" + code.section(';', 1) << false;
+    QTest::newRow("text after a number") << "10x;" + code.section(';', 1) << false;
+}
+
+void TestCliSolver::plainReaderAgreesWithSplitter() {
+    QFETCH(QString, line);
+    QFETCH(bool, plain);
+    const auto quick =
+        read_plain_record(std::u16string_view(QStringView(line).utf16(), size_t(line.size())));
+    QCOMPARE(quick.has_value(), plain);
+    if (quick) {
+        QVERIFY(*quick == solution_from_fields(record_fields(line)));
+        const QByteArray bytes = line.toUtf8();
+        QVERIFY(read_plain_record(std::string_view(bytes.constData(), size_t(bytes.size()))) ==
+                quick);
+    }
 }
 
 void TestCliSolver::complete_data() {

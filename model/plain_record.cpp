@@ -1,0 +1,57 @@
+// A quick reader for records in the plain form the game writes, for counting large collections.
+#include "plain_record.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace plumbrix {
+
+namespace {
+
+template <class Char> std::optional<SolutionState> read_plain(std::basic_string_view<Char> line) {
+    constexpr int kFields = 3 * kPieceCount;
+    std::array<int, kFields> value{};
+    size_t at = 0;
+    for (int f = 0; f < kFields; ++f) {
+        bool negative = false;
+        if (at < line.size() && (line[at] == Char('-') || line[at] == Char('+')))
+            negative = line[at++] == Char('-');
+        const size_t digits_from = at;
+        std::int64_t magnitude = 0;
+        while (at < line.size() && line[at] >= Char('0') && line[at] <= Char('9')) {
+            // Past 11 digits the value is out of range whatever follows; stop growing it.
+            if (magnitude <= std::int64_t{1} << 40)
+                magnitude = magnitude * 10 + (line[at] - Char('0'));
+            ++at;
+        }
+        if (at == digits_from)
+            return std::nullopt;
+        const std::int64_t v = negative ? -magnitude : magnitude;
+        const bool in_range =
+            v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+        value[size_t(f)] = in_range ? int(v) : 0;
+        const bool last = f == kFields - 1;
+        if (at == line.size() ? !last : line[at] != Char(';'))
+            return std::nullopt;
+        ++at;
+    }
+    SolutionState s;
+    for (int p = 1; p <= kPieceCount; ++p) {
+        s.slot[p] = value[size_t(p - 1)];
+        s.angle[p] = value[size_t(kPieceCount + p - 1)];
+        s.flipped[p] = value[size_t(2 * kPieceCount + p - 1)] != 0;
+    }
+    return s;
+}
+
+} // namespace
+
+std::optional<SolutionState> read_plain_record(std::u16string_view line) {
+    return read_plain(line);
+}
+
+std::optional<SolutionState> read_plain_record(std::string_view line) {
+    return read_plain(line);
+}
+
+} // namespace plumbrix
