@@ -36,25 +36,36 @@ SolutionCatalog build_catalog() {
             c.slot_codes[size_t(i)][sol.slot[p]] =
                 slot_code(p, oriented_spikes(p, sol.angle[p], sol.flipped[p]));
     }
+    return c;
+}
+
+SymmetryClasses build_classes() {
+    const SolutionCatalog& c = solution_catalog();
+    const int n = int(c.solutions.size());
+    SymmetryClasses classes;
     // A class is named by its member with the smallest key; the images of a solution are
     // solutions themselves, so that member is in the catalog.
-    c.class_of.assign(size_t(n), -1);
+    classes.class_of.assign(size_t(n), -1);
     std::vector<int> class_of_representative(size_t(n), -1);
     for (int i = 0; i < n; ++i) {
         const SolutionState& sol = c.solutions[size_t(i)];
         SolutionKey smallest = solution_key(sol);
         for (BoardSymmetry g : kBoardSymmetries)
             smallest = std::min(smallest, solution_key(symmetric_image(sol, g)));
-        const int representative = c.index_of_key.at(smallest);
-        int& id = class_of_representative[size_t(representative)];
+        int& id = class_of_representative[size_t(c.index_of_key.at(smallest))];
         if (id < 0)
-            id = c.class_count++;
-        c.class_of[size_t(i)] = id;
+            id = classes.class_count++;
+        classes.class_of[size_t(i)] = id;
     }
-    return c;
+    return classes;
 }
 
 } // namespace
+
+const SymmetryClasses& symmetry_classes() {
+    static const SymmetryClasses classes = build_classes();
+    return classes;
+}
 
 const SolutionCatalog& solution_catalog() {
     static const SolutionCatalog catalog = build_catalog();

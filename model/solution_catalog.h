@@ -21,14 +21,20 @@ std::uint16_t slot_code(int p, const SpikeRow& row);
 struct SolutionCatalog {
     std::vector<SolutionState> solutions; // canonical, ordered by key
     std::unordered_map<SolutionKey, int, SolutionKeyHash> index_of_key;
-    std::vector<int> class_of;                      // per solution: its class up to symmetry
-    int class_count = 0;                            // classes up to the board's symmetries
     std::vector<PerSlot<std::uint16_t>> slot_codes; // per solution: slot_code of every slot
 };
 
-// Built on first use (the enumeration and the classes take some 20 ms), then shared; safe to
-// call from any thread.
+// Built on first use (the enumeration, some 10 ms on a quiet machine), then shared; safe to call
+// from any thread, so a window may build it on a worker thread before the first hint.
 const SolutionCatalog& solution_catalog();
+
+// The catalog's solutions grouped up to the board's symmetries (left-right mirror, top-bottom
+// mirror, half turn). Built on first use (some 12 ms more), then shared; thread-safe.
+struct SymmetryClasses {
+    std::vector<int> class_of; // per catalog solution: its class, 0..class_count - 1
+    int class_count = 0;
+};
+const SymmetryClasses& symmetry_classes();
 
 // The canonical key of the board a record lays: angles taken in whole 60-degree steps (as the
 // board check turns pieces), then the canonical form.

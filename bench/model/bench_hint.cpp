@@ -46,6 +46,18 @@ static void BM_CatalogFirstUse(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogFirstUse)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The symmetry classes are built once, on the first progress figure of the process.
+static void BM_ClassesFirstUse(benchmark::State& state) {
+    solution_catalog();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(&symmetry_classes());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_ClassesFirstUse)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 static void BM_Hint(benchmark::State& state, std::vector<int> laid, std::vector<int> wrong,
                     bool collection) {
     const BoardState b = board(laid, wrong);

@@ -151,7 +151,7 @@ class TestHint : public QObject {
     void progressOfAHandBuiltCollection() {
         const SolutionCatalog& catalog = solution_catalog();
         QCOMPARE(int(catalog.solutions.size()), 7188);
-        QCOMPARE(catalog.class_count, count_symmetry_classes(catalog.solutions));
+        QCOMPARE(symmetry_classes().class_count, count_symmetry_classes(catalog.solutions));
 
         // A, its mirror image, a solution of another class, A again as laid by a player (12 and
         // 13 exchanged, other angles showing the same spikes) and a record that is no solution.
@@ -177,9 +177,9 @@ class TestHint : public QObject {
                                                solution_key(*other), canonical_key(replayed),
                                                canonical_key(broken)};
         const Progress progress = collection_progress(held_solutions(keys));
-        QCOMPARE(progress, (Progress{3, 7188, 2, catalog.class_count}));
+        QCOMPARE(progress, (Progress{3, 7188, 2, symmetry_classes().class_count}));
         QCOMPARE(progress_text(progress), "3 of 7188 solutions found \u00b7 2 of " +
-                                              std::to_string(catalog.class_count) +
+                                              std::to_string(symmetry_classes().class_count) +
                                               " up to symmetry");
         QCOMPARE(collection_progress(held_solutions({})).solutions_found, 0);
     }
