@@ -2,11 +2,16 @@
 #include <QStringList>
 
 #include "fuzz_support.h"
+#include "model/plain_record.h"
 
 using namespace plumbrix;
 using namespace plumbrix::fuzz;
 
 namespace {
+
+std::u16string_view plain_view(const QString& line) {
+    return {QStringView(line).utf16(), size_t(line.size())};
+}
 
 // Any line: its fields, written back quoted (quotes doubled), split into the same fields; and
 // whatever the fields read as survives being written as a code and read again.
@@ -21,6 +26,10 @@ void check_any_line(const QString& line) {
     const QStringList code_fields = record_fields(solution_code(read));
     FUZZ_CHECK(code_fields.size() == kCodeFieldCount, "a code does not split into 39 fields");
     FUZZ_CHECK(solution_from_fields(code_fields) == read, "a code reads back differently");
+
+    // Where the quick reader of the plain form answers, it reads what the splitter reads.
+    if (const auto quick = read_plain_record(plain_view(line)))
+        FUZZ_CHECK(*quick == read, "the quick reader reads a line differently");
 }
 
 // A record as the game writes it splits into its 39 code fields and the date, and reads back as
@@ -36,6 +45,8 @@ void check_written_record(const SolutionState& state, const QString& date) {
     FUZZ_CHECK(solution_from_fields(fields) == state, "the record reads back as another state");
     FUZZ_CHECK(code_part(record) == code, "the code part of a record is not its code");
     FUZZ_CHECK(line_date(record) == date, "the date of a record line differs");
+    FUZZ_CHECK(read_plain_record(plain_view(record)) == state,
+               "the quick reader does not read a written record");
 }
 
 } // namespace
