@@ -101,8 +101,17 @@ class TestHint : public QObject {
     }
 
     // Piece 13 where the solution has 12 (and 12 where it has 13), and pieces at other angles
-    // that show the same spikes: the board still counts as that solution, short one piece.
+    // that show the same spikes: the board still counts as that solution, short one piece. With
+    // piece 12 left off, the free slot is the one the solution gives 13, and 12 goes there.
+    void interchangeablePiecesAndEqualAngles_data() {
+        QTest::addColumn<int>("missing");
+        QTest::addColumn<int>("slotOf"); // the solution's piece whose slot is left free
+        QTest::newRow("piece 3") << 3 << 3;
+        QTest::newRow("piece 12") << 12 << 13;
+    }
     void interchangeablePiecesAndEqualAngles() {
+        QFETCH(int, missing);
+        QFETCH(int, slotOf);
         const SolutionState sol = solution_catalog().solutions[100];
         SolutionState laid = sol;
         std::swap(laid.slot[12], laid.slot[13]);
@@ -111,13 +120,17 @@ class TestHint : public QObject {
         laid.flipped[1] = true;
         laid.angle[7] += 120;
         laid.angle[4] += 180;
-        BoardState state = board_with(laid, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+        std::vector<int> pieces;
+        for (int p = 1; p <= kPieceCount; ++p)
+            if (p != missing)
+                pieces.push_back(p);
+        BoardState state = board_with(laid, pieces);
         const Hint hint = find_hint(state, {});
         QCOMPARE(hint.outcome, HintOutcome::Place);
-        QCOMPARE(hint.move.piece, 3);
-        QCOMPARE(hint.move.slot, sol.slot[3]);
+        QCOMPARE(hint.move.piece, missing);
+        QCOMPARE(hint.move.slot, sol.slot[slotOf]);
         apply(state, hint.move);
-        QCOMPARE(check_board(state, 3, sol.slot[3]).outcome, CheckOutcome::Solved);
+        QCOMPARE(check_board(state, missing, hint.move.slot).outcome, CheckOutcome::Solved);
     }
 
     // Pieces laid wrong block the board: the hint names the fewest pieces whose removal lets the
