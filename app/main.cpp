@@ -35,17 +35,25 @@ int main(int argc, char* argv[]) {
     // --help and --version are answered without a display. Qt's own options (-platform, ...) fail
     // this first parse; the options it knows still count.
     parser.parse(raw_arguments(argc, argv));
-    if (parser.isSet(QStringLiteral("version")) || parser.isSet(QStringLiteral("help"))) {
-        QCoreApplication text_only(argc, argv);
-        if (parser.isSet(QStringLiteral("version")))
-            parser.showVersion();
-        parser.showHelp();
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        const QCoreApplication text_only(argc, argv); // the usage line names the program
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
     }
 
-    // QApplication takes out Qt's own options (and --help-all lists them); anything else is
-    // refused.
+    // QApplication takes out Qt's own options; anything else is refused.
     QApplication app(argc, argv);
-    parser.process(app);
+    if (!parser.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "plumbrix-puzzle: %s\n", qPrintable(parser.errorText()));
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(app); // lists Qt's own options too, then exits
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "plumbrix-puzzle: unexpected argument \"%s\"; see --help\n",
                      qPrintable(parser.positionalArguments().constFirst()));
