@@ -1,5 +1,6 @@
 // The game's command line, run as a child process: --help and --version answer without a display.
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <utility>
 
@@ -28,7 +29,11 @@ Run run_game(const QStringList& args, bool display) {
         env.remove(QLatin1String(name));
     if (display)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Should the game start after all, it works in folders of its own.
+    QTemporaryDir folder;
+    env.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
     QProcess process;
+    process.setWorkingDirectory(folder.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(PLUMBRIX_GAME_EXE), args);
     Run run;
