@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test in Release (build/), runs each fuzz
-# target for ten seconds on its seed corpus when clang's fuzzer runtime is there, and builds and
-# runs every test again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
-# Any failure fails the run.
+# Installs what is missing, then builds and runs every test in Release (build/), builds and checks
+# the Debian package (tools/check-package.sh), runs each fuzz target for ten seconds on its seed
+# corpus when clang's fuzzer runtime is there, and builds and runs every test again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/). Any failure fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -12,6 +12,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMBRIX_BUILD_BENCH=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+tools/check-package.sh build
 
 if command -v clang++ >/dev/null &&
   [ -n "$(find /usr/lib/llvm-*/lib/clang -name 'libclang_rt.fuzzer-x86_64.a' 2>/dev/null)" ]; then

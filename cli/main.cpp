@@ -1,6 +1,6 @@
 // plumbrix-solutions: command-line tools for the game's solutions files, one subcommand each.
+#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <cstdio>
 
 #include "command.h"
 #include "file_commands.h"
@@ -23,11 +23,34 @@ std::vector<Command> all_commands() {
 }
 
 void print_usage(QTextStream& stream, const std::vector<Command>& commands) {
-    stream << "Usage: plumbrix-solutions COMMAND ARGUMENTS\n\nCommands:\n";
+    stream << "Usage: plumbrix-solutions COMMAND ARGUMENTS\n"
+              "       plumbrix-solutions --help | --version\n\n"
+              "Works on the solutions files of Plumbrix Puzzle No. 5280 without a window.\n\n"
+              "Commands:\n";
     for (const Command& c : commands)
         stream << "  " << c.name << ' ' << c.synopsis << "\n      " << c.summary << '\n';
-    stream << "\nExit status: 0 success, 1 the command found a problem, "
-              "2 bad arguments or an unreadable or unwritable file.\n";
+    stream << "\nOptions:\n"
+              "  -h, --help     show this text; after a command, that command's usage\n"
+              "  -v, --version  show the version\n";
+}
+
+// The record layout and the exit codes, for the full help text.
+void print_formats(QTextStream& stream) {
+    stream << "\nSolutions files:\n"
+              "  One record a line, each line ended by CR LF. A record is 40 fields separated\n"
+              "  by semicolons:\n"
+              "    fields 1-13   the slots of pieces 1 to 13 (slots 1-13; 0 = in the tray)\n"
+              "    fields 14-26  their turns in degrees clockwise (0, 60, 120, 180, 240, 300)\n"
+              "    fields 27-39  their mirror flags (-1 mirrored, 0 not)\n"
+              "    field 40      the date of the solution, in double quotes\n"
+              "  Example:\n"
+              "    10;13;1;12;3;4;2;9;11;5;6;7;8;0;120;0;120;180;"
+              "240;0;60;180;0;120;300;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;\"2026-01-01   08:00\"\n"
+              "\nExit status:\n"
+              "  0  success\n"
+              "  1  the command found a problem: check, a record that is not a solved board;\n"
+              "     repair, a record too short to repair; complete, a board no solution fits\n"
+              "  2  bad arguments, or a file that cannot be read or written\n";
 }
 
 } // namespace
@@ -37,21 +60,41 @@ void print_usage(QTextStream& stream, const std::vector<Command>& commands) {
 int main(int argc, char** argv) {
     using namespace plumbrix::cli;
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("plumbrix-solutions"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PLUMBRIX_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
     CommandIo io{out, err};
     const std::vector<Command> commands = all_commands();
 
-    QStringList args = QCoreApplication::arguments().mid(1);
+    // Options before the command belong to the program; everything from the command on is the
+    // command's own.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
+                                         QStringLiteral("Show the help."));
+    parser.addOption(help_option);
+    const QCommandLineOption version_option = parser.addVersionOption();
+    if (!parser.parse(QCoreApplication::arguments())) {
+        report_error(io, parser.errorText() + QStringLiteral(" See plumbrix-solutions --help."));
+        return kExitUsage;
+    }
+    if (parser.isSet(help_option)) {
+        print_usage(out, commands);
+        print_formats(out);
+        return kExitOk;
+    }
+    if (parser.isSet(version_option)) {
+        out << "plumbrix-solutions " << QCoreApplication::applicationVersion() << '\n';
+        return kExitOk;
+    }
+
+    QStringList args = parser.positionalArguments();
     if (args.isEmpty()) {
         print_usage(err, commands);
         return kExitUsage;
     }
     const QString name = args.takeFirst();
-    if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
-        print_usage(out, commands);
-        return kExitOk;
-    }
     for (const Command& c : commands) {
         if (c.name != name)
             continue;

@@ -2,12 +2,14 @@
 # Installs the Debian/Ubuntu packages the game, its tests and its tools need, when missing.
 set -euo pipefail
 
-# llvm brings llvm-symbolizer, which names the functions in sanitizer and fuzzer reports.
+# llvm brings llvm-symbolizer, which names the functions in sanitizer and fuzzer reports. The
+# package check needs lintian, desktop-file-validate, appstreamcli, rsvg-convert and man.
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xdotool x11-utils imagemagick
   libbenchmark-dev clang libclang-rt-14-dev llvm
+  lintian desktop-file-utils appstream librsvg2-bin man-db
 )
 
 missing=()

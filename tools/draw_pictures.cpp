@@ -1,10 +1,14 @@
 // plumbrix-draw-pictures OUTDIR: paints the piece pictures, cursors, slideshow picture and icon.
+// The icon is plumbrix-puzzle.png at 256 px (carried in the game) and, for the desktop,
+// icons/plumbrix-puzzle-N.png at the other theme sizes and icons/plumbrix-puzzle.svg.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <cstdio>
 
 #include "model/spikes.h"
 #include "piece_art.h"
+#include "svg_writer.h"
 
 using namespace plumbrix;
 
@@ -14,6 +18,18 @@ bool save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
     // Straight (not premultiplied) alpha is what PNG stores.
     if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+bool save_text(const QByteArray& text, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() ||
+        !file.flush()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -41,6 +57,15 @@ int main(int argc, char** argv) {
     ok &= save(art::open_hand(), dir, "HAND_GRABBER.png");
     ok &= save(art::closed_hand(), dir, "HAND_GRABBER_FIST.png");
     ok &= save(art::corner_marks(), dir, "SLIDESHOW_IMAGE.png");
-    ok &= save(art::application_icon(), dir, "plumbrix-puzzle.png");
+    ok &= save(art::application_icon(256), dir, "plumbrix-puzzle.png");
+    if (!dir.mkpath("icons")) {
+        std::fprintf(stderr, "cannot create %s/icons\n", argv[1]);
+        return 1;
+    }
+    for (int size : {16, 32, 48, 64, 128, 512})
+        ok &= save(art::application_icon(size), dir,
+                   QStringLiteral("icons/plumbrix-puzzle-%1.png").arg(size));
+    ok &= save_text(art::svg_document(art::application_icon_shapes(), 256), dir,
+                    "icons/plumbrix-puzzle.svg");
     return ok ? 0 : 1;
 }

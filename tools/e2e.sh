@@ -4,7 +4,8 @@
 # Usage: tools/e2e.sh [screenshot.png]
 # The game is build/app/plumbrix-puzzle, or $PLUMBRIX_BIN. Needs Xvfb, xdotool and ImageMagick
 # (import, convert). Runs on a display, data home and working folder of its own, checks the
-# screen's pixels, and ends everything it started. Exit 0 on success.
+# screen's pixels, and ends everything it started. Exit 0 on success. With PLUMBRIX_E2E_START_ONLY
+# set it stops after checking the window and the pieces at start-up.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -153,6 +154,11 @@ for s in 1 2; do
     is_background "${slot_cx[$s]}" $((slot_cy[s] + 25)) || fail "slot $s is not empty at start"
 done
 is_blue 100 585 || fail "piece 1 is not in its tray place"
+if [ -n "${PLUMBRIX_E2E_START_ONLY:-}" ]; then # enough to show the game starts with its pictures
+    [ -n "$shot" ] && cp "$screen" "$shot"
+    echo "e2e: passed (start-up only)"
+    exit 0
+fi
 
 # Piece 1 from the tray into slot 1.
 drag 100 560 188 130

@@ -39,36 +39,46 @@ QImage transparent_image(int w, int h) {
     return image;
 }
 
-// Draws `shape` rotated by (k - 1) * 60 degrees for every corner k that carries a spike. Qt's
-// rotate() turns clockwise on screen because y grows downwards, which is the corner order.
-void paint_at_spikes(QPainter& painter, const SpikeRow& spikes, const QPainterPath& shape,
-                     const QColor& colour) {
-    for (int k = 1; k <= kSpikeCount; ++k) {
-        if (spikes[k] == 0)
-            continue;
-        painter.save();
-        if (k != 1)
-            painter.rotate((k - 1) * 60.0);
-        painter.fillPath(shape, colour);
-        painter.restore();
+} // namespace
+
+std::vector<Shape> piece_shapes(const SpikeRow& spikes) {
+    const QPainterPath outer = spike_path(-58.0, 21.0, -kTipRadius, 1.5);
+    const QPainterPath core = spike_path(-48.0, 14.0, -kCoreTipRadius, 0.5);
+    // Every spike turned to its corner k, (k - 1) * 60 degrees; Qt's rotate() turns clockwise on
+    // screen because y grows downwards, which is the corner order.
+    const auto at_spikes = [&](const QPainterPath& shape, const QColor& colour,
+                               std::vector<Shape>& out) {
+        for (int k = 1; k <= kSpikeCount; ++k) {
+            if (spikes[k] != 0)
+                out.push_back({QTransform().rotate((k - 1) * 60.0).map(shape), colour});
+        }
+    };
+    const auto disc = [](double radius, const QColor& colour) {
+        QPainterPath path;
+        path.addEllipse(QPointF(0, 0), radius, radius);
+        return Shape{path, colour};
+    };
+
+    // Black first (spikes and ring disc), then the blue disc with the spike cores on top, so the
+    // blue runs from the disc out into each spike through a gap in the ring.
+    std::vector<Shape> shapes;
+    at_spikes(outer, kBlack, shapes);
+    shapes.push_back(disc(kRingRadius, kBlack));
+    at_spikes(core, kBlue, shapes);
+    shapes.push_back(disc(kDiscRadius, kBlue));
+    return shapes;
+}
+
+void paint_shapes(QPainter& painter, const std::vector<Shape>& shapes) {
+    for (const Shape& shape : shapes) {
+        painter.setPen(shape.pen);
+        painter.setBrush(shape.fill);
+        painter.drawPath(shape.path);
     }
 }
 
-} // namespace
-
 void paint_piece(QPainter& painter, const SpikeRow& spikes) {
-    const QPainterPath outer = spike_path(-58.0, 21.0, -kTipRadius, 1.5);
-    const QPainterPath core = spike_path(-48.0, 14.0, -kCoreTipRadius, 0.5);
-
-    // Black first (ring disc and spikes), then the blue disc with the spike cores on top, so the
-    // blue runs from the disc out into each spike through a gap in the ring.
-    paint_at_spikes(painter, spikes, outer, kBlack);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kBlack);
-    painter.drawEllipse(QPointF(0, 0), kRingRadius, kRingRadius);
-    paint_at_spikes(painter, spikes, core, kBlue);
-    painter.setBrush(kBlue);
-    painter.drawEllipse(QPointF(0, 0), kDiscRadius, kDiscRadius);
+    paint_shapes(painter, piece_shapes(spikes));
 }
 
 QImage piece_picture(const SpikeRow& spikes) {
@@ -160,39 +170,43 @@ QImage corner_marks() {
     return image;
 }
 
-QImage application_icon() {
-    QImage image = transparent_image(256, 256);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(128.0, 128.0);
+std::vector<Shape> application_icon_shapes() {
+    std::vector<Shape> shapes;
+    const QPointF centre(128.0, 128.0);
 
-    // A hexagon tile in the window's dark-to-brown colours, with a thin brown rim.
+    // A hexagon tile in the window's dark-to-brown colours, with a thin brown rim; its corners lie
+    // 124 px from the centre, so the rim stays inside the canvas.
     QPolygonF hexagon;
     for (int k = 0; k < 6; ++k) {
         const double a = (k * 60.0 - 90.0) * std::numbers::pi / 180.0;
-        hexagon << QPointF(124.0 * std::cos(a), 124.0 * std::sin(a));
+        hexagon << centre + QPointF(124.0 * std::cos(a), 124.0 * std::sin(a));
     }
-    QLinearGradient ground(0, -124, 0, 124);
+    hexagon << hexagon.first();
+    QPainterPath tile;
+    tile.addPolygon(hexagon);
+    tile.closeSubpath();
+    QLinearGradient ground(128, 4, 128, 252);
     ground.setColorAt(0, QColor(64, 64, 64));
     ground.setColorAt(1, QColor(133, 106, 86));
-    painter.setPen(QPen(QColor(149, 122, 102), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(ground);
-    painter.drawPolygon(hexagon);
+    shapes.push_back(
+        {tile, ground,
+         QPen(QColor(149, 122, 102), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)});
 
     // Seven pieces in a flower: the middle one with three spikes, each outer one with its two
     // outward corners spiked, so no two spikes share a point as in a solved board.
     constexpr double scale = 0.44;
     constexpr double spacing = 136.0 * scale;
-    painter.save();
-    painter.scale(scale, scale);
-    paint_piece(painter, SpikeRow{0, 1, 0, 1, 0, 1, 0});
-    painter.restore();
+    const auto add_piece = [&](const QPointF& at, const SpikeRow& row) {
+        const QTransform place = QTransform::fromTranslate(at.x(), at.y()).scale(scale, scale);
+        for (Shape& shape : piece_shapes(row)) {
+            shape.path = place.map(shape.path);
+            shapes.push_back(std::move(shape));
+        }
+    };
+    add_piece(centre, SpikeRow{0, 1, 0, 1, 0, 1, 0});
     for (int i = 0; i < 6; ++i) {
         const double direction = i * 60.0; // neighbours lie at 0, 60, ... degrees (clockwise)
         const double a = direction * std::numbers::pi / 180.0;
-        painter.save();
-        painter.translate(spacing * std::cos(a), spacing * std::sin(a));
-        painter.scale(scale, scale);
         // Corner k points at (k - 1) * 60 - 90 degrees; the outward ones are direction +- 30.
         SpikeRow row{};
         for (int k = 1; k <= kSpikeCount; ++k) {
@@ -200,9 +214,17 @@ QImage application_icon() {
             const int off = ((corner - static_cast<int>(direction)) % 360 + 360) % 360;
             row[k] = (off == 30 || off == 330) ? 1 : 0;
         }
-        paint_piece(painter, row);
-        painter.restore();
+        add_piece(centre + QPointF(spacing * std::cos(a), spacing * std::sin(a)), row);
     }
+    return shapes;
+}
+
+QImage application_icon(int size) {
+    QImage image = transparent_image(size, size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 256.0, size / 256.0);
+    paint_shapes(painter, application_icon_shapes());
     return image;
 }
 

@@ -2,12 +2,31 @@
 // icon.
 #pragma once
 
+#include <QBrush>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <vector>
 
 #include "model/numbering.h"
 
 namespace plumbrix::art {
+
+// One filled (and perhaps outlined) outline of a drawing; shapes are painted in list order.
+struct Shape {
+    QPainterPath path;
+    QBrush fill;
+    QPen pen{Qt::NoPen};
+};
+
+// The shapes of a piece centred on the origin at full size (tips 99.3 px out): blue disc, black
+// ring, and a black spike with a blue core at every corner k whose spikes[k] is 1. Corner 1 points
+// up (towards negative y), the others follow clockwise every 60 degrees.
+std::vector<Shape> piece_shapes(const SpikeRow& spikes);
+
+// Paints `shapes`, each with its own brush and pen, through the painter's transform.
+void paint_shapes(QPainter& painter, const std::vector<Shape>& shapes);
 
 // Paints a piece centred on the painter's origin at full size (tips 99.3 px out): blue disc, black
 // ring, and a black spike with a blue core at every corner k whose spikes[k] is 1. Corner 1 points
@@ -25,7 +44,10 @@ QImage closed_hand();
 // 300 x 300, transparent except for small black marks in the four corners.
 QImage corner_marks();
 
-// 256 x 256 application icon: a few pieces on a hexagonal board.
-QImage application_icon();
+// The application icon on a 256 x 256 canvas (origin top left): a few pieces on a hexagonal tile.
+std::vector<Shape> application_icon_shapes();
+
+// The icon painted at `size` x `size` pixels. Precondition: size > 0.
+QImage application_icon(int size = 256);
 
 } // namespace plumbrix::art

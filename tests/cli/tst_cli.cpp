@@ -30,6 +30,8 @@ class TestCli : public QObject {
     void repair_refuses_bad_input();
     void usage_and_unknown_commands_data();
     void usage_and_unknown_commands();
+    void help_explains_records_and_exit_codes();
+    void version_and_unknown_options();
 };
 
 void TestCli::check_reports_every_record() {
@@ -150,6 +152,38 @@ void TestCli::usage_and_unknown_commands() {
         QVERIFY(run.out.isEmpty());
         QVERIFY(!run.err.isEmpty());
     }
+}
+
+void TestCli::help_explains_records_and_exit_codes() {
+    const Run run = run_tool({"--help"});
+    QCOMPARE(run.exit_code, 0);
+    for (const char* part : {"fields 1-13", "fields 14-26", "fields 27-39", "field 40", "CR LF",
+                             "Exit status:", "  0  success", "  1  ", "  2  bad arguments"})
+        QVERIFY2(run.out.contains(QLatin1String(part)), part);
+
+    // The example record in the help is a real solution, as the program itself reads it.
+    const QStringList lines = run.out.split('\n');
+    const qsizetype at = lines.indexOf(QStringLiteral("  Example:"));
+    QVERIFY(at >= 0 && at + 1 < lines.size());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(path, lines_bytes({lines.at(at + 1).trimmed()})));
+    const Run check = run_tool({"check", path});
+    QCOMPARE(check.out, QStringLiteral("1 solved\n"));
+    QCOMPARE(check.exit_code, 0);
+}
+
+void TestCli::version_and_unknown_options() {
+    for (const char* option : {"--version", "-v"}) {
+        const Run run = run_tool({option});
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(run.out, QStringLiteral("plumbrix-solutions " PLUMBRIX_VERSION "\n"));
+    }
+    // Options before the command are the program's; after it they are the command's.
+    const Run unknown = run_tool({"--frobnicate", "check"});
+    QCOMPARE(unknown.exit_code, 2);
+    QVERIFY2(unknown.err.contains("--help"), qPrintable(unknown.err));
+    QCOMPARE(run_tool({"check", "--version"}).exit_code, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
