@@ -58,11 +58,8 @@ int run_solve(const QStringList& args, CommandIo& io) {
             io.out << record << '\n';
         summary = &io.err;
     } else {
-        QString error;
-        if (!write_lines(output, records, &error)) {
-            report_error(io, QStringLiteral("cannot write %1: %2").arg(output, error));
+        if (!write_output(output, records, io))
             return kExitUsage;
-        }
     }
     *summary << "solutions: " << solutions.size() << '\n'
              << "up to the board's symmetries: " << classes << '\n';
@@ -76,10 +73,17 @@ int run_stats(const QStringList& args, CommandIo& io) {
     std::set<SolutionKey> held;
     int duplicates = 0;
     int invalid = 0;
-    for (const QString& line : *lines) {
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QString& line = lines->at(i);
         if (line.isEmpty())
             continue;
-        const SolutionState solution = solution_from_fields(record_fields(line));
+        const QStringList fields = record_fields(line);
+        if (const std::optional<QString> problem = record_problem(fields)) {
+            report_error(io, QStringLiteral("%1: Record #%2 %3.").arg(args.at(0)).arg(i + 1).arg(*problem));
+            ++invalid;
+            continue;
+        }
+        const SolutionState solution = solution_from_fields(fields);
         if (!is_solved(solution)) {
             ++invalid;
             continue;
@@ -107,8 +111,15 @@ int run_complete(const QStringList& args, CommandIo& io) {
         report_error(io, QStringLiteral("%1 holds no record").arg(args.at(0)));
         return kExitUsage;
     }
-    const std::optional<SolutionState> full =
-        complete_solution(solution_from_fields(record_fields(*first)));
+    const QStringList fields = record_fields(*first);
+    if (const std::optional<QString> problem = record_problem(fields)) {
+        report_error(io, QStringLiteral("%1: Record #%2 %3.")
+                             .arg(args.at(0))
+                             .arg(first - lines->begin() + 1)
+                             .arg(*problem));
+        return kExitUsage;
+    }
+    const std::optional<SolutionState> full = complete_solution(solution_from_fields(fields));
     if (!full) {
         io.out << "No solution completes the first record.\n";
         return kExitFindings;
