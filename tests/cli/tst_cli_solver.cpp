@@ -81,15 +81,19 @@ void TestCliSolver::statsCountsARecordFile() {
     SolutionState collision = solved();
     collision.flipped[8] = false;
     SolutionState unreadable_angle = solved_with_12_13_exchanged();
-    unreadable_angle.angle[5] += 30; // lies as 180 does
+    unreadable_angle.angle[5] += 30; // no turn of the rules
     QVERIFY(write_records(path, {solution_record(solved(), kSolvedDate), "",
                                  solution_record(solved_with_12_13_exchanged(), kSolvedDate),
                                  solution_record(collision, kSolvedDate), "5;7",
                                  solution_record(unreadable_angle, "date unknown")}));
     const Run run = run_tool({"stats", path});
     QCOMPARE(run.exit_code, 0);
-    QCOMPARE(run.out, QStringLiteral("distinct solutions: 1\nduplicate records: 2\n"
-                                     "invalid records: 2\nsolutions still lacking: 7187\n"));
+    QCOMPARE(run.out, QStringLiteral("distinct solutions: 1\nduplicate records: 1\n"
+                                     "invalid records: 3\nsolutions still lacking: 7187\n"));
+    // The records not of the rules' form are named with their line numbers.
+    QCOMPARE(run.err.count('\n'), 2);
+    QVERIFY2(run.err.contains(": Record #5 has only 2 fields"), qPrintable(run.err));
+    QVERIFY2(run.err.contains(": Record #6 turns piece 5 by "), qPrintable(run.err));
 }
 
 void TestCliSolver::complete_data() {
