@@ -75,8 +75,8 @@ bool has_control_character(const QString& text) {
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// Whether `bytes` read as a data file of `kind`; an empty solutions file does not replace one
-// that holds records.
+// Whether `bytes` read as a data file of `kind`. For solutions every non-empty line is a record of
+// the rules' form; an empty solutions file does not replace one that holds records.
 bool reads_as(DataFileKind kind, const QByteArray& bytes, const QString& destination) {
     QByteArrayList lines;
     QString error;
@@ -96,7 +96,12 @@ bool reads_as(DataFileKind kind, const QByteArray& bytes, const QString& destina
     for (const QByteArray& line : lines) {
         if (line.isEmpty())
             continue;
-        if (record_fields(QString::fromUtf8(line)).size() < kCodeFieldCount)
+        // A whole record: 39 sound fields, and a date that is closed when it was begun, so a copy
+        // cut off inside a record's date is no solutions file either.
+        const QString text = QString::fromUtf8(line);
+        const qsizetype quote = text.indexOf(u'"');
+        if (record_problem(record_fields(text)) ||
+            (quote >= 0 && (text.lastIndexOf(u'"') == quote || !text.trimmed().endsWith(u'"'))))
             return false;
         any_record = true;
     }

@@ -46,8 +46,8 @@ bool back_up_data_file(const QString& path, QString* error);
 // The files' stamps are compared at a resolution of two seconds (even seconds, as the file
 // systems the data files come from keep them), so files written within the same two seconds are
 // equally old. Only a regular file (no link, device or folder) that reads as a file of `kind` is
-// copied: for solutions every non-empty line a record of 39 fields or more, and at least one
-// record when the destination holds any; for players a decimal number on line 1, then non-empty
+// copied: for solutions every non-empty line a record of the rules' form (record_problem) whose
+// date, when it has one, is closed, and at least one record when the destination holds any; for players a decimal number on line 1, then non-empty
 // names without control characters. A source stamped more than 2 s after now is skipped. The
 // destination's lock is held while its old content is backed up and the copy written; the copy
 // carries the time of copying. Nothing changes unless the outcome is Copied.
