@@ -148,7 +148,7 @@ class PuzzleGameForm : public QMainWindow {
     void FormShow();
     void create_controls();
     void report_file_problem(const QString& what, const QString& path, const QString& reason);
-    void select_solutions_file(int entry);    // the solutions file of selector entry `entry`
+    void select_solutions_file(int entry); // the solutions file of selector entry `entry`
     // "Error: file not found:" with the path, or why a refused name has no file; true when the
     // selected player's file is there.
     bool report_if_solutions_file_missing();

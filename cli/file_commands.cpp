@@ -90,9 +90,9 @@ int run_repair(const QStringList& args, CommandIo& io) {
     }
     // Writing over the input itself: from reading to writing no running game may save into it,
     // or its save would be lost; its old content is kept in backups/ beside it.
-    const bool in_place = output != QLatin1String("-") && QFileInfo::exists(output) &&
-                          QFileInfo(output).canonicalFilePath() ==
-                              QFileInfo(input).canonicalFilePath();
+    const bool in_place =
+        output != QLatin1String("-") && QFileInfo::exists(output) &&
+        QFileInfo(output).canonicalFilePath() == QFileInfo(input).canonicalFilePath();
     DataFileLock lock(input);
     QString error;
     if (in_place && !lock.lock(&error)) {

@@ -84,8 +84,8 @@ bool reads_as(DataFileKind kind, const QByteArray& bytes, const QString& destina
         return false;
     if (kind == DataFileKind::Players) {
         if (lines.isEmpty() || !QRegularExpression(QStringLiteral("^[+-]?[0-9]+$"))
-                                   .match(QString::fromUtf8(lines.at(0)))
-                                   .hasMatch())
+                                    .match(QString::fromUtf8(lines.at(0)))
+                                    .hasMatch())
             return false;
         return std::all_of(lines.begin() + 1, lines.end(), [](const QByteArray& line) {
             const QString name = QString::fromUtf8(line);
@@ -168,8 +168,8 @@ bool back_up_data_file(const QString& path, QString* error) {
         return false;
     }
 
-    QStringList backups = QDir(folder).entryList({base + QStringLiteral("*")}, QDir::Files,
-                                                 QDir::Name);
+    QStringList backups =
+        QDir(folder).entryList({base + QStringLiteral("*")}, QDir::Files, QDir::Name);
     backups.erase(std::remove_if(backups.begin(), backups.end(),
                                  [&](const QString& b) { return !is_backup_of(b, base); }),
                   backups.end());
@@ -205,8 +205,7 @@ RefreshOutcome copy_file_if_newer(const QString& source, const QString& destinat
 }
 
 void remove_stale_temporary_files(const QString& folder) {
-    static const QRegularExpression leftover(
-        QStringLiteral("^.+\\.(txt|bak)\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression leftover(QStringLiteral("^.+\\.(txt|bak)\\.[A-Za-z0-9]{6}$"));
     const QDateTime minute_ago = QDateTime::currentDateTimeUtc().addSecs(-60);
     for (const QString& dir : {folder, backups_folder(folder + QStringLiteral("x"))}) {
         const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden);

@@ -26,9 +26,9 @@ bool source_is_newer(const QDateTime& source, const QDateTime& destination);
 enum class DataFileKind { Players, Solutions };
 
 enum class RefreshOutcome {
-    Unchanged,   // destination present and not older, or no source
-    Copied,      // the source replaced (or created) the destination; its old content is backed up
-    FutureStamp, // the source is stamped in the future and is not trusted
+    Unchanged,    // destination present and not older, or no source
+    Copied,       // the source replaced (or created) the destination; its old content is backed up
+    FutureStamp,  // the source is stamped in the future and is not trusted
     NotOfItsKind, // the source is no regular file, or does not read as a file of its kind
     Failed,       // the destination could not be locked, backed up or written
 };
@@ -47,10 +47,11 @@ bool back_up_data_file(const QString& path, QString* error);
 // systems the data files come from keep them), so files written within the same two seconds are
 // equally old. Only a regular file (no link, device or folder) that reads as a file of `kind` is
 // copied: for solutions every non-empty line a record of the rules' form (record_problem) whose
-// date, when it has one, is closed, and at least one record when the destination holds any; for players a decimal number on line 1, then non-empty
-// names without control characters. A source stamped more than 2 s after now is skipped. The
-// destination's lock is held while its old content is backed up and the copy written; the copy
-// carries the time of copying. Nothing changes unless the outcome is Copied.
+// date, when it has one, is closed, and at least one record when the destination holds any; for
+// players a decimal number on line 1, then non-empty names without control characters. A source
+// stamped more than 2 s after now is skipped. The destination's lock is held while its old content
+// is backed up and the copy written; the copy carries the time of copying. Nothing changes unless
+// the outcome is Copied.
 RefreshOutcome copy_file_if_newer(const QString& source, const QString& destination,
                                   DataFileKind kind);
 

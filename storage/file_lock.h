@@ -13,7 +13,8 @@ class DataFileLock {
     explicit DataFileLock(const QString& path);
 
     // Waits up to 10 s for the lock. On failure returns false and sets `error` to a message for
-    // the player; a lock path that cannot be a lock file (a folder, a link, a device) fails at once.
+    // the player; a lock path that cannot be a lock file (a folder, a link, a device) fails at
+    // once.
     bool lock(QString* error);
 
     static QString lock_path(const QString& path) { return path + QStringLiteral(".lock"); }

@@ -40,7 +40,8 @@ class PlayersList {
     bool contains(const QString& name) const; // exact, case-sensitive
 
     // Appends `name` (unless the file already lists it), selects it and writes the file.
-    // Precondition: not empty, not refused. Returns false (with the reason) when the file cannot be written.
+    // Precondition: not empty, not refused. Returns false (with the reason) when the file cannot be
+    // written.
     bool add(const QString& name, QString* error);
 
     // Removes every line equal to `name`, selects the default player and writes the file.

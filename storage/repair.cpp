@@ -28,8 +28,7 @@ RepairResult repair_lines(const QStringList& lines) {
         SolutionState solution = solution_from_fields(fields);
         const NormalizeReport report = normalize_orientation(solution);
         for (const std::string& message : report.messages)
-            result.notes.append(
-                {RepairNote::Kind::Consistency, QString::fromStdString(message)});
+            result.notes.append({RepairNote::Kind::Consistency, QString::fromStdString(message)});
         const QString code = solution_code(solution);
         if (const auto found = seen.constFind(code); found != seen.constEnd()) {
             const QString text =

@@ -14,12 +14,12 @@ struct RepairNote {
 
 struct RepairResult {
     bool ok = false;
-    QStringList codes;      // canonical codes of the input records, first-seen order (when ok)
-    QStringList duplicates; // "#<i> solution already exists in saved file as #<j> solution."
+    QStringList codes;       // canonical codes of the input records, first-seen order (when ok)
+    QStringList duplicates;  // "#<i> solution already exists in saved file as #<j> solution."
     QList<RepairNote> notes; // every message in record order: a record's consistency messages
                              // from the canonical form, then its duplicate message
-    QStringList invalid;     // "Record #<i> <what is wrong>.", one per record not of the rules' form
-    QString error;           // when !ok: the invalid records (the first ten), or why reading failed
+    QStringList invalid; // "Record #<i> <what is wrong>.", one per record not of the rules' form
+    QString error;       // when !ok: the invalid records (the first ten), or why reading failed
 };
 
 // Reads every non-empty line of `lines` (record numbers count empty lines too), normalizes it and

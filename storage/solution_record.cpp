@@ -137,7 +137,9 @@ std::optional<QString> record_problem(const QStringList& fields) {
         if (!slot)
             return not_a_number(fields.at(p - 1), p);
         if (*slot < 0 || *slot > kSlotCount)
-            return QStringLiteral("places piece %1 in slot %2; slots are 0 to 13").arg(p).arg(*slot);
+            return QStringLiteral("places piece %1 in slot %2; slots are 0 to 13")
+                .arg(p)
+                .arg(*slot);
     }
     for (int p = 1; p <= kPieceCount; ++p) {
         const int k = kPieceCount + p;

@@ -1,4 +1,5 @@
-// Text files as lists of lines: bounded, tolerant reading, CR LF writing that never leaves half a file.
+// Text files as lists of lines: bounded, tolerant reading, CR LF writing that never leaves half a
+// file.
 #include "text_file.h"
 
 #include <QFile>
@@ -85,8 +86,7 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
         const qsizetype last_end = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
         if (bytes.size() - (last_end + 1) > kMaxLineBytes) {
             const QByteArray head = bytes.left(last_end + 1);
-            *error = long_line_reason(head.count('\n') + head.count('\r') -
-                                            head.count("\r\n") + 1);
+            *error = long_line_reason(head.count('\n') + head.count('\r') - head.count("\r\n") + 1);
             return false;
         }
     }

@@ -1,4 +1,5 @@
-// Text files as lists of lines: bounded, tolerant reading, CR LF writing that never leaves half a file.
+// Text files as lists of lines: bounded, tolerant reading, CR LF writing that never leaves half a
+// file.
 #pragma once
 
 #include <QByteArray>

@@ -136,8 +136,8 @@ void TestCli::repair_refuses_bad_input() {
 void TestCli::invalid_records_are_named_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("exit_code");
-    QTest::addColumn<QString>("out");  // what standard output holds
-    QTest::addColumn<QString>("err");  // what standard error holds
+    QTest::addColumn<QString>("out"); // what standard output holds
+    QTest::addColumn<QString>("err"); // what standard error holds
     QTest::newRow("check") << "check" << 1
                            << "1 solved\n2 invalid: record places piece 2 in slot 14; slots are "
                               "0 to 13\n4 invalid: record turns piece 1 by 90 degrees; turns are "
@@ -149,7 +149,8 @@ void TestCli::invalid_records_are_named_data() {
     QTest::newRow("stats") << "stats" << 0 << "invalid records: 2\n"
                            << "Record #2 places piece 2 in slot 14; slots are 0 to 13.\n"
                               "plumbrix-solutions: %1: Record #4 turns piece 1 by 90 degrees";
-    QTest::newRow("complete") << "complete" << 0 << "" << "";
+    QTest::newRow("complete") << "complete" << 0 << ""
+                              << "";
 }
 
 // Records that are no solutions of the rules' form are named with their line numbers, never
@@ -165,15 +166,16 @@ void TestCli::invalid_records_are_named() {
     slot_14[1] = "14";
     QStringList turn_90 = record_fields(kSolvedCode);
     turn_90[13] = "90";
-    QVERIFY(write_bytes(path, lines_bytes({record(solved()), slot_14.join(';'), "",
-                                           turn_90.join(';')})));
+    QVERIFY(write_bytes(path,
+                        lines_bytes({record(solved()), slot_14.join(';'), "", turn_90.join(';')})));
     const Run run = run_tool({command, path}, dir.path());
     if (command == "complete") {
         QCOMPARE(run_tool({command, path}).exit_code, 0);
         QVERIFY(write_bytes(path, lines_bytes({"", slot_14.join(';'), record(solved())})));
         const Run refused = run_tool({command, path});
         QCOMPARE(refused.exit_code, 2);
-        QVERIFY2(refused.err.contains("Record #2 places piece 2 in slot 14"), qPrintable(refused.err));
+        QVERIFY2(refused.err.contains("Record #2 places piece 2 in slot 14"),
+                 qPrintable(refused.err));
         return;
     }
     QCOMPARE(run.exit_code, exit_code);
@@ -190,10 +192,18 @@ void TestCli::refuses_inputs_beyond_the_limits_data() {
     QTest::newRow("endless device") << "/dev/zero" << QByteArray() << "Line 1 is longer than 4 KiB";
     QTest::newRow("over 16 MiB") << "" << QByteArray(16 * 1024 * 1024 + 1, '\n')
                                  << "larger than 16 MiB";
-    QTest::newRow("one 4 KiB + 1 line") << "" << lines_bytes({kSolvedCode, QString(4097, u'0')})
-                                        << "Line 2 is longer than 4 KiB";
-    QTest::newRow("UTF-16") << "" << QByteArray("\xff\xfe" "1\0;\0", 6) << "UTF-16";
-    QTest::newRow("UTF-16 big-endian") << "" << QByteArray("\xfe\xff\0" "1\0;", 6) << "UTF-16";
+    QTest::newRow("one 4 KiB + 1 line")
+        << "" << lines_bytes({kSolvedCode, QString(4097, u'0')}) << "Line 2 is longer than 4 KiB";
+    QTest::newRow("UTF-16") << ""
+                            << QByteArray("\xff\xfe"
+                                          "1\0;\0",
+                                          6)
+                            << "UTF-16";
+    QTest::newRow("UTF-16 big-endian") << ""
+                                       << QByteArray("\xfe\xff\0"
+                                                     "1\0;",
+                                                     6)
+                                       << "UTF-16";
 }
 
 void TestCli::refuses_inputs_beyond_the_limits() {
@@ -246,8 +256,8 @@ void TestCli::out_refuses_what_is_no_regular_file() {
         QVERIFY(QFile::link(dir.filePath("log"), out));
     }
     const QFileInfo before(out);
-    for (const QStringList& args : {QStringList{"repair", input, "--out", out},
-                                    QStringList{"solve", "--out", out}}) {
+    for (const QStringList& args :
+         {QStringList{"repair", input, "--out", out}, QStringList{"solve", "--out", out}}) {
         const Run run = run_tool(args);
         QCOMPARE(run.exit_code, 2);
         QVERIFY2(run.err.contains("it is a " + kind) || run.err.contains("it is " + kind),
@@ -265,7 +275,8 @@ void TestCli::out_refuses_what_is_no_regular_file() {
 void TestCli::out_dash_is_standard_output() {
     QTemporaryDir dir;
     const QString input = dir.filePath("Player.txt");
-    QVERIFY(write_bytes(input, lines_bytes({record(solved()), record(solved_with_12_13_exchanged())})));
+    QVERIFY(
+        write_bytes(input, lines_bytes({record(solved()), record(solved_with_12_13_exchanged())})));
     const Run run = run_tool({"repair", input, "--out", "-"}, dir.path());
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.out, QString::fromUtf8(lines_bytes({kSolvedCode})));

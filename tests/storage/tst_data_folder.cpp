@@ -127,8 +127,7 @@ void TestDataFolder::copy_file_if_newer() {
 
     plumbrix::copy_file_if_newer(source, destination, DataFileKind::Players);
 
-    const QByteArray expected =
-        copies ? "1\r\nnew\r\n" : (has_destination ? "0\r\nold\r\n" : "");
+    const QByteArray expected = copies ? "1\r\nnew\r\n" : (has_destination ? "0\r\nold\r\n" : "");
     QCOMPARE(read_bytes(destination), expected);
     QCOMPARE(QFileInfo::exists(destination), copies || has_destination);
     if (has_destination && !copies)
@@ -190,10 +189,17 @@ void TestDataFolder::refresh_copies_only_sound_files_data() {
     QTest::newRow("records, no date") << solutions << (kSolvedCode.toUtf8() + "\n") << "" << copied;
     QTest::newRow("half a line") << solutions << records.left(150) << "" << refused;
     QTest::newRow("empty") << solutions << QByteArray() << "" << refused;
-    QTest::newRow("binary") << solutions << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10)
+    QTest::newRow("binary") << solutions
+                            << QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\0",
+                                          10)
                             << "" << refused;
-    QTest::newRow("UTF-16") << solutions << QByteArray("\xff\xfe" "1\0;\0" "2\0", 8) << ""
-                            << refused;
+    QTest::newRow("UTF-16") << solutions
+                            << QByteArray("\xff\xfe"
+                                          "1\0;\0"
+                                          "2\0",
+                                          8)
+                            << "" << refused;
     QTest::newRow("link to records") << solutions << records << "link" << refused;
     QTest::newRow("folder") << solutions << QByteArray() << "folder" << refused;
     QTest::newRow("stamped in the future")
@@ -201,8 +207,7 @@ void TestDataFolder::refresh_copies_only_sound_files_data() {
     QTest::newRow("players") << players << QByteArray("1\r\nAnn\r\n") << "" << copied;
     QTest::newRow("players, no number") << players << QByteArray("Ann\r\n") << "" << refused;
     QTest::newRow("players, empty") << players << QByteArray() << "" << refused;
-    QTest::newRow("players, binary") << players << QByteArray("0\r\n\x01\x02", 5) << ""
-                                     << refused;
+    QTest::newRow("players, binary") << players << QByteArray("0\r\n\x01\x02", 5) << "" << refused;
 }
 
 // A copy replaces the data file only when it is a regular file that reads as a file of its kind
@@ -228,8 +233,8 @@ void TestDataFolder::refresh_copies_only_sound_files() {
         QVERIFY(QFile::link(dir.filePath("target.txt"), source));
     } else {
         QVERIFY(write_bytes(source, copy));
-        QVERIFY(set_modified(source, QDateTime::currentDateTime().addSecs(
-                                         special == "future" ? 3600 : -3600)));
+        QVERIFY(set_modified(
+            source, QDateTime::currentDateTime().addSecs(special == "future" ? 3600 : -3600)));
     }
 
     const RefreshOutcome result =
@@ -286,9 +291,14 @@ void TestDataFolder::removes_stale_temporary_files() {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
     const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
-    const QStringList stale = {"Player.txt.aB3dE9", "backups/Ann.txt.20261215T101010.123Z.bak.Qw12Er"};
-    const QStringList kept = {"Player.txt", "Ann.txt", "Player.txt.lock", "notes.aB3dE9",
-                              "backups/Ann.txt.20261215T101010.123Z.bak", "Bob.txt.fresh1"};
+    const QStringList stale = {"Player.txt.aB3dE9",
+                               "backups/Ann.txt.20261215T101010.123Z.bak.Qw12Er"};
+    const QStringList kept = {"Player.txt",
+                              "Ann.txt",
+                              "Player.txt.lock",
+                              "notes.aB3dE9",
+                              "backups/Ann.txt.20261215T101010.123Z.bak",
+                              "Bob.txt.fresh1"};
     QVERIFY(QDir().mkpath(folder + "backups"));
     for (const QString& name : stale + kept) {
         QVERIFY(write_bytes(folder + name, "x"));

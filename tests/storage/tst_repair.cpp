@@ -79,7 +79,8 @@ void TestRepair::invalid_records_stop_the_repair_data() {
         fields[k - 1] = text;
         return fields.join(';');
     };
-    QTest::newRow("3 fields") << "1;2;3" << "Record #3 has only 3 fields; a record needs 39.";
+    QTest::newRow("3 fields") << "1;2;3"
+                              << "Record #3 has only 3 fields; a record needs 39.";
     QTest::newRow("38 fields") << good.mid(0, 38).join(';') << "Record #3 has only 38 fields";
     QTest::newRow("slot 14") << with(2, "14") << "Record #3 places piece 2 in slot 14";
     QTest::newRow("slot -1") << with(13, "-1") << "Record #3 places piece 13 in slot -1";

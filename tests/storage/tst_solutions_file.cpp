@@ -192,11 +192,16 @@ void TestSolutionsFile::untouched_records_keep_their_bytes() {
 void TestSolutionsFile::refuses_what_it_cannot_read_or_lock_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("lock is a folder") << "folder lock" << "is a folder";
-    QTest::newRow("lock is a dangling link") << "dangling lock" << "is a symbolic link";
-    QTest::newRow("file over 16 MiB") << "large" << "larger than 16 MiB";
-    QTest::newRow("line over 4 KiB") << "long line" << "Line 2 is longer than 4 KiB";
-    QTest::newRow("UTF-16") << "utf-16" << "UTF-16";
+    QTest::newRow("lock is a folder") << "folder lock"
+                                      << "is a folder";
+    QTest::newRow("lock is a dangling link") << "dangling lock"
+                                             << "is a symbolic link";
+    QTest::newRow("file over 16 MiB") << "large"
+                                      << "larger than 16 MiB";
+    QTest::newRow("line over 4 KiB") << "long line"
+                                     << "Line 2 is longer than 4 KiB";
+    QTest::newRow("UTF-16") << "utf-16"
+                            << "UTF-16";
 }
 
 // Nothing is written and the message says why (a lock that cannot be one is not blamed on

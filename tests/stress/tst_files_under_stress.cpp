@@ -131,7 +131,8 @@ void TestFilesUnderStress::stray_copies_at_start_up_lose_no_record() {
                  SaveResult::Outcome::Saved);
     }
     QVERIFY(copied >= 5);
-    QCOMPARE(QDir(dir.filePath("data/backups")).entryList(QDir::Files).size(), std::min(copied, 20));
+    QCOMPARE(QDir(dir.filePath("data/backups")).entryList(QDir::Files).size(),
+             std::min(copied, 20));
 }
 
 void TestFilesUnderStress::two_games_adding_players_keep_all() {
