@@ -183,7 +183,8 @@ void TestSolutionsFile::untouched_records_keep_their_bytes() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Player.txt");
     const QByteArray old = solution_record(solved_with_slots_swapped(1, 2), "").toLatin1();
-    const QByteArray bytes = old.left(old.size() - 1) + "d\xe9c.\"\r\n\xff\xfe\x80\r\n";
+    const QByteArray bytes = old.left(old.size() - 1) + "d\xe9"
+                                                        "c.\"\r\n\xff\xfe\x80\r\n";
     QVERIFY(write_bytes(path, bytes));
     QCOMPARE(save_solution(path, solved(), kSolvedDate).outcome, Outcome::Saved);
     QCOMPARE(read_bytes(path), bytes + line_bytes(solution_record(solved(), kSolvedDate)));
