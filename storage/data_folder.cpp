@@ -205,7 +205,8 @@ RefreshOutcome copy_file_if_newer(const QString& source, const QString& destinat
 }
 
 void remove_stale_temporary_files(const QString& folder) {
-    static const QRegularExpression leftover(QStringLiteral("^.+\\.(txt|bak)\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression leftover(
+        QStringLiteral("^.+\\.(txt|bak)\\.[A-Za-z0-9]{6}$|^.+\\.txt\\.lock(\\.rmlock)+$"));
     const QDateTime minute_ago = QDateTime::currentDateTimeUtc().addSecs(-60);
     for (const QString& dir : {folder, backups_folder(folder + QStringLiteral("x"))}) {
         const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden);

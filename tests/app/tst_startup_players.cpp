@@ -25,6 +25,7 @@ class TestStartupPlayers : public QObject {
     void startUpRemovesStaleTemporaryFiles();
     void playersFileWriteFailureKeepsSelectorInStep();
     void nameListedTwiceIsListedOnce();
+    void playersFileBeyondTheLimitsIsRefused();
     void refusedListedNameSaysWhy();
 };
 
@@ -286,6 +287,22 @@ void TestStartupPlayers::nameListedTwiceIsListedOnce() {
     delete_player(*form, "Ann");
     QCOMPARE(file_lines(players), (QStringList{"0", "Bob"}));
     QCOMPARE(form->PlayerSelectComboBox->count(), 4);
+}
+
+// A players file with a name of a megabyte is not read (nor listed): the game says why.
+void TestStartupPlayers::playersFileBeyondTheLimitsIsRefused() {
+    GameFixture fixture;
+    const QString players = fixture.data_folder() + "puzzle_game_players.txt";
+    const QByteArray bytes = "1\r\n" + QByteArray(1024 * 1024, 'n') + "\r\n";
+    write_file(players, bytes);
+    fixture.messages.messages.clear();
+    PuzzleGameForm& form = fixture.restart();
+    QCOMPARE(form.PlayerSelectComboBox->count(), 3);
+    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(fixture.messages.messages.size(), 1);
+    QVERIFY2(fixture.messages.messages[0].contains("Line 2 is longer than 4 KiB"),
+             qPrintable(fixture.messages.messages[0]));
+    QCOMPARE(file_bytes(players), bytes);
 }
 
 // A hand-edited players file may list a name that cannot be a file name: selecting it, saving

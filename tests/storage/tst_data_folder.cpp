@@ -291,7 +291,8 @@ void TestDataFolder::removes_stale_temporary_files() {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
     const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
-    const QStringList stale = {"Player.txt.aB3dE9",
+    const QStringList stale = {"Player.txt.aB3dE9", "Player.txt.lock.rmlock",
+                               "Ann.txt.lock.rmlock.rmlock",
                                "backups/Ann.txt.20261215T101010.123Z.bak.Qw12Er"};
     const QStringList kept = {"Player.txt",
                               "Ann.txt",

@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "storage/data_folder.h"
 #include "storage/solution_record.h"
 #include "storage/solutions_file.h"
 #include "storage/text_file.h"
@@ -96,6 +97,7 @@ class TestSolutionsFile : public QObject {
     void same_solution_is_refused();
     void duplicate_counts_every_line();
     void untouched_records_keep_their_bytes();
+    void longest_accepted_name_saves_again();
     void refuses_what_it_cannot_read_or_lock_data();
     void refuses_what_it_cannot_read_or_lock();
     void date_without_closing_quote();
@@ -188,6 +190,20 @@ void TestSolutionsFile::untouched_records_keep_their_bytes() {
     QVERIFY(write_bytes(path, bytes));
     QCOMPARE(save_solution(path, solved(), kSolvedDate).outcome, Outcome::Saved);
     QCOMPARE(read_bytes(path), bytes + line_bytes(solution_record(solved(), kSolvedDate)));
+}
+
+// The longest name a player may have: its file, lock file and the temporary file of a save that
+// replaces it all fit in a file name, so the second save works like the first.
+void TestSolutionsFile::longest_accepted_name_saves_again() {
+    QTemporaryDir dir;
+    const QString name = QString(242, u'a') + QChar(0xe9); // 244 bytes; 245 are refused
+    QVERIFY(!refuse_player_name(name));
+    QVERIFY(refuse_player_name(name + "a"));
+    const QString path = dir.filePath(name + ".txt");
+    QCOMPARE(save_solution(path, solved(), kSolvedDate).outcome, Outcome::Saved);
+    const SaveResult second = save_solution(path, solved_with_slots_swapped(1, 2), kSolvedDate);
+    QVERIFY2(second.outcome == Outcome::Saved, qPrintable(second.message));
+    QCOMPARE(read_lines(path).lines.size(), 2);
 }
 
 void TestSolutionsFile::refuses_what_it_cannot_read_or_lock_data() {
