@@ -198,7 +198,14 @@ RefreshOutcome copy_file_if_newer(const QString& source, const QString& destinat
         return RefreshOutcome::NotOfItsKind;
 
     DataFileLock lock(destination);
-    if (!lock.lock(&error) || !back_up_data_file(destination, &error) ||
+    if (!lock.lock(&error))
+        return RefreshOutcome::Failed;
+    // A running copy may have saved into the file since it was looked at: the copy must still be
+    // newer than the file as it is now.
+    const QFileInfo now(destination);
+    if (now.exists() && !source_is_newer(file_stamp(source_info), file_stamp(now)))
+        return RefreshOutcome::Unchanged;
+    if (!back_up_data_file(destination, &error) ||
         !write_bytes_atomically(destination, bytes, &error))
         return RefreshOutcome::Failed;
     return RefreshOutcome::Copied;
