@@ -152,20 +152,29 @@ void PuzzleGameForm::FormCreate() {
         report_file_problem(QStringLiteral("create the data folder"), data_folder, error);
     players_file_path = data_folder + kPlayersFileName;
     players = std::make_unique<PlayersList>(players_file_path);
+    remove_stale_temporary_files(data_folder); // left by saves that were killed midway
+    future_stamped_copies_.clear();
 
-    copy_file_if_newer(default_files_folder + kPlayersFileName, players_file_path);
+    refresh_data_file(kPlayersFileName, DataFileKind::Players);
     if (!QFile::exists(players_file_path) &&
         !write_lines(players_file_path, {QStringLiteral("0")}, &error))
         report_file_problem(QStringLiteral("create the players file"), players_file_path, error);
 
     solutions_file_name = kDefaultSolutionsFileName;
     solutions_file_path = data_folder + solutions_file_name;
-    copy_file_if_newer(default_files_folder + solutions_file_name, solutions_file_path);
+    refresh_data_file(solutions_file_name, DataFileKind::Solutions);
     if (!QFile::exists(solutions_file_path) && !write_lines(solutions_file_path, {}, &error))
         report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path,
                             error);
 
     load_players_list();
+    if (!future_stamped_copies_.isEmpty())
+        show_message_centered(
+            QStringLiteral("These copies in the working folder are dated in the future, so they "
+                           "were not used:\r\n") +
+                future_stamped_copies_.join(QStringLiteral("\r\n")),
+            MessageKind::Information);
+    future_stamped_copies_.clear();
 
     state = BoardState{};
     solution_date.clear();
@@ -252,6 +261,12 @@ void PuzzleGameForm::show_message_centered(const QString& text, MessageKind kind
 
 void PuzzleGameForm::show_message(const QString& text) {
     messages_->show_message(text);
+}
+
+void PuzzleGameForm::refresh_data_file(const QString& file_name, DataFileKind kind) {
+    if (copy_file_if_newer(default_files_folder + file_name, data_folder + file_name, kind) ==
+        RefreshOutcome::FutureStamp)
+        future_stamped_copies_.append(default_files_folder + file_name);
 }
 
 void PuzzleGameForm::report_file_problem(const QString& what, const QString& path,

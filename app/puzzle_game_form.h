@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -11,11 +12,13 @@
 #include <QStringList>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "app/animation_timer.h"
 #include "app/messages.h"
 #include "model/board_check.h"
 #include "model/board_state.h"
+#include "storage/data_folder.h"
 #include "storage/players.h"
 #include "ui/controls.h"
 
@@ -145,13 +148,24 @@ class PuzzleGameForm : public QMainWindow {
     void FormShow();
     void create_controls();
     void report_file_problem(const QString& what, const QString& path, const QString& reason);
-    void select_solutions_file(int entry);    // the solutions file of selector entry `entry`
-    void report_if_solutions_file_missing();  // "Error: file not found:" with the path
+    void select_solutions_file(int entry); // the solutions file of selector entry `entry`
+    // "Error: file not found:" with the path, or why a refused name has no file; true when the
+    // selected player's file is there.
+    bool report_if_solutions_file_missing();
+    std::optional<QString> selected_player_refusal() const; // why the player has no file
+    void sync_player_selector();                            // entries as the players file lists
+    void refresh_data_file(const QString& file_name, DataFileKind kind);
     void show_slideshow_look(bool with_date); // controls as they stand while a slideshow runs
 
     std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
     bool shown_once_ = false;
+    QStringList future_stamped_copies_; // working-folder copies the refresh did not trust
+    // The solutions file as the slideshow last read it into solution_lines: read again only when
+    // its path, size or time changed.
+    QString slideshow_file_path_;
+    qint64 slideshow_file_size_ = -1;
+    QDateTime slideshow_file_time_;
 };
 
 } // namespace plumbrix

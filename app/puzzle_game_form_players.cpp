@@ -21,10 +21,42 @@ void PuzzleGameForm::select_solutions_file(int entry) {
     solutions_file_path = refused ? QString() : data_folder + solutions_file_name;
 }
 
-void PuzzleGameForm::report_if_solutions_file_missing() {
-    if (!QFile::exists(solutions_file_path))
-        show_message_centered(QStringLiteral("Error: file not found:\r\n") + solutions_file_path,
-                              MessageKind::Error);
+std::optional<QString> PuzzleGameForm::selected_player_refusal() const {
+    const int entry = PlayerSelectComboBox->currentIndex();
+    if (entry < 3)
+        return std::nullopt;
+    const QString name = PlayerSelectComboBox->itemText(entry);
+    if (const auto refusal = refuse_player_name(name))
+        return QStringLiteral("The player ") + name +
+               QStringLiteral(" has no solutions file, because of the name:\r\n") + *refusal;
+    return std::nullopt;
+}
+
+bool PuzzleGameForm::report_if_solutions_file_missing() {
+    if (solutions_file_path.isEmpty()) {
+        show_message_centered(selected_player_refusal().value_or(QString()), MessageKind::Error);
+        return false;
+    }
+    if (QFile::exists(solutions_file_path))
+        return true;
+    show_message_centered(QStringLiteral("Error: file not found:\r\n") + solutions_file_path,
+                          MessageKind::Error);
+    return false;
+}
+
+// Another running copy may have added or deleted players in the file meanwhile.
+void PuzzleGameForm::sync_player_selector() {
+    const QStringList names = players->names();
+    QStringList shown;
+    for (int e = 3; e < PlayerSelectComboBox->count(); ++e)
+        shown.append(PlayerSelectComboBox->itemText(e));
+    if (shown != names) {
+        while (PlayerSelectComboBox->count() > 3)
+            PlayerSelectComboBox->removeItem(PlayerSelectComboBox->count() - 1);
+        PlayerSelectComboBox->addItems(names);
+    }
+    PlayerSelectComboBox->setCurrentIndex(players->selected_entry());
+    select_solutions_file(players->selected_entry());
 }
 
 void PuzzleGameForm::load_players_list() {
@@ -46,8 +78,7 @@ void PuzzleGameForm::load_players_list() {
         PlayerSelectComboBox->addItem(name);
         if (refuse_player_name(name))
             continue; // never refresh a file outside the data folder
-        const QString file_name = name + QStringLiteral(".txt");
-        copy_file_if_newer(default_files_folder + file_name, data_folder + file_name);
+        refresh_data_file(name + QStringLiteral(".txt"), DataFileKind::Solutions);
     }
 
     const int entry = players->selected_entry();
@@ -76,15 +107,11 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
     PlayerNameEdit->hide();
     AddDeletePlayerButton->hide();
     QString error;
-    if (!players->select(entry, &error))
+    if (players->select(entry, &error))
+        sync_player_selector();
+    else
         report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
-    select_solutions_file(entry);
-    if (entry >= 3) {
-        if (const auto refusal = refuse_player_name(PlayerSelectComboBox->itemText(entry))) {
-            show_message_centered(*refusal, MessageKind::Error);
-            return;
-        }
-    }
+    select_solutions_file(PlayerSelectComboBox->currentIndex());
     report_if_solutions_file_missing();
 }
 
@@ -115,15 +142,16 @@ void PuzzleGameForm::AddDeletePlayerButtonClick() {
             show_message_centered(*refusal, MessageKind::Information);
             return;
         }
-        PlayerSelectComboBox->addItem(name);
-        PlayerSelectComboBox->setCurrentIndex(PlayerSelectComboBox->count() - 1);
-        solutions_file_name = name + QStringLiteral(".txt");
-        solutions_file_path = data_folder + solutions_file_name;
+        // The players file first: when it cannot be written, the selector stays as it was and
+        // the window stays in adding mode, so no solve goes to a player who is not listed.
+        if (!players->add(name, &error)) {
+            report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
+            return;
+        }
+        sync_player_selector();
         if (!QFile::exists(solutions_file_path) && !write_lines(solutions_file_path, {}, &error))
             report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path,
                                 error);
-        if (!players->add(name, &error))
-            report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
         back_to_playing();
         return;
     }

@@ -1,6 +1,7 @@
 // Replaying saved solutions: the record loader, the slideshow, the keyboard, and the repair.
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QThread>
 
@@ -75,7 +76,11 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     }
 
     select_solutions_file(entry);
-    report_if_solutions_file_missing();
+    slideshow_file_size_ = -1; // the file is read afresh at the first step
+    if (!report_if_solutions_file_missing() && solutions_file_path.isEmpty()) {
+        ShowSavedSolutionsButtonClick(); // a refused name has no file to show
+        return;
+    }
     ShowSolutionsTimer.start();
     show_slideshow_look(true);
 }
@@ -97,15 +102,30 @@ void PuzzleGameForm::ShowSolutionsTimerTimer() {
 }
 
 void PuzzleGameForm::show_solution_step(int direction) {
-    const ReadLinesResult file =
-        QFile::exists(solutions_file_path) ? read_lines(solutions_file_path) : ReadLinesResult{};
-    if (!file.ok) {
+    // A step a second must not read a large collection each time: the lines are read again only
+    // when the file changed, and then show the file as it is now.
+    const QFileInfo info(solutions_file_path);
+    if (solutions_file_path.isEmpty() || !info.exists()) {
         ShowSavedSolutionsButtonClick(); // ends the running slideshow
         show_message(QStringLiteral("Error: puzzle saved solutions file not found.\r\n") +
                      solutions_file_path);
         return;
     }
-    solution_lines = file.lines;
+    if (info.size() != slideshow_file_size_ || info.lastModified() != slideshow_file_time_ ||
+        solutions_file_path != slideshow_file_path_) {
+        ReadLinesResult file = read_lines(solutions_file_path);
+        if (!file.ok) {
+            slideshow_file_size_ = -1;
+            ShowSavedSolutionsButtonClick();
+            show_message(QStringLiteral("Unable to read the saved solutions file ") +
+                         solutions_file_path + QStringLiteral(":\r\n") + file.error);
+            return;
+        }
+        solution_lines = std::move(file.lines);
+        slideshow_file_path_ = solutions_file_path;
+        slideshow_file_size_ = info.size();
+        slideshow_file_time_ = info.lastModified();
+    }
     const int count = static_cast<int>(solution_lines.size());
     if (count == 0) {
         ShowSavedSolutionsButtonClick();
@@ -139,19 +159,36 @@ void PuzzleGameForm::NewGameButtonClick() {
 }
 
 void PuzzleGameForm::FixButtonClick() {
+    slideshow_file_size_ = -1; // solution_lines is reused below
+    if (solutions_file_path.isEmpty()) {
+        show_message(selected_player_refusal().value_or(QString()));
+        return;
+    }
+    // The refresh follows the start-up rule: only a newer, sound copy replaces the file, under the
+    // file's lock, and the old content is kept in backups/.
     if (QFile::exists(solutions_file_path))
-        copy_file_atomically(default_files_folder + solutions_file_name, solutions_file_path);
+        copy_file_if_newer(default_files_folder + solutions_file_name, solutions_file_path,
+                           DataFileKind::Solutions);
     solution_lines.clear();
     repair_lines.clear();
-    const ReadLinesResult file = read_lines(solutions_file_path);
-    if (!file.ok) {
+    if (!QFile::exists(solutions_file_path)) {
         show_message(QStringLiteral("Error: file not found:\r\n") + solutions_file_path);
         return;
     }
-    solution_lines = file.lines;
+    ReadLinesResult file = read_lines(solutions_file_path);
+    if (!file.ok) {
+        show_message(QStringLiteral("Unable to read ") + solutions_file_path +
+                     QStringLiteral(":\r\n") + file.error);
+        return;
+    }
+    solution_lines = std::move(file.lines);
     const RepairResult repaired = plumbrix::repair_lines(solution_lines);
-    for (const QString& duplicate : repaired.duplicates)
-        show_message_centered(duplicate, MessageKind::Information);
+    for (const RepairNote& note : repaired.notes) {
+        if (note.kind == RepairNote::Kind::Duplicate)
+            show_message_centered(note.text, MessageKind::Information);
+        else
+            show_message(note.text);
+    }
     if (!repaired.ok) {
         show_message(repaired.error);
         return;

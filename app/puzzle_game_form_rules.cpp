@@ -74,6 +74,11 @@ void PuzzleGameForm::save_solution() {
     if (state.slideshow_running)
         return;
     normalize_orientation();
+    if (solutions_file_path.isEmpty()) { // a refused name from a hand-edited players file
+        show_message(QStringLiteral("Unable to save the solution:\r\n") +
+                     selected_player_refusal().value_or(QString()));
+        return;
+    }
     SaveResult result =
         plumbrix::save_solution(solutions_file_path, solution_of(state), solution_date);
     solution_lines = std::move(result.lines);

@@ -1,6 +1,9 @@
 // Helpers shared by the subcommands of plumbrix-solutions: reading the input and its argument.
 #include "command.h"
 
+#include <QFile>
+#include <sys/stat.h>
+
 #include "storage/text_file.h"
 
 namespace plumbrix::cli {
@@ -21,6 +24,32 @@ std::optional<QStringList> read_single_file_argument(const QStringList& args,
         return std::nullopt;
     }
     return read_input_lines(args.at(0), io);
+}
+
+bool write_output(const QString& path, const QStringList& lines, CommandIo& io) {
+    if (path == QLatin1String("-")) {
+        io.out << QString::fromUtf8(encode_lines(lines));
+        io.out.flush();
+        return true;
+    }
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        const QString what = S_ISDIR(st.st_mode)    ? QStringLiteral("a folder")
+                             : S_ISFIFO(st.st_mode) ? QStringLiteral("a FIFO")
+                             : S_ISLNK(st.st_mode)  ? QStringLiteral("a symbolic link")
+                             : S_ISSOCK(st.st_mode) ? QStringLiteral("a socket")
+                                                    : QStringLiteral("a device");
+        report_error(io, QStringLiteral("will not write %1: it is %2, not a regular file (use - "
+                                        "for standard output)")
+                             .arg(path, what));
+        return false;
+    }
+    QString error;
+    if (!write_lines(path, lines, &error)) {
+        report_error(io, QStringLiteral("cannot write %1: %2").arg(path, error));
+        return false;
+    }
+    return true;
 }
 
 } // namespace plumbrix::cli

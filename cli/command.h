@@ -34,6 +34,12 @@ void report_error(CommandIo& io, const QString& text);
 // The lines of the file at `path`, or nothing after reporting why it cannot be read.
 std::optional<QStringList> read_input_lines(const QString& path, CommandIo& io);
 
+// Writes `lines` as a solutions file holds them (each followed by CR LF) to `path`, replacing it
+// atomically, or to standard output when `path` is "-". An existing path that is not a regular
+// file (a FIFO, device, folder, socket or symbolic link) is refused: replacing it would destroy
+// what it stands for. False after reporting why nothing was written.
+bool write_output(const QString& path, const QStringList& lines, CommandIo& io);
+
 // The lines of the one file `args` names, for commands that take "<command> FILE"; nothing after
 // reporting the usage when `args` is not one file name, or the reason the file cannot be read.
 std::optional<QStringList> read_single_file_argument(const QStringList& args,

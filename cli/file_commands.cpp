@@ -1,7 +1,11 @@
 // The subcommands that read and rewrite solutions files: check, canonical and repair.
 #include "file_commands.h"
 
+#include <QFileInfo>
+
 #include "model/record_loader.h"
+#include "storage/data_folder.h"
+#include "storage/file_lock.h"
 #include "storage/repair.h"
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
@@ -11,9 +15,9 @@ namespace plumbrix::cli {
 namespace {
 
 // The verdict of one record, as the loader's last board check leaves it.
-QString verdict(const QString& line, bool* solved) {
+QString verdict(const QStringList& fields, bool* solved) {
     BoardState state;
-    place_solution(state, solution_from_fields(record_fields(line)));
+    place_solution(state, solution_from_fields(fields));
     const CheckResult result = check_placed_solution(state);
     *solved = result.outcome == CheckOutcome::Solved;
     switch (result.outcome) {
@@ -35,13 +39,21 @@ int run_check(const QStringList& args, CommandIo& io) {
     if (!lines)
         return kExitUsage;
     bool all_solved = true;
+    bool any_record = false;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         if (lines->at(i).isEmpty())
             continue;
+        any_record = true;
         bool solved = false;
-        io.out << (i + 1) << ' ' << verdict(lines->at(i), &solved) << '\n';
+        const QStringList fields = record_fields(lines->at(i));
+        if (const std::optional<QString> problem = record_problem(fields))
+            io.out << (i + 1) << " invalid: record " << *problem << '\n';
+        else
+            io.out << (i + 1) << ' ' << verdict(fields, &solved) << '\n';
         all_solved = all_solved && solved;
     }
+    if (!any_record)
+        io.out << args.at(0) << " holds no records.\n";
     return all_solved ? kExitOk : kExitFindings;
 }
 
@@ -76,22 +88,37 @@ int run_repair(const QStringList& args, CommandIo& io) {
         report_error(io, QStringLiteral("usage: plumbrix-solutions repair FILE [--out FILE]"));
         return kExitUsage;
     }
+    // Writing over the input itself: from reading to writing no running game may save into it,
+    // or its save would be lost; its old content is kept in backups/ beside it.
+    const bool in_place =
+        output != QLatin1String("-") && QFileInfo::exists(output) &&
+        QFileInfo(output).canonicalFilePath() == QFileInfo(input).canonicalFilePath();
+    DataFileLock lock(input);
+    QString error;
+    if (in_place && !lock.lock(&error)) {
+        report_error(io, QStringLiteral("cannot lock %1: %2").arg(input, error));
+        return kExitUsage;
+    }
     const auto lines = read_input_lines(input, io);
     if (!lines)
         return kExitUsage;
     const RepairResult result = repair_lines(*lines);
+    // With the codes on standard output the messages go to the error stream.
+    QTextStream& messages = output == QLatin1String("-") ? io.err : io.out;
+    for (const RepairNote& note : result.notes)
+        messages << note.text << '\n';
     if (!result.ok) {
-        report_error(io, QStringLiteral("%1: %2").arg(input, result.error));
+        for (const QString& invalid : result.invalid)
+            report_error(io, QStringLiteral("%1: %2").arg(input, invalid));
         return kExitFindings;
     }
-    for (const QString& message : result.duplicates)
-        io.out << message << '\n';
-    QString error;
-    if (!write_lines(output, result.codes, &error)) {
-        report_error(io, QStringLiteral("cannot write %1: %2").arg(output, error));
+    if (in_place && !back_up_data_file(input, &error)) {
+        report_error(io, QStringLiteral("cannot keep a backup of %1: %2").arg(input, error));
         return kExitUsage;
     }
-    io.out << "Saved solutions fixed.\n";
+    if (!write_output(output, result.codes, io))
+        return kExitUsage;
+    messages << "Saved solutions fixed.\n";
     return kExitOk;
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <set>
 
-#include "model/plain_record.h"
 #include "model/progress.h"
 #include "model/record_loader.h"
 #include "model/solver.h"
@@ -19,16 +18,6 @@ namespace {
 // The solved-time text the game stores with a solution: "YYYY-MM-DD   hh:mm", local time.
 QString date_now() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
-}
-
-// The state a record lays: the quick reader for the plain form the game writes, else the general
-// field splitter.
-SolutionState record_solution(const QString& line) {
-    const QStringView view(line);
-    if (const auto plain =
-            read_plain_record(std::u16string_view(view.utf16(), size_t(view.size()))))
-        return *plain;
-    return solution_from_fields(record_fields(line));
 }
 
 bool is_solved(const SolutionState& solution) {
@@ -60,11 +49,8 @@ int run_solve(const QStringList& args, CommandIo& io) {
             io.out << record << '\n';
         summary = &io.err;
     } else {
-        QString error;
-        if (!write_lines(output, records, &error)) {
-            report_error(io, QStringLiteral("cannot write %1: %2").arg(output, error));
+        if (!write_output(output, records, io))
             return kExitUsage;
-        }
     }
     *summary << "solutions: " << solutions.size() << '\n'
              << "up to the board's symmetries: " << classes << '\n';
@@ -79,10 +65,18 @@ int run_stats(const QStringList& args, CommandIo& io) {
     std::vector<SolutionKey> keys;
     int duplicates = 0;
     int invalid = 0;
-    for (const QString& line : *lines) {
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QString& line = lines->at(i);
         if (line.isEmpty())
             continue;
-        const SolutionState solution = record_solution(line);
+        const QStringList fields = record_fields(line);
+        if (const std::optional<QString> problem = record_problem(fields)) {
+            report_error(
+                io, QStringLiteral("%1: Record #%2 %3.").arg(args.at(0)).arg(i + 1).arg(*problem));
+            ++invalid;
+            continue;
+        }
+        const SolutionState solution = solution_from_fields(fields);
         if (!is_solved(solution)) {
             ++invalid;
             continue;
@@ -113,8 +107,15 @@ int run_complete(const QStringList& args, CommandIo& io) {
         report_error(io, QStringLiteral("%1 holds no record").arg(args.at(0)));
         return kExitUsage;
     }
-    const std::optional<SolutionState> full =
-        complete_solution(solution_from_fields(record_fields(*first)));
+    const QStringList fields = record_fields(*first);
+    if (const std::optional<QString> problem = record_problem(fields)) {
+        report_error(io, QStringLiteral("%1: Record #%2 %3.")
+                             .arg(args.at(0))
+                             .arg(first - lines->begin() + 1)
+                             .arg(*problem));
+        return kExitUsage;
+    }
+    const std::optional<SolutionState> full = complete_solution(solution_from_fields(fields));
     if (!full) {
         io.out << "No solution completes the first record.\n";
         return kExitFindings;

@@ -23,7 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     PlayersList players(path);
     QString error;
-    FUZZ_CHECK(players.load(&error), "a readable, writable players file failed to load");
+    if (!players.load(&error)) {
+        // Only a file beyond the reader's limits (a line over 4 KiB, UTF-16) fails to load, and
+        // then it is left as it was.
+        FUZZ_CHECK(!error.isEmpty() && get_bytes(path) == bytes, "a players file failed to load");
+        return 0;
+    }
     const QStringList& lines = players.lines();
     FUZZ_CHECK(!lines.isEmpty(), "no selection line after loading");
     FUZZ_CHECK(players.names() == lines.mid(1), "names are not the lines after the first");

@@ -13,11 +13,16 @@ namespace {
 
 // Lines come back without their endings, and lines written as the game writes them read back
 // as the same lines.
-QStringList read_back(const QByteArray& bytes) {
+// A file beyond the reader's limits (a line over 4 KiB, UTF-16) is refused with a reason.
+QStringList read_back(const QByteArray& bytes, bool* readable) {
     const QString path = scratch_path(QStringLiteral("Player.txt"));
     FUZZ_CHECK(put_bytes(path, bytes), "cannot write the scratch file");
     const ReadLinesResult read = read_lines(path);
-    FUZZ_CHECK(read.ok, "an existing file could not be read");
+    *readable = read.ok;
+    if (!read.ok) {
+        FUZZ_CHECK(!read.error.isEmpty(), "a refused file without a reason");
+        return {};
+    }
     for (const QString& line : read.lines)
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'), "a line keeps an ending");
 
@@ -37,24 +42,23 @@ void check_repair(const QStringList& lines) {
     const RepairResult result = repair_lines(lines);
 
     qsizetype records = 0;
-    qsizetype first_short = 0;
+    qsizetype first_invalid = 0;
     bool one_turn = true;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines.at(i).isEmpty())
             continue;
         ++records;
         const QStringList fields = record_fields(lines.at(i));
-        if (fields.size() < kCodeFieldCount && first_short == 0)
-            first_short = i + 1;
+        if (record_problem(fields) && first_invalid == 0)
+            first_invalid = i + 1;
         one_turn = one_turn && angles_within_one_turn(solution_from_fields(fields));
     }
 
-    if (first_short != 0) {
-        FUZZ_CHECK(!result.ok, "a short record did not stop the repair");
-        FUZZ_CHECK(result.codes.isEmpty() && result.duplicates.isEmpty(),
-                   "a failed repair kept output");
-        FUZZ_CHECK(result.error.startsWith(QStringLiteral("Record #%1 ").arg(first_short)),
-                   "the error does not name the first short record");
+    if (first_invalid != 0) {
+        FUZZ_CHECK(!result.ok, "an invalid record did not stop the repair");
+        FUZZ_CHECK(result.codes.isEmpty(), "a failed repair kept output");
+        FUZZ_CHECK(result.error.startsWith(QStringLiteral("Record #%1 ").arg(first_invalid)),
+                   "the error does not name the first invalid record");
         return;
     }
     FUZZ_CHECK(result.ok, "a file of full records failed to repair");
@@ -97,6 +101,9 @@ void check_repair(const QStringList& lines) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    check_repair(read_back(bytes));
+    bool readable = false;
+    const QStringList lines = read_back(bytes, &readable);
+    if (readable)
+        check_repair(lines);
     return 0;
 }

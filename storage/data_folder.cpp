@@ -4,11 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
+#include "file_lock.h"
+#include "solution_record.h"
 #include "text_file.h"
 
 namespace plumbrix {
@@ -35,8 +39,74 @@ QString mkpath_failure_reason(const QString& folder) {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// The name's file, name + ".txt", must fit the 255 bytes a file name may have.
+// A file name may have 255 bytes. The longest name made from a player's name is the temporary
+// file of a save: the solutions file name followed by "." and six letters.
 constexpr qsizetype kMaxFileNameBytes = 255;
+constexpr qsizetype kTemporarySuffixBytes = 7;
+
+constexpr qsizetype kBackupsKept = 20;
+const QString kBackupSuffix = QStringLiteral("Z.bak");
+constexpr qsizetype kBackupStampBytes = 19 + 5; // "yyyyMMddTHHmmss.zzz" and "Z.bak"
+
+// "<file name>." shortened, at a character boundary, so that the backup's name fits.
+QString backup_base_name(const QString& file_name) {
+    QString base = file_name + QStringLiteral(".");
+    while ((base.toUtf8().size() + kBackupStampBytes + kTemporarySuffixBytes) > kMaxFileNameBytes) {
+        base.chop(2);
+        if (!base.isEmpty() && base.back().isHighSurrogate())
+            base.chop(1);
+        base += QStringLiteral(".");
+    }
+    return base;
+}
+
+bool is_backup_of(const QString& name, const QString& base) {
+    static const QRegularExpression stamp(QStringLiteral("^\\d{8}T\\d{6}\\.\\d{3}Z\\.bak$"));
+    return name.startsWith(base) && stamp.match(QStringView(name).mid(base.size())).hasMatch();
+}
+
+bool is_regular_file(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool has_control_character(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// Whether `bytes` read as a data file of `kind`. For solutions every non-empty line is a record of
+// the rules' form; an empty solutions file does not replace one that holds records.
+bool reads_as(DataFileKind kind, const QByteArray& bytes, const QString& destination) {
+    QByteArrayList lines;
+    QString error;
+    if (!split_lines(bytes, &lines, &error))
+        return false;
+    if (kind == DataFileKind::Players) {
+        if (lines.isEmpty() || !QRegularExpression(QStringLiteral("^[+-]?[0-9]+$"))
+                                    .match(QString::fromUtf8(lines.at(0)))
+                                    .hasMatch())
+            return false;
+        return std::all_of(lines.begin() + 1, lines.end(), [](const QByteArray& line) {
+            const QString name = QString::fromUtf8(line);
+            return !name.isEmpty() && !has_control_character(name);
+        });
+    }
+    bool any_record = false;
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty())
+            continue;
+        // A whole record: 39 sound fields, and a date that is closed when it was begun, so a copy
+        // cut off inside a record's date is no solutions file either.
+        const QString text = QString::fromUtf8(line);
+        const qsizetype quote = text.indexOf(u'"');
+        if (record_problem(record_fields(text)) ||
+            (quote >= 0 && (text.lastIndexOf(u'"') == quote || !text.trimmed().endsWith(u'"'))))
+            return false;
+        any_record = true;
+    }
+    return any_record || QFileInfo(destination).size() == 0;
+}
 
 } // namespace
 
@@ -56,24 +126,103 @@ bool ensure_folder(const QString& folder, QString* error) {
 }
 
 bool source_is_newer(const QDateTime& source, const QDateTime& destination) {
-    const QDateTime s = source.toLocalTime();
-    const QDateTime d = destination.toLocalTime();
+    const QDateTime s = source.toUTC();
+    const QDateTime d = destination.toUTC();
     if (s.date() != d.date())
         return s.date() > d.date();
     // Same day: compare times of day; less than a millisecond apart counts as equal.
     return d.time().msecsTo(s.time()) >= 1;
 }
 
-void copy_file_if_newer(const QString& source, const QString& destination) {
-    const QFileInfo source_info(source);
-    const QFileInfo destination_info(destination);
-    if (!source_info.isFile())
-        return;
-    if (destination_info.exists() &&
-        !source_is_newer(file_stamp(source_info), file_stamp(destination_info)))
-        return;
+QString backups_folder(const QString& path) {
+    return QFileInfo(path).absolutePath() + QStringLiteral("/backups/");
+}
 
-    copy_file_atomically(source, destination);
+bool back_up_data_file(const QString& path, QString* error) {
+    QByteArray bytes;
+    QString reason;
+    if (!QFileInfo::exists(path))
+        return true;
+    if (!read_file_bytes(path, &bytes, &reason)) {
+        // A file too large or odd to read back whole is kept by moving it aside unread.
+        bytes.clear();
+    }
+    const QString folder = backups_folder(path);
+    if (!ensure_folder(folder, error))
+        return false;
+
+    // The stamp sorts as text in time order; a name shortened to fit keeps whole characters.
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString base = backup_base_name(QFileInfo(path).fileName());
+    QString name;
+    do {
+        name = base + now.toString(QStringLiteral("yyyyMMdd'T'HHmmss.zzz")) + kBackupSuffix;
+        now = now.addMSecs(1);
+    } while (QFileInfo::exists(folder + name));
+
+    const bool kept = reason.isEmpty() ? write_bytes_atomically(folder + name, bytes, error)
+                                       : QFile::copy(path, folder + name);
+    if (!kept) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("The old file could not be kept in %1").arg(folder);
+        return false;
+    }
+
+    QStringList backups =
+        QDir(folder).entryList({base + QStringLiteral("*")}, QDir::Files, QDir::Name);
+    backups.erase(std::remove_if(backups.begin(), backups.end(),
+                                 [&](const QString& b) { return !is_backup_of(b, base); }),
+                  backups.end());
+    for (qsizetype i = 0; i + kBackupsKept < backups.size(); ++i)
+        QFile::remove(folder + backups.at(i));
+    return true;
+}
+
+RefreshOutcome copy_file_if_newer(const QString& source, const QString& destination,
+                                  DataFileKind kind) {
+    const QFileInfo source_info(source);
+    if (!source_info.exists() && !source_info.isSymLink())
+        return RefreshOutcome::Unchanged;
+    if (!is_regular_file(source))
+        return RefreshOutcome::NotOfItsKind;
+    // A copy stamped ahead of the clock would win at every start and undo what was saved since.
+    if (source_info.lastModified().toUTC() > QDateTime::currentDateTimeUtc().addSecs(2))
+        return RefreshOutcome::FutureStamp;
+    if (QFileInfo::exists(destination) &&
+        !source_is_newer(file_stamp(source_info), file_stamp(QFileInfo(destination))))
+        return RefreshOutcome::Unchanged;
+
+    QByteArray bytes;
+    QString error;
+    if (!read_file_bytes(source, &bytes, &error) || !reads_as(kind, bytes, destination))
+        return RefreshOutcome::NotOfItsKind;
+
+    DataFileLock lock(destination);
+    if (!lock.lock(&error))
+        return RefreshOutcome::Failed;
+    // A running copy may have saved into the file since it was looked at: the copy must still be
+    // newer than the file as it is now.
+    const QFileInfo now(destination);
+    if (now.exists() && !source_is_newer(file_stamp(source_info), file_stamp(now)))
+        return RefreshOutcome::Unchanged;
+    if (!back_up_data_file(destination, &error) ||
+        !write_bytes_atomically(destination, bytes, &error))
+        return RefreshOutcome::Failed;
+    return RefreshOutcome::Copied;
+}
+
+void remove_stale_temporary_files(const QString& folder) {
+    static const QRegularExpression leftover(
+        QStringLiteral("^.+\\.(txt|bak)\\.[A-Za-z0-9]{6}$|^.+\\.txt\\.lock(\\.rmlock)+$"));
+    const QDateTime minute_ago = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QString& dir : {folder, backups_folder(folder + QStringLiteral("x"))}) {
+        const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden);
+        for (const QFileInfo& entry : entries) {
+            if (leftover.match(entry.fileName()).hasMatch() && !entry.isSymLink() &&
+                entry.lastModified().toUTC() <= minute_ago)
+                QFile::remove(entry.filePath());
+        }
+    }
 }
 
 std::optional<QString> refuse_player_name(const QString& name) {
@@ -90,7 +239,7 @@ std::optional<QString> refuse_player_name(const QString& name) {
         if (c.category() == QChar::Other_Control)
             return QStringLiteral("A player name cannot contain control characters.");
     }
-    if ((name + QStringLiteral(".txt")).toUtf8().size() > kMaxFileNameBytes)
+    if ((name + QStringLiteral(".txt")).toUtf8().size() + kTemporarySuffixBytes > kMaxFileNameBytes)
         return QStringLiteral("The player name is too long.");
     if (name + QStringLiteral(".txt") == kDefaultSolutionsFileName)
         return QStringLiteral("\"%1\" is the name of the default player.").arg(name);

@@ -19,19 +19,51 @@ QString data_folder();
 bool ensure_folder(const QString& folder, QString* error);
 
 // The refresh rule: the source is newer when its calendar day is later, or the days are equal
-// and its time of day is later by at least a millisecond. Compares local date and time.
+// and its time of day is later by at least a millisecond. Compares date and time in UTC, so the
+// night the clocks go back does not make an older copy newer.
 bool source_is_newer(const QDateTime& source, const QDateTime& destination);
+
+enum class DataFileKind { Players, Solutions };
+
+enum class RefreshOutcome {
+    Unchanged,    // destination present and not older, or no source
+    Copied,       // the source replaced (or created) the destination; its old content is backed up
+    FutureStamp,  // the source is stamped in the future and is not trusted
+    NotOfItsKind, // the source is no regular file, or does not read as a file of its kind
+    Failed,       // the destination could not be locked, backed up or written
+};
+
+// The folder beside a data file that keeps its replaced contents: "<folder of path>/backups/".
+QString backups_folder(const QString& path);
+
+// Keeps the present content of the data file `path` (when there is one) as
+// "backups/<file name>.<UTC yyyyMMdd'T'HHmmss.zzz>Z.bak" beside it, and removes that file's
+// backups beyond the newest 20. The file name part is shortened (at a character boundary) when
+// the whole would not fit in 255 bytes. False with the reason when the backup cannot be written.
+bool back_up_data_file(const QString& path, QString* error);
 
 // Copies `source` over `destination` when the destination is missing or the source is newer.
 // The files' stamps are compared at a resolution of two seconds (even seconds, as the file
 // systems the data files come from keep them), so files written within the same two seconds are
-// equally old. The copy is written anew and carries the time of copying. A missing source or a
-// failed copy changes nothing and is not reported.
-void copy_file_if_newer(const QString& source, const QString& destination);
+// equally old. Only a regular file (no link, device or folder) that reads as a file of `kind` is
+// copied: for solutions every non-empty line a record of the rules' form (record_problem) whose
+// date, when it has one, is closed, and at least one record when the destination holds any; for
+// players a decimal number on line 1, then non-empty names without control characters. A source
+// stamped more than 2 s after now is skipped. The destination's lock is held while its old content
+// is backed up and the copy written; the copy carries the time of copying. Nothing changes unless
+// the outcome is Copied.
+RefreshOutcome copy_file_if_newer(const QString& source, const QString& destination,
+                                  DataFileKind kind);
+
+// Removes temporary files that an interrupted write left in `folder` and its backups folder,
+// untouched for a minute or more: names of a data file or backup followed by "." and six letters
+// or digits (a save's new copy), and a lock file's ".rmlock" files (a lock taken over).
+void remove_stale_temporary_files(const QString& folder);
 
 // Why `name` cannot be a player: a message of our own, or nothing when the name is acceptable.
 // Refuses names that would put or find the file anywhere but directly in the data folder ("/",
-// "\", "..", a leading ".", a drive part, control characters, too long for a file name) and names
+// "\", "..", a leading ".", a drive part, control characters, so long that the file, its lock
+// file or the temporary file of a save would not fit in a 255-byte file name) and names
 // whose file is one of the program's own: "Player" and "puzzle_game_players".
 // The empty name is not refused here (adding ignores it, deleting reports it as not found).
 std::optional<QString> refuse_player_name(const QString& name);

@@ -1,7 +1,11 @@
 // The players file: line 1 the selected player's number (0 = default player), then one name a line.
 #include "players.h"
 
+#include <QFileInfo>
+#include <QSet>
+
 #include "data_folder.h"
+#include "file_lock.h"
 #include "solution_record.h"
 #include "text_file.h"
 
@@ -15,6 +19,38 @@ QString solutions_file_name_for(const QStringList& players_list, int entry) {
 
 PlayersList::PlayersList(QString players_file_path) : path_(std::move(players_file_path)) {}
 
+bool PlayersList::tidy(QStringList& lines) {
+    if (lines.isEmpty()) {
+        lines.append(QStringLiteral("0"));
+        return true;
+    }
+    bool changed = false;
+    // A name listed twice (a hand-edited file) is listed once; the selection follows its name.
+    int number = integer_reading(lines.at(0));
+    const QString selected = number >= 1 && number < lines.size() ? lines.at(number) : QString();
+    QSet<QString> seen;
+    for (qsizetype i = 1; i < lines.size();) {
+        if (seen.contains(lines.at(i))) {
+            lines.removeAt(i);
+            changed = true;
+        } else {
+            seen.insert(lines.at(i));
+            ++i;
+        }
+    }
+    if (changed && !selected.isNull())
+        number = static_cast<int>(lines.indexOf(selected, 1));
+    // Text that is no number reads as 0, the default player, and stays as it is; a number that
+    // names no player (negative, or past the last name) is replaced by the default player.
+    if (number < 0 || number > lines.size() - 1)
+        number = 0;
+    if (number != integer_reading(lines.at(0))) {
+        lines[0] = QString::number(number);
+        changed = true;
+    }
+    return changed;
+}
+
 bool PlayersList::load(QString* error) {
     ReadLinesResult read = read_lines(path_);
     if (!read.ok) {
@@ -23,18 +59,10 @@ bool PlayersList::load(QString* error) {
         return false;
     }
     lines_ = std::move(read.lines);
-    if (lines_.isEmpty()) {
-        lines_.append(QStringLiteral("0"));
-        return write(error);
-    }
-    // Text that is no number reads as 0, the default player, and stays as it is; a number that
-    // names no player (negative, or past the last name) is replaced by the default player.
-    const int number = integer_reading(lines_.at(0));
-    if (number < 0 || number > lines_.size() - 1) {
-        lines_[0] = QStringLiteral("0");
-        return write(error);
-    }
-    return true;
+    QStringList tidied = lines_;
+    if (!tidy(tidied))
+        return true;
+    return update([](QStringList&) { return true; }, error);
 }
 
 QStringList PlayersList::names() const {
@@ -46,14 +74,14 @@ int PlayersList::selected_entry() const {
 }
 
 bool PlayersList::select(int entry, QString* error) {
-    const QStringList before = lines_;
-    if (lines_.isEmpty())
-        lines_.append(QString());
-    lines_[0] = QString::number(entry - 2);
-    if (write(error))
-        return true;
-    lines_ = before;
-    return false;
+    const QString name = entry >= 3 && entry - 2 < lines_.size() ? lines_.at(entry - 2) : QString();
+    return update(
+        [&](QStringList& lines) {
+            const qsizetype at = name.isNull() ? -1 : lines.indexOf(name, 1);
+            lines[0] = QString::number(at < 1 ? 0 : at);
+            return true;
+        },
+        error);
 }
 
 bool PlayersList::contains(const QString& name) const {
@@ -61,35 +89,61 @@ bool PlayersList::contains(const QString& name) const {
 }
 
 bool PlayersList::add(const QString& name, QString* error) {
-    const QStringList before = lines_;
-    if (lines_.isEmpty())
-        lines_.append(QString());
-    lines_.append(name);
-    lines_[0] = QString::number(lines_.size() - 1);
-    if (write(error))
-        return true;
-    lines_ = before;
-    return false;
+    return update(
+        [&](QStringList& lines) {
+            // Another running copy may have added the same name meanwhile: it is selected then.
+            qsizetype at = lines.indexOf(name, 1);
+            if (at < 1) {
+                lines.append(name);
+                at = lines.size() - 1;
+            }
+            lines[0] = QString::number(at);
+            return true;
+        },
+        error);
 }
 
 bool PlayersList::remove(const QString& name, QString* error) {
-    const qsizetype at = lines_.indexOf(name, 1);
-    if (at < 1) {
-        if (error)
-            error->clear();
-        return false;
-    }
-    const QStringList before = lines_;
-    lines_.removeAt(at);
-    lines_[0] = QStringLiteral("0");
-    if (write(error))
-        return true;
-    lines_ = before;
-    return false;
+    if (error)
+        error->clear();
+    return update(
+        [&](QStringList& lines) {
+            const qsizetype before = lines.size();
+            for (qsizetype at; (at = lines.indexOf(name, 1)) >= 1;)
+                lines.removeAt(at);
+            if (lines.size() == before)
+                return false;
+            lines[0] = QStringLiteral("0");
+            return true;
+        },
+        error);
 }
 
-bool PlayersList::write(QString* error) {
-    return write_lines(path_, lines_, error);
+bool PlayersList::update(const std::function<bool(QStringList&)>& change, QString* error) {
+    // Under the lock the file is read as it is now, so a player another running copy added or
+    // deleted meanwhile is kept or stays deleted.
+    DataFileLock lock(path_);
+    if (!lock.lock(error))
+        return false;
+    QStringList lines;
+    if (QFileInfo::exists(path_)) {
+        ReadLinesResult read = read_lines(path_);
+        if (!read.ok) {
+            if (error)
+                *error = read.error;
+            return false;
+        }
+        lines = std::move(read.lines);
+    }
+    tidy(lines);
+    if (!change(lines)) {
+        lines_ = std::move(lines);
+        return false;
+    }
+    if (!write_lines(path_, lines, error))
+        return false;
+    lines_ = std::move(lines);
+    return true;
 }
 
 } // namespace plumbrix

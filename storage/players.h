@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace plumbrix {
 
@@ -20,29 +21,40 @@ class PlayersList {
     explicit PlayersList(QString players_file_path);
 
     // Reads the file into lines(). A first line that is not a number selects the default player;
-    // an empty file, or a number beyond the last player, selects the default player and the file
-    // is rewritten so. Returns false (with the reason) when the file cannot be read or rewritten.
+    // an empty file, or a number beyond the last player, selects the default player, a name
+    // listed twice is listed once, and the file is rewritten so. Returns false (with the reason)
+    // when the file cannot be read or rewritten.
+    //
+    // Every change below is made under the file's lock to the file as it is on disk at that
+    // moment, so two running copies never lose each other's changes; lines() follows the file.
     bool load(QString* error);
 
     const QStringList& lines() const { return lines_; } // players_list: line 1 first
     QStringList names() const;                          // lines 2 and on
     int selected_entry() const;                         // the number on line 1, plus 2
 
-    // Stores selector entry `entry` (>= 2) as the selection and writes the file.
+    // Stores the player of selector entry `entry` (>= 2; by name, as lines() lists it) as the
+    // selection and writes the file. A player gone from the file selects the default player.
     bool select(int entry, QString* error);
 
     bool contains(const QString& name) const; // exact, case-sensitive
 
-    // Appends `name`, selects it and writes the file. Precondition: not empty, not contained,
-    // not refused. Returns false (with the reason) when the file cannot be written.
+    // Appends `name` (unless the file already lists it), selects it and writes the file.
+    // Precondition: not empty, not refused. Returns false (with the reason) when the file cannot be
+    // written.
     bool add(const QString& name, QString* error);
 
-    // Removes the first line equal to `name`, selects the default player and writes the file.
+    // Removes every line equal to `name`, selects the default player and writes the file.
     // Returns false with an empty `error` when there is no such player.
     bool remove(const QString& name, QString* error);
 
   private:
-    bool write(QString* error);
+    // Under the file's lock: reads the file as it is now, tidies it, applies `change` and writes
+    // the result, which then becomes lines(). When `change` returns false nothing is written and
+    // lines() is the file as read; false is returned with `error` untouched.
+    bool update(const std::function<bool(QStringList&)>& change, QString* error);
+    // Lists every name once, and makes line 1 name a listed player; true when that changed lines.
+    static bool tidy(QStringList& lines);
 
     QString path_;
     QStringList lines_;

@@ -7,6 +7,12 @@
 
 namespace plumbrix {
 
+namespace {
+
+constexpr qsizetype kInvalidShown = 10; // more would not fit a message box
+
+} // namespace
+
 RepairResult repair_lines(const QStringList& lines) {
     RepairResult result;
     QHash<QString, qsizetype> seen; // code -> 1-based entry in result.codes
@@ -15,27 +21,35 @@ RepairResult repair_lines(const QStringList& lines) {
         if (line.isEmpty())
             continue;
         const QStringList fields = record_fields(line);
-        if (fields.size() < kCodeFieldCount) {
-            result.codes.clear();
-            result.duplicates.clear();
-            result.error = QStringLiteral("Record #%1 has only %2 fields; a record needs %3.")
-                               .arg(i + 1)
-                               .arg(fields.size())
-                               .arg(kCodeFieldCount);
-            return result;
+        if (const std::optional<QString> problem = record_problem(fields)) {
+            result.invalid.append(QStringLiteral("Record #%1 %2.").arg(i + 1).arg(*problem));
+            continue;
         }
         SolutionState solution = solution_from_fields(fields);
-        normalize_orientation(solution);
+        const NormalizeReport report = normalize_orientation(solution);
+        for (const std::string& message : report.messages)
+            result.notes.append({RepairNote::Kind::Consistency, QString::fromStdString(message)});
         const QString code = solution_code(solution);
         if (const auto found = seen.constFind(code); found != seen.constEnd()) {
-            result.duplicates.append(
+            const QString text =
                 QStringLiteral("#%1 solution already exists in saved file as #%2 solution.")
                     .arg(i + 1)
-                    .arg(*found));
+                    .arg(*found);
+            result.duplicates.append(text);
+            result.notes.append({RepairNote::Kind::Duplicate, text});
             continue;
         }
         result.codes.append(code);
         seen.insert(code, result.codes.size());
+    }
+    if (!result.invalid.isEmpty()) {
+        result.codes.clear();
+        QStringList shown = result.invalid.mid(0, kInvalidShown);
+        if (result.invalid.size() > kInvalidShown)
+            shown.append(QStringLiteral("... and %1 more invalid records.")
+                             .arg(result.invalid.size() - kInvalidShown));
+        result.error = shown.join(QStringLiteral("\r\n"));
+        return result;
     }
     result.ok = true;
     return result;

@@ -1,21 +1,31 @@
 // Rewriting a solutions file as a list of distinct canonical solution codes.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace plumbrix {
 
+struct RepairNote {
+    enum class Kind { Consistency, Duplicate } kind;
+    QString text;
+};
+
 struct RepairResult {
     bool ok = false;
-    QStringList codes;      // canonical codes of the input records, first-seen order
-    QStringList duplicates; // "#<i> solution already exists in saved file as #<j> solution."
-    QString error;          // when !ok: a short record, or the file cannot be read
+    QStringList codes;       // canonical codes of the input records, first-seen order (when ok)
+    QStringList duplicates;  // "#<i> solution already exists in saved file as #<j> solution."
+    QList<RepairNote> notes; // every message in record order: a record's consistency messages
+                             // from the canonical form, then its duplicate message
+    QStringList invalid; // "Record #<i> <what is wrong>.", one per record not of the rules' form
+    QString error;       // when !ok: the invalid records (the first ten), or why reading failed
 };
 
 // Reads every non-empty line of `lines` (record numbers count empty lines too), normalizes it and
-// keeps the first record of each solution. A non-empty line with fewer than 39 fields stops the
-// repair with an error naming its record number and its field count.
+// keeps the first record of each solution. Records that are not of the rules' form
+// (record_problem) are all listed in `invalid` and make the repair fail: nothing is to be written
+// then, but the messages of the good records are still given.
 RepairResult repair_lines(const QStringList& lines);
 
 } // namespace plumbrix

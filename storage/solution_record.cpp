@@ -86,9 +86,11 @@ QStringList record_fields(const QString& line) {
     return fields;
 }
 
-int integer_reading(const QString& field) {
-    // QString::toInt would also take surrounding spaces; fields read here never have any, and
-    // text such as " 5" or "5 " is not a plain decimal integer.
+namespace {
+
+// A plain decimal integer: ASCII digits with an optional sign, nothing around it, in 32 bits.
+// QString::toInt would also take surrounding spaces, and text such as " 5" is no such integer.
+std::optional<int> parse_integer(const QString& field) {
     const qsizetype n = field.size();
     qsizetype i = 0;
     bool negative = false;
@@ -97,21 +99,66 @@ int integer_reading(const QString& field) {
         ++i;
     }
     if (i == n)
-        return 0;
+        return std::nullopt;
     long long value = 0;
     for (; i < n; ++i) {
         const char16_t c = field.at(i).unicode();
         if (c < u'0' || c > u'9')
-            return 0;
+            return std::nullopt;
         value = value * 10 + (c - u'0');
         if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
-            return 0;
+            return std::nullopt;
     }
     if (negative)
         value = -value;
     if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        return 0;
+        return std::nullopt;
     return static_cast<int>(value);
+}
+
+QString not_a_number(const QString& field, int k) {
+    const QString shown = field.size() > 20 ? field.left(20) + QStringLiteral("...") : field;
+    return QStringLiteral("has \"%1\" in field %2, where a number belongs").arg(shown).arg(k);
+}
+
+} // namespace
+
+int integer_reading(const QString& field) {
+    return parse_integer(field).value_or(0);
+}
+
+std::optional<QString> record_problem(const QStringList& fields) {
+    if (fields.size() < kCodeFieldCount)
+        return QStringLiteral("has only %1 fields; a record needs %2")
+            .arg(fields.size())
+            .arg(kCodeFieldCount);
+    for (int p = 1; p <= kPieceCount; ++p) {
+        const std::optional<int> slot = parse_integer(fields.at(p - 1));
+        if (!slot)
+            return not_a_number(fields.at(p - 1), p);
+        if (*slot < 0 || *slot > kSlotCount)
+            return QStringLiteral("places piece %1 in slot %2; slots are 0 to 13")
+                .arg(p)
+                .arg(*slot);
+    }
+    for (int p = 1; p <= kPieceCount; ++p) {
+        const int k = kPieceCount + p;
+        const std::optional<int> angle = parse_integer(fields.at(k - 1));
+        if (!angle)
+            return not_a_number(fields.at(k - 1), k);
+        if (*angle % 60 != 0)
+            return QStringLiteral("turns piece %1 by %2 degrees; turns are multiples of 60")
+                .arg(p)
+                .arg(*angle);
+    }
+    for (int p = 1; p <= kPieceCount; ++p) {
+        const int k = 2 * kPieceCount + p;
+        const QString& flag = fields.at(k - 1);
+        if (!parse_integer(flag) && flag.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0 &&
+            flag.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0)
+            return not_a_number(flag, k);
+    }
+    return std::nullopt;
 }
 
 bool truth_reading(const QString& field) {

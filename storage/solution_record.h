@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 #include "model/canonical.h"
 
@@ -38,6 +39,12 @@ int integer_reading(const QString& field);
 // Any non-zero integer by integer_reading (so "-1"), or "true" in any letter case: true;
 // anything else ("0", "false", "yes", "") false.
 bool truth_reading(const QString& field);
+
+// What keeps `fields` from being a record of the rules' form, as a phrase that follows "Record #i"
+// ("has only 3 fields; a record needs 39"), or nothing for a good record. A good record has 39
+// fields or more; slots 0 (the tray) to 13, turns that are multiples of 60, and flags that
+// truth_reading takes, all as plain decimal integers (flags also "true" or "false").
+std::optional<QString> record_problem(const QStringList& fields);
 
 // Fields 1..39 read into a solution; missing fields read as 0 / false.
 SolutionState solution_from_fields(const QStringList& fields);

@@ -2,18 +2,15 @@
 #include "solutions_file.h"
 
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 
+#include "file_lock.h"
 #include "solution_record.h"
 #include "text_file.h"
 
 namespace plumbrix {
 
 namespace {
-
-// Another running copy holds the lock only for the few milliseconds of its own save.
-constexpr int kLockWaitMs = 10000;
 
 SaveResult failure(const QString& path, const QString& reason) {
     SaveResult result;
@@ -23,15 +20,23 @@ SaveResult failure(const QString& path, const QString& reason) {
     return result;
 }
 
-QString lock_failure_reason(QLockFile::LockError error) {
-    switch (error) {
-    case QLockFile::LockFailedError:
-        return QStringLiteral("The file is being saved by another running copy of the game.");
-    case QLockFile::PermissionError:
-        return QStringLiteral("Permission denied");
-    default:
-        return QStringLiteral("The lock file beside it could not be created.");
-    }
+// The stored text a line holds for its solution: everything before its first double quote
+// without the character just before it; a line without a quote (a repaired file's dateless
+// record) is its code as a whole. The date is what follows the quote, up to the last character.
+QByteArrayView stored_code(const QByteArray& line) {
+    const qsizetype q = line.indexOf('"');
+    if (q < 0)
+        return QByteArrayView(line);
+    return q <= 1 ? QByteArrayView() : QByteArrayView(line.constData(), q - 1);
+}
+
+QString stored_date(const QByteArray& line) {
+    const qsizetype q = line.indexOf('"');
+    if (q < 0)
+        return QStringLiteral("date unknown");
+    const qsizetype from = q + 1;
+    const qsizetype to = line.size() - 1;
+    return to > from ? QString::fromUtf8(line.mid(from, to - from)) : QString();
 }
 
 } // namespace
@@ -45,36 +50,43 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
 
     // From the re-read to the commit no other copy of the game may write the file, or one of two
     // records saved at the same moment would be lost.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
-        return failure(path, lock_failure_reason(lock.error()));
+    DataFileLock lock(path);
+    QString error;
+    if (!lock.lock(&error))
+        return failure(path, error);
 
-    SaveResult result;
+    // The records are kept byte for byte: a line the player did not touch is written back as it
+    // was, even where it is not UTF-8.
+    QByteArrayList stored;
     if (QFileInfo::exists(path)) {
-        ReadLinesResult read = read_lines(path);
+        ReadByteLinesResult read = read_byte_lines(path);
         if (!read.ok)
             return failure(path, read.error);
-        result.lines = std::move(read.lines);
+        stored = std::move(read.lines);
     }
 
-    const QString code = solution_code(solution);
-    for (qsizetype i = 0; i < result.lines.size(); ++i) {
-        const QString& line = result.lines.at(i);
-        if (code_part(line) != code)
+    SaveResult result;
+    const QByteArray code = solution_code(solution).toLatin1();
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (stored.at(i).isEmpty() || stored_code(stored.at(i)) != code)
             continue;
+        for (const QByteArray& line : stored)
+            result.lines.append(QString::fromUtf8(line));
         result.outcome = SaveResult::Outcome::Duplicate;
         result.duplicate_record = static_cast<int>(i + 1);
         result.message = QStringLiteral("This solution already exists in saved file as #") +
                          QString::number(i + 1) + QStringLiteral(" solution") +
-                         QStringLiteral("\r\nwhich was saved ") + line_date(line);
+                         QStringLiteral("\r\nwhich was saved ") + stored_date(stored.at(i));
         out.cancelWriting();
         return result;
     }
 
-    result.lines.append(solution_record(solution, date));
-    const QByteArray bytes = encode_lines(result.lines);
+    stored.append(solution_record(solution, date).toUtf8());
+    const QByteArray bytes = join_byte_lines(stored);
     if (!write_whole(out, bytes) || !out.commit())
         return failure(path, out.errorString());
+    for (const QByteArray& line : stored)
+        result.lines.append(QString::fromUtf8(line));
     result.outcome = SaveResult::Outcome::Saved;
     result.message = QStringLiteral("Solution saved.");
     return result;

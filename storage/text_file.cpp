@@ -1,4 +1,5 @@
-// Text files as lists of lines: tolerant reading, CR LF writing that never leaves half a file.
+// Text files as lists of lines: bounded, tolerant reading, CR LF writing that never leaves half a
+// file.
 #include "text_file.h"
 
 #include <QFile>
@@ -7,39 +8,110 @@
 
 namespace plumbrix {
 
-ReadLinesResult read_lines(const QString& path) {
-    ReadLinesResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
-    const QString text = QString::fromUtf8(bytes);
+namespace {
 
-    // A line ends at CR LF, LF or a lone CR; text after the last ending is a line of its own.
-    // The next CR and the next LF are looked up with QString's vectorised search for one
-    // character, not char by char.
-    qsizetype next_cr = text.indexOf(QChar(u'\r'));
-    qsizetype next_lf = text.indexOf(QChar(u'\n'));
+constexpr qint64 kChunkBytes = 64 * 1024;
+
+QString too_large_reason() {
+    return QStringLiteral("The file is larger than 16 MiB; no file of the game is that large.");
+}
+
+QString long_line_reason(qsizetype line) {
+    return QStringLiteral("Line %1 is longer than 4 KiB; no line of a file of the game is that "
+                          "long.")
+        .arg(line);
+}
+
+} // namespace
+
+// A line ends at CR LF, LF or a lone CR; text after the last ending is a line of its own.
+bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error) {
+    const char* const data = bytes.constData();
+    const qsizetype n = bytes.size();
     qsizetype start = 0;
-    while (next_cr >= 0 || next_lf >= 0) {
-        const qsizetype end =
-            next_cr < 0 ? next_lf : (next_lf < 0 ? next_cr : std::min(next_cr, next_lf));
-        result.lines.append(text.mid(start, end - start));
-        start = end == next_cr && next_lf == end + 1 ? end + 2 : end + 1;
-        if (next_cr >= 0 && next_cr < start)
-            next_cr = text.indexOf(QChar(u'\r'), start);
-        if (next_lf >= 0 && next_lf < start)
-            next_lf = text.indexOf(QChar(u'\n'), start);
+    while (start < n) {
+        // memchr-based searches are vectorised; only the nearer of CR and LF ends the line.
+        qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype cr = bytes.indexOf('\r', start);
+        if (end < 0 || (cr >= 0 && cr < end))
+            end = cr;
+        if (end < 0)
+            end = n;
+        if (end - start > kMaxLineBytes) {
+            *error = long_line_reason(lines->size() + 1);
+            return false;
+        }
+        lines->append(bytes.mid(start, end - start));
+        if (end == n)
+            break;
+        start = data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? end + 2 : end + 1;
     }
-    if (start < text.size())
-        result.lines.append(text.mid(start));
-    result.ok = true;
+    return true;
+}
+
+bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    // A regular file tells its size; a device or pipe says 0 and is read up to the limit.
+    if (file.size() > kMaxDataFileBytes) {
+        *error = too_large_reason();
+        return false;
+    }
+    QByteArray bytes;
+    for (;;) {
+        const qsizetype before = bytes.size();
+        const qint64 want = std::min(kChunkBytes, kMaxDataFileBytes + 1 - before);
+        bytes.resize(before + want);
+        const qint64 got = file.read(bytes.data() + before, want);
+        if (got < 0) {
+            *error = file.errorString();
+            return false;
+        }
+        bytes.resize(before + got);
+        if (got == 0)
+            break;
+        if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
+            *error = QStringLiteral("The file is UTF-16 text (it begins with a UTF-16 byte order "
+                                    "mark); only UTF-8 text is read.");
+            return false;
+        }
+        if (bytes.size() > kMaxDataFileBytes) {
+            *error = too_large_reason();
+            return false;
+        }
+        // A line that already runs past the limit needs no more reading (a device of zeros).
+        const qsizetype last_end = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+        if (bytes.size() - (last_end + 1) > kMaxLineBytes) {
+            const QByteArray head = bytes.left(last_end + 1);
+            *error = long_line_reason(head.count('\n') + head.count('\r') - head.count("\r\n") + 1);
+            return false;
+        }
+    }
+    *out = std::move(bytes);
+    return true;
+}
+
+ReadByteLinesResult read_byte_lines(const QString& path) {
+    ReadByteLinesResult result;
+    QByteArray bytes;
+    result.ok = read_file_bytes(path, &bytes, &result.error) &&
+                split_lines(bytes, &result.lines, &result.error);
+    if (!result.ok)
+        result.lines.clear();
+    return result;
+}
+
+ReadLinesResult read_lines(const QString& path) {
+    ReadByteLinesResult bytes = read_byte_lines(path);
+    ReadLinesResult result;
+    result.ok = bytes.ok;
+    result.error = std::move(bytes.error);
+    result.lines.reserve(bytes.lines.size());
+    for (const QByteArray& line : bytes.lines)
+        result.lines.append(QString::fromUtf8(line));
     return result;
 }
 
@@ -57,6 +129,19 @@ QByteArray encode_lines(const QStringList& lines) {
     return text.toUtf8();
 }
 
+QByteArray join_byte_lines(const QByteArrayList& lines) {
+    qsizetype size = 0;
+    for (const QByteArray& line : lines)
+        size += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QByteArray& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 bool write_whole(QFileDevice& file, const QByteArray& bytes) {
     // A write that stops short is repeated for the rest, so the second attempt reports the reason.
     qsizetype done = 0;
@@ -69,8 +154,7 @@ bool write_whole(QFileDevice& file, const QByteArray& bytes) {
     return true;
 }
 
-bool write_lines(const QString& path, const QStringList& lines, QString* error) {
-    const QByteArray bytes = encode_lines(lines);
+bool write_bytes_atomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write_whole(file, bytes) ||
         !file.commit()) {
@@ -81,16 +165,8 @@ bool write_lines(const QString& path, const QStringList& lines, QString* error) 
     return true;
 }
 
-bool copy_file_atomically(const QString& source, const QString& destination) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    QSaveFile out(destination);
-    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write_whole(out, bytes) &&
-           out.commit();
+bool write_lines(const QString& path, const QStringList& lines, QString* error) {
+    return write_bytes_atomically(path, encode_lines(lines), error);
 }
 
 } // namespace plumbrix

@@ -1,24 +1,51 @@
-// Text files as lists of lines: tolerant reading, CR LF writing that never leaves half a file.
+// Text files as lists of lines: bounded, tolerant reading, CR LF writing that never leaves half a
+// file.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
 namespace plumbrix {
 
+// No data file of the game comes near these sizes: a full collection of every solution is about
+// 1 MiB and a record about 120 bytes. Anything larger is refused before it is read whole.
+inline constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
+inline constexpr qsizetype kMaxLineBytes = 4 * 1024; // without the line ending
+
 struct ReadLinesResult {
     bool ok = false;
     QStringList lines; // one entry per line, endings removed; an empty file gives no lines
-    QString error;     // the system's reason when !ok, e.g. "No such file or directory"
+    QString error;     // the reason when !ok, e.g. "No such file or directory"
 };
 
-// Reads a whole file as UTF-8 lines ended by CR LF, LF or CR; a last line may lack its ending.
+struct ReadByteLinesResult {
+    bool ok = false;
+    QByteArrayList lines; // as stored, endings removed
+    QString error;
+};
+
+// Reads a whole file's bytes under the limits read_byte_lines gives. False with the reason.
+bool read_file_bytes(const QString& path, QByteArray* bytes, QString* error);
+
+// Splits bytes as read_byte_lines does. False with the reason at a line over kMaxLineBytes.
+bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error);
+
+// Reads a whole file as lines ended by CR LF, LF or CR; a last line may lack its ending.
+// Refuses, with a reason, a file over kMaxDataFileBytes, a line over kMaxLineBytes and a file
+// that starts with a UTF-16 byte order mark; reads at most kMaxDataFileBytes + 1 bytes of any
+// file or device. The bytes of each line are kept as they are.
+ReadByteLinesResult read_byte_lines(const QString& path);
+
+// read_byte_lines with every line decoded as UTF-8 (bytes that are not UTF-8 become U+FFFD).
 ReadLinesResult read_lines(const QString& path);
 
 // The bytes write_lines puts in a file: every line as UTF-8 followed by CR LF.
 QByteArray encode_lines(const QStringList& lines);
+// Every line as it is, followed by CR LF.
+QByteArray join_byte_lines(const QByteArrayList& lines);
 
 // Writes all of `bytes` into `file`. Precondition: `file` is open with QIODevice::Unbuffered, so a
 // short write (a full disk) is seen here and not in a buffer flushed by QSaveFile::commit(), which
@@ -26,13 +53,12 @@ QByteArray encode_lines(const QStringList& lines);
 // and file.errorString() gives the system's reason.
 bool write_whole(QFileDevice& file, const QByteArray& bytes);
 
+// Writes `bytes` through a temporary file that is renamed over `path`, so a crash or a full disk
+// leaves the old file whole. On failure returns false and sets `error`.
+bool write_bytes_atomically(const QString& path, const QByteArray& bytes, QString* error);
+
 // Writes every line followed by CR LF through a temporary file that is renamed over `path`, so a
 // crash or a full disk leaves the old file whole. On failure returns false and sets `error`.
 bool write_lines(const QString& path, const QStringList& lines, QString* error);
-
-// Replaces `destination` by an exact copy of `source` through a temporary file, so the copy
-// carries the time of copying and a failed copy leaves `destination` as it was. False when the
-// source cannot be read or the destination cannot be written.
-bool copy_file_atomically(const QString& source, const QString& destination);
 
 } // namespace plumbrix

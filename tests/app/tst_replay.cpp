@@ -1,5 +1,7 @@
 // Tests of replaying saved solutions: the record loader, the slideshow, the keys, the repair.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "game_fixture.h"
@@ -82,6 +84,8 @@ class TestReplay : public QObject {
     void slideshowKeysDoNothingOutsideIt();
     void repairDropsAnExchangedDuplicate();
     void repairStopsAtAShortLine();
+    void repairRefreshKeepsTheCollection();
+    void slideshowReadsTheFileOnlyWhenItChanged();
 };
 
 // The loader runs inside the slideshow only, so saving is off while it runs.
@@ -469,12 +473,86 @@ void TestReplay::repairDropsAnExchangedDuplicate() {
 void TestReplay::repairStopsAtAShortLine() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    write_records(fixture.data_folder() + "Player.txt", {known_record(), "1;2;3"});
+    write_records(fixture.data_folder() + "Player.txt",
+                  {known_record(), known_record("later"), "1;2;3"});
 
     form.FixButtonClick();
-    QCOMPARE(fixture.messages.messages.size(), 1);
-    QVERIFY2(fixture.messages.messages[0].contains("#2"), qPrintable(fixture.messages.messages[0]));
+    // The duplicate before the short line is still reported, then the short line itself.
+    QCOMPARE(fixture.messages.messages.size(), 2);
+    QCOMPARE(fixture.messages.messages[0],
+             QStringLiteral("#2 solution already exists in saved file as #1 solution."));
+    QVERIFY2(fixture.messages.messages[1].startsWith("Record #3 has only 3 fields"),
+             qPrintable(fixture.messages.messages[1]));
     QVERIFY(!QFile::exists(fixture.work_folder() + "/fixed.txt"));
+}
+
+// The repair's refresh follows the start-up rule: an older working-folder copy is not used, a
+// newer one is, and what it replaces is kept in backups/.
+static void set_time(const QString& path, const QDateTime& when) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+void TestReplay::repairRefreshKeepsTheCollection() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString file = fixture.data_folder() + "Player.txt";
+    const QString copy = fixture.work_folder() + "/Player.txt";
+    write_records(file, {known_record()});
+    write_records(copy, {});
+    set_time(copy, QDateTime::currentDateTime().addDays(-1));
+    form.FixButtonClick();
+    QCOMPARE(file_lines(file), QStringList{known_record()});
+    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), kKnownCode.toUtf8() + "\r\n");
+    QVERIFY(!QDir(fixture.data_folder() + "backups").exists());
+
+    QStringList other = record_fields(kKnownCode);
+    other.swapItemsAt(0, 1);
+    write_records(copy, {known_record(), other.join(';')});
+    set_time(copy, QDateTime::currentDateTime().addSecs(-60));
+    set_time(file, QDateTime::currentDateTime().addSecs(-3600));
+    form.FixButtonClick();
+    QCOMPARE(file_lines(file), (QStringList{known_record(), other.join(';')}));
+    const QStringList backups = QDir(fixture.data_folder() + "backups").entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(file_lines(fixture.data_folder() + "backups/" + backups.at(0)),
+             QStringList{known_record()});
+}
+
+// Each step shows the file as it is now, but reads it again only when its size or time changed.
+void TestReplay::slideshowReadsTheFileOnlyWhenItChanged() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString file = fixture.data_folder() + "Player.txt";
+    write_records(file, {known_record("2026-12-15   10:30"), known_record("2026-12-16   11:00")});
+    form.ShowSavedSolutionsButton->click();
+    form.ShowSolutionsTimerTimer();
+    QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-15   10:30"));
+
+    // Same size, same time: the lines read before are shown.
+    const QDateTime stamp = QFileInfo(file).lastModified();
+    write_records(file, {known_record("2026-12-17   12:00"), known_record("2026-12-18   13:00")});
+    set_time(file, stamp);
+    form.ShowSolutionsTimerTimer();
+    QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-16   11:00"));
+
+    // Another time: read again.
+    set_time(file, stamp.addSecs(1));
+    form.ShowSolutionsTimerTimer();
+    QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-17   12:00"));
+    // Another size: read again, and the step shows the shorter file's last record.
+    write_records(file, {known_record("2026-12-19   14:00")});
+    set_time(file, stamp.addSecs(1));
+    form.ShowSolutionsTimerTimer();
+    QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-19   14:00"));
+
+    // A file grown too large ends the slideshow with the reason.
+    write_file(file, QByteArray(16 * 1024 * 1024 + 1, '\n'));
+    form.ShowSolutionsTimerTimer();
+    QVERIFY(!form.state.slideshow_running);
+    QVERIFY2(fixture.messages.messages.last().contains("larger than 16 MiB"),
+             qPrintable(fixture.messages.messages.last()));
 }
 
 QTEST_MAIN(TestReplay)

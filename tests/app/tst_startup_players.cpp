@@ -1,4 +1,5 @@
 // Tests of the window at start-up and of adding, selecting and deleting players.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -20,6 +21,12 @@ class TestStartupPlayers : public QObject {
     void refusedNames_data();
     void refusedNames();
     void deleteWithAnEmptyName();
+    void startUpRefreshKeepsTheCollection();
+    void startUpRemovesStaleTemporaryFiles();
+    void playersFileWriteFailureKeepsSelectorInStep();
+    void nameListedTwiceIsListedOnce();
+    void playersFileBeyondTheLimitsIsRefused();
+    void refusedListedNameSaysWhy();
 };
 
 void TestStartupPlayers::firstStartCreatesTheDataFolder() {
@@ -209,6 +216,113 @@ void TestStartupPlayers::deleteWithAnEmptyName() {
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(form.PlayerSelectComboBox->count(), 3);
     QVERIFY(form.PlayerNameEdit->isVisible());
+}
+
+static void set_time(const QString& path, const QDateTime& when) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+// A half-line copy is not used; a copy stamped in the future is not used either, and the game says
+// so once per start.
+void TestStartupPlayers::startUpRefreshKeepsTheCollection() {
+    GameFixture fixture;
+    const QString file = fixture.data_folder() + "Player.txt";
+    const QByteArray collection = (known_record() + "\r\n").toUtf8().repeated(3);
+    write_file(file, collection);
+    set_time(file, QDateTime::currentDateTime().addDays(-1));
+    write_file(fixture.work_folder() + "/Player.txt", collection.left(40));
+    write_file(fixture.work_folder() + "/puzzle_game_players.txt", "0\r\nAnn\r\n");
+    set_time(fixture.work_folder() + "/puzzle_game_players.txt",
+             QDateTime::currentDateTime().addDays(3));
+    fixture.messages.messages.clear();
+
+    fixture.restart();
+    QCOMPARE(file_bytes(file), collection);
+    QCOMPARE(file_lines(fixture.data_folder() + "puzzle_game_players.txt"), QStringList{"0"});
+    QCOMPARE(fixture.messages.messages.size(), 1);
+    QVERIFY2(fixture.messages.messages[0].contains("dated in the future") &&
+                 fixture.messages.messages[0].contains("puzzle_game_players.txt"),
+             qPrintable(fixture.messages.messages[0]));
+}
+
+void TestStartupPlayers::startUpRemovesStaleTemporaryFiles() {
+    GameFixture fixture;
+    const QString stale = fixture.data_folder() + "Player.txt.Ab12Cd";
+    const QString fresh = fixture.data_folder() + "Player.txt.Ef34Gh";
+    write_file(stale, "half a save");
+    set_time(stale, QDateTime::currentDateTime().addSecs(-120));
+    write_file(fresh, "a save of another running copy");
+    fixture.restart();
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(fresh));
+}
+
+// When the players file cannot be written, the new name is not in the selector either, and the
+// window stays in adding mode with the previous player's file.
+void TestStartupPlayers::playersFileWriteFailureKeepsSelectorInStep() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QVERIFY(QDir().mkdir(fixture.data_folder() + "puzzle_game_players.txt.lock"));
+    add_player(form, "Ann");
+    QCOMPARE(fixture.messages.messages.size(), 1);
+    QVERIFY2(fixture.messages.messages[0].contains("is a folder"),
+             qPrintable(fixture.messages.messages[0]));
+    QCOMPARE(form.PlayerSelectComboBox->count(), 3);
+    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 0);
+    QVERIFY(form.PlayerNameEdit->isVisible());
+    QCOMPARE(form.solutions_file_path, fixture.data_folder() + "Player.txt");
+    QVERIFY(!QFile::exists(fixture.data_folder() + "Ann.txt"));
+    QCOMPARE(file_lines(fixture.data_folder() + "puzzle_game_players.txt"), QStringList{"0"});
+}
+
+void TestStartupPlayers::nameListedTwiceIsListedOnce() {
+    GameFixture fixture;
+    const QString players = fixture.data_folder() + "puzzle_game_players.txt";
+    write_file(players, "3\r\nAnn\r\nBob\r\nAnn\r\n");
+    PuzzleGameForm* form = &fixture.restart();
+    QCOMPARE(form->PlayerSelectComboBox->count(), 5);
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
+    delete_player(*form, "Ann");
+    QCOMPARE(file_lines(players), (QStringList{"0", "Bob"}));
+    QCOMPARE(form->PlayerSelectComboBox->count(), 4);
+}
+
+// A players file with a name of a megabyte is not read (nor listed): the game says why.
+void TestStartupPlayers::playersFileBeyondTheLimitsIsRefused() {
+    GameFixture fixture;
+    const QString players = fixture.data_folder() + "puzzle_game_players.txt";
+    const QByteArray bytes = "1\r\n" + QByteArray(1024 * 1024, 'n') + "\r\n";
+    write_file(players, bytes);
+    fixture.messages.messages.clear();
+    PuzzleGameForm& form = fixture.restart();
+    QCOMPARE(form.PlayerSelectComboBox->count(), 3);
+    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(fixture.messages.messages.size(), 1);
+    QVERIFY2(fixture.messages.messages[0].contains("Line 2 is longer than 4 KiB"),
+             qPrintable(fixture.messages.messages[0]));
+    QCOMPARE(file_bytes(players), bytes);
+}
+
+// A hand-edited players file may list a name that cannot be a file name: selecting it, saving
+// and the slideshow say why, never "file not found" with an empty path.
+void TestStartupPlayers::refusedListedNameSaysWhy() {
+    GameFixture fixture;
+    write_file(fixture.data_folder() + "puzzle_game_players.txt", "1\r\n../Ann\r\n");
+    PuzzleGameForm& form = fixture.restart();
+    QCOMPARE(form.PlayerSelectComboBox->currentText(), QStringLiteral("../Ann"));
+    form.ShowSavedSolutionsButton->click();
+    QVERIFY(!form.state.slideshow_running);
+    lay_solution(form, known_solution());
+    const QStringList& messages = fixture.messages.messages;
+    QCOMPARE(messages.size(), 3);
+    for (const QString& message : messages) {
+        QVERIFY2(message.contains("cannot contain \"/\""), qPrintable(message));
+        QVERIFY2(!message.contains("file not found") && !message.contains(" to :"),
+                 qPrintable(message));
+    }
+    QVERIFY(messages[2].startsWith("Unable to save the solution:\r\n"));
 }
 
 QTEST_MAIN(TestStartupPlayers)

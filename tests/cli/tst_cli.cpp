@@ -1,8 +1,10 @@
 // Tests of plumbrix-solutions, run as a separate process: output, files written and exit codes.
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "cli_run.h"
 #include "storage/test_support.h"
@@ -28,6 +30,13 @@ class TestCli : public QObject {
     void repair_writes_fixed_txt();
     void repair_refuses_bad_input_data();
     void repair_refuses_bad_input();
+    void invalid_records_are_named_data();
+    void invalid_records_are_named();
+    void refuses_inputs_beyond_the_limits_data();
+    void refuses_inputs_beyond_the_limits();
+    void out_refuses_what_is_no_regular_file_data();
+    void out_refuses_what_is_no_regular_file();
+    void out_dash_is_standard_output();
     void usage_and_unknown_commands_data();
     void usage_and_unknown_commands();
     void help_explains_records_and_exit_codes();
@@ -49,7 +58,7 @@ void TestCli::check_reports_every_record() {
     const QStringList out = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(out.size(), 4);
     QCOMPARE(out.at(0), QStringLiteral("1 solved"));
-    QCOMPARE(out.at(1), QStringLiteral("3 incomplete"));
+    QCOMPARE(out.at(1), QStringLiteral("3 invalid: record has only 2 fields; a record needs 39"));
     QVERIFY2(out.at(2).startsWith("4 collision collision at slot "), qPrintable(out.at(2)));
     QVERIFY2(out.at(3).startsWith("5 duplicate Error: "), qPrintable(out.at(3)));
     QVERIFY(run.err.isEmpty());
@@ -124,6 +133,157 @@ void TestCli::repair_refuses_bad_input() {
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!run.out.contains("Saved solutions fixed."));
     QCOMPARE(read_bytes(dir.filePath("fixed.txt")), QByteArray("earlier result\r\n"));
+}
+
+void TestCli::invalid_records_are_named_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("out"); // what standard output holds
+    QTest::addColumn<QString>("err"); // what standard error holds
+    QTest::newRow("check") << "check" << 1
+                           << "1 solved\n2 invalid: record places piece 2 in slot 14; slots are "
+                              "0 to 13\n4 invalid: record turns piece 1 by 90 degrees; turns are "
+                              "multiples of 60\n"
+                           << "";
+    QTest::newRow("repair") << "repair" << 1 << ""
+                            << "Record #2 places piece 2 in slot 14; slots are 0 to 13.\n"
+                               "plumbrix-solutions: %1: Record #4 turns piece 1 by 90 degrees";
+    QTest::newRow("stats") << "stats" << 0 << "invalid records: 2\n"
+                           << "Record #2 places piece 2 in slot 14; slots are 0 to 13.\n"
+                              "plumbrix-solutions: %1: Record #4 turns piece 1 by 90 degrees";
+    QTest::newRow("complete") << "complete" << 0 << ""
+                              << "";
+}
+
+// Records that are no solutions of the rules' form are named with their line numbers, never
+// turned into made-up codes; complete refuses such a first record.
+void TestCli::invalid_records_are_named() {
+    QFETCH(QString, command);
+    QFETCH(int, exit_code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QStringList slot_14 = record_fields(kSolvedCode);
+    slot_14[1] = "14";
+    QStringList turn_90 = record_fields(kSolvedCode);
+    turn_90[13] = "90";
+    QVERIFY(write_bytes(path,
+                        lines_bytes({record(solved()), slot_14.join(';'), "", turn_90.join(';')})));
+    const Run run = run_tool({command, path}, dir.path());
+    if (command == "complete") {
+        QCOMPARE(run_tool({command, path}).exit_code, 0);
+        QVERIFY(write_bytes(path, lines_bytes({"", slot_14.join(';'), record(solved())})));
+        const Run refused = run_tool({command, path});
+        QCOMPARE(refused.exit_code, 2);
+        QVERIFY2(refused.err.contains("Record #2 places piece 2 in slot 14"),
+                 qPrintable(refused.err));
+        return;
+    }
+    QCOMPARE(run.exit_code, exit_code);
+    QVERIFY2(run.out.contains(out), qPrintable(run.out));
+    QVERIFY2(run.err.contains(err.arg(path)), qPrintable(run.err));
+    QVERIFY(!run.out.contains("Saved solutions fixed."));
+    QVERIFY(!QFile::exists(dir.filePath("fixed.txt")));
+}
+
+void TestCli::refuses_inputs_beyond_the_limits_data() {
+    QTest::addColumn<QString>("path"); // empty: the file below
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("endless device") << "/dev/zero" << QByteArray() << "Line 1 is longer than 4 KiB";
+    QTest::newRow("over 16 MiB") << "" << QByteArray(16 * 1024 * 1024 + 1, '\n')
+                                 << "larger than 16 MiB";
+    QTest::newRow("one 4 KiB + 1 line")
+        << "" << lines_bytes({kSolvedCode, QString(4097, u'0')}) << "Line 2 is longer than 4 KiB";
+    QTest::newRow("UTF-16") << ""
+                            << QByteArray("\xff\xfe"
+                                          "1\0;\0",
+                                          6)
+                            << "UTF-16";
+    QTest::newRow("UTF-16 big-endian") << ""
+                                       << QByteArray("\xfe\xff\0"
+                                                     "1\0;",
+                                                     6)
+                                       << "UTF-16";
+}
+
+void TestCli::refuses_inputs_beyond_the_limits() {
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    if (path.isEmpty()) {
+        path = dir.filePath("Player.txt");
+        QVERIFY(write_bytes(path, bytes));
+    }
+    for (const QString& command : {"check", "canonical", "repair", "stats", "complete"}) {
+        const Run run = run_tool({command, path}, dir.path());
+        QCOMPARE(run.exit_code, 2);
+        QVERIFY2(run.err.contains(reason), qPrintable(command + ": " + run.err));
+        QVERIFY(run.out.isEmpty());
+    }
+    // A line of exactly 4 KiB is still read.
+    QVERIFY(write_bytes(path = dir.filePath("long.txt"), QByteArray(4096, '0')));
+    const Run run = run_tool({"check", path});
+    QCOMPARE(run.exit_code, 1);
+    QVERIFY2(run.out.startsWith("1 invalid: record has only 1 fields"), qPrintable(run.out));
+    QVERIFY(write_bytes(path, ""));
+    QCOMPARE(run_tool({"check", path}).out, path + " holds no records.\n");
+}
+
+void TestCli::out_refuses_what_is_no_regular_file_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "FIFO";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+    QTest::newRow("symbolic link") << "symbolic link";
+}
+
+// Replacing such a path would destroy what it stands for: a pipe, a device, a log behind a link.
+void TestCli::out_refuses_what_is_no_regular_file() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString input = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(input, lines_bytes({record(solved())})));
+    QString out = dir.filePath("out");
+    if (kind == "FIFO")
+        QCOMPARE(::mkfifo(QFile::encodeName(out).constData(), 0600), 0);
+    if (kind == "folder")
+        QVERIFY(QDir().mkdir(out));
+    if (kind == "device")
+        out = "/dev/null";
+    if (kind == "symbolic link") {
+        QVERIFY(write_bytes(dir.filePath("log"), "earlier lines\n"));
+        QVERIFY(QFile::link(dir.filePath("log"), out));
+    }
+    const QFileInfo before(out);
+    for (const QStringList& args :
+         {QStringList{"repair", input, "--out", out}, QStringList{"solve", "--out", out}}) {
+        const Run run = run_tool(args);
+        QCOMPARE(run.exit_code, 2);
+        QVERIFY2(run.err.contains("it is a " + kind) || run.err.contains("it is " + kind),
+                 qPrintable(run.err));
+        QVERIFY(!run.out.contains("Saved solutions fixed."));
+    }
+    const QFileInfo after(out);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.isDir(), before.isDir());
+    if (kind == "symbolic link")
+        QCOMPARE(read_bytes(dir.filePath("log")), QByteArray("earlier lines\n"));
+}
+
+void TestCli::out_dash_is_standard_output() {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("Player.txt");
+    QVERIFY(
+        write_bytes(input, lines_bytes({record(solved()), record(solved_with_12_13_exchanged())})));
+    const Run run = run_tool({"repair", input, "--out", "-"}, dir.path());
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out, QString::fromUtf8(lines_bytes({kSolvedCode})));
+    QVERIFY2(run.err.contains("Saved solutions fixed."), qPrintable(run.err));
+    QVERIFY(!QFile::exists(dir.filePath("-")));
 }
 
 void TestCli::usage_and_unknown_commands_data() {

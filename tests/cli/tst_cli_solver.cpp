@@ -86,21 +86,26 @@ void TestCliSolver::statsCountsARecordFile() {
     SolutionState collision = solved();
     collision.flipped[8] = false;
     SolutionState unreadable_angle = solved_with_12_13_exchanged();
-    unreadable_angle.angle[5] += 30; // lies as 180 does
+    unreadable_angle.angle[5] += 30; // no turn of the rules
     QVERIFY(write_records(path, {solution_record(solved(), kSolvedDate), "",
                                  solution_record(solved_with_12_13_exchanged(), kSolvedDate),
                                  solution_record(collision, kSolvedDate), "5;7",
                                  solution_record(unreadable_angle, "date unknown")}));
     const Run run = run_tool({"stats", path});
     QCOMPARE(run.exit_code, 0);
-    QCOMPARE(run.out, QStringLiteral("distinct solutions: 1\nduplicate records: 2\n"
-                                     "invalid records: 2\nsolutions still lacking: 7187\n"
+    QCOMPARE(run.out, QStringLiteral("distinct solutions: 1\nduplicate records: 1\n"
+                                     "invalid records: 3\nsolutions still lacking: 7187\n"
                                      "1 of 7188 solutions found \u00b7 1 of 1797 up to "
                                      "symmetry\n"));
+    // The records not of the rules' form are named with their line numbers.
+    QCOMPARE(run.err.count('\n'), 2);
+    QVERIFY2(run.err.contains(": Record #5 has only 2 fields"), qPrintable(run.err));
+    QVERIFY2(run.err.contains(": Record #6 turns piece 5 by "), qPrintable(run.err));
 }
 
-// stats reads records with a quick reader of the plain form and falls back to the splitter for
-// any other line: where the quick reader answers, it must read what the splitter reads.
+// A collection's progress is read with a quick reader of the plain form, falling back to the
+// splitter for any other line: where the quick reader answers, it must read what the splitter
+// reads.
 void TestCliSolver::plainReaderAgreesWithSplitter_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("plain"); // the quick reader takes the line

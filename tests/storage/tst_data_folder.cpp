@@ -1,6 +1,7 @@
 // Tests of the data folder, the start-up refresh of data files and the player name guard.
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,11 @@ class TestDataFolder : public QObject {
     void copy_file_if_newer_data();
     void copy_file_if_newer();
     void copy_carries_time_of_copying();
+    void clock_going_back_does_not_make_an_older_copy_newer();
+    void refresh_copies_only_sound_files_data();
+    void refresh_copies_only_sound_files();
+    void refresh_keeps_the_last_20_backups();
+    void removes_stale_temporary_files();
     void refuses_unsafe_player_names_data();
     void refuses_unsafe_player_names();
 };
@@ -111,17 +117,17 @@ void TestDataFolder::copy_file_if_newer() {
     QVERIFY(QDir().mkpath(dir.filePath("data")));
     const QDateTime base(QDate(2026, 3, 10), QTime(10, 0, 0));
     if (has_destination) {
-        QVERIFY(write_bytes(destination, "old\r\n"));
+        QVERIFY(write_bytes(destination, "0\r\nold\r\n"));
         QVERIFY(set_modified(destination, base));
     }
     if (has_source) {
-        QVERIFY(write_bytes(source, "new\r\n"));
+        QVERIFY(write_bytes(source, "1\r\nnew\r\n"));
         QVERIFY(set_modified(source, base.addDays(days).addSecs(seconds)));
     }
 
-    plumbrix::copy_file_if_newer(source, destination);
+    plumbrix::copy_file_if_newer(source, destination, DataFileKind::Players);
 
-    const QByteArray expected = copies ? "new\r\n" : (has_destination ? "old\r\n" : "");
+    const QByteArray expected = copies ? "1\r\nnew\r\n" : (has_destination ? "0\r\nold\r\n" : "");
     QCOMPARE(read_bytes(destination), expected);
     QCOMPARE(QFileInfo::exists(destination), copies || has_destination);
     if (has_destination && !copies)
@@ -132,22 +138,179 @@ void TestDataFolder::copy_carries_time_of_copying() {
     QTemporaryDir dir;
     const QString source = dir.filePath("source.txt");
     const QString destination = dir.filePath("destination.txt");
-    QVERIFY(write_bytes(source, "new\r\n"));
+    QVERIFY(write_bytes(source, "1\r\nnew\r\n"));
     QVERIFY(set_modified(source, QDateTime::currentDateTime().addDays(-30)));
-    QVERIFY(write_bytes(destination, "old\r\n"));
+    QVERIFY(write_bytes(destination, "0\r\nold\r\n"));
     QVERIFY(set_modified(destination, QDateTime::currentDateTime().addDays(-60)));
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
-    plumbrix::copy_file_if_newer(source, destination);
-    QCOMPARE(read_bytes(destination), QByteArray("new\r\n"));
+    plumbrix::copy_file_if_newer(source, destination, DataFileKind::Players);
+    QCOMPARE(read_bytes(destination), QByteArray("1\r\nnew\r\n"));
     const QDateTime copied = QFileInfo(destination).lastModified();
     QVERIFY2(copied >= before, qPrintable(copied.toString(Qt::ISODateWithMs)));
 
     // The next start finds the copy no older than its source and leaves a local change alone.
-    QVERIFY(write_bytes(destination, "changed\r\n"));
+    QVERIFY(write_bytes(destination, "2\r\nchanged\r\n"));
     QVERIFY(set_modified(destination, copied));
-    plumbrix::copy_file_if_newer(source, destination);
-    QCOMPARE(read_bytes(destination), QByteArray("changed\r\n"));
+    plumbrix::copy_file_if_newer(source, destination, DataFileKind::Players);
+    QCOMPARE(read_bytes(destination), QByteArray("2\r\nchanged\r\n"));
+}
+
+void TestDataFolder::clock_going_back_does_not_make_an_older_copy_newer() {
+    // On 25 October 2026 Berlin's clocks go back from 03:00 to 02:00. The data file was written
+    // at 02:10 after the change, the copy at 02:50 before it: older, though its wall time is later.
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    const QDateTime copy = QDateTime(QDate(2026, 10, 25), QTime(0, 50), Qt::UTC);
+    const QDateTime data = QDateTime(QDate(2026, 10, 25), QTime(1, 10), Qt::UTC);
+    const bool wall_time_later = copy.toLocalTime().time() > data.toLocalTime().time();
+    const bool newer = source_is_newer(copy, data);
+    const bool reverse = source_is_newer(data, copy);
+    if (saved.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", saved);
+    QVERIFY2(wall_time_later, "the time zone data of Europe/Berlin is missing");
+    QVERIFY(!newer);
+    QVERIFY(reverse);
+}
+
+void TestDataFolder::refresh_copies_only_sound_files_data() {
+    QTest::addColumn<int>("kind");        // DataFileKind
+    QTest::addColumn<QByteArray>("copy"); // the working folder's copy, newer than the data file
+    QTest::addColumn<QString>("special"); // "link", "folder", "future" or empty
+    QTest::addColumn<int>("outcome");     // RefreshOutcome
+    const int players = int(DataFileKind::Players);
+    const int solutions = int(DataFileKind::Solutions);
+    const QByteArray records = QByteArray(kSolvedCode.toUtf8() + ";\"d\"\r\n").repeated(2);
+    const int copied = int(RefreshOutcome::Copied);
+    const int refused = int(RefreshOutcome::NotOfItsKind);
+    QTest::newRow("records") << solutions << records << "" << copied;
+    QTest::newRow("records, no date") << solutions << (kSolvedCode.toUtf8() + "\n") << "" << copied;
+    QTest::newRow("half a line") << solutions << records.left(150) << "" << refused;
+    QTest::newRow("empty") << solutions << QByteArray() << "" << refused;
+    QTest::newRow("binary") << solutions
+                            << QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\0",
+                                          10)
+                            << "" << refused;
+    QTest::newRow("UTF-16") << solutions
+                            << QByteArray("\xff\xfe"
+                                          "1\0;\0"
+                                          "2\0",
+                                          8)
+                            << "" << refused;
+    QTest::newRow("link to records") << solutions << records << "link" << refused;
+    QTest::newRow("folder") << solutions << QByteArray() << "folder" << refused;
+    QTest::newRow("stamped in the future")
+        << solutions << records << "future" << int(RefreshOutcome::FutureStamp);
+    QTest::newRow("players") << players << QByteArray("1\r\nAnn\r\n") << "" << copied;
+    QTest::newRow("players, no number") << players << QByteArray("Ann\r\n") << "" << refused;
+    QTest::newRow("players, empty") << players << QByteArray() << "" << refused;
+    QTest::newRow("players, binary") << players << QByteArray("0\r\n\x01\x02", 5) << "" << refused;
+}
+
+// A copy replaces the data file only when it is a regular file that reads as a file of its kind
+// and is not stamped in the future; the replaced content is kept in backups/.
+void TestDataFolder::refresh_copies_only_sound_files() {
+    QFETCH(int, kind);
+    QFETCH(QByteArray, copy);
+    QFETCH(QString, special);
+    QFETCH(int, outcome);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("data")));
+    const QString source = dir.filePath("copy.txt");
+    const QString destination = dir.filePath("data/file.txt");
+    const QByteArray old = kind == int(DataFileKind::Players)
+                               ? QByteArray("0\r\nBob\r\n")
+                               : QByteArray(kSolvedCode.toUtf8() + ";\"old\"\r\n").repeated(50);
+    QVERIFY(write_bytes(destination, old));
+    QVERIFY(set_modified(destination, QDateTime::currentDateTime().addDays(-2)));
+    if (special == "folder") {
+        QVERIFY(QDir().mkdir(source));
+    } else if (special == "link") {
+        QVERIFY(write_bytes(dir.filePath("target.txt"), copy));
+        QVERIFY(QFile::link(dir.filePath("target.txt"), source));
+    } else {
+        QVERIFY(write_bytes(source, copy));
+        QVERIFY(set_modified(
+            source, QDateTime::currentDateTime().addSecs(special == "future" ? 3600 : -3600)));
+    }
+
+    const RefreshOutcome result =
+        plumbrix::copy_file_if_newer(source, destination, DataFileKind(kind));
+    QCOMPARE(int(result), outcome);
+    const QStringList backups = QDir(dir.filePath("data/backups")).entryList(QDir::Files);
+    if (outcome == int(RefreshOutcome::Copied)) {
+        QCOMPARE(read_bytes(destination), copy);
+        QCOMPARE(backups.size(), 1);
+        QVERIFY2(QRegularExpression("^file\\.txt\\.\\d{8}T\\d{6}\\.\\d{3}Z\\.bak$")
+                     .match(backups.at(0))
+                     .hasMatch(),
+                 qPrintable(backups.at(0)));
+        QCOMPARE(read_bytes(dir.filePath("data/backups/") + backups.at(0)), old);
+    } else {
+        QCOMPARE(read_bytes(destination), old);
+        QVERIFY(backups.isEmpty());
+    }
+    // The future-stamped copy is not trusted at the next start either.
+    if (special == "future")
+        QCOMPARE(plumbrix::copy_file_if_newer(source, destination, DataFileKind(kind)),
+                 RefreshOutcome::FutureStamp);
+}
+
+void TestDataFolder::refresh_keeps_the_last_20_backups() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Ann.txt");
+    QVERIFY(write_bytes(dir.filePath("Ann.txt.txt"), "another player's file"));
+    QString error;
+    for (int i = 0; i < 23; ++i) {
+        QVERIFY(write_bytes(file, QByteArray::number(i)));
+        QVERIFY2(back_up_data_file(file, &error), qPrintable(error));
+    }
+    // Another file's backup and an unrelated file in the folder are left alone.
+    QVERIFY(back_up_data_file(dir.filePath("Ann.txt.txt"), &error));
+    QVERIFY(write_bytes(dir.filePath("backups/Ann.txt.notes"), "mine"));
+    const QStringList all = QDir(dir.filePath("backups")).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(all.size(), 22);
+    const QStringList ann = all.filter(QRegularExpression("^Ann\\.txt\\.\\d"));
+    QCOMPARE(ann.size(), 20);
+    QCOMPARE(read_bytes(dir.filePath("backups/") + ann.first()), QByteArray("3"));
+    QCOMPARE(read_bytes(dir.filePath("backups/") + ann.last()), QByteArray("22"));
+
+    // A name so long that the stamp would not fit is shortened; its backups are still counted.
+    const QString longest = dir.filePath(QString(244, u'a') + ".txt");
+    for (int i = 0; i < 21; ++i) {
+        QVERIFY(write_bytes(longest, QByteArray::number(i)));
+        QVERIFY2(back_up_data_file(longest, &error), qPrintable(error));
+    }
+    QCOMPARE(QDir(dir.filePath("backups")).entryList({"aaa*"}, QDir::Files).size(), 20);
+}
+
+void TestDataFolder::removes_stale_temporary_files() {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+    const QStringList stale = {"Player.txt.aB3dE9", "Player.txt.lock.rmlock",
+                               "Ann.txt.lock.rmlock.rmlock",
+                               "backups/Ann.txt.20261215T101010.123Z.bak.Qw12Er"};
+    const QStringList kept = {"Player.txt",
+                              "Ann.txt",
+                              "Player.txt.lock",
+                              "notes.aB3dE9",
+                              "backups/Ann.txt.20261215T101010.123Z.bak",
+                              "Bob.txt.fresh1"};
+    QVERIFY(QDir().mkpath(folder + "backups"));
+    for (const QString& name : stale + kept) {
+        QVERIFY(write_bytes(folder + name, "x"));
+        if (name != "Bob.txt.fresh1")
+            QVERIFY(set_modified(folder + name, old));
+    }
+    remove_stale_temporary_files(folder);
+    for (const QString& name : stale)
+        QVERIFY2(!QFile::exists(folder + name), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFile::exists(folder + name), qPrintable(name));
 }
 
 void TestDataFolder::refuses_unsafe_player_names_data() {
@@ -160,7 +323,8 @@ void TestDataFolder::refuses_unsafe_player_names_data() {
     QTest::newRow("inner dot") << "a.b" << false;
     QTest::newRow("other case of Player") << "player" << false;
     QTest::newRow("colon later") << "Team A:1" << false;
-    QTest::newRow("longest") << QString(251, u'a') << false;
+    // The save's temporary file, the file name followed by "." and six letters, must fit too.
+    QTest::newRow("longest") << QString(244, u'a') << false;
     QTest::newRow("slash") << "a/b" << true;
     QTest::newRow("backslash") << "a\\b" << true;
     QTest::newRow("parent") << ".." << true;
@@ -171,8 +335,8 @@ void TestDataFolder::refuses_unsafe_player_names_data() {
     QTest::newRow("tab") << "a\tb" << true;
     QTest::newRow("line feed") << "a\nb" << true;
     QTest::newRow("delete") << "a\x7f" << true;
-    QTest::newRow("too long") << QString(252, u'a') << true;
-    QTest::newRow("too long in bytes") << QString(126, QChar(0xe9)) << true;
+    QTest::newRow("too long") << QString(245, u'a') << true;
+    QTest::newRow("too long in bytes") << QString(123, QChar(0xe9)) << true;
     QTest::newRow("default player") << "Player" << true;
     QTest::newRow("players file") << "puzzle_game_players" << true;
 }

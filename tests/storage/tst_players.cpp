@@ -16,6 +16,8 @@ class TestPlayers : public QObject {
     void add_select_delete_and_restart();
     void loads_odd_files_data();
     void loads_odd_files();
+    void two_copies_keep_each_others_changes();
+    void name_listed_twice_is_listed_once();
     void missing_or_unwritable_file_is_reported();
     void solutions_file_names_data();
     void solutions_file_names();
@@ -96,6 +98,54 @@ void TestPlayers::loads_odd_files() {
     QVERIFY(players.load(&error));
     QCOMPARE(players.selected_entry(), entry);
     QCOMPARE(read_bytes(path), after);
+}
+
+// Two running copies, each with the list it loaded at start-up: every change goes to the file as
+// it is on disk, so neither overwrites the other's player.
+void TestPlayers::two_copies_keep_each_others_changes() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("puzzle_game_players.txt");
+    QVERIFY(write_bytes(path, "0\r\n"));
+    QString error;
+    PlayersList first(path);
+    PlayersList second(path);
+    QVERIFY(first.load(&error));
+    QVERIFY(second.load(&error));
+
+    QVERIFY(first.add("Ann", &error));
+    QVERIFY(second.add("Bob", &error));
+    QCOMPARE(read_bytes(path), QByteArray("2\r\nAnn\r\nBob\r\n"));
+    QCOMPARE(second.names(), (QStringList{"Ann", "Bob"}));
+    QCOMPARE(second.selected_entry(), 4);
+
+    // The first copy selects Ann by name, though its own list lacks Bob; then it adds Bob too.
+    QVERIFY(first.select(3, &error));
+    QCOMPARE(read_bytes(path), QByteArray("1\r\nAnn\r\nBob\r\n"));
+    QVERIFY(first.add("Bob", &error));
+    QCOMPARE(read_bytes(path), QByteArray("2\r\nAnn\r\nBob\r\n"));
+
+    // A player the other copy deleted stays deleted.
+    QVERIFY(second.remove("Ann", &error));
+    QVERIFY(first.select(4, &error)); // Bob, by name
+    QCOMPARE(read_bytes(path), QByteArray("1\r\nBob\r\n"));
+    QCOMPARE(first.names(), QStringList{"Bob"});
+}
+
+void TestPlayers::name_listed_twice_is_listed_once() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("puzzle_game_players.txt");
+    QVERIFY(write_bytes(path, "4\r\nAnn\r\nBob\r\nAnn\r\nCid\r\nBob\r\n"));
+    QString error;
+    PlayersList players(path);
+    QVERIFY(players.load(&error));
+    QCOMPARE(players.names(), (QStringList{"Ann", "Bob", "Cid"}));
+    QCOMPARE(players.selected_entry(), 5); // Cid stays selected
+    QCOMPARE(read_bytes(path), QByteArray("3\r\nAnn\r\nBob\r\nCid\r\n"));
+
+    // Deleting a name leaves no line of it behind, even one added by hand after loading.
+    QVERIFY(write_bytes(path, "0\r\nAnn\r\nBob\r\nAnn\r\n"));
+    QVERIFY(players.remove("Ann", &error));
+    QCOMPARE(read_bytes(path), QByteArray("0\r\nBob\r\n"));
 }
 
 void TestPlayers::missing_or_unwritable_file_is_reported() {

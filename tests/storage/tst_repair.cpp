@@ -27,7 +27,9 @@ class TestRepair : public QObject {
   private slots:
     void keeps_first_of_each_solution_data();
     void keeps_first_of_each_solution();
-    void short_record_stops_the_repair();
+    void invalid_records_stop_the_repair_data();
+    void invalid_records_stop_the_repair();
+    void consistency_messages_are_given();
 };
 
 void TestRepair::keeps_first_of_each_solution_data() {
@@ -52,11 +54,6 @@ void TestRepair::keeps_first_of_each_solution_data() {
         << QStringList{a, b, b, a} << QStringList{a, b} << QStringList{dup(3, 2), dup(4, 1)};
     QTest::newRow("empty input") << QStringList{} << QStringList{} << QStringList{};
     QTest::newRow("only empty lines") << QStringList{"", ""} << QStringList{} << QStringList{};
-    const QString junk = QStringList(39, "x").join(';');
-    QTest::newRow("unreadable fields read as zero")
-        << QStringList{junk, QString(junk).replace(u'x', u'y')}
-        << QStringList{QStringList(26, "0").join(';') + ';' + QStringList(13, "0").join(';')}
-        << QStringList{dup(2, 1)};
 }
 
 void TestRepair::keeps_first_of_each_solution() {
@@ -73,18 +70,61 @@ void TestRepair::keeps_first_of_each_solution() {
     }
 }
 
-void TestRepair::short_record_stops_the_repair() {
+void TestRepair::invalid_records_stop_the_repair_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("error");
+    const QStringList good = record_fields(kSolvedCode);
+    const auto with = [&](int k, const QString& text) {
+        QStringList fields = good;
+        fields[k - 1] = text;
+        return fields.join(';');
+    };
+    QTest::newRow("3 fields") << "1;2;3"
+                              << "Record #3 has only 3 fields; a record needs 39.";
+    QTest::newRow("38 fields") << good.mid(0, 38).join(';') << "Record #3 has only 38 fields";
+    QTest::newRow("slot 14") << with(2, "14") << "Record #3 places piece 2 in slot 14";
+    QTest::newRow("slot -1") << with(13, "-1") << "Record #3 places piece 13 in slot -1";
+    QTest::newRow("turn of 90") << with(15, "90") << "Record #3 turns piece 2 by 90 degrees";
+    QTest::newRow("word for a slot") << with(1, "x") << "Record #3 has \"x\" in field 1";
+    QTest::newRow("word for a turn") << with(14, "") << "Record #3 has \"\" in field 14";
+    QTest::newRow("word for a flag") << with(39, "yes") << "Record #3 has \"yes\" in field 39";
+}
+
+// A record that is not a solution of the rules' form gives no made-up code: the repair fails and
+// names it, and the duplicate messages of the records before it are still given.
+void TestRepair::invalid_records_stop_the_repair() {
+    QFETCH(QString, line);
+    QFETCH(QString, error);
     const RepairResult result =
-        repair_lines({record(solved()), record(solved()), "", "1;2;3", record(solved())});
+        repair_lines({record(solved()), record(solved_with_12_13_exchanged()), line, "", "5;7"});
     QVERIFY(!result.ok);
     QVERIFY(result.codes.isEmpty());
-    QVERIFY2(result.error.contains("#4"), qPrintable(result.error));
-    QVERIFY2(result.error.contains("3 fields"), qPrintable(result.error));
+    QCOMPARE(result.invalid.size(), 2);
+    QVERIFY2(result.invalid.at(0).startsWith(error), qPrintable(result.invalid.at(0)));
+    QVERIFY2(result.error.startsWith(error), qPrintable(result.error));
+    QVERIFY2(result.error.contains("Record #5 has only 2 fields"), qPrintable(result.error));
+    QCOMPARE(result.duplicates, QStringList{dup(2, 1)});
 
-    // 38 fields is one too few; 39 without a date is a whole record.
-    const QStringList fields = record_fields(kSolvedCode);
-    QVERIFY(!repair_lines({fields.mid(0, 38).join(';')}).ok);
-    QVERIFY(repair_lines({kSolvedCode}).ok);
+    // Flags may also read "true" and "false"; 39 fields without a date is a whole record.
+    QStringList flags = record_fields(kSolvedCode);
+    flags[38] = "TRUE";
+    flags[37] = "false";
+    QVERIFY(repair_lines({flags.join(';'), kSolvedCode}).ok);
+}
+
+void TestRepair::consistency_messages_are_given() {
+    // A mirrored piece 10 turned beyond one turn keeps its mirror, and the canonical form says so.
+    SolutionState s = solved();
+    s.angle[10] = 420;
+    s.flipped[10] = true;
+    const QString other = record(solved_with_slots_swapped(1, 2));
+    const RepairResult result = repair_lines({other, record(s), other});
+    QVERIFY(result.ok);
+    QCOMPARE(result.notes.size(), 2);
+    QCOMPARE(result.notes.at(0).kind, RepairNote::Kind::Consistency);
+    QCOMPARE(result.notes.at(0).text, QStringLiteral("piece_is_flipped[9] = true"));
+    QCOMPARE(result.notes.at(1).kind, RepairNote::Kind::Duplicate);
+    QCOMPARE(result.notes.at(1).text, dup(3, 1));
 }
 
 QTEST_GUILESS_MAIN(TestRepair)

@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "storage/data_folder.h"
 #include "storage/solution_record.h"
 #include "storage/solutions_file.h"
 #include "storage/text_file.h"
@@ -95,6 +96,10 @@ class TestSolutionsFile : public QObject {
     void same_solution_is_refused_data();
     void same_solution_is_refused();
     void duplicate_counts_every_line();
+    void untouched_records_keep_their_bytes();
+    void longest_accepted_name_saves_again();
+    void refuses_what_it_cannot_read_or_lock_data();
+    void refuses_what_it_cannot_read_or_lock();
     void date_without_closing_quote();
     void appends_and_rewrites_endings();
     void failed_write_changes_nothing();
@@ -157,7 +162,8 @@ void TestSolutionsFile::same_solution_is_refused() {
 }
 
 void TestSolutionsFile::duplicate_counts_every_line() {
-    // Empty lines, lines without a quote and other solutions all count in the record number.
+    // Empty lines and other solutions count in the record number. A line without a quote is a
+    // record of a repaired file, whose code is the whole line: it is the first match here.
     QTemporaryDir dir;
     const QString path = dir.filePath("Player.txt");
     const QString other = solution_record(solved_with_slots_swapped(1, 2), "d1");
@@ -167,10 +173,76 @@ void TestSolutionsFile::duplicate_counts_every_line() {
     QVERIFY(write_bytes(path, bytes));
     const SaveResult result = save_solution(path, solved(), kSolvedDate);
     QCOMPARE(result.outcome, Outcome::Duplicate);
-    QCOMPARE(result.duplicate_record, 4);
+    QCOMPARE(result.duplicate_record, 3);
     QCOMPARE(result.message,
-             QStringLiteral("This solution already exists in saved file as #4 solution\r\n"
-                            "which was saved d4"));
+             QStringLiteral("This solution already exists in saved file as #3 solution\r\n"
+                            "which was saved date unknown"));
+    QCOMPARE(read_bytes(path), bytes);
+}
+
+void TestSolutionsFile::untouched_records_keep_their_bytes() {
+    // A record saved by another program with a Latin-1 date, and stray bytes on a line of its own.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    const QByteArray old = solution_record(solved_with_slots_swapped(1, 2), "").toLatin1();
+    const QByteArray bytes = old.left(old.size() - 1) + "d\xe9"
+                                                        "c.\"\r\n\xff\xfe\x80\r\n";
+    QVERIFY(write_bytes(path, bytes));
+    QCOMPARE(save_solution(path, solved(), kSolvedDate).outcome, Outcome::Saved);
+    QCOMPARE(read_bytes(path), bytes + line_bytes(solution_record(solved(), kSolvedDate)));
+}
+
+// The longest name a player may have: its file, lock file and the temporary file of a save that
+// replaces it all fit in a file name, so the second save works like the first.
+void TestSolutionsFile::longest_accepted_name_saves_again() {
+    QTemporaryDir dir;
+    const QString name = QString(242, u'a') + QChar(0xe9); // 244 bytes; 245 are refused
+    QVERIFY(!refuse_player_name(name));
+    QVERIFY(refuse_player_name(name + "a"));
+    const QString path = dir.filePath(name + ".txt");
+    QCOMPARE(save_solution(path, solved(), kSolvedDate).outcome, Outcome::Saved);
+    const SaveResult second = save_solution(path, solved_with_slots_swapped(1, 2), kSolvedDate);
+    QVERIFY2(second.outcome == Outcome::Saved, qPrintable(second.message));
+    QCOMPARE(read_lines(path).lines.size(), 2);
+}
+
+void TestSolutionsFile::refuses_what_it_cannot_read_or_lock_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("lock is a folder") << "folder lock"
+                                      << "is a folder";
+    QTest::newRow("lock is a dangling link") << "dangling lock"
+                                             << "is a symbolic link";
+    QTest::newRow("file over 16 MiB") << "large"
+                                      << "larger than 16 MiB";
+    QTest::newRow("line over 4 KiB") << "long line"
+                                     << "Line 2 is longer than 4 KiB";
+    QTest::newRow("UTF-16") << "utf-16"
+                            << "UTF-16";
+}
+
+// Nothing is written and the message says why (a lock that cannot be one is not blamed on
+// another running copy after the lock's whole wait).
+void TestSolutionsFile::refuses_what_it_cannot_read_or_lock() {
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QByteArray bytes = line_bytes(kSolvedCode);
+    if (what == "folder lock")
+        QVERIFY(QDir().mkdir(path + ".lock"));
+    if (what == "dangling lock")
+        QVERIFY(QFile::link(dir.filePath("nowhere"), path + ".lock"));
+    if (what == "large")
+        bytes = QByteArray(16 * 1024 * 1024 + 1, '\n');
+    if (what == "long line")
+        bytes += QByteArray(4097, '1') + "\r\n";
+    if (what == "utf-16")
+        bytes = "\xff\xfe" + QString(kSolvedCode).toUtf8();
+    QVERIFY(write_bytes(path, bytes));
+    const SaveResult result = save_solution(path, solved_with_slots_swapped(1, 2), kSolvedDate);
+    QCOMPARE(result.outcome, Outcome::Failed);
+    QVERIFY2(result.message.contains(reason), qPrintable(result.message));
     QCOMPARE(read_bytes(path), bytes);
 }
 

@@ -1,7 +1,10 @@
 // Helper of the saving stress tests: saves solutions first..first+count-1 into one file, printing
 // each number once its save succeeded, as a running game would save one solved board after another.
 // Usage: stress_saver PATH FIRST COUNT [FILE_SIZE_LIMIT_BYTES]
+// STRESS_SAVER_PAUSE_MS=n waits n ms after each save, as a player takes time between solves, so
+// that other writers waiting for the lock get their turn.
 #include <QString>
+#include <QThread>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
             return 65;
         }
     }
+    const int pause_ms = qEnvironmentVariableIntValue("STRESS_SAVER_PAUSE_MS");
     for (int k = first; k < first + count; ++k) {
         const SaveResult result = save_solution(path, stress_state(k), kStressDate);
         if (result.outcome != SaveResult::Outcome::Saved) {
@@ -39,6 +43,8 @@ int main(int argc, char** argv) {
         }
         std::printf("%d\n", k);
         std::fflush(stdout);
+        if (pause_ms > 0)
+            QThread::msleep(static_cast<unsigned long>(pause_ms));
     }
     return 0;
 }
