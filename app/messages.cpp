@@ -49,10 +49,9 @@ void DialogMessageSink::show_message_centered(const QString& text, MessageKind k
     box.exec();
 }
 
+// The plain box is centred the same way, over the active window (the game's window while it plays).
 void DialogMessageSink::show_message(const QString& text) {
-    QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), displayed(text),
-                    QMessageBox::Ok, parent);
+    CentredMessageBox box(QMessageBox::NoIcon, displayed(text), QApplication::activeWindow());
     box.exec();
 }
 

@@ -34,6 +34,7 @@ class TestWindow : public QObject {
 
   private slots:
     void topControlsStayAbove();
+    void dialogIsCentredAtItsFinalSize_data();
     void dialogIsCentredAtItsFinalSize();
 };
 
@@ -59,11 +60,20 @@ void TestWindow::topControlsStayAbove() {
     QVERIFY(top_controls_above_the_rest(form));
 }
 
+void TestWindow::dialogIsCentredAtItsFinalSize_data() {
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("dialog over the window") << false;
+    QTest::newRow("plain message box") << true;
+}
+
 // The dialog grows as it is shown (a long text wraps and widens it); its centre must still be the
-// window's centre.
+// window's centre. The plain message box centres over the active window, the game's.
 void TestWindow::dialogIsCentredAtItsFinalSize() {
+    QFETCH(bool, plain);
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     QString text = QStringLiteral("Error: file not found:\r\n");
     for (int i = 0; i < 30; ++i)
         text += QStringLiteral("/a/rather/long/folder/name/that/goes/on ");
@@ -76,7 +86,10 @@ void TestWindow::dialogIsCentredAtItsFinalSize() {
         box->close();
     });
     DialogMessageSink dialogs;
-    dialogs.show_message_centered(text, MessageKind::Error, &form);
+    if (plain)
+        dialogs.show_message(text);
+    else
+        dialogs.show_message_centered(text, MessageKind::Error, &form);
 
     QVERIFY(shown.isValid());
     const QPoint offset = shown.center() - form.frameGeometry().center();
