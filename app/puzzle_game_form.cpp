@@ -130,6 +130,8 @@ void PuzzleGameForm::create_controls() {
     connect(AddDeletePlayerButton, &QPushButton::clicked, this,
             [this] { AddDeletePlayerButtonClick(); });
     connect(PlayerNameEdit, &QLineEdit::returnPressed, AddDeletePlayerButton, &QPushButton::click);
+    // A click on the name box's button leaves the keys in the name box, for a name it refuses.
+    AddDeletePlayerButton->setFocusProxy(PlayerNameEdit);
     // Only a choice by the player runs the change handler; selecting from code does not.
     connect(PlayerSelectComboBox, &QComboBox::activated, this,
             [this](int entry) { PlayerSelectComboBoxChange(entry); });

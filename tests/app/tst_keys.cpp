@@ -127,6 +127,9 @@ void TestKeys::nameBoxTakesEveryLetter() {
     activate(form);
     choose_entry(form, 0);
     QVERIFY(form.PlayerNameEdit->hasFocus());
+    QTest::mouseClick(form.AddDeletePlayerButton, Qt::LeftButton); // no name yet: refused
+    QCOMPARE(fixture.messages.messages, QStringList({kEmptyName}));
+    QVERIFY(form.PlayerNameEdit->hasFocus());
 
     for (char c : QByteArray("Dad d"))
         QTest::keyClick(form.windowHandle(), c);
