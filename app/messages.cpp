@@ -15,28 +15,43 @@ QString displayed(const QString& text) {
     return shown;
 }
 
+// A message box that centres itself over its anchor once it is shown: only then has it taken its
+// final size (it fits itself to its text as it shows), and a larger box has its centre on the
+// anchor's centre all the same.
+class CentredMessageBox : public QMessageBox {
+  public:
+    CentredMessageBox(Icon icon, const QString& text, QWidget* anchor)
+        : QMessageBox(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, anchor),
+          anchor_(anchor) {}
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!anchor_)
+            return;
+        const QRect a = anchor_->frameGeometry();
+        const QSize d = frameGeometry().size();
+        move(a.left() + (a.width() - d.width()) / 2, a.top() + (a.height() - d.height()) / 2);
+    }
+
+  private:
+    QWidget* anchor_;
+};
+
 } // namespace
 
 void DialogMessageSink::show_message_centered(const QString& text, MessageKind kind,
                                               QWidget* anchor) {
-    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    QApplication::applicationDisplayName(), displayed(text), QMessageBox::Ok,
-                    anchor);
+    CentredMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical
+                                                     : QMessageBox::Information,
+                          displayed(text), anchor);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.adjustSize();
-    if (anchor) {
-        // Centre the dialog over the anchor, also when it is larger than the anchor.
-        const QRect a = anchor->frameGeometry();
-        const QSize d = box.sizeHint();
-        box.move(a.left() + (a.width() - d.width()) / 2, a.top() + (a.height() - d.height()) / 2);
-    }
     box.exec();
 }
 
+// The plain box is centred the same way, over the active window (the game's window while it plays).
 void DialogMessageSink::show_message(const QString& text) {
-    QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), displayed(text),
-                    QMessageBox::Ok, parent);
+    CentredMessageBox box(QMessageBox::NoIcon, displayed(text), QApplication::activeWindow());
     box.exec();
 }
 

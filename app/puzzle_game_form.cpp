@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
 #include "storage/data_folder.h"
 #include "storage/text_file.h"
@@ -43,10 +44,14 @@ PuzzleGameForm::~PuzzleGameForm() {
 }
 
 // The controls in their stacking order: a control created later lies above one created earlier;
-// the track bar, the fix button, the selector and the name box lie above all the others.
+// the track bar, the fix button, the selector, the name box and its button lie above all the
+// others.
 void PuzzleGameForm::create_controls() {
     auto* client = new QWidget(this);
     client->setFixedSize(client_width, client_height);
+    // The game's own area holds the keyboard focus: a click on the board or a piece gives it back
+    // from the selector or the name box, and Tab goes on from it to the selector.
+    client->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(client);
     setFixedSize(client_width, client_height);
 
@@ -70,11 +75,22 @@ void PuzzleGameForm::create_controls() {
             look.pivot_offset = p == 6 ? 0.6 : 0.5; // piece 6 has always turned about 99.4
             return look;
         };
-        piece->on_press = [this, p](QMouseEvent* e) { PieceMouseDown(p, e->globalPosition()); };
-        piece->on_move = [this, p](QMouseEvent* e) {
-            PieceMouseMove(p, e->globalPosition(), e->buttons(), e->modifiers());
+        // The control that was pressed keeps the mouse until the release, but the press, its
+        // moves and its release act on the piece whose shape is under the pointer.
+        piece->on_press = [this, p](QMouseEvent* e) {
+            pressed_piece_ = piece_under(p, e->position().toPoint());
+            if (pressed_piece_ != 0)
+                PieceMouseDown(pressed_piece_, e->globalPosition());
         };
-        piece->on_release = [this, p](QMouseEvent* e) { PieceMouseUp(p, e->globalPosition()); };
+        piece->on_move = [this](QMouseEvent* e) {
+            if (pressed_piece_ != 0)
+                PieceMouseMove(pressed_piece_, e->globalPosition(), e->buttons(), e->modifiers());
+        };
+        piece->on_release = [this](QMouseEvent* e) {
+            const int n = std::exchange(pressed_piece_, 0);
+            if (n != 0)
+                PieceMouseUp(n, e->globalPosition());
+        };
         Piece[p] = piece;
     }
 
@@ -84,25 +100,20 @@ void PuzzleGameForm::create_controls() {
     OutputLabel = place(new ui::RoundedLabel(50, client), 8, 504, 1424, 94);
     ErrorCircleImage =
         place(new ui::ErrorCircleView(client), 56, 392, error_circle_size, error_circle_size);
-    DebugLabel = place(new QLabel(client), 16, 8, 63, 15);
-    DebugLabel->setAutoFillBackground(true);
-    DebugLabel->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; }"));
+    DebugLabel = place(new ui::DiagnosticLabel(client), 16, 8, 63, 15);
     DateLabel = place(new ui::RoundedLabel(30, client), 8, 616, 424, 64);
     FlipButton = place(new ui::GradientButton(QStringLiteral("Flip"), client), 768, 224, 132, 44);
     NewGameButton =
         place(new ui::GradientButton(QStringLiteral("New game"), client), 928, 224, 132, 44);
     ShowSavedSolutionsButton = place(
         new ui::GradientButton(QStringLiteral("Show saved solutions"), client), 1096, 224, 224, 44);
-    PlayerSelectComboBox = place(new QComboBox(client), 704, 8, 720, 49);
+    PlayerSelectComboBox = place(new ui::PlayerSelector(client), 704, 8, 720, 49);
     ui::style_player_selector(PlayerSelectComboBox);
     AddDeletePlayerButton =
         place(new ui::GradientButton(QStringLiteral("Add player"), client), 1292, 70, 132, 44);
     PlayerNameEdit = place(new QLineEdit(client), 704, 80, 584, 23);
 
-    for (QWidget* w :
-         {static_cast<QWidget*>(PieceRotationTrackBar), static_cast<QWidget*>(FixButton),
-          static_cast<QWidget*>(PlayerSelectComboBox), static_cast<QWidget*>(PlayerNameEdit)})
-        w->raise();
+    raise_top_controls();
     setTabOrder(PieceRotationTrackBar, FixButton);
     setTabOrder(FixButton, PlayerSelectComboBox);
     setTabOrder(PlayerSelectComboBox, PlayerNameEdit);
@@ -118,6 +129,9 @@ void PuzzleGameForm::create_controls() {
     connect(FixButton, &QPushButton::clicked, this, [this] { FixButtonClick(); });
     connect(AddDeletePlayerButton, &QPushButton::clicked, this,
             [this] { AddDeletePlayerButtonClick(); });
+    connect(PlayerNameEdit, &QLineEdit::returnPressed, AddDeletePlayerButton, &QPushButton::click);
+    // A click on the name box's button leaves the keys in the name box, for a name it refuses.
+    AddDeletePlayerButton->setFocusProxy(PlayerNameEdit);
     // Only a choice by the player runs the change handler; selecting from code does not.
     connect(PlayerSelectComboBox, &QComboBox::activated, this,
             [this](int entry) { PlayerSelectComboBoxChange(entry); });
@@ -133,6 +147,8 @@ void PuzzleGameForm::create_controls() {
         RotateToNearest60angleAnimationTimerTimer();
     };
     ShowSolutionsTimer.setInterval(1000);
+    title_pause_timer.setSingleShot(true);
+    connect(&title_pause_timer, &QTimer::timeout, this, [this] { run_slideshow(); });
     connect(&ShowSolutionsTimer, &QTimer::timeout, this, [this] { ShowSolutionsTimerTimer(); });
 }
 
@@ -195,6 +211,7 @@ void PuzzleGameForm::FormCreate() {
         Piece[p]->setCursor(ui::grab_cursor());
     reset_game();
     OutputImage->set_picture(ui::slideshow_picture());
+    give_keys_to_the_game();
 }
 
 void PuzzleGameForm::showEvent(QShowEvent* event) {
@@ -221,11 +238,30 @@ void PuzzleGameForm::FormShow() {
 // before it goes on to the focused control, which still receives it. Telling a first sighting
 // from a propagated one by the event's address does not work: Qt builds key events on the stack,
 // so two keys in a row often share an address and the second one was lost.
+// Keys typed into a text box belong to it alone: a name may hold a "d".
 bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
     const QObject* handle = windowHandle();
-    if (event->type() == QEvent::KeyPress && handle && watched == handle)
+    if (event->type() == QEvent::KeyPress && handle && watched == handle &&
+        !qobject_cast<QLineEdit*>(QApplication::focusWidget()))
         FormKeyDown(static_cast<QKeyEvent*>(event)->key());
     return QMainWindow::eventFilter(watched, event);
+}
+
+void PuzzleGameForm::give_keys_to_the_game() {
+    centralWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void PuzzleGameForm::raise_top_controls() {
+    for (QWidget* w :
+         {static_cast<QWidget*>(PieceRotationTrackBar), static_cast<QWidget*>(FixButton),
+          static_cast<QWidget*>(PlayerSelectComboBox), static_cast<QWidget*>(PlayerNameEdit),
+          static_cast<QWidget*>(AddDeletePlayerButton)})
+        w->raise();
+}
+
+void PuzzleGameForm::bring_to_front(QWidget* control) {
+    control->raise();
+    raise_top_controls();
 }
 
 void PuzzleGameForm::move_piece_control(int p, QPoint left_top) {
@@ -237,16 +273,22 @@ void PuzzleGameForm::clear_board() {
     plumbrix::clear_board(state);
 }
 
+// A control moved to where it already stands gets no move event, so the pieces are told to
+// rebuild: none may keep an old turn, mirror or selection disc.
 void PuzzleGameForm::reset_game() {
     plumbrix::reset_game(state);
-    for (int p = 1; p <= kPieceCount; ++p)
+    for (int p = 1; p <= kPieceCount; ++p) {
         Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+        Piece[p]->invalidate();
+    }
 }
 
 void PuzzleGameForm::return_piece_to_tray(int p) {
     plumbrix::return_piece_to_tray(state, p);
-    if (is_piece(p))
+    if (is_piece(p)) {
         Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+        Piece[p]->invalidate();
+    }
 }
 
 void PuzzleGameForm::remove_piece_from_slot(int s) {

@@ -60,7 +60,8 @@ class PuzzleGameForm : public QMainWindow {
     double snap_step_y = 0.0;
     double collision_angle = 0.0;
     int slideshow_index = 0;
-    int title_pause_ms = 3000; // the slideshow's title pause; tests shorten it
+    int title_pause_ms = 3000; // the slideshow's title pause; tests shorten it (0: none)
+    QTimer title_pause_timer;  // runs while the title shows, before the first record
 
     // --- files ---------------------------------------------------------------------------------
     QString data_folder;
@@ -80,12 +81,12 @@ class PuzzleGameForm : public QMainWindow {
     ui::CircleImage* OutputImage = nullptr;
     ui::RoundedLabel* OutputLabel = nullptr;
     ui::ErrorCircleView* ErrorCircleImage = nullptr;
-    QLabel* DebugLabel = nullptr;
+    ui::DiagnosticLabel* DebugLabel = nullptr;
     ui::RoundedLabel* DateLabel = nullptr;
     ui::GradientButton* FlipButton = nullptr;
     ui::GradientButton* NewGameButton = nullptr;
     ui::GradientButton* ShowSavedSolutionsButton = nullptr;
-    QComboBox* PlayerSelectComboBox = nullptr;
+    ui::PlayerSelector* PlayerSelectComboBox = nullptr;
     ui::GradientButton* AddDeletePlayerButton = nullptr;
     QLineEdit* PlayerNameEdit = nullptr;
 
@@ -99,6 +100,9 @@ class PuzzleGameForm : public QMainWindow {
     void return_piece_to_tray(int p);
     void remove_piece_from_slot(int s);
     void move_piece_control(int p, QPoint left_top); // control and state.piece_position together
+    // Raises `control` above the others, but below the selector, the name box, its button, the
+    // repair button and the angle bar, which stay above everything.
+    void bring_to_front(QWidget* control);
 
     // --- rules on screen (puzzle_game_form_rules.cpp) ------------------------------------------
     void check_board(int p, int s);
@@ -125,6 +129,10 @@ class PuzzleGameForm : public QMainWindow {
     void redraw_selected_piece();
     void redraw_all_pieces();
     bool piece_handlers_locked() const;
+    void finish_animations(); // a running glide or turn ends at once, with its board check
+    // The piece a press on piece p's control at `local` acts on: p where its shape is drawn,
+    // else the piece visibly beneath that point; 0 when the board (or another control) is there.
+    int piece_under(int p, QPoint local) const;
 
     // --- slideshow, keys, repair (puzzle_game_form_replay.cpp) ---------------------------------
     void load_solution_record(const QStringList& record_fields);
@@ -156,6 +164,13 @@ class PuzzleGameForm : public QMainWindow {
     void sync_player_selector();                            // entries as the players file lists
     void refresh_data_file(const QString& file_name, DataFileKind kind);
     void show_slideshow_look(bool with_date); // controls as they stand while a slideshow runs
+    void run_slideshow();                     // the title pause is over: records follow
+    void end_slideshow();
+    void finish_glide();
+    void finish_turn();
+    bool drop_would_be_lost(QPoint left_top) const; // outside the window or over the controls
+    void raise_top_controls();
+    void give_keys_to_the_game(); // the keyboard focus leaves the selector and the name box
 
     std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
@@ -166,6 +181,7 @@ class PuzzleGameForm : public QMainWindow {
     QString slideshow_file_path_;
     qint64 slideshow_file_size_ = -1;
     QDateTime slideshow_file_time_;
+    int pressed_piece_ = 0; // the piece the press being held acts on, 0 = none
 };
 
 } // namespace plumbrix

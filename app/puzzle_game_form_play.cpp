@@ -26,7 +26,45 @@ double angle_of_point(int x, int y) {
 } // namespace
 
 bool PuzzleGameForm::piece_handlers_locked() const {
-    return state.slideshow_running || PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry;
+    return state.slideshow_running || title_pause_timer.isActive() ||
+           PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry;
+}
+
+int PuzzleGameForm::piece_under(int p, QPoint local) const {
+    if (Piece[p]->shows_shape_at(local))
+        return p;
+    // The window's controls in stacking order, bottom first: look down from piece p.
+    const QPoint at = Piece[p]->mapTo(centralWidget(), local);
+    const QObjectList& stack = centralWidget()->children();
+    for (qsizetype i = stack.indexOf(Piece[p]) - 1; i >= 0; --i) {
+        const auto* control = qobject_cast<const QWidget*>(stack[i]);
+        if (!control || !control->isVisible() || !control->geometry().contains(at))
+            continue;
+        const auto* piece = dynamic_cast<const ui::PieceView*>(control);
+        if (!piece)
+            return 0; // the board, or a control that is no piece
+        if (piece->shows_shape_at(at - piece->pos()))
+            return piece->piece();
+    }
+    return 0;
+}
+
+bool PuzzleGameForm::drop_would_be_lost(QPoint left_top) const {
+    // A piece whose centre left the window could not be picked up again, and one lying over the
+    // controls on the right would cover them (even its transparent corners catch their clicks).
+    const QPoint centre = left_top + QPoint(piece_half_size, piece_half_size);
+    if (!centralWidget()->rect().contains(centre))
+        return true;
+    const QRect box(left_top, QSize(piece_size, piece_size));
+    for (const QWidget* control :
+         {static_cast<const QWidget*>(PlayerSelectComboBox),
+          static_cast<const QWidget*>(AddDeletePlayerButton),
+          static_cast<const QWidget*>(PlayerNameEdit), static_cast<const QWidget*>(FixButton),
+          static_cast<const QWidget*>(FlipButton), static_cast<const QWidget*>(NewGameButton),
+          static_cast<const QWidget*>(ShowSavedSolutionsButton)})
+        if (box.intersects(control->geometry()))
+            return true;
+    return false;
 }
 
 // The pointer relative to the centre of piece n, with x mirrored on a flipped piece so that the
@@ -42,8 +80,8 @@ static void compute_grab_point(PuzzleGameForm& form, int n, QPointF global) {
 void PuzzleGameForm::PieceMouseDown(int n, QPointF global) {
     if (piece_handlers_locked())
         return;
-    MoveToNearestSlotAnimationTimer.set_enabled(false);
-    RotateToNearest60angleAnimationTimer.set_enabled(false);
+    // The board check must have seen what the player sees before anything else changes.
+    finish_animations();
     ErrorCircleImage->hide();
 
     ui::PieceView* control = Piece[n];
@@ -51,7 +89,7 @@ void PuzzleGameForm::PieceMouseDown(int n, QPointF global) {
     state.selected_slot = state.piece_slot_address[n];
     drag_offset = centralWidget()->mapFromGlobal(global).toPoint() - control->pos();
     control->setCursor(ui::grabbing_cursor());
-    control->raise();
+    bring_to_front(control);
     {
         const QSignalBlocker quiet(PieceRotationTrackBar);
         PieceRotationTrackBar->setValue(state.piece_angle[n]);
@@ -109,8 +147,7 @@ void PuzzleGameForm::PieceMouseUp(int n, QPointF /*global*/) {
         state.selected_slot = 0;
         remove_piece_from_slot(state.piece_slot_address[n]);
         state.piece_slot_address[n] = 0;
-        // The first slot within reach of the drop wins, even when a later one is nearer.
-        const int s = slot_within_reach(control->x(), control->y());
+        const int s = nearest_slot_within_reach(control->x(), control->y());
         if (s != 0) {
             state.selected_slot = s;
             const int occupant = state.slot_content[s];
@@ -120,6 +157,8 @@ void PuzzleGameForm::PieceMouseUp(int n, QPointF /*global*/) {
             state.slot_content[s] = n;
             state.piece_slot_address[n] = s;
             MoveToNearestSlotAnimationTimer.set_enabled(true);
+        } else if (drop_would_be_lost(control->pos())) {
+            return_piece_to_tray(n);
         }
     } else {
         // A rim press released without any move settles the piece at its own angle.
@@ -155,12 +194,22 @@ void PuzzleGameForm::MoveToNearestSlotAnimationTimerTimer() {
     snap_y += snap_step_y;
     move_piece_control(p, QPoint(round_even(snap_x), round_even(snap_y)));
     const Point target = slot_position(state.selected_slot);
-    if (std::abs(snap_x - target.x) < 3 && std::abs(snap_y - target.y) < 3) {
-        MoveToNearestSlotAnimationTimer.set_enabled(false);
-        solution_date.clear();
-        move_piece_control(p, QPoint(target.x, target.y));
-        check_board(p, state.selected_slot);
-    }
+    if (std::abs(snap_x - target.x) < 3 && std::abs(snap_y - target.y) < 3)
+        finish_glide();
+}
+
+// The gliding piece lands in its slot and the board is checked.
+void PuzzleGameForm::finish_glide() {
+    if (!MoveToNearestSlotAnimationTimer.enabled())
+        return;
+    MoveToNearestSlotAnimationTimer.set_enabled(false);
+    const int p = state.selected_piece;
+    if (!is_piece(p) || !is_slot(state.selected_slot))
+        return; // a new game or a slideshow took the piece away meanwhile
+    solution_date.clear();
+    const Point target = slot_position(state.selected_slot);
+    move_piece_control(p, QPoint(target.x, target.y));
+    check_board(p, state.selected_slot);
 }
 
 void PuzzleGameForm::RotateToNearest60angleAnimationTimerStartTimer() {
@@ -187,20 +236,38 @@ void PuzzleGameForm::RotateToNearest60angleAnimationTimerTimer() {
     }
     turn_difference = shown_angle - target_angle;
     if (wrapped || std::abs(turn_difference) < turn_speed + 2) {
-        RotateToNearest60angleAnimationTimer.set_enabled(false);
-        if (is_piece(state.selected_piece)) {
-            state.piece_angle[state.selected_piece] = target_angle;
-            check_board(state.selected_piece, state.selected_slot);
-        }
-        solution_date.clear();
+        finish_turn();
+        return;
     }
     shown_angle = target_angle;
     redraw_selected_piece();
 }
 
+// The turning piece settles at its target angle and the board is checked.
+void PuzzleGameForm::finish_turn() {
+    if (!RotateToNearest60angleAnimationTimer.enabled())
+        return;
+    RotateToNearest60angleAnimationTimer.set_enabled(false);
+    if (is_piece(state.selected_piece)) {
+        state.piece_angle[state.selected_piece] = target_angle;
+        check_board(state.selected_piece, state.selected_slot);
+    }
+    solution_date.clear();
+    shown_angle = target_angle;
+    redraw_selected_piece();
+}
+
+void PuzzleGameForm::finish_animations() {
+    finish_glide();
+    finish_turn();
+}
+
 void PuzzleGameForm::FlipButtonClick() {
     if (state.slideshow_running || state.selected_piece == 0)
         return;
+    finish_animations(); // the mirror is checked on the board as it is shown
+    if (state.selected_piece == 0)
+        return; // the finished animation solved the puzzle
     ErrorCircleImage->hide();
     const int p = state.selected_piece;
     state.piece_is_flipped[p] = !state.piece_is_flipped[p];

@@ -94,6 +94,7 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
         ShowSavedSolutionsButton->hide();
         PlayerNameEdit->clear();
         PlayerNameEdit->show();
+        PlayerNameEdit->setFocus(Qt::OtherFocusReason); // the name is typed at once
         AddDeletePlayerButton->setText(entry == kAddPlayerEntry ? QStringLiteral("Add player")
                                                                 : QStringLiteral("Delete player"));
         AddDeletePlayerButton->show();
@@ -104,6 +105,7 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
     FlipButton->show();
     NewGameButton->show();
     ShowSavedSolutionsButton->show();
+    give_keys_to_the_game();
     PlayerNameEdit->hide();
     AddDeletePlayerButton->hide();
     QString error;
@@ -117,8 +119,9 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
 
 void PuzzleGameForm::AddDeletePlayerButtonClick() {
     const int entry = PlayerSelectComboBox->currentIndex();
-    const QString name = PlayerNameEdit->text();
+    const QString name = PlayerNameEdit->text().trimmed();
     const auto back_to_playing = [this] {
+        give_keys_to_the_game();
         AddDeletePlayerButton->hide();
         PlayerNameEdit->hide();
         FlipButton->show();
@@ -126,10 +129,13 @@ void PuzzleGameForm::AddDeletePlayerButtonClick() {
         ShowSavedSolutionsButton->show();
     };
     QString error;
+    if ((entry == kAddPlayerEntry || entry == kDeletePlayerEntry) && name.isEmpty()) {
+        show_message_centered(QStringLiteral("Please type the player\u2019s name."),
+                              MessageKind::Information);
+        return;
+    }
 
     if (entry == kAddPlayerEntry) {
-        if (name.isEmpty())
-            return;
         if (players->contains(name)) {
             show_message_centered(QStringLiteral("Player with ") + name +
                                       QStringLiteral(" name already exists.\r\n") +

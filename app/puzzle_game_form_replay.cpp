@@ -1,12 +1,11 @@
 // Replaying saved solutions: the record loader, the slideshow, the keyboard, and the repair.
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QThread>
 
 #include "app/puzzle_game_form.h"
 #include "model/record_loader.h"
+#include "model/solver.h"
 #include "storage/data_folder.h"
 #include "storage/repair.h"
 #include "storage/solution_record.h"
@@ -19,6 +18,13 @@ namespace {
 const QString kPictureOwner = QStringLiteral("Selvandra"); // compared case-sensitively
 const QColor kLabelBackground(133, 106, 86);
 const QString kFixedFileName = QStringLiteral("fixed.txt");
+
+// How many distinct solutions the puzzle has in the form the file keeps them. The solver counts
+// them the first time a record is shown, in a few milliseconds.
+int solution_total() {
+    static const int total = static_cast<int>(enumerate_solutions().size());
+    return total;
+}
 
 } // namespace
 
@@ -40,52 +46,61 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     DateLabel->set_background(kLabelBackground);
     const int entry = PlayerSelectComboBox->currentIndex();
 
-    if (!state.slideshow_running) {
-        if (entry < kDefaultPlayerEntry)
-            return;
-        OutputLabel->setText(entry == kDefaultPlayerEntry
-                                 ? QStringLiteral("Player\u2019s solutions")
-                                 : PlayerSelectComboBox->itemText(entry) +
-                                       QStringLiteral("\u2019s solutions"));
-        DebugLabel->clear();
-        ErrorCircleImage->hide();
-        state.selected_piece = 0;
-        reset_game();
-        OutputImage->raise();
-        OutputLabel->raise();
-        DateLabel->clear();
-        show_slideshow_look(false);
-        // The title is painted once, then the game holds still for the title pause.
-        QCoreApplication::processEvents();
-        repaint();
-        QThread::msleep(static_cast<unsigned long>(title_pause_ms));
-    }
-
-    slideshow_index = -1;
-    state.slideshow_running = !state.slideshow_running;
-    if (!state.slideshow_running) {
-        ShowSolutionsTimer.stop();
-        PlayerSelectComboBox->show();
-        FlipButton->show();
-        NewGameButton->show();
-        ShowSavedSolutionsButton->setText(QStringLiteral("Show saved solutions"));
-        OutputImage->hide();
-        OutputLabel->hide();
-        DateLabel->hide();
+    if (state.slideshow_running || title_pause_timer.isActive()) {
+        title_pause_timer.stop(); // during the title the button ends the slideshow before it began
+        end_slideshow();
         return;
     }
+    if (entry < kDefaultPlayerEntry)
+        return;
+    OutputLabel->setText(entry == kDefaultPlayerEntry ? QStringLiteral("Player\u2019s solutions")
+                                                      : PlayerSelectComboBox->itemText(entry) +
+                                                            QStringLiteral("\u2019s solutions"));
+    DebugLabel->clear();
+    ErrorCircleImage->hide();
+    state.selected_piece = 0;
+    reset_game();
+    bring_to_front(OutputImage);
+    bring_to_front(OutputLabel);
+    DateLabel->clear();
+    show_slideshow_look(false);
+    // The title shows for the pause while the window goes on painting; meanwhile nothing but this
+    // button acts.
+    if (title_pause_ms > 0)
+        title_pause_timer.start(title_pause_ms);
+    else
+        run_slideshow();
+}
 
-    select_solutions_file(entry);
+void PuzzleGameForm::run_slideshow() {
+    slideshow_index = -1;
+    state.slideshow_running = true;
+    select_solutions_file(PlayerSelectComboBox->currentIndex());
     slideshow_file_size_ = -1; // the file is read afresh at the first step
     if (!report_if_solutions_file_missing() && solutions_file_path.isEmpty()) {
-        ShowSavedSolutionsButtonClick(); // a refused name has no file to show
+        end_slideshow(); // a refused name has no file to show
         return;
     }
-    ShowSolutionsTimer.start();
+    ShowSolutionsTimer.start(); // the first record comes one tick after the title
     show_slideshow_look(true);
 }
 
+void PuzzleGameForm::end_slideshow() {
+    slideshow_index = -1;
+    state.slideshow_running = false;
+    ShowSolutionsTimer.stop();
+    PlayerSelectComboBox->show();
+    FlipButton->show();
+    NewGameButton->show();
+    ShowSavedSolutionsButton->setText(QStringLiteral("Show saved solutions"));
+    OutputImage->hide();
+    OutputLabel->hide();
+    DateLabel->hide();
+}
+
 void PuzzleGameForm::show_slideshow_look(bool with_date) {
+    if (PlayerSelectComboBox->hasFocus())
+        give_keys_to_the_game(); // the slideshow's keys must not reach the hidden selector
     PlayerSelectComboBox->hide();
     FlipButton->hide();
     NewGameButton->hide();
@@ -144,8 +159,9 @@ void PuzzleGameForm::show_solution_step(int direction) {
 
     load_solution_record(record_fields(solution_lines[slideshow_index]));
     OutputLabel->setText(QString::number(slideshow_index + 1) + QStringLiteral(" from ") +
-                         QString::number(count) +
-                         QStringLiteral(" (total 1641 variants of solution exists)"));
+                         QString::number(count) + QStringLiteral(" (total ") +
+                         QString::number(solution_total()) +
+                         QStringLiteral(" variants of solution exists)"));
     DateLabel->setText(solution_date);
 }
 
@@ -154,6 +170,10 @@ void PuzzleGameForm::NewGameButtonClick() {
     ErrorCircleImage->hide();
     if (ShowSolutionsTimer.isActive())
         ShowSavedSolutionsButtonClick();
+    // The congratulation of the last game would lie over the tray's first row and catch its
+    // presses.
+    OutputLabel->hide();
+    DateLabel->hide();
     state.selected_piece = 0;
     reset_game();
 }
@@ -204,6 +224,8 @@ void PuzzleGameForm::FixButtonClick() {
 }
 
 bool PuzzleGameForm::FormKeyDown(int key) {
+    if (title_pause_timer.isActive())
+        return false; // only the slideshow button acts during the title
     if (key == Qt::Key_D) {
         DebugLabel->setVisible(!DebugLabel->isVisible());
         return true;

@@ -34,14 +34,17 @@ void PuzzleGameForm::check_board(int p, int s) {
 
     RotateToNearest60angleAnimationTimer.set_enabled(false);
     MoveToNearestSlotAnimationTimer.set_enabled(false);
+    // The piece that loses the selection shows its disc no more, and its last flip or turn too.
+    if (is_piece(state.selected_piece))
+        Piece[state.selected_piece]->invalidate();
     state.selected_piece = 0;
     state.selected_slot = 0;
     if (solution_date.isEmpty()) {
         solution_date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
         DateLabel->setText(solution_date);
     }
-    OutputImage->raise();
-    OutputLabel->raise();
+    bring_to_front(OutputImage);
+    bring_to_front(OutputLabel);
     OutputLabel->setText(QStringLiteral("Congratulations. You have solved the puzzle."));
     OutputLabel->show();
     DateLabel->show();
@@ -54,7 +57,7 @@ void PuzzleGameForm::check_spike_collision(const SpikeContact& contact) {
     const Point slot = slot_position(contact.slot_1);
     const Point offset = collision_ring_offset(contact.spike_1);
     ErrorCircleImage->move(slot.x + offset.x, slot.y + offset.y);
-    ErrorCircleImage->raise();
+    bring_to_front(ErrorCircleImage);
     ErrorCircleImage->show();
 }
 

@@ -66,13 +66,23 @@ Point collision_ring_offset(int k) {
             piece_half_size + round_even(80 * std::sin(angle) - marker_radius) - marker_margin};
 }
 
-int slot_within_reach(int left, int top) {
+int nearest_slot_within_reach(int left, int top) {
+    // Distances are compared squared, so they stay exact integers and ties are found reliably.
+    int nearest = 0;
+    long best = 0;
     for (int s = 1; s <= kSlotCount; ++s) {
         const Point p = slot_position(s);
-        if (std::abs(p.x - left) < 100 && std::abs(p.y - top) < 100)
-            return s;
+        const int dx = p.x - left;
+        const int dy = p.y - top;
+        if (std::abs(dx) >= 100 || std::abs(dy) >= 100)
+            continue;
+        const long squared = static_cast<long>(dx) * dx + static_cast<long>(dy) * dy;
+        if (nearest == 0 || squared < best) { // a tie keeps the lower slot number
+            nearest = s;
+            best = squared;
+        }
     }
-    return 0;
+    return nearest;
 }
 
 } // namespace plumbrix

@@ -47,8 +47,9 @@ Point frame_arc_centre(int k);
 // the ring is centred 80 px from the slot centre towards the corner, on the corner point itself.
 Point collision_ring_offset(int k);
 
-// The slot whose square reach (< 100 px on both axes from its position) holds a control dropped at
-// (left, top); the first such slot in slot order wins. 0 when none is within reach.
-int slot_within_reach(int left, int top);
+// The slot a control dropped at (left, top) goes into: among the slots whose square reach (< 100 px
+// on both axes from the slot's position) holds the drop, the one whose position is nearest to it
+// (straight-line distance); a tie goes to the lower slot number. 0 when none is within reach.
+int nearest_slot_within_reach(int left, int top);
 
 } // namespace plumbrix

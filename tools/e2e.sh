@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# End-to-end run of the real game under Xvfb: drag and turn pieces with the mouse, replay saves.
+# End-to-end run of the real game under Xvfb: keys at start-up, drops, a whole solve by mouse, a
+# new game after it, and the replay of saved solutions.
 #
 # Usage: tools/e2e.sh [screenshot.png]
 # The game is build/app/plumbrix-puzzle, or $PLUMBRIX_BIN. Needs Xvfb, xdotool and ImageMagick
@@ -42,11 +43,12 @@ done
 bin=$(realpath "$bin")
 
 # A data home that already holds the default player's solutions: one real solution saved on
-# three days.
+# three days. A second player's name starts with D, the game's own key.
 code='10;13;1;12;3;4;2;9;11;5;6;7;8;0;120;0;120;180;240;0;60;180;0;120;300;0;0;0;0;0;0;0;0;-1;0;0;0;0;0'
 data="$work/data/Dravento/Plumbrix_Puzzle_No_5280"
 mkdir -p "$data" "$work/cwd"
-printf '0\r\n' >"$data/puzzle_game_players.txt"
+printf '0\r\nDora\r\n' >"$data/puzzle_game_players.txt"
+: >"$data/Dora.txt"
 for date in '2026-01-01   08:00' '2026-02-02   09:00' '2026-03-03   10:00'; do
     printf '%s;"%s"\r\n' "$code" "$date" >>"$data/Player.txt"
 done
@@ -143,9 +145,49 @@ arc() {
     xdotool mouseup 1
 }
 
+# A checksum of the pixels of a client rectangle in the last snapshot.
+region_sum() {
+    convert "$screen" -crop "$3x$4+$(sx "$1")+$(sy "$2")" +repage rgb:- | md5sum
+}
+
+# The game's other windows (its message dialogs share its title).
+dialog_id() {
+    xdotool search --onlyvisible --name '^Plumbrix Puzzle No\. 5280$' 2>/dev/null |
+        grep -vx "$wid" | head -n1
+}
+# Waits for a message dialog, checks that it is centred on the window, and closes it with Enter.
+close_dialog() {
+    local dlg= _ d
+    for _ in $(seq 50); do
+        dlg=$(dialog_id) || true
+        [ -n "$dlg" ] && break
+        sleep 0.1
+    done
+    [ -n "$dlg" ] || fail "no message dialog appeared ($1)"
+    sleep 0.3
+    d=$(xdotool getwindowgeometry --shell "$dlg")
+    local dx dy dw dh
+    dx=$(sed -n 's/^X=//p' <<<"$d")
+    dy=$(sed -n 's/^Y=//p' <<<"$d")
+    dw=$(sed -n 's/^WIDTH=//p' <<<"$d")
+    dh=$(sed -n 's/^HEIGHT=//p' <<<"$d")
+    local off_x=$((2 * dx + dw - 2 * origin_x - 1440)) off_y=$((2 * dy + dh - 2 * origin_y - 860))
+    [ "${off_x#-}" -le 4 ] && [ "${off_y#-}" -le 4 ] ||
+        fail "the dialog is not centred on the window (off by $((off_x / 2)), $((off_y / 2)); dialog ${dw}x$dh at $dx,$dy, window at $origin_x,$origin_y)"
+    xdotool windowfocus --sync "$dlg" key Return
+    for _ in $(seq 30); do
+        [ -z "$(dialog_id)" ] && return 0
+        sleep 0.1
+    done
+    fail "the message dialog did not close ($1)"
+}
+
 # Slot centres (client coordinates), slots 1 to 13.
 slot_cx=(0 188 324 460 596 120 256 392 528 664 188 324 460 596)
 slot_cy=(0 130 130 130 130 250 250 250 250 250 370 370 370 370)
+# Centre of piece p's tray place.
+tray_cx() { echo $((($1 - 1) % 7 * 200 + 100)); }
+tray_cy() { if [ "$1" -le 7 ]; then echo 560; else echo 760; fi; }
 
 snap
 background=$(pixel 1300 400) # nothing is drawn there
@@ -160,25 +202,42 @@ if [ -n "${PLUMBRIX_E2E_START_ONLY:-}" ]; then # enough to show the game starts 
     exit 0
 fi
 
-# Piece 1 from the tray into slot 1.
-drag 100 560 188 130
+# Keys at start-up belong to the game: the player, the players file and the buttons stay. The
+# window gets the keyboard as a window manager would give it; inside it, Qt places the focus.
+xdotool windowfocus --sync "$wid"
+sleep 0.3
+players_before=$(md5sum <"$data/puzzle_game_players.txt")
+panel_before=$(region_sum 704 0 736 300)
+xdotool key d
+sleep 0.2
+xdotool key Next space Home a
+sleep 0.5
+snap
+[ "$(region_sum 704 0 736 300)" = "$panel_before" ] ||
+    fail "keys at start-up changed the player selector or the buttons"
+[ "$(md5sum <"$data/puzzle_game_players.txt")" = "$players_before" ] ||
+    fail "keys at start-up rewrote the players file"
+xdotool key d # the diagnostic line off again
+
+# Piece 1 dropped between slots 1 and 2, nearer to slot 2: it goes into slot 2.
+drag 100 560 280 130
 sleep 0.6 # the glide takes at most ten 30 ms ticks
 snap
-is_blue 188 155 || fail "piece 1 did not land in slot 1"
+is_blue 324 155 || fail "piece 1 did not go into the nearer slot 2"
+is_background 188 155 || fail "slot 1 should still be empty"
 is_background 100 585 || fail "piece 1 is still shown in the tray"
-is_background 324 155 || fail "slot 2 should still be empty"
 
-# Piece 12 (one spike, at the top) into slot 2, then turned 60 degrees by its rim.
-drag 900 760 324 130
+# Piece 12 (one spike, at the top) into slot 1, then turned 60 degrees by its rim.
+drag 900 760 188 130
 sleep 0.6
 snap
-is_blue 324 155 || fail "piece 12 did not land in slot 2"
-is_dark 324 45 || fail "piece 12's spike is not at the top"
-arc 324 130 75 0 60
+is_blue 188 155 || fail "piece 12 did not land in slot 1"
+is_dark 188 45 || fail "piece 12's spike is not at the top"
+arc 188 130 58 0 60
 sleep 0.4
 snap
-is_dark 398 88 || fail "piece 12's spike did not turn to the upper right"
-is_background 324 45 || fail "piece 12 still shows a spike at the top"
+is_dark 262 88 || fail "piece 12's spike did not turn to the upper right"
+is_background 188 45 || fail "piece 12 still shows a spike at the top"
 
 if [ -n "$shot" ]; then
     cp "$screen" "$shot"
@@ -187,6 +246,42 @@ else
     cp "$screen" "$shot"
 fi
 echo "e2e: screenshot $shot"
+
+# A whole solve by mouse from a new game: drags from the tray, rim turns, one flip.
+xdotool mousemove "$(sx 994)" "$(sy 246)" click 1
+sleep 0.3
+slots=(0 10 13 1 12 3 4 2 9 11 5 6 7 8)
+angles=(0 0 120 0 120 180 240 0 60 180 0 120 300 0)
+for p in $(seq 1 13); do
+    s=${slots[$p]}
+    drag "$(tray_cx "$p")" "$(tray_cy "$p")" "${slot_cx[$s]}" "${slot_cy[$s]}"
+    sleep 0.5
+    turn=${angles[$p]}
+    [ "$turn" -gt 180 ] && turn=$((turn - 360))
+    if [ "$turn" -ne 0 ]; then
+        arc "${slot_cx[$s]}" "${slot_cy[$s]}" 58 0 "$turn"
+        sleep 0.3
+    fi
+    if [ "$p" -eq 8 ]; then
+        xdotool mousemove "$(sx 834)" "$(sy 246)" click 1
+        sleep 0.2
+    fi
+done
+close_dialog "after the solve" # the solution is in the file already
+snap
+[ "$(pixel 30 520)" = "192,192,192" ] || fail "the solve was not congratulated"
+for s in $(seq 1 13); do
+    is_blue "${slot_cx[$s]}" $((slot_cy[s] + 25)) || fail "slot $s is empty after the solve"
+done
+
+# New game takes the congratulation away, and a first-row piece can be dragged again.
+xdotool mousemove "$(sx 994)" "$(sy 246)" click 1
+sleep 0.3
+drag 100 560 188 130
+sleep 0.6
+snap
+is_blue 188 155 || fail "piece 1 could not be dragged after a solve and a new game"
+is_background 30 520 || fail "the congratulation is still shown after New game"
 
 # The slideshow: a 3 s title, then the first record one second later.
 xdotool mousemove "$(sx 1208)" "$(sy 246)" click 1

@@ -32,7 +32,11 @@ class PieceView : public QWidget {
 
     int piece() const { return piece_; }
     void rebuild();                      // render now from look(), then schedule a repaint
+    void invalidate();                   // rebuild from look() at the next paint or query
     const QImage& shown_picture() const; // the picture as last rebuilt (rebuilds if stale)
+    // Whether the piece as shown covers the control's point `local`: at least half opaque there.
+    // The transparent rest of the 200 x 200 box is not part of the piece.
+    bool shows_shape_at(QPoint local) const;
 
     std::function<PieceLook()> look;
     std::function<void(QMouseEvent*)> on_press;
@@ -90,17 +94,44 @@ class GradientButton : public QPushButton {
     void paintEvent(QPaintEvent*) override; // the caption is drawn here, with its shadow
 };
 
-// Rounded label with bold shadowed text of the given pixel size.
+// Rounded label with bold shadowed text of the given pixel size. A single line of text too wide for
+// the label is drawn in a smaller font, so that all of it shows.
 class RoundedLabel : public QLabel {
   public:
     RoundedLabel(int text_pixel_size, QWidget* parent = nullptr);
     void set_background(const QColor& colour);
+    QFont fitted_font() const; // the font the text is drawn in now
 
   protected:
     void paintEvent(QPaintEvent*) override; // rounded ground, then the text with its shadow
 
   private:
     QColor background_{192, 192, 192};
+};
+
+// The diagnostic line: black text on white, and nothing at all while it has no text.
+class DiagnosticLabel : public QLabel {
+  public:
+    explicit DiagnosticLabel(QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The player selector. Its choice changes only through its open list: opened by the mouse, or
+// from the keyboard (Space, F4, Alt+Down) once Tab has given it the focus. Other keys and the
+// mouse wheel leave a closed selector as it is, and a click does not take the keyboard focus.
+class PlayerSelector : public QComboBox {
+  public:
+    explicit PlayerSelector(QWidget* parent = nullptr);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    bool focus_by_tab_ = false;
 };
 
 // Gives a combo box the look of the gradient buttons (rounded, bold shadowed text).

@@ -191,6 +191,22 @@ void RoundedLabel::set_background(const QColor& colour) {
     update();
 }
 
+QFont RoundedLabel::fitted_font() const {
+    QFont fitted = font();
+    if (wordWrap() || fitted.pixelSize() <= 0)
+        return fitted;
+    // The text keeps clear of the rounded corners (radius 10) on both sides.
+    const int room = contentsRect().width() - 2 * 12;
+    for (int width = QFontMetrics(fitted).horizontalAdvance(text());
+         width > room && fitted.pixelSize() > 6;
+         width = QFontMetrics(fitted).horizontalAdvance(text())) {
+        // Text width grows about in step with the font size; the loop mends the rounding.
+        const int scaled = fitted.pixelSize() * std::max(room, 1) / width;
+        fitted.setPixelSize(std::max(6, std::min(scaled, fitted.pixelSize() - 1)));
+    }
+    return fitted;
+}
+
 void RoundedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -200,6 +216,7 @@ void RoundedLabel::paintEvent(QPaintEvent*) {
     int flags = static_cast<int>(alignment());
     if (wordWrap())
         flags |= Qt::TextWordWrap;
+    painter.setFont(fitted_font());
     draw_shadowed_text(painter, contentsRect(), flags, text(), kCaption, QPoint(5, 5), 5);
 }
 

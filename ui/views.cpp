@@ -57,6 +57,16 @@ void PieceView::rebuild() {
     update();
 }
 
+void PieceView::invalidate() {
+    stale_ = true;
+    update();
+}
+
+bool PieceView::shows_shape_at(QPoint local) const {
+    const QImage& picture = shown_picture();
+    return picture.rect().contains(local) && qAlpha(picture.pixel(local)) >= 128;
+}
+
 const QImage& PieceView::shown_picture() const {
     if (stale_) {
         shown_ = render_piece(source_, look ? look() : PieceLook{});

@@ -121,16 +121,17 @@ void drag_piece_to(PuzzleGameForm& form, int p, QPoint left_top) {
     release_piece(form, p);
 }
 
-// The pointer goes round the centre at 80 px, well outside the 50 px within which a press moves
-// the piece. On a mirrored piece the grab point's x is mirrored, so the pointer is mirrored too.
+// The press lands on the piece's ring; the pointer then goes round the centre at 80 px, where
+// whole pixels give finer angles. On a mirrored piece the grab point's x is mirrored, so the
+// pointer is mirrored too.
 void turn_by_rim(PuzzleGameForm& form, int p, int degrees) {
     const double sx = form.state.piece_is_flipped[p] ? -1.0 : 1.0;
-    const auto rim_point = [sx](double deg) {
+    const auto rim_point = [sx](double deg, int radius = 80) {
         const double rad = deg * M_PI / 180.0;
-        return QPoint(piece_half_size + static_cast<int>(std::lround(sx * 80 * std::cos(rad))),
-                      piece_half_size + static_cast<int>(std::lround(80 * std::sin(rad))));
+        return QPoint(piece_half_size + static_cast<int>(std::lround(sx * radius * std::cos(rad))),
+                      piece_half_size + static_cast<int>(std::lround(radius * std::sin(rad))));
     };
-    press_piece(form, p, rim_point(0));
+    press_piece(form, p, rim_point(0, kRimPress));
     const int steps = std::max(1, (std::abs(degrees) + 19) / 20);
     for (int i = 1; i <= steps; ++i) {
         const QPoint local = rim_point(static_cast<double>(degrees) * i / steps);
@@ -138,6 +139,22 @@ void turn_by_rim(PuzzleGameForm& form, int p, int degrees) {
     }
     QTest::mouseRelease(form.Piece[p], Qt::LeftButton, Qt::NoModifier,
                         rim_point(static_cast<double>(degrees)));
+}
+
+static QPoint in_window(PuzzleGameForm& form, QPoint client) {
+    return form.centralWidget()->mapTo(&form, client);
+}
+
+void press_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button) {
+    QTest::mousePress(form.windowHandle(), button, Qt::NoModifier, in_window(form, client));
+}
+
+void move_window(PuzzleGameForm& form, QPoint client) {
+    QTest::mouseMove(form.windowHandle(), in_window(form, client));
+}
+
+void release_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button) {
+    QTest::mouseRelease(form.windowHandle(), button, Qt::NoModifier, in_window(form, client));
 }
 
 static int run_until_stopped(AnimationTimer& timer, const std::function<void()>& tick) {

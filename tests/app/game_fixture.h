@@ -74,9 +74,19 @@ void release_piece(PuzzleGameForm& form, int p, Qt::MouseButton button = Qt::Lef
 // Press at the centre of piece p, carry it in a few moves so that its control's top-left ends at
 // `left_top`, and release.
 void drag_piece_to(PuzzleGameForm& form, int p, QPoint left_top);
+// A press this far from a piece's centre lands on its dark ring (which reaches about 67 px), beyond
+// the 50 px within which a press moves the piece: it turns the piece.
+inline constexpr int kRimPress = 58;
+
 // Press on the rim of piece p and drag the pointer round its centre so that the piece turns by
 // `degrees` (clockwise positive, |degrees| <= 180), then release. Works on mirrored pieces too.
 void turn_by_rim(PuzzleGameForm& form, int p, int degrees);
+
+// Mouse on the window itself: Qt gives the event to the control under the pointer, as it does for
+// the player. Points in window client coordinates.
+void press_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button = Qt::LeftButton);
+void move_window(PuzzleGameForm& form, QPoint client); // with the buttons pressed so far held
+void release_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button = Qt::LeftButton);
 
 // Ticks of the running glide or turn until it stops; the number of ticks (gives up after 100).
 int run_glide(PuzzleGameForm& form);

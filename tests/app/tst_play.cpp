@@ -50,7 +50,8 @@ class TestPlay : public QObject {
     void occupantGoesBackToTheTray();
     void glideTicks_data();
     void glideTicks();
-    void pressDuringAGlideStopsIt();
+    void pressDuringAGlideFinishesIt();
+    void pressDuringATurnFinishesIt();
     void turnSettles_data();
     void turnSettles();
     void rimClickKeepsTheAngle();
@@ -64,20 +65,30 @@ class TestPlay : public QObject {
     void wholeSolutionByMouse();
 };
 
+// Drops given as the control's top-left. Slot 1 lies at (88, 30), slot 2 at (224, 30), slot 5 at
+// (20, 150); piece 3's tray place is (400, 460).
 void TestPlay::dropTable_data() {
     QTest::addColumn<QPoint>("drop");
     QTest::addColumn<int>("slot");
-    QTest::newRow("92 px from slot 1, 44 from slot 2") << QPoint(180, 30) << 1;
-    QTest::newRow("exactly 100 from slot 1") << QPoint(188, 30) << 2;
-    QTest::newRow("within reach of slots 1 and 5") << QPoint(60, 100) << 1;
-    QTest::newRow("on slot 13") << QPoint(496, 270) << 13;
-    QTest::newRow("below the board") << QPoint(300, 370) << 0;
-    QTest::newRow("far to the side") << QPoint(900, 100) << 0;
+    QTest::addColumn<bool>("lost"); // goes back to the tray instead of lying where it was dropped
+    QTest::newRow("44 px from slot 2, 92 from slot 1") << QPoint(180, 30) << 2 << false;
+    QTest::newRow("halfway between slots 1 and 2") << QPoint(156, 30) << 1 << false;
+    QTest::newRow("exactly 100 from slot 1") << QPoint(188, 30) << 2 << false;
+    QTest::newRow("64 px from slot 5, 75 from slot 1") << QPoint(60, 100) << 5 << false;
+    QTest::newRow("on slot 13") << QPoint(496, 270) << 13 << false;
+    QTest::newRow("below the board") << QPoint(300, 370) << 0 << false;
+    QTest::newRow("free space on the right") << QPoint(1000, 380) << 0 << false;
+    QTest::newRow("centre left of the window") << QPoint(-120, 100) << 0 << true;
+    QTest::newRow("centre below the window") << QPoint(300, 780) << 0 << true;
+    QTest::newRow("centre on the Flip button") << QPoint(734, 146) << 0 << true;
+    QTest::newRow("centre on the selector") << QPoint(1000, -60) << 0 << true;
+    QTest::newRow("covering part of New game") << QPoint(850, 250) << 0 << true;
 }
 
 void TestPlay::dropTable() {
     QFETCH(QPoint, drop);
     QFETCH(int, slot);
+    QFETCH(bool, lost);
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
 
@@ -86,14 +97,15 @@ void TestPlay::dropTable() {
     QCOMPARE(form.state.selected_slot, slot);
     QCOMPARE(form.state.piece_slot_address[3], slot);
     QCOMPARE(form.MoveToNearestSlotAnimationTimer.enabled(), slot != 0);
-    QCOMPARE(form.Piece[3]->pos(), drop);
+    QCOMPARE(form.Piece[3]->pos(), lost ? QPoint(400, 460) : drop);
+    QCOMPARE(form.state.piece_position[3], (Point{form.Piece[3]->x(), form.Piece[3]->y()}));
     run_glide(form);
     if (slot != 0) {
         QCOMPARE(form.state.slot_content[slot], 3);
         QCOMPARE(form.Piece[3]->pos(), slot_at(slot));
         QCOMPARE(form.DebugLabel->text(), kNoCollision); // the board was checked
     } else {
-        QCOMPARE(form.Piece[3]->pos(), drop);
+        QCOMPARE(form.Piece[3]->pos(), lost ? QPoint(400, 460) : drop);
         QVERIFY(form.DebugLabel->text().isEmpty()); // no check ran
         for (int s = 1; s <= 13; ++s)
             QCOMPARE(form.state.slot_content[s], 0);
@@ -147,7 +159,9 @@ void TestPlay::glideTicks() {
     QVERIFY(form.solution_date.isEmpty());
 }
 
-void TestPlay::pressDuringAGlideStopsIt() {
+// A press during a glide lands the gliding piece in its slot and checks the board before it
+// handles the press, so the board check never misses a piece the player sees in a slot.
+void TestPlay::pressDuringAGlideFinishesIt() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     drag_piece_to(form, 3, slot_at(5) + QPoint(40, 0));
@@ -157,13 +171,33 @@ void TestPlay::pressDuringAGlideStopsIt() {
 
     press_piece(form, 6, QPoint(100, 100));
     QVERIFY(!form.MoveToNearestSlotAnimationTimer.enabled());
+    QCOMPARE(form.Piece[3]->pos(), slot_at(5));
+    QCOMPARE(form.state.slot_spikes[5], oriented_spikes(3, 0, false));
+    QCOMPARE(form.DebugLabel->text(), kNoCollision);
     QCOMPARE(form.state.selected_piece, 6);
     release_piece(form, 6);
     form.MoveToNearestSlotAnimationTimerTimer(); // a tick already queued does nothing now
-    QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(32, 0));
+    QCOMPARE(form.Piece[3]->pos(), slot_at(5));
     QCOMPARE(form.state.piece_slot_address[3], 5);
     QCOMPARE(form.state.slot_content[5], 3);
-    QVERIFY(form.DebugLabel->text().isEmpty()); // its board check never ran
+}
+
+// The same for a turn: the piece settles at its new angle and its spikes are checked there.
+void TestPlay::pressDuringATurnFinishesIt() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    lay_piece(form, 1, 1, 0, false);
+    lay_piece(form, 9, 2, 0, true); // mirrored, it fits beside piece 1
+    QCOMPARE(form.DebugLabel->text(), kNoCollision);
+    QVERIFY(oriented_spikes(9, -60, true) != oriented_spikes(9, 0, true));
+
+    turn_by_rim(form, 9, -60);
+    QVERIFY(form.RotateToNearest60angleAnimationTimer.enabled());
+    press_piece(form, 1, QPoint(100, 100));
+    QVERIFY(!form.RotateToNearest60angleAnimationTimer.enabled());
+    QCOMPARE(form.state.piece_angle[9], -60);
+    QCOMPARE(form.state.slot_spikes[2], oriented_spikes(9, -60, true));
+    release_piece(form, 1);
 }
 
 void TestPlay::turnSettles_data() {
@@ -194,7 +228,7 @@ void TestPlay::turnSettles() {
     place_by_mouse(form, 12, 1);
     form.DebugLabel->clear();
 
-    press_piece(form, 12, QPoint(180, 100));
+    press_piece(form, 12, QPoint(100 + kRimPress, 100));
     QVERIFY(form.rotate_grab);
     move_pointer(form, 12, form.Piece[12]->mapToGlobal(QPoint(179, 110)));
     form.free_angle = free;
@@ -222,7 +256,7 @@ void TestPlay::rimClickKeepsTheAngle() {
     QCOMPARE(form.state.piece_angle[12], 120);
     form.free_angle = -170.0;
 
-    press_piece(form, 12, QPoint(20, 100));
+    press_piece(form, 12, QPoint(100 - kRimPress, 100));
     QVERIFY(form.rotate_grab);
     release_piece(form, 12);
     run_turn(form);
@@ -301,7 +335,7 @@ void TestPlay::locks() {
 
     // A rim press is locked the same way.
     run_glide(form);
-    press_piece(form, 3, QPoint(185, 100));
+    press_piece(form, 3, QPoint(100 + kRimPress, 100));
     release_piece(form, 3);
     QCOMPARE(form.RotateToNearest60angleAnimationTimer.enabled(), !locked);
 }
@@ -341,7 +375,7 @@ void TestPlay::rimDragTurnsClockwise() {
     lay_piece(form, 12, 1, 0, mirrored);
     QVERIFY(alpha_towards(form, 12, -90) > 128);
 
-    press_piece(form, 12, QPoint(180, 100)); // straight right of the centre
+    press_piece(form, 12, QPoint(100 + kRimPress, 100)); // straight right of the centre
     for (int deg = 10; deg <= 40; deg += 10) {
         const double rad = deg * M_PI / 180.0;
         const QPoint local(100 + static_cast<int>(std::lround(80 * std::cos(rad))),

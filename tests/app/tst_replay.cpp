@@ -22,7 +22,7 @@ QPoint tray_at(int p) {
 }
 
 QString counter(int shown, int count) {
-    return QStringLiteral("%1 from %2 (total 1641 variants of solution exists)")
+    return QStringLiteral("%1 from %2 (total 7188 variants of solution exists)")
         .arg(shown)
         .arg(count);
 }
@@ -79,7 +79,11 @@ class TestReplay : public QObject {
     void endsOnAMissingFile();
     void pauseResumeAndStepWithKeys();
     void newGameEndsIt();
-    void dTogglesTheDebugLabelWhileTyping();
+    void titlePauseKeepsTheWindowGoing();
+    void buttonDuringTheTitleEndsIt();
+    void captionFitsItsLabel_data();
+    void captionFitsItsLabel();
+    void emptyDebugLabelShowsNothing();
     void slideshowKeysDoNothingOutsideIt_data();
     void slideshowKeysDoNothingOutsideIt();
     void repairDropsAnExchangedDuplicate();
@@ -399,29 +403,99 @@ void TestReplay::newGameEndsIt() {
     }
 }
 
-// Keys go through the window as the platform delivers them: the window sees each key first and
-// the focused name box still receives it.
-void TestReplay::dTogglesTheDebugLabelWhileTyping() {
+// The title pause is a wait on a timer: the window goes on painting and handling events, nothing
+// but the slideshow button acts, and the first record comes one timer tick after the pause.
+void TestReplay::titlePauseKeepsTheWindowGoing() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    choose_entry(form, 0);
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.PlayerNameEdit->setFocus();
-    QVERIFY(!form.DebugLabel->isVisible());
+    write_records(fixture.data_folder() + "Player.txt", three_records());
+    form.title_pause_ms = 300;
 
-    QTest::keyClick(form.windowHandle(), 'D');
-    QVERIFY(form.DebugLabel->isVisible());
-    QTest::keyClick(form.windowHandle(), 'a');
-    QVERIFY(form.DebugLabel->isVisible());
-    QTest::keyClick(form.windowHandle(), 'd');
-    QVERIFY(!form.DebugLabel->isVisible());
-    QTest::keyClick(form.windowHandle(), 'd');
-    QVERIFY(form.DebugLabel->isVisible());
-    QCOMPARE(form.PlayerNameEdit->text(), QStringLiteral("Dadd"));
+    form.ShowSavedSolutionsButton->click();
+    QVERIFY(form.title_pause_timer.isActive()); // the click came back before the pause ended
+    QVERIFY(!form.state.slideshow_running);
+    QCOMPARE(form.OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
+    QVERIFY(form.OutputLabel->isVisible());
 
-    QTest::keyClick(form.windowHandle(), Qt::Key_D, Qt::ControlModifier); // with modifiers too
+    press_piece(form, 3, QPoint(100, 100));
+    release_piece(form, 3);
+    QCOMPARE(form.state.selected_piece, 0);
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Space, Qt::Key_D})
+        QTest::keyClick(form.windowHandle(), key);
     QVERIFY(!form.DebugLabel->isVisible());
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QCOMPARE(form.OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
+
+    QTRY_VERIFY(form.state.slideshow_running);
+    QVERIFY(form.ShowSolutionsTimer.isActive());
+    QCOMPARE(form.slideshow_index, -1); // no record yet: the first one is a second away
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
+    QVERIFY(form.DateLabel->isVisible());
+}
+
+void TestReplay::buttonDuringTheTitleEndsIt() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_records(fixture.data_folder() + "Player.txt", three_records());
+    form.title_pause_ms = 100;
+
+    form.ShowSavedSolutionsButton->click();
+    QVERIFY(!form.PlayerSelectComboBox->isVisible());
+    form.ShowSavedSolutionsButton->click();
+    QVERIFY(!form.title_pause_timer.isActive());
+    QTest::qWait(200);
+    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QVERIFY(form.PlayerSelectComboBox->isVisible());
+    QVERIFY(form.FlipButton->isVisible());
+    QVERIFY(!form.OutputLabel->isVisible());
+}
+
+void TestReplay::captionFitsItsLabel_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("1 from 1") << 1;
+    QTest::newRow("7188 from 7188") << 7188;
+    QTest::newRow("12345 from 12345") << 12345;
+}
+
+// The whole caption shows: no text reaches the label's left or right edge.
+void TestReplay::captionFitsItsLabel() {
+    QFETCH(int, count);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.OutputLabel->setText(counter(count, count));
+    form.OutputLabel->show();
+    const QImage shot = form.OutputLabel->grab().toImage();
+    // The caption's light green, (192, 220, 192), and its blends.
+    const auto caption_colour = [](QRgb c) {
+        return qGreen(c) - qRed(c) > 15 && qGreen(c) - qBlue(c) > 15;
+    };
+    int left = shot.width();
+    int right = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (caption_colour(shot.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    QVERIFY2(left >= 10 && right < shot.width() - 10 && right > left,
+             qPrintable(QStringLiteral("text from x %1 to %2").arg(left).arg(right)));
+    if (count == 1)
+        QCOMPARE(form.OutputLabel->fitted_font().pixelSize(), 50); // shrunk only when needed
+}
+
+// D shows the diagnostic line; with no text yet it shows nothing at all.
+void TestReplay::emptyDebugLabelShowsNothing() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QTest::keyClick(form.windowHandle(), Qt::Key_D);
+    QVERIFY(form.DebugLabel->isVisible());
+    QVERIFY(form.DebugLabel->text().isEmpty());
+    const QImage shot = form.centralWidget()->grab(form.DebugLabel->geometry()).toImage();
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            QVERIFY(shot.pixel(x, y) != qRgb(255, 255, 255));
 }
 
 void TestReplay::slideshowKeysDoNothingOutsideIt_data() {

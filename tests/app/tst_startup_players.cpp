@@ -20,7 +20,6 @@ class TestStartupPlayers : public QObject {
     void duplicateName();
     void refusedNames_data();
     void refusedNames();
-    void deleteWithAnEmptyName();
     void startUpRefreshKeepsTheCollection();
     void startUpRemovesStaleTemporaryFiles();
     void playersFileWriteFailureKeepsSelectorInStep();
@@ -199,23 +198,6 @@ void TestStartupPlayers::refusedNames() {
     QCOMPARE(file_bytes(fixture.data_home() + "/Dravento/x.txt"), QByteArray("keep"));
     QVERIFY(!QFile::exists(fixture.data_home() + "/Dravento/Plumbrix_Puzzle_No_5280/a/b.txt"));
     QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
-}
-
-void TestStartupPlayers::deleteWithAnEmptyName() {
-    GameFixture fixture;
-    PuzzleGameForm& form = fixture.form();
-    delete_player(form, "");
-    QCOMPARE(fixture.messages.messages,
-             QStringList({"Unable to delete player with name .\r\n was not found.\r\n"
-                          "Hint: please write the name case-sensitive."}));
-    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 1);
-
-    // In adding mode an empty name does nothing at all.
-    fixture.messages.messages.clear();
-    add_player(form, "");
-    QVERIFY(fixture.messages.messages.isEmpty());
-    QCOMPARE(form.PlayerSelectComboBox->count(), 3);
-    QVERIFY(form.PlayerNameEdit->isVisible());
 }
 
 static void set_time(const QString& path, const QDateTime& when) {

@@ -112,9 +112,10 @@ void TestGeometry::slotWithinReach_data() {
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("slot");
-    QTest::newRow("first slot wins over a nearer one") << 180 << 30 << 1;
+    QTest::newRow("44 px from slot 2, 92 from slot 1") << 180 << 30 << 2;
+    QTest::newRow("halfway between slots 1 and 2: the lower number") << 156 << 30 << 1;
     QTest::newRow("exactly 100 away is out of reach") << 188 << 30 << 2;
-    QTest::newRow("slot 1 before slot 5") << 60 << 100 << 1;
+    QTest::newRow("64 px from slot 5, 75 from slot 1") << 60 << 100 << 5;
     QTest::newRow("out of every reach") << 20 << 370 << 0;
     QTest::newRow("on slot 13 exactly") << 496 << 270 << 13;
     QTest::newRow("tray place of piece 1") << 0 << 460 << 0;
@@ -124,7 +125,7 @@ void TestGeometry::slotWithinReach() {
     QFETCH(int, left);
     QFETCH(int, top);
     QFETCH(int, slot);
-    QCOMPARE(slot_within_reach(left, top), slot);
+    QCOMPARE(nearest_slot_within_reach(left, top), slot);
 }
 
 void TestGeometry::trayFitsTheWindow() {
@@ -132,7 +133,7 @@ void TestGeometry::trayFitsTheWindow() {
     QCOMPARE(tray_position(7).x + piece_size, 1400);
     // A piece lying exactly on a slot is within reach of that slot only.
     for (int s = 1; s <= kSlotCount; ++s)
-        QCOMPARE(slot_within_reach(slot_position(s).x, slot_position(s).y), s);
+        QCOMPARE(nearest_slot_within_reach(slot_position(s).x, slot_position(s).y), s);
 }
 
 QTEST_APPLESS_MAIN(TestGeometry)

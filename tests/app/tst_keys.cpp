@@ -1,0 +1,187 @@
+// Tests that keys belong to the game or to the name box, never to the player selector unasked.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "game_fixture.h"
+
+using namespace plumbrix;
+using namespace plumbrix::testing;
+
+namespace {
+
+const QString kEmptyName = QStringLiteral("Please type the player\u2019s name.");
+
+// The window as the player gets it: the game's only window, active, focus where Qt put it.
+void activate(PuzzleGameForm& form) {
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+void type_keys(PuzzleGameForm& form, const QList<int>& keys) {
+    for (int key : keys)
+        QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key));
+}
+
+// A turn of the mouse wheel over the closed selector.
+void wheel_over_selector(PuzzleGameForm& form, int delta) {
+    QComboBox* selector = form.PlayerSelectComboBox;
+    const QPointF at(selector->width() / 2.0, selector->height() / 2.0);
+    QWheelEvent wheel(at, selector->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(selector, &wheel);
+}
+
+// Two players besides the default one; one of them starts with the game's D key.
+void start_with_two_players(GameFixture& fixture) {
+    write_file(fixture.data_folder() + "puzzle_game_players.txt", "0\r\nDora\r\nAnn\r\n");
+    write_file(fixture.data_folder() + "Dora.txt", "");
+    write_file(fixture.data_folder() + "Ann.txt", "");
+    fixture.restart();
+}
+
+} // namespace
+
+class TestKeys : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void keysAtStartUpLeaveThePlayer();
+    void keysDuringASlideshowLeaveThePlayer();
+    void tabThenSpaceOpensTheList();
+    void nameBoxTakesEveryLetter();
+    void namesAreTrimmed_data();
+    void namesAreTrimmed();
+};
+
+void TestKeys::keysAtStartUpLeaveThePlayer() {
+    GameFixture fixture;
+    start_with_two_players(fixture);
+    PuzzleGameForm& form = fixture.form();
+    activate(form);
+    const QString players = fixture.data_folder() + "puzzle_game_players.txt";
+    const QByteArray before = file_bytes(players);
+    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);
+
+    type_keys(form, {Qt::Key_D});
+    QVERIFY(form.DebugLabel->isVisible()); // the game had the key
+    type_keys(form, {Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Home, Qt::Key_End, Qt::Key_Down,
+                     Qt::Key_Up, Qt::Key_A, Qt::Key_D});
+    wheel_over_selector(form, -120);
+    wheel_over_selector(form, 120);
+
+    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);
+    QVERIFY(!form.PlayerSelectComboBox->view()->isVisible());
+    QCOMPARE(file_bytes(players), before);
+    for (QWidget* w :
+         {static_cast<QWidget*>(form.FlipButton), static_cast<QWidget*>(form.NewGameButton),
+          static_cast<QWidget*>(form.ShowSavedSolutionsButton)})
+        QVERIFY(w->isVisible());
+    QVERIFY(!form.PlayerNameEdit->isVisible());
+    QVERIFY(fixture.messages.messages.isEmpty());
+}
+
+// The slideshow's keys step through the records; the player and the button stay as they are.
+void TestKeys::keysDuringASlideshowLeaveThePlayer() {
+    GameFixture fixture;
+    start_with_two_players(fixture);
+    PuzzleGameForm& form = fixture.form();
+    write_file(fixture.data_folder() + "Player.txt",
+               (known_record() + "\r\n" + known_record("2026-01-01   08:00") + "\r\n").toUtf8());
+    activate(form);
+    const QString players = fixture.data_folder() + "puzzle_game_players.txt";
+    const QByteArray before = file_bytes(players);
+
+    form.ShowSavedSolutionsButton->click();
+    type_keys(form, {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageDown,
+                     Qt::Key_D, Qt::Key_Home, Qt::Key_A});
+    QVERIFY(form.OutputLabel->text().startsWith("2 from 2"));
+    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(file_bytes(players), before);
+    QVERIFY(form.ShowSavedSolutionsButton->isVisible());
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
+    QVERIFY(!form.PlayerNameEdit->isVisible());
+}
+
+// The selector still serves the keyboard once Tab has given it the focus: Space opens its list.
+void TestKeys::tabThenSpaceOpensTheList() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    activate(form);
+    QVERIFY(!form.PlayerSelectComboBox->hasFocus());
+    type_keys(form, {Qt::Key_Tab});
+    QVERIFY(form.PlayerSelectComboBox->hasFocus());
+    type_keys(form, {Qt::Key_PageDown});
+    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);
+    type_keys(form, {Qt::Key_Space});
+    QVERIFY(form.PlayerSelectComboBox->view()->isVisible());
+    form.PlayerSelectComboBox->hidePopup();
+}
+
+// The name box takes the focus when it shows; every letter goes into the name and none reaches
+// the game; Enter presses the button, and the keys go back to the game.
+void TestKeys::nameBoxTakesEveryLetter() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    activate(form);
+    choose_entry(form, 0);
+    QVERIFY(form.PlayerNameEdit->hasFocus());
+    QTest::mouseClick(form.AddDeletePlayerButton, Qt::LeftButton); // no name yet: refused
+    QCOMPARE(fixture.messages.messages, QStringList({kEmptyName}));
+    QVERIFY(form.PlayerNameEdit->hasFocus());
+
+    for (char c : QByteArray("Dad d"))
+        QTest::keyClick(form.windowHandle(), c);
+    QCOMPARE(form.PlayerNameEdit->text(), QStringLiteral("Dad d"));
+    QVERIFY(!form.DebugLabel->isVisible());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    QCOMPARE(form.PlayerSelectComboBox->currentText(), QStringLiteral("Dad d"));
+    QCOMPARE(file_lines(fixture.data_folder() + "puzzle_game_players.txt"),
+             QStringList({"1", "Dad d"}));
+    QVERIFY(!form.PlayerNameEdit->isVisible());
+
+    type_keys(form, {Qt::Key_D});
+    QVERIFY(form.DebugLabel->isVisible());
+    QCOMPARE(form.PlayerSelectComboBox->currentText(), QStringLiteral("Dad d"));
+}
+
+void TestKeys::namesAreTrimmed_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("add, spaces around") << 0 << "  Ann ";
+    QTest::newRow("add, spaces only") << 0 << "   ";
+    QTest::newRow("add, nothing") << 0 << "";
+    QTest::newRow("delete, spaces around") << 1 << " Ann  ";
+    QTest::newRow("delete, spaces only") << 1 << "  ";
+}
+
+// Names lose their outer spaces; a name with nothing left is refused with a message.
+void TestKeys::namesAreTrimmed() {
+    QFETCH(int, entry);
+    QFETCH(QString, typed);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString players = fixture.data_folder() + "puzzle_game_players.txt";
+    if (entry == 1)
+        add_player(form, "Ann");
+    const QByteArray before = file_bytes(players);
+
+    choose_entry(form, entry);
+    form.PlayerNameEdit->setText(typed);
+    form.AddDeletePlayerButton->click();
+    if (typed.trimmed().isEmpty()) {
+        QCOMPARE(fixture.messages.messages, QStringList({kEmptyName}));
+        QCOMPARE(file_bytes(players), before);
+        QVERIFY(form.PlayerNameEdit->isVisible());
+    } else if (entry == 0) {
+        QCOMPARE(file_lines(players), QStringList({"1", "Ann"}));
+        QVERIFY(QFile::exists(fixture.data_folder() + "Ann.txt"));
+    } else {
+        QCOMPARE(file_lines(players), QStringList({"0"}));
+        QVERIFY(!QFile::exists(fixture.data_folder() + "Ann.txt"));
+    }
+}
+
+QTEST_MAIN(TestKeys)
+#include "tst_keys.moc"

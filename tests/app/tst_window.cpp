@@ -1,0 +1,101 @@
+// Tests that nothing covers the player's controls: their stacking order and the message dialogs.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "game_fixture.h"
+
+using namespace plumbrix;
+using namespace plumbrix::testing;
+
+namespace {
+
+// Whether the selector, the name box, its button, the repair button and the angle bar lie above
+// every other control of the window.
+bool top_controls_above_the_rest(PuzzleGameForm& form) {
+    const QObjectList& stack = form.centralWidget()->children(); // bottom first
+    const QList<QObject*> top = {form.PlayerSelectComboBox, form.PlayerNameEdit,
+                                 form.AddDeletePlayerButton, form.FixButton,
+                                 form.PieceRotationTrackBar};
+    qsizetype lowest_top = stack.size();
+    for (QObject* control : top)
+        lowest_top = std::min(lowest_top, stack.indexOf(control));
+    for (qsizetype i = 0; i < stack.size(); ++i)
+        if (qobject_cast<QWidget*>(stack[i]) && !top.contains(stack[i]) && i > lowest_top)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void topControlsStayAbove();
+    void dialogIsCentredAtItsFinalSize_data();
+    void dialogIsCentredAtItsFinalSize();
+};
+
+void TestWindow::topControlsStayAbove() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QVERIFY(top_controls_above_the_rest(form));
+
+    press_piece(form, 4, QPoint(100, 100)); // a pressed piece comes to the front
+    QVERIFY(top_controls_above_the_rest(form));
+    move_pointer(form, 4, global_at(form, QPoint(1000, 30)));
+    QCOMPARE(form.centralWidget()->childAt(QPoint(1000, 30)), form.PlayerSelectComboBox);
+    release_piece(form, 4);
+
+    lay_piece(form, 1, 1, 0, false);
+    lay_piece(form, 9, 2, 0, false); // a collision brings the ring to the front
+    QVERIFY(form.ErrorCircleImage->isVisible());
+    QVERIFY(top_controls_above_the_rest(form));
+
+    form.NewGameButton->click();
+    lay_solution(form, known_solution()); // the congratulation comes to the front
+    QVERIFY(form.OutputLabel->isVisible());
+    QVERIFY(top_controls_above_the_rest(form));
+}
+
+void TestWindow::dialogIsCentredAtItsFinalSize_data() {
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("dialog over the window") << false;
+    QTest::newRow("plain message box") << true;
+}
+
+// The dialog grows as it is shown (a long text wraps and widens it); its centre must still be the
+// window's centre. The plain message box centres over the active window, the game's.
+void TestWindow::dialogIsCentredAtItsFinalSize() {
+    QFETCH(bool, plain);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QString text = QStringLiteral("Error: file not found:\r\n");
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("/a/rather/long/folder/name/that/goes/on ");
+    QRect shown;
+    QTimer::singleShot(0, &form, [&shown] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        shown = box->frameGeometry();
+        box->close();
+    });
+    DialogMessageSink dialogs;
+    if (plain)
+        dialogs.show_message(text);
+    else
+        dialogs.show_message_centered(text, MessageKind::Error, &form);
+
+    QVERIFY(shown.isValid());
+    const QPoint offset = shown.center() - form.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

@@ -1,0 +1,77 @@
+// The player selector's keyboard and wheel rules, and the diagnostic line.
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "controls.h"
+
+namespace plumbrix::ui {
+
+namespace {
+
+// The keys with which a combo box opens its list.
+bool opens_the_list(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_F4:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        return modifiers == Qt::AltModifier;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+PlayerSelector::PlayerSelector(QWidget* parent) : QComboBox(parent) {
+    // Tab reaches it; a click opens the list without taking the keys away from the game.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+// A closed selector never changes on a key: letters, arrows, Page Up/Down, Home and End would
+// each pick another entry, and with it another player. Ignored keys go on to the window.
+void PlayerSelector::keyPressEvent(QKeyEvent* event) {
+    if (focus_by_tab_ && isVisible() && opens_the_list(event)) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    event->ignore();
+}
+
+void PlayerSelector::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+void PlayerSelector::focusInEvent(QFocusEvent* event) {
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        focus_by_tab_ = true;
+        break;
+    case Qt::PopupFocusReason:
+    case Qt::ActiveWindowFocusReason:
+        break; // the focus comes back after the list or another window closed
+    default:
+        focus_by_tab_ = false;
+    }
+    QComboBox::focusInEvent(event);
+}
+
+DiagnosticLabel::DiagnosticLabel(QWidget* parent) : QLabel(parent) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+}
+
+void DiagnosticLabel::paintEvent(QPaintEvent* event) {
+    if (text().isEmpty())
+        return; // no empty white box
+    QPainter(this).fillRect(rect(), Qt::white);
+    QLabel::paintEvent(event);
+}
+
+} // namespace plumbrix::ui
