@@ -134,6 +134,7 @@ void PuzzleGameForm::create_controls() {
     };
     ShowSolutionsTimer.setInterval(1000);
     connect(&ShowSolutionsTimer, &QTimer::timeout, this, [this] { ShowSolutionsTimerTimer(); });
+    create_access_controls();
 }
 
 void PuzzleGameForm::FormCreate() {
