@@ -16,9 +16,9 @@
 namespace plumbrix::ui {
 
 QImage render_help_picture(int width) {
-    // The part of the board picture that holds the frame: its arcs reach 64 + 5 px beyond the
-    // outer cell centres (x 800, y 490).
-    QImage board(870, 560, QImage::Format_ARGB32_Premultiplied);
+    // The part of the board picture that holds the frame: the right-hand arcs (centres at x 732)
+    // and the bottom ones (y 490) reach 64 px plus half their 9 px pen beyond their centres.
+    QImage board(810, 560, QImage::Format_ARGB32_Premultiplied);
     board.fill(QColor(250, 248, 240));
     QPainter painter(&board);
     painter.drawImage(0, 0, render_board());
