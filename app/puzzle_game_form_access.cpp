@@ -175,7 +175,7 @@ void PuzzleGameForm::create_access_controls() {
     name(PlayerNameEdit, "Player name");
     name(HelpButton, "How to play", "The rules, the mouse and the keys (F1)");
     name(BoardStatus, "", "Board check");
-    refresh_accessibility();
+    schedule_accessibility_refresh(); // once start-up has laid the pieces in the tray
 }
 
 void PuzzleGameForm::HelpButtonClick() {
@@ -224,7 +224,10 @@ void PuzzleGameForm::refresh_accessibility() {
         const QString description = piece_description(state, p);
         if (description == announced_piece_names_[p])
             continue;
+        const bool first = announced_piece_names_[p].isEmpty(); // at start-up: not news
         announced_piece_names_[p] = description;
+        if (first)
+            continue;
         QAccessibleEvent event(Piece[p], QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
