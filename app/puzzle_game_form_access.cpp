@@ -40,7 +40,7 @@ class PieceAccessible : public QAccessibleWidget {
         : QAccessibleWidget(piece, QAccessible::Graphic), piece_(piece) {}
 
     QString text(QAccessible::Text t) const override {
-        const auto* form = dynamic_cast<const PuzzleGameForm*>(piece_->window());
+        const PuzzleGameForm* form = game();
         if (t == QAccessible::Name && form)
             return piece_description(form->state, piece_->piece());
         if (t == QAccessible::Description)
@@ -48,7 +48,20 @@ class PieceAccessible : public QAccessibleWidget {
         return QAccessibleWidget::text(t);
     }
 
+    // Flip acts on the selected piece.
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.selectable = true;
+        const PuzzleGameForm* form = game();
+        st.selected = form && form->state.selected_piece == piece_->piece();
+        return st;
+    }
+
   private:
+    const PuzzleGameForm* game() const {
+        return dynamic_cast<const PuzzleGameForm*>(piece_->window());
+    }
+
     ui::PieceView* piece_;
 };
 

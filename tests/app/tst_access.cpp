@@ -68,6 +68,8 @@ void TestAccess::pieceNamesFollowEveryChange() {
 
     place_by_mouse(form, 3, 5);
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5"));
+    QVERIFY(QAccessible::queryAccessibleInterface(piece)->state().selected);
+    QVERIFY(!QAccessible::queryAccessibleInterface(form.Piece[4])->state().selected);
     turn_by_rim(form, 3, 120);
     run_turn(form);
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5, turned 120 degrees"));
