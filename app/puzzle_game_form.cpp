@@ -150,6 +150,7 @@ void PuzzleGameForm::create_controls() {
     title_pause_timer.setSingleShot(true);
     connect(&title_pause_timer, &QTimer::timeout, this, [this] { run_slideshow(); });
     connect(&ShowSolutionsTimer, &QTimer::timeout, this, [this] { ShowSolutionsTimerTimer(); });
+    create_access_controls();
 }
 
 void PuzzleGameForm::FormCreate() {

@@ -24,6 +24,12 @@
 
 namespace plumbrix {
 
+namespace ui {
+class CornerGuideView;
+class StatusAnnouncer;
+class HelpWindow;
+} // namespace ui
+
 // The handlers keep the names the game's design gives them; each delegates to the rules in
 // model/ and the files in storage/, and does only the on-screen part itself. The code is split by
 // subject over puzzle_game_form*.cpp.
@@ -143,6 +149,18 @@ class PuzzleGameForm : public QMainWindow {
     void FixButtonClick();
     bool FormKeyDown(int key); // true when the key did something here (it still goes on)
 
+    // --- help, corner points, screen readers (puzzle_game_form_access.cpp) --------------------
+    ui::GradientButton* HelpButton = nullptr;
+    ui::CornerGuideView* CornerGuides = nullptr; // under the pieces, hidden unless chosen
+    ui::StatusAnnouncer* BoardStatus = nullptr;  // the board check's result, for screen readers
+    ui::HelpWindow* help_window = nullptr;       // made when first opened
+    void create_access_controls(); // the controls above, accessible names, the saved view choice
+    void HelpButtonClick();
+    void toggle_corner_guides();
+    bool access_key(int key); // F1 and C; true when the key did something
+    void schedule_accessibility_refresh();
+    void refresh_accessibility(); // piece names and the board status, with change events
+
     // --- messages ------------------------------------------------------------------------------
     void show_message_centered(const QString& text, MessageKind kind);
     void show_message(const QString& text);
@@ -182,6 +200,8 @@ class PuzzleGameForm : public QMainWindow {
     qint64 slideshow_file_size_ = -1;
     QDateTime slideshow_file_time_;
     int pressed_piece_ = 0; // the piece the press being held acts on, 0 = none
+    QString announced_piece_names_[kPieceCount + 1];
+    bool accessibility_refresh_pending_ = false;
 };
 
 } // namespace plumbrix

@@ -61,7 +61,8 @@ bool PuzzleGameForm::drop_would_be_lost(QPoint left_top) const {
           static_cast<const QWidget*>(AddDeletePlayerButton),
           static_cast<const QWidget*>(PlayerNameEdit), static_cast<const QWidget*>(FixButton),
           static_cast<const QWidget*>(FlipButton), static_cast<const QWidget*>(NewGameButton),
-          static_cast<const QWidget*>(ShowSavedSolutionsButton)})
+          static_cast<const QWidget*>(ShowSavedSolutionsButton),
+          static_cast<const QWidget*>(HelpButton)})
         if (box.intersects(control->geometry()))
             return true;
     return false;

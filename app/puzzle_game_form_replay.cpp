@@ -230,6 +230,8 @@ bool PuzzleGameForm::FormKeyDown(int key) {
         DebugLabel->setVisible(!DebugLabel->isVisible());
         return true;
     }
+    if (access_key(key))
+        return true;
     if (!state.slideshow_running)
         return false;
     switch (key) {

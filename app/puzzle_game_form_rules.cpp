@@ -8,6 +8,7 @@
 namespace plumbrix {
 
 void PuzzleGameForm::check_board(int p, int s) {
+    schedule_accessibility_refresh(); // pieces and the board's status are told again
     if (s == 0)
         return;
     ErrorCircleImage->hide();
