@@ -151,6 +151,7 @@ void PuzzleGameForm::create_controls() {
     connect(&title_pause_timer, &QTimer::timeout, this, [this] { run_slideshow(); });
     connect(&ShowSolutionsTimer, &QTimer::timeout, this, [this] { ShowSolutionsTimerTimer(); });
     create_access_controls();
+    raise_top_controls(); // controls made after the first raise must not cover them
 }
 
 void PuzzleGameForm::FormCreate() {
