@@ -98,6 +98,7 @@ void PuzzleGameForm::create_controls() {
     AddDeletePlayerButton =
         place(new ui::GradientButton(QStringLiteral("Add player"), client), 1292, 70, 132, 44);
     PlayerNameEdit = place(new QLineEdit(client), 704, 80, 584, 23);
+    create_collection_controls(client);
 
     for (QWidget* w :
          {static_cast<QWidget*>(PieceRotationTrackBar), static_cast<QWidget*>(FixButton),

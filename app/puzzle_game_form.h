@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include "model/board_check.h"
 #include "model/board_state.h"
 #include "storage/players.h"
+#include "ui/collection_view.h"
 #include "ui/controls.h"
 
 namespace plumbrix {
@@ -132,6 +134,16 @@ class PuzzleGameForm : public QMainWindow {
     void FixButtonClick();
     bool FormKeyDown(int key); // true when the key did something here (it still goes on)
 
+    // --- the collection window (puzzle_game_form_collection.cpp) -------------------------------
+    ui::GradientButton* CollectionButton = nullptr;
+    void create_collection_controls(QWidget* client);
+    void CollectionButtonClick();    // opens the selected player's collection
+    bool CollectionKeyDown(int key); // G opens it too; true when it did
+    // Puts a record chosen in the collection on the board, as the slideshow's loader does, without
+    // saving it again.
+    void load_collection_record(const QStringList& record_fields);
+    ui::CollectionView* collection_window() const; // the open window, or null
+
     // --- messages ------------------------------------------------------------------------------
     void show_message_centered(const QString& text, MessageKind kind);
     void show_message(const QString& text);
@@ -152,6 +164,7 @@ class PuzzleGameForm : public QMainWindow {
     std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
     bool shown_once_ = false;
+    QPointer<ui::CollectionView> collection_window_;
 };
 
 } // namespace plumbrix

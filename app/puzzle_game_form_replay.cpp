@@ -171,6 +171,8 @@ bool PuzzleGameForm::FormKeyDown(int key) {
         DebugLabel->setVisible(!DebugLabel->isVisible());
         return true;
     }
+    if (CollectionKeyDown(key))
+        return true;
     if (!state.slideshow_running)
         return false;
     switch (key) {

@@ -5,7 +5,7 @@ set -euo pipefail
 # llvm brings llvm-symbolizer, which names the functions in sanitizer and fuzzer reports.
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   xvfb xdotool x11-utils imagemagick
   libbenchmark-dev clang libclang-rt-14-dev llvm
 )
