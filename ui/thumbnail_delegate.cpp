@@ -84,7 +84,10 @@ void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const double dpr = painter->device()->devicePixelRatioF();
     const QImage& board = board_of(index, dpr);
     const QPoint board_at = option.rect.topLeft() + QPoint(kMargin, kMargin);
+    // A class not found shows only a faint empty board under its question mark.
+    painter->setOpacity(missing ? 0.45 : 1.0);
     painter->drawImage(board_at, board);
+    painter->setOpacity(1.0);
     const QRect board_rect(board_at, board.deviceIndependentSize().toSize());
     if (damaged) {
         // A red wash tells a damaged record from a solution at a glance.
