@@ -1,6 +1,7 @@
 // The collection window: every record in order, damaged ones marked, the class view against the
 // command-line statistics, choosing a record, exported pictures, thumbnails at any pixel ratio.
 #include <QAbstractItemModel>
+#include <QClipboard>
 #include <QLabel>
 #include <QListView>
 #include <QProcess>
@@ -72,7 +73,7 @@ class TestCollection : public QObject {
     void damaged_records_are_shown_as_damaged();
     void class_view_agrees_with_the_statistics();
     void clicking_a_thumbnail_chooses_its_record_and_closes();
-    void exported_svg_and_png_show_the_same_board();
+    void exported_svg_and_png_show_the_same_board(); // and the record copied
     void thumbnails_follow_the_pixel_ratio();
 };
 
@@ -220,8 +221,11 @@ void TestCollection::clicking_a_thumbnail_chooses_its_record_and_closes() {
 }
 
 void TestCollection::exported_svg_and_png_show_the_same_board() {
-    ui::CollectionView view({collision_record()});
+    const QString line = collision_record();
+    ui::CollectionView view({line});
     const QModelIndex index = view.records_view()->model()->index(0, 0);
+    view.copy_record(index); // the menu's other action: the record as stored
+    QCOMPARE(QGuiApplication::clipboard()->text(), line);
     QTemporaryDir dir;
     const QString png_path = dir.filePath(QStringLiteral("board.png"));
     const QString svg_path = dir.filePath(QStringLiteral("board.svg"));
