@@ -98,7 +98,7 @@ QString condition_text(RecordCondition condition) {
     case RecordCondition::Empty:
         return QStringLiteral("empty line");
     case RecordCondition::Duplicate:
-        return QStringLiteral("two pieces in one slot");
+        return QStringLiteral("a slot used twice");
     case RecordCondition::Collision:
         return QStringLiteral("spikes collide");
     case RecordCondition::Incomplete:

@@ -129,8 +129,10 @@ void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                           index.data(RecordDateRole).toString());
         if (damaged) {
             painter->setPen(kDamageRed);
-            painter->drawText(line2, Qt::AlignLeft | Qt::AlignVCenter,
-                              QStringLiteral("damaged: ") + index.data(DamageRole).toString());
+            const QString why = QStringLiteral("damaged: ") + index.data(DamageRole).toString();
+            painter->drawText(
+                line2, Qt::AlignLeft | Qt::AlignVCenter,
+                painter->fontMetrics().elidedText(why, Qt::ElideRight, line2.width()));
         }
     }
     painter->restore();

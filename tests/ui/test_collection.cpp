@@ -116,7 +116,7 @@ void TestCollection::damaged_records_are_shown_as_damaged() {
                                   QStringLiteral("empty line"),
                                   QStringLiteral("pieces missing"),
                                   QStringLiteral("spikes collide"),
-                                  QStringLiteral("two pieces in one slot"),
+                                  QStringLiteral("a slot used twice"),
                                   QString()};
     ui::CollectionView view(lines);
     QAbstractItemModel* model = view.records_view()->model();
