@@ -97,8 +97,10 @@ int CollectionView::thumbnails_drawn() const {
 void CollectionView::choose(const QModelIndex& index) {
     const auto* model = static_cast<const CollectionModel*>(index.model());
     const CollectionRecord* record = model ? model->record_at(index) : nullptr;
-    if (!record)
+    // Styles that activate on a single click report one click twice (clicked, then activated).
+    if (!record || chosen_)
         return; // a class not found yet: nothing to put on the board
+    chosen_ = true;
     const int number = record->number;
     const QStringList fields = record_fields(record->line);
     close();

@@ -59,6 +59,7 @@ class CollectionView : public QDialog {
     QListView* records_view_ = nullptr;
     QListView* classes_view_ = nullptr;
     ThumbnailDelegate* delegate_ = nullptr;
+    bool chosen_ = false; // a record was chosen: the window is closing
 };
 
 } // namespace plumbrix::ui
