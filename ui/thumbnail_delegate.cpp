@@ -53,16 +53,15 @@ const QImage& ThumbnailDelegate::board_of(const QModelIndex& index, double dpr) 
     if (const QImage* cached = cache_.object(key))
         return *cached;
     const CollectionRecord* record = model->record_at(index);
-    auto* image = new QImage(
-        !record || record->condition == RecordCondition::Empty
-            ? boards_->render_blank()
-            : boards_->render(record->solution, record->condition == RecordCondition::Collision
-                                                    ? &record->collision
-                                                    : nullptr));
+    last_ = !record || record->condition == RecordCondition::Empty
+                ? boards_->render_blank()
+                : boards_->render(record->solution, record->condition == RecordCondition::Collision
+                                                        ? &record->collision
+                                                        : nullptr);
     ++drawn_;
-    const int cost = std::max<int>(1, int(image->sizeInBytes() / 1024));
-    cache_.insert(key, image, cost);
-    return *cache_.object(key);
+    // The cache shares the picture; one too large for it is simply not kept.
+    cache_.insert(key, new QImage(last_), std::max<int>(1, int(last_.sizeInBytes() / 1024)));
+    return last_;
 }
 
 void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -31,6 +31,7 @@ class ThumbnailDelegate : public QStyledItemDelegate {
 
     mutable std::unique_ptr<BoardThumbnailPainter> boards_;
     mutable QCache<qint64, QImage> cache_;
+    mutable QImage last_; // the board drawn last
     mutable int drawn_ = 0;
 };
 
