@@ -142,8 +142,12 @@ class PuzzleGameForm : public QMainWindow {
     // Puts a record chosen in the collection on the board, as the slideshow's loader does, without
     // saving it again.
     void load_collection_record(const QStringList& record_fields);
-    ui::CollectionView* collection_window() const; // the open window, or null
+    ui::CollectionView* collection_window() const { return collection_window_; } // or null
 
+  private:
+    QPointer<ui::CollectionView> collection_window_;
+
+  public:
     // --- messages ------------------------------------------------------------------------------
     void show_message_centered(const QString& text, MessageKind kind);
     void show_message(const QString& text);
@@ -164,7 +168,6 @@ class PuzzleGameForm : public QMainWindow {
     std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
     bool shown_once_ = false;
-    QPointer<ui::CollectionView> collection_window_;
 };
 
 } // namespace plumbrix

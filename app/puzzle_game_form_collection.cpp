@@ -19,10 +19,6 @@ void PuzzleGameForm::create_collection_controls(QWidget* client) {
             [this](int entry) { CollectionButton->setVisible(entry >= kDefaultPlayerEntry); });
 }
 
-ui::CollectionView* PuzzleGameForm::collection_window() const {
-    return collection_window_;
-}
-
 void PuzzleGameForm::CollectionButtonClick() {
     if (PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry)
         return;
