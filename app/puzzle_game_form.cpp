@@ -112,6 +112,7 @@ void PuzzleGameForm::create_controls() {
     AddDeletePlayerButton =
         place(new ui::GradientButton(QStringLiteral("Add player"), client), 1292, 70, 132, 44);
     PlayerNameEdit = place(new QLineEdit(client), 704, 80, 584, 23);
+    create_collection_controls(client);
 
     raise_top_controls();
     setTabOrder(PieceRotationTrackBar, FixButton);

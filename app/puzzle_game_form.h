@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStringList>
@@ -20,6 +21,7 @@
 #include "model/board_state.h"
 #include "storage/data_folder.h"
 #include "storage/players.h"
+#include "ui/collection_view.h"
 #include "ui/controls.h"
 
 namespace plumbrix {
@@ -161,6 +163,20 @@ class PuzzleGameForm : public QMainWindow {
     void schedule_accessibility_refresh();
     void refresh_accessibility(); // piece names and the board status, with change events
 
+    // --- the collection window (puzzle_game_form_collection.cpp) -------------------------------
+    ui::GradientButton* CollectionButton = nullptr;
+    void create_collection_controls(QWidget* client);
+    void CollectionButtonClick();    // opens the selected player's collection
+    bool CollectionKeyDown(int key); // G opens it too; true when it did
+    // Puts a record chosen in the collection on the board, as the slideshow's loader does, without
+    // saving it again.
+    void load_collection_record(const QStringList& record_fields);
+    ui::CollectionView* collection_window() const { return collection_window_; } // or null
+
+  private:
+    QPointer<ui::CollectionView> collection_window_;
+
+  public:
     // --- messages ------------------------------------------------------------------------------
     void show_message_centered(const QString& text, MessageKind kind);
     void show_message(const QString& text);

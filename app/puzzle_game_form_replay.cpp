@@ -230,7 +230,7 @@ bool PuzzleGameForm::FormKeyDown(int key) {
         DebugLabel->setVisible(!DebugLabel->isVisible());
         return true;
     }
-    if (access_key(key))
+    if (access_key(key) || CollectionKeyDown(key))
         return true;
     if (!state.slideshow_running)
         return false;
