@@ -192,9 +192,13 @@ class Search {
         step(0, used, covered);
     }
 
+    // Search states entered so far, the dead ones that are cut at once included.
+    long nodes() const { return nodes_; }
+
   private:
     // Returns whether any solution lies below this state.
     bool step(int i, unsigned used, Mask covered) {
+        ++nodes_;
         if (i == kSlotCount) {
             stopped_ = !visit_(choice_);
             return true;
@@ -240,6 +244,7 @@ class Search {
     std::function<bool(const std::array<Choice, kSlotCount>&)> visit_;
     DeadStateSet dead_;
     bool stopped_ = false;
+    long nodes_ = 0;
 };
 
 SolutionState solution_of_choices(const Tables& t, const std::array<Search::Choice, kSlotCount>& c,
@@ -352,27 +357,40 @@ int count_symmetry_classes(const std::vector<SolutionState>& solutions) {
     return int(representatives.size());
 }
 
-std::optional<SolutionState> complete_solution(const SolutionState& partial) {
-    const Tables& t = tables();
-    Search search(t);
-    unsigned used = 0;
-    Mask covered = 0;
+namespace {
+
+// Fixes the pieces of a partial board that lie in a slot; false when two of them share a slot or
+// a corner point, so that no solution can extend the board.
+bool fix_given_pieces(const Tables& t, const SolutionState& partial, Search& search, unsigned& used,
+                      Mask& covered) {
     PerSlot<int> lying{};
     for (int p = 1; p <= kPieceCount; ++p) {
         const int s = partial.slot[p];
         if (!is_slot(s))
             continue;
         if (lying[s] != 0)
-            return std::nullopt; // two pieces in one slot
+            return false;
         lying[s] = p;
         const Mask m = row_mask(t, s, oriented_spikes(p, partial.angle[p], partial.flipped[p]));
         if (m & covered)
-            return std::nullopt; // two spikes on one point
+            return false;
         covered |= m;
         used |= piece_bit(p);
         const auto* pos = std::find(kSearchOrder.begin(), kSearchOrder.end(), s);
         search.fix(int(pos - kSearchOrder.begin()), p);
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<SolutionState> complete_solution(const SolutionState& partial) {
+    const Tables& t = tables();
+    Search search(t);
+    unsigned used = 0;
+    Mask covered = 0;
+    if (!fix_given_pieces(t, partial, search, used, covered))
+        return std::nullopt;
     std::optional<SolutionState> result;
     search.run(used, covered, [&](const auto& choices) {
         SolutionState base = partial;
@@ -387,6 +405,19 @@ std::optional<SolutionState> complete_solution(const SolutionState& partial) {
         return false;
     });
     return result;
+}
+
+CompletionCount count_completions(const SolutionState& partial, int limit) {
+    const Tables& t = tables();
+    Search search(t);
+    unsigned used = 0;
+    Mask covered = 0;
+    CompletionCount count;
+    if (!fix_given_pieces(t, partial, search, used, covered))
+        return count;
+    search.run(used, covered, [&](const auto&) { return ++count.completions < limit; });
+    count.nodes = search.nodes();
+    return count;
 }
 
 } // namespace plumbrix
