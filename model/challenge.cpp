@@ -168,6 +168,25 @@ SolutionState givens_of(const SolutionState& solution, SlotSet given) {
     return givens;
 }
 
+// The states the solver enters to find the completion of `givens` and to prove that there is no
+// other. It fills the board column by column from the left, so givens far to the right prune
+// late and the count would say more about where the givens lie than about how hard the rest is
+// to find; the board mirrored left to right is the same puzzle, so the count is taken on
+// whichever of the two has its givens further left.
+long search_effort(const SolutionState& givens) {
+    int left = 0;
+    int right = 0;
+    for (int p = 1; p <= kPieceCount; ++p) {
+        if (!is_slot(givens.slot[p]))
+            continue;
+        left += slot_centre(givens.slot[p]).x;
+        right += slot_centre(symmetric_slot(BoardSymmetry::MirrorLeftRight, givens.slot[p])).x;
+    }
+    const SolutionState board =
+        right < left ? symmetric_image(givens, BoardSymmetry::MirrorLeftRight) : givens;
+    return count_completions(board, 2).nodes;
+}
+
 } // namespace
 
 ChallengeSeries::ChallengeSeries() : data_(std::make_unique<Data>()) {
@@ -240,10 +259,8 @@ Challenge ChallengeSeries::challenge(int number) const {
         const int n = int(d.sources.size());
         std::vector<long> nodes(size_t(n), 0);
         for (int j = 0; j < n; ++j)
-            nodes[size_t(j)] =
-                count_completions(
-                    givens_of(d.sources[size_t(j)].solution, d.sources[size_t(j)].given[level]), 2)
-                    .nodes;
+            nodes[size_t(j)] = search_effort(
+                givens_of(d.sources[size_t(j)].solution, d.sources[size_t(j)].given[level]));
         std::vector<int> order(static_cast<size_t>(n));
         for (int j = 0; j < n; ++j)
             order[size_t(j)] = j;
