@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <thread>
 
 #include "solver.h"
 #include "spikes.h"
@@ -146,6 +147,7 @@ struct ChallengeSeries::Data {
     struct Source {
         SolutionState solution;
         std::array<SlotSet, kChallengeLevelCount + 1> given{}; // slots given at each level
+        int fewest = 0;                                        // givens at the last level
     };
     std::vector<Source> sources; // one per class, in key order
     int fewest = kSlotCount;
@@ -166,6 +168,23 @@ SolutionState givens_of(const SolutionState& solution, SlotSet given) {
         }
     }
     return givens;
+}
+
+// Runs work(0) .. work(n - 1), spread over the machine's cores (at most four threads). Each call
+// writes only what belongs to its own index, so the result does not depend on how many threads
+// ran or in which order.
+template <class Work> void for_each_index(int n, const Work& work) {
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const auto share = [&](int first) {
+        for (int j = first; j < n; j += threads)
+            work(j);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(share, t);
+    share(0);
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 // The states the solver enters to find the completion of `givens` and to prove that there is no
@@ -198,8 +217,10 @@ ChallengeSeries::ChallengeSeries() : data_(std::make_unique<Data>()) {
                 piece_look(p, solutions[i].angle[p], solutions[i].flipped[p]);
     const LookIndex index(looks);
 
-    for (const int representative : class_representatives(looks)) {
-        const size_t i = size_t(representative);
+    const std::vector<int> representatives = class_representatives(looks);
+    data_->sources.resize(representatives.size());
+    for_each_index(int(representatives.size()), [&](int r) {
+        const size_t i = size_t(representatives[size_t(r)]);
         // Start with every piece given and take pieces away in an order fixed by the solution's
         // place in the list, as long as the rest stays unique: what is left is a set of givens
         // from which no piece can be taken, and every set on the way is unique too.
@@ -222,12 +243,14 @@ ChallengeSeries::ChallengeSeries() : data_(std::make_unique<Data>()) {
                 of_size[--count] = given;
             }
         }
-        Data::Source source{solutions[i], {}};
+        Data::Source& source = data_->sources[size_t(r)];
+        source.solution = solutions[i];
+        source.fewest = count;
         for (int level = 1; level <= kChallengeLevelCount; ++level)
             source.given[level] = of_size[std::min(kSlotCount, count + kExtraGivens[level])];
-        data_->sources.push_back(source);
-        data_->fewest = std::min(data_->fewest, count);
-    }
+    });
+    for (const Data::Source& source : data_->sources)
+        data_->fewest = std::min(data_->fewest, source.fewest);
 }
 
 ChallengeSeries::~ChallengeSeries() = default;
@@ -258,9 +281,10 @@ Challenge ChallengeSeries::challenge(int number) const {
     std::call_once(ordered_[level - 1], [&] {
         const int n = int(d.sources.size());
         std::vector<long> nodes(size_t(n), 0);
-        for (int j = 0; j < n; ++j)
+        for_each_index(n, [&](int j) {
             nodes[size_t(j)] = search_effort(
                 givens_of(d.sources[size_t(j)].solution, d.sources[size_t(j)].given[level]));
+        });
         std::vector<int> order(static_cast<size_t>(n));
         for (int j = 0; j < n; ++j)
             order[size_t(j)] = j;
