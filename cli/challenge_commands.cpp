@@ -73,16 +73,10 @@ QString shortfall(const SolutionState& record, const Challenge& c) {
 }
 
 int run_check(const QStringList& args, CommandIo& io) {
-    const auto lines = read_single_file_argument(args, QStringLiteral("challenge --check"), io);
-    if (!lines)
+    const auto record = read_first_record_argument(args, QStringLiteral("challenge --check"), io);
+    if (!record)
         return kExitUsage;
-    const auto first = std::find_if(lines->begin(), lines->end(),
-                                    [](const QString& line) { return !line.isEmpty(); });
-    if (first == lines->end()) {
-        report_error(io, QStringLiteral("%1 holds no record").arg(args.at(0)));
-        return kExitUsage;
-    }
-    const QStringList fields = record_fields(*first);
+    const QStringList fields = record_fields(*record);
     static const QRegularExpression kLabel(QStringLiteral("^challenge (\\d+)(?:,|$)"));
     const QRegularExpressionMatch match = kLabel.match(record_date(fields));
     const int number = match.hasMatch() ? challenge_number(match.captured(1)) : 0;

@@ -23,4 +23,16 @@ std::optional<QStringList> read_single_file_argument(const QStringList& args,
     return read_input_lines(args.at(0), io);
 }
 
+std::optional<QString> read_first_record_argument(const QStringList& args, const QString& command,
+                                                  CommandIo& io) {
+    const auto lines = read_single_file_argument(args, command, io);
+    if (!lines)
+        return std::nullopt;
+    for (const QString& line : *lines)
+        if (!line.isEmpty())
+            return line;
+    report_error(io, QStringLiteral("%1 holds no record").arg(args.at(0)));
+    return std::nullopt;
+}
+
 } // namespace plumbrix::cli
