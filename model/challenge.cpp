@@ -187,8 +187,8 @@ template <class Work> void for_each_index(int n, const Work& work) {
         helper.join();
 }
 
-// The states the solver enters to find the completion of `givens` and to prove that there is no
-// other. It fills the board column by column from the left, so givens far to the right prune
+// The states the solver enters until it finds the completion of `givens`: how hard the rest is
+// to find. It fills the board column by column from the left, so givens far to the right prune
 // late and the count would say more about where the givens lie than about how hard the rest is
 // to find; the board mirrored left to right is the same puzzle, so the count is taken on
 // whichever of the two has its givens further left.
@@ -203,7 +203,7 @@ long search_effort(const SolutionState& givens) {
     }
     const SolutionState board =
         right < left ? symmetric_image(givens, BoardSymmetry::MirrorLeftRight) : givens;
-    return count_completions(board, 2).nodes;
+    return count_completions(board, 1).nodes;
 }
 
 } // namespace

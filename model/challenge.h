@@ -33,8 +33,7 @@ struct Challenge {
     int given_count = 0;
     SolutionState givens;   // given pieces at slot, angle and flip; the others slot 0, angle 0
     SolutionState solution; // the one completion, in canonical form
-    long effort = 0;        // search states the solver enters to find the completion and
-                            // to prove that there is no other
+    long effort = 0;        // search states the solver enters until it finds the completion
     bool is_given(int p) const { return givens.slot[p] != 0; }
 };
 

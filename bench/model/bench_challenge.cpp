@@ -7,7 +7,8 @@
 using namespace plumbrix;
 
 // A fresh series each time, as in a program that has not made a challenge yet: the solutions
-// are enumerated, the givens chosen and the challenge's level put in order.
+// are enumerated, the givens chosen and the challenge's level put in order. The work is spread
+// over the cores, so the CPU column counts every thread: on one core it would take that long.
 static void BM_MakeChallengeCold(benchmark::State& state) {
     const int number = int(state.range(0));
     for (auto _ : state) {
@@ -18,7 +19,15 @@ static void BM_MakeChallengeCold(benchmark::State& state) {
         state.counters["givens"] = c.given_count;
     }
 }
-BENCHMARK(BM_MakeChallengeCold)->Arg(1)->Arg(42)->Arg(7188)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeChallengeCold)
+    ->Arg(1)
+    ->Arg(42)
+    ->Arg(3000)
+    ->Arg(5000)
+    ->Arg(7188)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Once the program has made one challenge of a level, any other of that level.
 static void BM_MakeChallengeWarm(benchmark::State& state) {
