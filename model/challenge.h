@@ -43,8 +43,10 @@ struct Challenge {
 // challenges come in order of rising effort, ties in the order of their solutions' keys.
 class ChallengeSeries {
   public:
-    // Enumerates the solutions and chooses the givens of every challenge; each level is put in
-    // order when a challenge of it is first asked for. Safe to use from several threads.
+    // Enumerates the solutions and chooses the givens of every challenge (some 20 ms of CPU);
+    // each level is put in order when a challenge of it is first asked for (a few ms for level 1,
+    // some 30 ms for level 4, spread over the cores); after that a challenge costs nothing worth
+    // caching. Safe to use from several threads.
     ChallengeSeries();
     ~ChallengeSeries();
     ChallengeSeries(const ChallengeSeries&) = delete;
