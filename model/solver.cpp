@@ -41,7 +41,8 @@ struct Tables {
     // by_need[i][n]: the pieces (12 standing for 12 and 13) and orientations that cover exactly
     // the closing points named by n in the slot at search position i, bit j of n standing for
     // the j-th closing point. A state leaves some closing points bare, and only pieces that
-    // cover exactly those can follow, so the search looks at those alone.
+    // cover exactly those can follow, so the search looks at those alone. Pieces 12 and 13 are
+    // the same shape, so their orientation lists are equal and one index serves both.
     std::array<std::vector<std::vector<std::pair<int, int>>>, kSlotCount> by_need;
 };
 
