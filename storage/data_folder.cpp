@@ -215,7 +215,9 @@ void remove_stale_temporary_files(const QString& folder) {
     static const QRegularExpression leftover(
         QStringLiteral("^.+\\.(txt|bak)\\.[A-Za-z0-9]{6}$|^.+\\.txt\\.lock(\\.rmlock)+$"));
     const QDateTime minute_ago = QDateTime::currentDateTimeUtc().addSecs(-60);
-    for (const QString& dir : {folder, backups_folder(folder + QStringLiteral("x"))}) {
+    // The challenges folder's files are written the same way.
+    for (const QString& dir : {folder, backups_folder(folder + QStringLiteral("x")),
+                               folder + QStringLiteral("challenges/")}) {
         const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo& entry : entries) {
             if (leftover.match(entry.fileName()).hasMatch() && !entry.isSymLink() &&

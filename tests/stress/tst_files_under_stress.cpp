@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "storage/challenge_file.h"
 #include "storage/data_folder.h"
 #include "storage/solution_record.h"
 #include "storage/solutions_file.h"
@@ -72,6 +73,7 @@ class TestFilesUnderStress : public QObject {
   private slots:
     void stray_copies_at_start_up_lose_no_record();
     void two_games_adding_players_keep_all();
+    void two_games_recording_challenges_keep_all();
     void repair_beside_a_saving_game_loses_no_save();
 };
 
@@ -162,6 +164,29 @@ void TestFilesUnderStress::two_games_adding_players_keep_all() {
     // The last add selected its own player.
     const int selected = lines.at(0).toInt();
     QVERIFY(selected >= 1 && lines.at(selected).endsWith(QString::number(kEach - 1)));
+}
+
+// Two games record challenges into one player's file at once, one the odd numbers and one the
+// even: every number is there once at the end.
+void TestFilesUnderStress::two_games_recording_challenges_keep_all() {
+    constexpr int kEach = 40;
+    QTemporaryDir dir;
+    const QString path = challenge_file_path(dir.path() + "/", "Player.txt");
+    QProcess games[2];
+    for (int g = 0; g < 2; ++g) {
+        games[g].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        games[g].start(QStringLiteral(STRESS_CHALLENGES_EXE),
+                       {path, QString::number(1 + g), QString::number(kEach)});
+    }
+    for (QProcess& game : games) {
+        QVERIFY(game.waitForFinished(60000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+    }
+    const QStringList lines = read_lines(path).lines;
+    QCOMPARE(lines.size(), 2 * kEach);
+    QCOMPARE(int(read_solved_challenges(path).numbers.size()), 2 * kEach);
+    QCOMPARE(*read_solved_challenges(path).numbers.rbegin(), 2 * kEach);
 }
 
 // The repair writes the file over itself again and again while a game saves solution after one
