@@ -17,15 +17,16 @@ bool is_held(const HeldSolutions& held, int i) {
 
 } // namespace
 
-Hint find_hint(const BoardState& state, const HeldSolutions& held) {
+Hint find_hint(const BoardState& state, const HeldSolutions& held, const PerPiece<bool>& fixed) {
     const SolutionCatalog& c = solution_catalog();
     PerSlot<std::uint16_t> board{};
-    std::vector<int> occupied;
+    std::vector<int> occupied; // slots of pieces that may be taken off
+    std::vector<int> fixed_in; // slots of pieces that stay
     for (int s = 1; s <= kSlotCount; ++s) {
         const int p = state.slot_content[s];
         if (!is_piece(p))
             continue;
-        occupied.push_back(s);
+        (fixed[p] ? fixed_in : occupied).push_back(s);
         board[s] =
             slot_code(p, oriented_spikes(p, state.piece_angle[p], state.piece_is_flipped[p]));
     }
@@ -43,6 +44,9 @@ Hint find_hint(const BoardState& state, const HeldSolutions& held) {
                                    best_held && !held_here ? best_mismatches : best_mismatches - 1);
         int mismatches = 0;
         const auto& codes = c.slot_codes[size_t(i)];
+        if (std::any_of(fixed_in.begin(), fixed_in.end(),
+                        [&](int s) { return codes[s] != board[s]; }))
+            continue;
         for (int s : occupied) {
             mismatches += codes[s] != board[s] ? 1 : 0;
             if (mismatches > limit)

@@ -27,6 +27,11 @@ struct Hint {
 // empty for none). Pieces 12 and 13 count as one kind and a slot's content counts by the spikes
 // it shows, so any angle that shows the same spikes is as good. Completions the collection lacks
 // come first; the piece hinted lies in the lowest-numbered empty slot of the completion chosen.
-Hint find_hint(const BoardState& state, const HeldSolutions& held);
+//
+// Pieces marked in `fixed` (a challenge's given pieces; each lies in a slot) stay where they lie:
+// only completions that keep them count, they are never named among the blocking pieces, and
+// the hinted move never names one.
+Hint find_hint(const BoardState& state, const HeldSolutions& held,
+               const PerPiece<bool>& fixed = {});
 
 } // namespace plumbrix

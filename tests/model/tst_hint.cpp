@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/board_check.h"
+#include "model/challenge.h"
 #include "model/hint.h"
 #include "model/move_history.h"
 #include "model/progress.h"
@@ -159,6 +160,57 @@ class TestHint : public QObject {
         QVERIFY(fewest >= 1 && fewest <= std::min(3, int(wrong.size())));
         QVERIFY(complete_solution(partial_of(state, hint.blocking)));
         verify_none_smaller_frees(state, fewest);
+    }
+
+    // A piece held fixed is never among the pieces to take off: on a board with one piece
+    // turned wrong, the pieces a hint names are held, time after time; each new hint names
+    // others, whose removal leaves a completion (which keeps the held pieces, as they stay).
+    void fixedPiecesAreNeverBlocking() {
+        SolutionState laid = solution_catalog().solutions[2000];
+        laid.angle[2] += 60;
+        const BoardState state = board_with(laid, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12});
+        PerPiece<bool> fixed{};
+        int rounds = 0;
+        for (Hint hint = find_hint(state, {}); hint.outcome == HintOutcome::Blocked;
+             hint = find_hint(state, {}, fixed), ++rounds) {
+            QVERIFY(complete_solution(partial_of(state, hint.blocking)));
+            for (int p : hint.blocking) {
+                QVERIFY(!fixed[p]);
+                fixed[p] = true;
+            }
+        }
+        QVERIFY(rounds >= 2);
+    }
+
+    // In a challenge of every level, hint after hint from the given pieces alone lays only the
+    // other pieces and ends at the challenge's solution.
+    void hintsInAChallengeKeepTheGivens_data() {
+        QTest::addColumn<int>("level");
+        for (int level = 1; level <= kChallengeLevelCount; ++level)
+            QTest::addRow("level %d", level) << level;
+    }
+    void hintsInAChallengeKeepTheGivens() {
+        QFETCH(int, level);
+        const ChallengeSeries& series = challenge_series();
+        const Challenge c = series.challenge(series.first_of_level(level));
+        PerPiece<bool> fixed{};
+        std::vector<int> given;
+        for (int p = 1; p <= kPieceCount; ++p)
+            if (c.is_given(p)) {
+                fixed[p] = true;
+                given.push_back(p);
+            }
+        BoardState state = board_with(c.givens, given);
+        for (int step = 0; step < kPieceCount; ++step) {
+            const Hint hint = find_hint(state, {}, fixed);
+            if (hint.outcome == HintOutcome::Solved)
+                break;
+            QCOMPARE(hint.outcome, HintOutcome::Place);
+            QVERIFY(!fixed[hint.move.piece]);
+            apply(state, hint.move);
+        }
+        QCOMPARE(find_hint(state, {}, fixed).outcome, HintOutcome::Solved);
+        QVERIFY(agrees_with_givens(c.solution, partial_of(state)));
     }
 
     void progressOfAHandBuiltCollection() {
