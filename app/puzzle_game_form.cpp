@@ -73,12 +73,15 @@ void PuzzleGameForm::create_controls() {
             look.flipped = state.piece_is_flipped[p];
             look.selected = selected;
             look.pivot_offset = p == 6 ? 0.6 : 0.5; // piece 6 has always turned about 99.4
+            look.locked = is_given(p);
             return look;
         };
         // The control that was pressed keeps the mouse until the release, but the press, its
         // moves and its release act on the piece whose shape is under the pointer.
         piece->on_press = [this, p](QMouseEvent* e) {
             pressed_piece_ = piece_under(p, e->position().toPoint());
+            if (is_given(pressed_piece_))
+                pressed_piece_ = 0; // a challenge's given pieces stay as they lie
             if (pressed_piece_ != 0)
                 PieceMouseDown(pressed_piece_, e->globalPosition());
         };
@@ -113,6 +116,7 @@ void PuzzleGameForm::create_controls() {
         place(new ui::GradientButton(QStringLiteral("Add player"), client), 1292, 70, 132, 44);
     PlayerNameEdit = place(new QLineEdit(client), 704, 80, 584, 23);
     create_collection_controls(client);
+    create_challenge_controls(client);
 
     raise_top_controls();
     setTabOrder(PieceRotationTrackBar, FixButton);

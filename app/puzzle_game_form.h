@@ -14,13 +14,16 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "app/animation_timer.h"
 #include "app/messages.h"
 #include "model/board_check.h"
 #include "model/board_state.h"
+#include "model/move.h"
 #include "storage/data_folder.h"
 #include "storage/players.h"
+#include "ui/challenge_dialog.h"
 #include "ui/collection_view.h"
 #include "ui/controls.h"
 
@@ -175,6 +178,40 @@ class PuzzleGameForm : public QMainWindow {
 
   private:
     QPointer<ui::CollectionView> collection_window_;
+
+  public:
+    // --- challenges (puzzle_game_form_challenge.cpp) -------------------------------------------
+    ui::GradientButton* ChallengesButton = nullptr;
+    ui::GradientButton* LeaveChallengeButton = nullptr; // shown while a challenge runs
+    ui::RoundedLabel* ChallengeLabel = nullptr;         // "Challenge 42 · level 1", same
+    void create_challenge_controls(QWidget* client);
+    void ChallengesButtonClick(); // opens the challenges window
+    // Starts challenge `number` (1..series size): its given pieces laid and locked, the others in
+    // the tray, or the board it was left with when it is the challenge kept. The normal game's
+    // board is kept when this leaves it.
+    void start_challenge(int number);
+    // Back to the normal game's board; the challenge's board is kept for coming back.
+    void LeaveChallengeButtonClick();
+    void restart_challenge(); // New game inside a challenge: the given pieces and nothing else
+    void challenge_solved();  // records the solved challenge for the player and says so
+    int challenge_number() const { return challenge_number_; } // 0 in the normal game
+    bool is_given(int p) const { return challenge_number_ != 0 && is_piece(p) && given_[p]; }
+    // `s` unless a given piece lies there (a dropped piece may not take its place): 0 then.
+    int open_slot(int s) const;
+    QString challenge_file_path() const;     // the selected player's; empty for none
+    std::set<int> solved_challenges() const; // the selected player's, from the file
+    ui::ChallengeDialog* challenge_dialog() const { return challenge_dialog_; } // or null
+
+  private:
+    void show_board(const BoardLayout& layout); // the state takes the layout, the controls follow
+    void lay_givens();
+    void show_challenge_controls();
+    int challenge_number_ = 0;
+    PerPiece<bool> given_{};
+    BoardLayout normal_board_; // the normal game's board while a challenge runs
+    int kept_challenge_ = 0;   // a challenge left for the normal game, 0 when none
+    BoardLayout kept_board_;   // its board
+    QPointer<ui::ChallengeDialog> challenge_dialog_;
 
   public:
     // --- messages ------------------------------------------------------------------------------

@@ -50,6 +50,7 @@ bool PuzzleGameForm::CollectionKeyDown(int key) {
 }
 
 void PuzzleGameForm::load_collection_record(const QStringList& record_fields) {
+    LeaveChallengeButtonClick(); // a running challenge keeps its board for later
     MoveToNearestSlotAnimationTimer.set_enabled(false);
     RotateToNearest60angleAnimationTimer.set_enabled(false);
     DebugLabel->clear();

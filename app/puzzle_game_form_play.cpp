@@ -62,10 +62,15 @@ bool PuzzleGameForm::drop_would_be_lost(QPoint left_top) const {
           static_cast<const QWidget*>(PlayerNameEdit), static_cast<const QWidget*>(FixButton),
           static_cast<const QWidget*>(FlipButton), static_cast<const QWidget*>(NewGameButton),
           static_cast<const QWidget*>(ShowSavedSolutionsButton),
-          static_cast<const QWidget*>(HelpButton), static_cast<const QWidget*>(CollectionButton)})
+          static_cast<const QWidget*>(HelpButton), static_cast<const QWidget*>(CollectionButton),
+          static_cast<const QWidget*>(ChallengesButton),
+          static_cast<const QWidget*>(LeaveChallengeButton),
+          static_cast<const QWidget*>(ChallengeLabel)})
         if (box.intersects(control->geometry()))
             return true;
-    return false;
+    // A piece dropped onto a challenge's given piece would hide it.
+    const int s = nearest_slot_within_reach(left_top.x(), left_top.y());
+    return s != 0 && open_slot(s) == 0;
 }
 
 // The pointer relative to the centre of piece n, with x mirrored on a flipped piece so that the
@@ -148,7 +153,7 @@ void PuzzleGameForm::PieceMouseUp(int n, QPointF /*global*/) {
         state.selected_slot = 0;
         remove_piece_from_slot(state.piece_slot_address[n]);
         state.piece_slot_address[n] = 0;
-        const int s = nearest_slot_within_reach(control->x(), control->y());
+        const int s = open_slot(nearest_slot_within_reach(control->x(), control->y()));
         if (s != 0) {
             state.selected_slot = s;
             const int occupant = state.slot_content[s];
@@ -271,6 +276,8 @@ void PuzzleGameForm::FlipButtonClick() {
         return; // the finished animation solved the puzzle
     ErrorCircleImage->hide();
     const int p = state.selected_piece;
+    if (is_given(p))
+        return; // a challenge's given pieces stay as they lie
     state.piece_is_flipped[p] = !state.piece_is_flipped[p];
     check_board(p, state.selected_slot);
     redraw_selected_piece();

@@ -53,6 +53,7 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     }
     if (entry < kDefaultPlayerEntry)
         return;
+    LeaveChallengeButtonClick(); // a running challenge keeps its board for later
     OutputLabel->setText(entry == kDefaultPlayerEntry ? QStringLiteral("Player\u2019s solutions")
                                                       : PlayerSelectComboBox->itemText(entry) +
                                                             QStringLiteral("\u2019s solutions"));
@@ -175,7 +176,10 @@ void PuzzleGameForm::NewGameButtonClick() {
     OutputLabel->hide();
     DateLabel->hide();
     state.selected_piece = 0;
-    reset_game();
+    if (challenge_number() != 0)
+        restart_challenge(); // the given pieces stay, the others go back to the tray
+    else
+        reset_game();
 }
 
 void PuzzleGameForm::FixButtonClick() {

@@ -50,6 +50,7 @@ void PuzzleGameForm::check_board(int p, int s) {
     OutputLabel->show();
     DateLabel->show();
     save_solution();
+    challenge_solved();
 }
 
 // The ring is centred on the corner point itself: 80 px from the slot centre towards the corner.

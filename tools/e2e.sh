@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end run of the real game under Xvfb: keys at start-up, drops, a whole solve by mouse, a
-# new game after it, and the replay of saved solutions.
+# new game after it, the replay of saved solutions, the collection and a challenge.
 #
 # Usage: tools/e2e.sh [screenshot.png]
 # The game is build/app/plumbrix-puzzle, or $PLUMBRIX_BIN. Needs Xvfb, xdotool and ImageMagick
@@ -338,5 +338,59 @@ collection_step() {
     done
 }
 collection_step
+
+# Challenge 1 by mouse: the Challenges button opens its window, Enter plays the first unsolved
+# challenge of level 1, and the five pieces it leaves are dragged into place (the series is the
+# same on every machine, so its solution is known). A given piece cannot be dragged away.
+challenge_step() {
+    xdotool mousemove "$(sx 834)" "$(sy 178)" click 1
+    local cid=
+    for _ in $(seq 50); do
+        cid=$(xdotool search --onlyvisible --name '^Challenges$' 2>/dev/null | head -n1) || true
+        [ -n "$cid" ] && break
+        sleep 0.2
+    done
+    [ -n "$cid" ] || fail "the Challenges button opened no window"
+    sleep 0.5
+    xdotool windowfocus --sync "$cid" key Return
+    sleep 0.8
+    xdotool search --onlyvisible --name '^Challenges$' >/dev/null 2>&1 &&
+        fail "the challenges window stayed open"
+    snap
+    # Given: piece 2 in slot 4, 3 in 10, 4 in 3, 5 in 12, 8 in 13, 10 in 5, 11 in 6, 12 in 7,
+    # each with the dark body of its lock just below the slot's centre.
+    local s
+    for s in 4 10 3 12 13 5 6 7; do
+        [ "$(pixel $((slot_cx[s] - 8)) $((slot_cy[s] + 12)))" = "40,40,40" ] ||
+            fail "slot $s shows no locked given piece"
+    done
+    for s in 1 2 8 9 11; do
+        is_background "${slot_cx[$s]}" $((slot_cy[s] + 25)) || fail "slot $s is not empty in challenge 1"
+    done
+    local given_before
+    given_before=$(region_sum 536 70 120 120)
+    drag 596 150 900 150
+    sleep 0.6
+    snap
+    [ "$(region_sum 536 70 120 120)" = "$given_before" ] || fail "a given piece moved"
+
+    local pieces=(1 9 13 6 7) slots=(1 2 8 9 11) turns=(0 120 120 -60 60) i p
+    for i in 0 1 2 3 4; do
+        p=${pieces[$i]}
+        s=${slots[$i]}
+        drag "$(tray_cx "$p")" "$(tray_cy "$p")" "${slot_cx[$s]}" "${slot_cy[$s]}"
+        sleep 0.5
+        if [ "${turns[$i]}" -ne 0 ]; then
+            arc "${slot_cx[$s]}" "${slot_cy[$s]}" 58 0 "${turns[$i]}"
+            sleep 0.3
+        fi
+    done
+    close_dialog "the challenge's solution saved"
+    snap
+    # The label keeps the slideshow's brown, which it took in the steps before.
+    if is_background 30 520; then fail "the challenge's solve was not congratulated"; fi
+    grep -qx $'1\r' "$data/challenges/Player.txt" || fail "challenge 1 was not recorded"
+}
+challenge_step
 
 echo "e2e: passed"

@@ -98,6 +98,37 @@ QImage render_board() {
     return image;
 }
 
+namespace {
+
+// A padlock 28 px wide, its body centred on the piece: a dark grey body with a white keyhole
+// under a grey shackle, outlined in white so that it shows on the piece's blue and on black. It
+// is symmetric left to right, so it is drawn after the mirror, and it is neither the selection's
+// white disc nor the red collision ring.
+void paint_padlock(QImage& image) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double c = piece_half_size;
+    painter.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF shackle(c - 9, c - 20, 18, 22);
+    painter.drawArc(shackle, 0, 180 * 16);
+    painter.drawLine(QPointF(c - 9, c - 9), QPointF(c - 9, c - 2));
+    painter.drawLine(QPointF(c + 9, c - 9), QPointF(c + 9, c - 2));
+    painter.setPen(QPen(QColor(70, 70, 70), 4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(shackle, 0, 180 * 16);
+    painter.drawLine(QPointF(c - 9, c - 9), QPointF(c - 9, c - 2));
+    painter.drawLine(QPointF(c + 9, c - 9), QPointF(c + 9, c - 2));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(QColor(40, 40, 40));
+    painter.drawRoundedRect(QRectF(c - 14, c - 3, 28, 22), 4, 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(c, c + 5), 3, 3);
+    painter.drawRect(QRectF(c - 1.25, c + 6, 2.5, 7));
+}
+
+} // namespace
+
 QImage render_piece(const QImage& picture, const PieceLook& look) {
     QImage image;
     if (look.angle % 360 == 0) {
@@ -128,6 +159,8 @@ QImage render_piece(const QImage& picture, const PieceLook& look) {
     }
     if (look.flipped)
         image = image.mirrored(true, false);
+    if (look.locked)
+        paint_padlock(image);
     return image;
 }
 

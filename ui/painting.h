@@ -27,6 +27,7 @@ struct PieceLook {
     // The picture turns about (100 - offset, 100 - offset) counted from pixel centres (pixel i's
     // centre is at i); 0.5 is the picture's exact centre.
     double pivot_offset = 0.5;
+    bool locked = false; // a given piece of a challenge: a small dark padlock at its centre
 };
 
 // The 200 x 200 picture of a piece control: `picture` turned bilinearly about its pivot, the

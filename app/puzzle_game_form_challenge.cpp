@@ -1,0 +1,210 @@
+// Challenges in the window: the button and its window, laying and locking the given pieces,
+// leaving a challenge for the normal game and coming back, and recording a solved challenge.
+#include "app/puzzle_game_form.h"
+#include "model/challenge.h"
+#include "storage/challenge_file.h"
+#include "ui/pictures.h"
+
+namespace plumbrix {
+
+void PuzzleGameForm::create_challenge_controls(QWidget* client) {
+    // The row between the name box and Flip is free right of the board: the fix button that
+    // shares it stays hidden.
+    ChallengesButton = new ui::GradientButton(QStringLiteral("Challenges"), client);
+    ChallengesButton->setGeometry(768, 156, 132, 44);
+    LeaveChallengeButton = new ui::GradientButton(QStringLiteral("Leave challenge"), client);
+    LeaveChallengeButton->setGeometry(928, 156, 152, 44);
+    ChallengeLabel = new ui::RoundedLabel(18, client);
+    ChallengeLabel->setGeometry(1096, 158, 328, 40);
+    ChallengeLabel->set_background(QColor(133, 106, 86)); // the buttons' brown
+    ChallengeLabel->setAccessibleName(QStringLiteral("Challenge"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(ChallengesButton), static_cast<QWidget*>(LeaveChallengeButton)})
+        w->setFocusPolicy(Qt::NoFocus);
+    LeaveChallengeButton->hide();
+    ChallengeLabel->hide();
+    connect(ChallengesButton, &QPushButton::clicked, this, [this] { ChallengesButtonClick(); });
+    connect(LeaveChallengeButton, &QPushButton::clicked, this,
+            [this] { LeaveChallengeButtonClick(); });
+    // Challenges are counted for a player: the button goes while adding or deleting one.
+    connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this,
+            [this](int entry) { ChallengesButton->setVisible(entry >= kDefaultPlayerEntry); });
+}
+
+QString PuzzleGameForm::challenge_file_path() const {
+    if (solutions_file_path.isEmpty()) // a refused name from a hand-edited players file
+        return {};
+    return plumbrix::challenge_file_path(data_folder, solutions_file_name);
+}
+
+std::set<int> PuzzleGameForm::solved_challenges() const {
+    const QString path = challenge_file_path();
+    return path.isEmpty() ? std::set<int>{} : read_solved_challenges(path).numbers;
+}
+
+void PuzzleGameForm::ChallengesButtonClick() {
+    if (PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry)
+        return;
+    // A window closed a moment ago is gone at the next turn of the event loop: a new one shows
+    // the counts as they are now.
+    if (challenge_dialog_ && challenge_dialog_->isVisible()) {
+        challenge_dialog_->raise();
+        challenge_dialog_->activateWindow();
+        return;
+    }
+    if (state.slideshow_running || title_pause_timer.isActive())
+        ShowSavedSolutionsButtonClick(); // ends it: a challenge will take the board
+
+    const ChallengeSeries& series = challenge_series();
+    const std::set<int> solved = solved_challenges();
+    ui::ChallengeOverview overview;
+    overview.player = selected_player_name();
+    overview.series_size = series.size();
+    overview.kept = kept_challenge_;
+    for (int level = 1; level <= kChallengeLevelCount && level <= 4; ++level) {
+        ui::ChallengeLevelRow& row = overview.levels[size_t(level - 1)];
+        row.first = series.first_of_level(level);
+        row.size = series.level_size(level);
+        for (int n = row.first; n < row.first + row.size; ++n) {
+            if (solved.count(n))
+                ++row.solved;
+            else if (row.next_unsolved == 0)
+                row.next_unsolved = n;
+        }
+    }
+    overview.suggested = challenge_number_ != 0 ? challenge_number_ : kept_challenge_;
+    if (overview.suggested == 0)
+        overview.suggested = overview.levels[0].next_unsolved;
+
+    auto* window = new ui::ChallengeDialog(
+        overview, [this](int number) { start_challenge(number); }, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    challenge_dialog_ = window;
+    window->show();
+}
+
+void PuzzleGameForm::show_board(const BoardLayout& layout) {
+    MoveToNearestSlotAnimationTimer.set_enabled(false);
+    RotateToNearest60angleAnimationTimer.set_enabled(false);
+    restore_layout(state, layout);
+    DebugLabel->clear();
+    ErrorCircleImage->hide();
+    OutputLabel->hide();
+    DateLabel->hide();
+    solution_date.clear();
+    shown_angle = is_piece(state.selected_piece) ? state.piece_angle[state.selected_piece] : 0;
+    for (int p = 1; p <= kPieceCount; ++p) {
+        Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+        // A given piece cannot be picked up, so it does not offer the hand.
+        Piece[p]->setCursor(is_given(p) ? Qt::ArrowCursor : ui::grab_cursor());
+        Piece[p]->rebuild();
+    }
+    // The board as it now stands is checked again: a kept board may hold a collision.
+    for (int s = 1; s <= kSlotCount; ++s)
+        if (is_piece(state.slot_content[s])) {
+            const bool solved_before = state.slideshow_running;
+            state.slideshow_running = true; // a kept solved board is not saved a second time
+            check_board(state.slot_content[s], s);
+            state.slideshow_running = solved_before;
+            break;
+        }
+    show_challenge_controls();
+}
+
+// Every piece to the tray, then the given pieces each into its slot at its angle and mirror.
+void PuzzleGameForm::lay_givens() {
+    const Challenge c = challenge_series().challenge(challenge_number_);
+    BoardState board;
+    plumbrix::reset_game(board);
+    for (int p = 1; p <= kPieceCount; ++p) {
+        given_[p] = c.is_given(p);
+        if (given_[p])
+            apply(board,
+                  Move::place_turned(p, c.givens.slot[p], c.givens.angle[p], c.givens.flipped[p]));
+    }
+    BoardLayout layout = layout_of(board);
+    layout.selected_piece = 0;
+    layout.selected_slot = 0;
+    show_board(layout);
+}
+
+void PuzzleGameForm::start_challenge(int number) {
+    const ChallengeSeries& series = challenge_series();
+    if (number < 1 || number > series.size() ||
+        PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry)
+        return;
+    if (state.slideshow_running || title_pause_timer.isActive())
+        ShowSavedSolutionsButtonClick();
+    finish_animations();
+    if (challenge_number_ == 0)
+        normal_board_ = layout_of(state);
+    const bool coming_back = number == kept_challenge_;
+    challenge_number_ = number;
+    kept_challenge_ = 0;
+    if (!coming_back) {
+        lay_givens();
+        return;
+    }
+    const Challenge c = series.challenge(number);
+    for (int p = 1; p <= kPieceCount; ++p)
+        given_[p] = c.is_given(p);
+    show_board(kept_board_);
+}
+
+void PuzzleGameForm::LeaveChallengeButtonClick() {
+    if (challenge_number_ == 0)
+        return;
+    finish_animations();
+    kept_challenge_ = challenge_number_;
+    kept_board_ = layout_of(state);
+    challenge_number_ = 0;
+    given_ = {};
+    show_board(normal_board_);
+}
+
+void PuzzleGameForm::restart_challenge() {
+    if (challenge_number_ != 0)
+        lay_givens();
+}
+
+int PuzzleGameForm::open_slot(int s) const {
+    return is_slot(s) && is_given(state.slot_content[s]) ? 0 : s;
+}
+
+void PuzzleGameForm::show_challenge_controls() {
+    const bool in_challenge = challenge_number_ != 0;
+    LeaveChallengeButton->setVisible(in_challenge);
+    ChallengeLabel->setVisible(in_challenge);
+    if (!in_challenge)
+        return;
+    const bool solved = solved_challenges().count(challenge_number_) != 0;
+    ChallengeLabel->setText(QStringLiteral("Challenge %1 \u00b7 level %2%3")
+                                .arg(challenge_number_)
+                                .arg(challenge_series().level_of(challenge_number_))
+                                .arg(solved ? QStringLiteral(" \u00b7 solved") : QString()));
+}
+
+void PuzzleGameForm::challenge_solved() {
+    if (challenge_number_ == 0 || state.slideshow_running)
+        return;
+    const QString path = challenge_file_path();
+    if (path.isEmpty()) {
+        show_message(QStringLiteral("Unable to record the challenge:\r\n") +
+                     selected_player_refusal().value_or(QString()));
+        return;
+    }
+    const SolvedChallenges result = record_solved_challenge(path, challenge_number_);
+    if (!result.ok) {
+        show_message(QStringLiteral("Unable to record the challenge in ") + path +
+                     QStringLiteral(":\r\n") + result.error);
+        return;
+    }
+    // The congratulation stands where the normal game's does, in place of its text, so the
+    // player meets one message box (the collection's) and not two.
+    OutputLabel->setText(
+        QStringLiteral("Congratulations. You have solved challenge %1.").arg(challenge_number_));
+    show_challenge_controls();
+}
+
+} // namespace plumbrix

@@ -1,0 +1,204 @@
+// Tests of challenges in the window: locked given pieces, a challenge solved by mouse, and
+// leaving a challenge for the normal game and coming back.
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "game_fixture.h"
+#include "model/challenge.h"
+#include "storage/challenge_file.h"
+
+using namespace plumbrix;
+using namespace plumbrix::testing;
+
+namespace {
+
+QPoint slot_at(int s) {
+    return QPoint(slot_position(s).x, slot_position(s).y);
+}
+
+// Starts a challenge the way the player does: the window, then its start button.
+void start_by_number(PuzzleGameForm& form, int number) {
+    form.ChallengesButton->click();
+    QVERIFY(form.challenge_dialog());
+    form.challenge_dialog()->number_box()->setValue(number);
+    form.challenge_dialog()->start_button()->click();
+    QCOMPARE(form.challenge_number(), number);
+}
+
+int first_given(const Challenge& c) {
+    for (int p = 1; p <= kPieceCount; ++p)
+        if (c.is_given(p))
+            return p;
+    return 0;
+}
+
+// Every piece that is not given dragged from the tray into its slot of the solution, turned
+// by its rim and mirrored with Flip as the solution has it.
+void solve_by_mouse(PuzzleGameForm& form, const Challenge& c) {
+    for (int p = 1; p <= kPieceCount; ++p) {
+        if (c.is_given(p))
+            continue;
+        const int turn =
+            c.solution.angle[p] > 180 ? c.solution.angle[p] - 360 : c.solution.angle[p];
+        place_by_mouse(form, p, c.solution.slot[p], turn);
+        QCOMPARE(form.state.piece_slot_address[p], c.solution.slot[p]);
+        if (c.solution.flipped[p])
+            form.FlipButton->click();
+    }
+}
+
+} // namespace
+
+class TestChallenges : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void givensCannotBeMovedByMouseOrKeys();
+    void challengeSolvedByMouseIsRecordedAndCounted();
+    void leavingAndComingBackKeepsBothBoards();
+};
+
+// The given pieces lie in their slots, drawn locked, and no press, drag, rim turn, drop onto
+// them, Flip or key moves, turns or mirrors one.
+void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const ChallengeSeries& series = challenge_series();
+    const int number = series.first_of_level(kChallengeLevelCount);
+    const Challenge c = series.challenge(number);
+    start_by_number(form, number);
+    for (int p = 1; p <= kPieceCount; ++p) {
+        QCOMPARE(form.state.piece_slot_address[p], c.givens.slot[p]);
+        QCOMPARE(form.Piece[p]->look().locked, c.is_given(p));
+        QVERIFY(!form.Piece[p]->look().selected);
+    }
+    const BoardLayout laid = layout_of(form.state);
+    const int g = first_given(c);
+    const QPoint at = slot_at(c.givens.slot[g]);
+
+    drag_piece_to(form, g, slot_at(c.givens.slot[g] == 1 ? 2 : 1));
+    run_glide(form);
+    turn_by_rim(form, g, 60);
+    run_turn(form);
+    form.FlipButton->click();
+    QCOMPARE(layout_of(form.state), laid);
+    QCOMPARE(form.Piece[g]->pos(), at);
+
+    // A piece dropped onto a given piece goes back to the tray and the given piece stays.
+    int free_piece = 1;
+    while (c.is_given(free_piece))
+        ++free_piece;
+    drag_piece_to(form, free_piece, at + QPoint(10, 10));
+    run_glide(form);
+    QCOMPARE(form.state.slot_content[c.givens.slot[g]], g);
+    QCOMPARE(form.state.piece_slot_address[free_piece], 0);
+    QCOMPARE(form.Piece[free_piece]->pos(),
+             QPoint(tray_position(free_piece).x, tray_position(free_piece).y));
+    QCOMPARE(form.Piece[g]->pos(), at);
+
+    for (int key : {Qt::Key_Space, Qt::Key_F, Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete,
+                    Qt::Key_Backspace, Qt::Key_Z, Qt::Key_Y, Qt::Key_H})
+        form.FormKeyDown(key);
+    for (int p = 1; p <= kPieceCount; ++p)
+        if (c.is_given(p)) {
+            QCOMPARE(form.state.piece_slot_address[p], c.givens.slot[p]);
+            QCOMPARE(form.state.piece_angle[p], c.givens.angle[p]);
+            QCOMPARE(form.state.piece_is_flipped[p], c.givens.flipped[p]);
+        }
+}
+
+// A challenge started from its level's button and solved with the mouse is congratulated,
+// recorded for the player and counted in the window; its solution goes into the collection,
+// and a second solve is refused there as a duplicate and recorded once.
+void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const ChallengeSeries& series = challenge_series();
+    form.ChallengesButton->click();
+    ui::ChallengeDialog* window = form.challenge_dialog();
+    QVERIFY(window);
+    QVERIFY(window->level_label(1)->text().startsWith(
+        QStringLiteral("0 of %1 solved").arg(series.level_size(1))));
+    window->next_button(1)->click();
+    QCOMPARE(form.challenge_number(), 1);
+    QVERIFY(form.LeaveChallengeButton->isVisible());
+    const Challenge c = series.challenge(1);
+
+    solve_by_mouse(form, c);
+    QCOMPARE(form.OutputLabel->text(),
+             QStringLiteral("Congratulations. You have solved challenge 1."));
+    QCOMPARE(form.ChallengeLabel->text(),
+             QStringLiteral("Challenge 1 \u00b7 level 1 \u00b7 solved"));
+    QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
+    const QString file = challenge_file_path(fixture.data_folder(), "Player.txt");
+    QCOMPARE(file_lines(file), QStringList({"1"}));
+    QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
+
+    form.ChallengesButton->click();
+    window = form.challenge_dialog();
+    QVERIFY(window);
+    QVERIFY(window->level_label(1)->text().startsWith(
+        QStringLiteral("1 of %1 solved").arg(series.level_size(1))));
+    QCOMPARE(window->next_button(1)->text(), QStringLiteral("Play 2"));
+    window->close();
+
+    // New game puts back the given pieces only; solved again, the collection refuses it.
+    fixture.messages.messages.clear();
+    form.NewGameButton->click();
+    QCOMPARE(form.challenge_number(), 1);
+    solve_by_mouse(form, c);
+    QCOMPARE(fixture.messages.messages.size(), 1);
+    QVERIFY(fixture.messages.messages.at(0).startsWith("This solution already exists"));
+    QCOMPARE(file_lines(file), QStringList({"1"}));
+    QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
+}
+
+// The normal game's board and the challenge's board are each kept while the other is played;
+// New game inside the challenge keeps the given pieces alone.
+void TestChallenges::leavingAndComingBackKeepsBothBoards() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    place_by_mouse(form, 1, 5, 60);
+    const BoardLayout normal = layout_of(form.state);
+
+    const int number = 3;
+    const Challenge c = challenge_series().challenge(number);
+    start_by_number(form, number);
+    const BoardLayout givens = layout_of(form.state);
+    int free_piece = 1;
+    while (c.is_given(free_piece))
+        ++free_piece;
+    place_by_mouse(form, free_piece, c.solution.slot[free_piece]);
+    const BoardLayout challenge_board = layout_of(form.state);
+    QVERIFY(challenge_board != givens);
+
+    form.LeaveChallengeButton->click();
+    QCOMPARE(form.challenge_number(), 0);
+    QVERIFY(!form.LeaveChallengeButton->isVisible());
+    QCOMPARE(layout_of(form.state), normal);
+    for (int p = 1; p <= kPieceCount; ++p) {
+        QVERIFY(!form.Piece[p]->look().locked);
+        QCOMPARE(form.Piece[p]->pos(),
+                 QPoint(form.state.piece_position[p].x, form.state.piece_position[p].y));
+    }
+    // The normal game plays on beside the kept challenge.
+    place_by_mouse(form, 2, 9);
+    const BoardLayout normal_after = layout_of(form.state);
+
+    form.ChallengesButton->click();
+    QVERIFY(form.challenge_dialog()->continue_button());
+    form.challenge_dialog()->continue_button()->click();
+    QCOMPARE(form.challenge_number(), number);
+    QCOMPARE(layout_of(form.state), challenge_board);
+    QCOMPARE(form.Piece[free_piece]->pos(), slot_at(c.solution.slot[free_piece]));
+
+    form.NewGameButton->click();
+    QCOMPARE(layout_of(form.state), givens);
+    form.LeaveChallengeButton->click();
+    QCOMPARE(layout_of(form.state), normal_after);
+}
+
+QTEST_MAIN(TestChallenges)
+#include "tst_challenges.moc"

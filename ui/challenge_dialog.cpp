@@ -1,0 +1,103 @@
+// The challenges window: the levels with the selected player's count of solved challenges, and
+// ways to start one.
+#include "challenge_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace plumbrix::ui {
+
+namespace {
+
+const char* const kLevelNames[] = {"Level 1 (most pieces given)", "Level 2", "Level 3",
+                                   "Level 4 (fewest pieces given)"};
+
+} // namespace
+
+ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::function<void(int)> start,
+                                 QWidget* parent)
+    : QDialog(parent), start_(std::move(start)) {
+    setWindowTitle(QStringLiteral("Challenges"));
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(
+        QStringLiteral("Some pieces are given and locked; lay the others so that the puzzle is "
+                       "solved. Each challenge has exactly one way to do it.\n"
+                       "Challenges solved by %1:")
+            .arg(overview.player),
+        this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto* grid = new QGridLayout;
+    bool has_default = false;
+    for (int level = 1; level <= 4; ++level) {
+        const ChallengeLevelRow& row = overview.levels[size_t(level - 1)];
+        auto* name = new QLabel(QString::fromLatin1(kLevelNames[level - 1]), this);
+        auto* count = new QLabel(QStringLiteral("%1 of %2 solved (numbers %3 to %4)")
+                                     .arg(row.solved)
+                                     .arg(row.size)
+                                     .arg(row.first)
+                                     .arg(row.first + row.size - 1),
+                                 this);
+        auto* next =
+            new QPushButton(row.next_unsolved ? QStringLiteral("Play %1").arg(row.next_unsolved)
+                                              : QStringLiteral("All solved"),
+                            this);
+        next->setEnabled(row.next_unsolved != 0);
+        // Enter plays the easiest level's next challenge, unless one was left to come back to.
+        if (row.next_unsolved != 0 && !has_default && overview.kept == 0) {
+            next->setDefault(true);
+            has_default = true;
+        }
+        const int number = row.next_unsolved;
+        connect(next, &QPushButton::clicked, this, [this, number] { choose(number); });
+        grid->addWidget(name, level - 1, 0);
+        grid->addWidget(count, level - 1, 1);
+        grid->addWidget(next, level - 1, 2);
+        level_labels_[size_t(level - 1)] = count;
+        next_buttons_[size_t(level - 1)] = next;
+    }
+    layout->addLayout(grid);
+
+    auto* by_number = new QHBoxLayout;
+    by_number->addWidget(new QLabel(QStringLiteral("Challenge number:"), this));
+    number_ = new QSpinBox(this);
+    number_->setRange(1, overview.series_size);
+    number_->setValue(std::clamp(overview.suggested, 1, overview.series_size));
+    by_number->addWidget(number_);
+    start_button_ = new QPushButton(QStringLiteral("Start"), this);
+    connect(start_button_, &QPushButton::clicked, this, [this] { choose(number_->value()); });
+    by_number->addWidget(start_button_);
+    by_number->addStretch();
+    layout->addLayout(by_number);
+
+    auto* bottom = new QHBoxLayout;
+    if (overview.kept != 0) {
+        continue_ =
+            new QPushButton(QStringLiteral("Continue challenge %1").arg(overview.kept), this);
+        const int kept = overview.kept;
+        connect(continue_, &QPushButton::clicked, this, [this, kept] { choose(kept); });
+        continue_->setDefault(true);
+        bottom->addWidget(continue_);
+    }
+    bottom->addStretch();
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+}
+
+void ChallengeDialog::choose(int number) {
+    // The window closes first: starting a challenge changes the board it was opened over.
+    const std::function<void(int)> start = start_;
+    close();
+    if (number >= 1 && start)
+        start(number);
+}
+
+} // namespace plumbrix::ui
