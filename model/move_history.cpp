@@ -42,6 +42,17 @@ StepResult MoveHistory::play(BoardState& state, const Move& move) {
     return step_result(state, std::move(changes));
 }
 
+StepResult MoveHistory::jump(BoardState& state, const Move& move, const BoardLayout& after) {
+    const BoardLayout before = layout_of(state);
+    std::vector<PieceChange> changes = changed_pieces(before, after);
+    if (changes.empty())
+        return {};
+    restore_layout(state, after);
+    done_.push_back({move, before, after});
+    undone_.clear();
+    return step_result(state, std::move(changes));
+}
+
 StepResult MoveHistory::undo(BoardState& state) {
     if (done_.empty())
         return {};

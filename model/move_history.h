@@ -23,6 +23,12 @@ class MoveHistory {
     // as it lay is applied (its selection) but not recorded. Returns what changed.
     StepResult play(BoardState& state, const Move& move);
 
+    // Records a step that takes the board straight to `after` as one move (a challenge's new
+    // game, which puts back every piece but the given ones), so undo brings the board of before
+    // it back. Nothing is recorded when `after` lays every piece as it lies (done = false).
+    // Precondition: `after` keeps the invariants of BoardState.
+    StepResult jump(BoardState& state, const Move& move, const BoardLayout& after);
+
     // Takes back the last move: the board as it was before it, with the selection of then.
     StepResult undo(BoardState& state);
     // Makes the last undone move again, to the very layout it had led to.

@@ -172,6 +172,34 @@ class TestMoves : public QObject {
         QCOMPARE(state.slot_content[6], 0);
     }
 
+    // A jump (a challenge's new game: all but piece 5 back to the tray) is one step: undone, the
+    // board of before comes back whole, and redone, the board it led to; a jump to the board as
+    // it stands records nothing.
+    void jumpIsOneStep() {
+        BoardState state = fresh_board();
+        MoveHistory history;
+        for (const Move& m :
+             {Move::place(5, 3), Move::place(7, 6), Move::settle(7, 60), Move::place(2, 9)})
+            history.play(state, m);
+        const BoardLayout before = layout_of(state);
+        BoardState kept = state;
+        apply(kept, Move::to_tray(7));
+        apply(kept, Move::to_tray(2));
+        kept.selected_piece = kept.selected_slot = 0;
+        const BoardLayout after = layout_of(kept);
+
+        const StepResult r = history.jump(state, Move::new_game(), after);
+        QVERIFY(r.done);
+        QCOMPARE(layout_of(state), after);
+        QCOMPARE(r.changes, changed_pieces(before, after));
+        verify_consistent(state);
+        QVERIFY(!history.jump(state, Move::new_game(), after).done);
+        QVERIFY(history.undo(state).done);
+        QCOMPARE(layout_of(state), before);
+        QVERIFY(history.redo(state).done);
+        QCOMPARE(layout_of(state), after);
+    }
+
     void collisionsOncePerPoint_data() {
         QTest::addColumn<QVector<int>>("spikes"); // (slot, corner) pairs carrying a spike
         QTest::addColumn<QVector<int>>("points"); // the points reported, as (slot, corner) pairs
