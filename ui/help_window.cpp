@@ -83,6 +83,10 @@ QString help_html() {
         "player has solutions of their own.</li>"
         "<li><b>Show saved solutions</b> shows the player's solutions one after another, once a "
         "second, with their number and date.</li>"
+        "<li><b>Challenges</b> offers numbered puzzles in four levels: some pieces are given, "
+        "locked in their slots (a small padlock shows it), and exactly one way to lay the rest "
+        "solves the board. <b>Leave challenge</b> returns to your own game; each board waits "
+        "for you as you left it.</li>"
         "<li>Undo takes back the last move, turn or mirror, and redo makes it again. A hint "
         "shows one piece's place in a solution that fits the pieces already laid.</li></ul>");
 }
