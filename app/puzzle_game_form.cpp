@@ -116,6 +116,7 @@ void PuzzleGameForm::create_controls() {
     RedoButton = place(new ui::GradientButton(QStringLiteral("Redo"), client), 928, 320, 132, 44);
     HintButton = place(new ui::GradientButton(QStringLiteral("Hint"), client), 1096, 320, 132, 44);
     ProgressLabel = place(new ui::RoundedLabel(18, client), 768, 388, 656, 40);
+    ProgressLabel->set_background(QColor(133, 106, 86));
     collision_rings.push_back(ErrorCircleImage);
     PlayerSelectComboBox = place(new ui::PlayerSelector(client), 704, 8, 720, 49);
     ui::style_player_selector(PlayerSelectComboBox);
