@@ -110,11 +110,11 @@ void PuzzleGameForm::create_controls() {
         place(new ui::GradientButton(QStringLiteral("New game"), client), 928, 224, 132, 44);
     ShowSavedSolutionsButton = place(
         new ui::GradientButton(QStringLiteral("Show saved solutions"), client), 1096, 224, 224, 44);
-    // Undo, redo and hint stand in a row below Flip, New game and the slideshow button, in the
-    // free room between them and the tray; the progress line lies below them.
+    // Undo and redo stand below Flip and New game, Hint right of the collection button below the
+    // slideshow button, in the free room above the tray; the progress line lies below them.
     UndoButton = place(new ui::GradientButton(QStringLiteral("Undo"), client), 768, 320, 132, 44);
     RedoButton = place(new ui::GradientButton(QStringLiteral("Redo"), client), 928, 320, 132, 44);
-    HintButton = place(new ui::GradientButton(QStringLiteral("Hint"), client), 1096, 320, 132, 44);
+    HintButton = place(new ui::GradientButton(QStringLiteral("Hint"), client), 1340, 320, 84, 44);
     ProgressLabel = place(new ui::RoundedLabel(18, client), 768, 388, 656, 40);
     ProgressLabel->set_background(QColor(133, 106, 86));
     collision_rings.push_back(ErrorCircleImage);
@@ -123,6 +123,7 @@ void PuzzleGameForm::create_controls() {
     AddDeletePlayerButton =
         place(new ui::GradientButton(QStringLiteral("Add player"), client), 1292, 70, 132, 44);
     PlayerNameEdit = place(new QLineEdit(client), 704, 80, 584, 23);
+    create_collection_controls(client);
 
     raise_top_controls();
     setTabOrder(PieceRotationTrackBar, FixButton);
@@ -166,6 +167,8 @@ void PuzzleGameForm::create_controls() {
     title_pause_timer.setSingleShot(true);
     connect(&title_pause_timer, &QTimer::timeout, this, [this] { run_slideshow(); });
     connect(&ShowSolutionsTimer, &QTimer::timeout, this, [this] { ShowSolutionsTimerTimer(); });
+    create_access_controls();
+    raise_top_controls(); // controls made after the first raise must not cover them
 }
 
 void PuzzleGameForm::FormCreate() {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStringList>
@@ -24,9 +25,16 @@
 #include "model/solution_catalog.h"
 #include "storage/data_folder.h"
 #include "storage/players.h"
+#include "ui/collection_view.h"
 #include "ui/controls.h"
 
 namespace plumbrix {
+
+namespace ui {
+class CornerGuideView;
+class StatusAnnouncer;
+class HelpWindow;
+} // namespace ui
 
 // The handlers keep the names the game's design gives them; each delegates to the rules in
 // model/ and the files in storage/, and does only the on-screen part itself. The code is split by
@@ -149,6 +157,7 @@ class PuzzleGameForm : public QMainWindow {
     void update_move_buttons();
     void show_move_buttons(bool shown);
     void refresh_progress(); // the selected player's figures, from the solutions file
+    void refresh_progress_from(const QStringList& lines); // the file's lines, read already
     const MoveHistory& history() const { return history_; }
     const std::vector<int>& marked_pieces() const { return marked_pieces_; }
     const HeldSolutions& held() const { return held_; }
@@ -158,6 +167,32 @@ class PuzzleGameForm : public QMainWindow {
     const PieceMotion& motion() const { return motion_; }
     void set_rim_angle(double degrees) { motion_.free_angle = degrees; }
 
+    // --- help, corner points, screen readers (puzzle_game_form_access.cpp) --------------------
+    ui::GradientButton* HelpButton = nullptr;
+    ui::CornerGuideView* CornerGuides = nullptr; // under the pieces, hidden unless chosen
+    ui::StatusAnnouncer* BoardStatus = nullptr;  // the board check's result, for screen readers
+    ui::HelpWindow* help_window = nullptr;       // made when first opened
+    void create_access_controls(); // the controls above, accessible names, the saved view choice
+    void HelpButtonClick();
+    void toggle_corner_guides();
+    bool access_key(int key); // F1 and C; true when the key did something
+    void schedule_accessibility_refresh();
+    void refresh_accessibility(); // piece names and the board status, with change events
+
+    // --- the collection window (puzzle_game_form_collection.cpp) -------------------------------
+    ui::GradientButton* CollectionButton = nullptr;
+    void create_collection_controls(QWidget* client);
+    void CollectionButtonClick();    // opens the selected player's collection
+    bool CollectionKeyDown(int key); // G opens it too; true when it did
+    // Puts a record chosen in the collection on the board, as the slideshow's loader does, without
+    // saving it again.
+    void load_collection_record(const QStringList& record_fields);
+    ui::CollectionView* collection_window() const { return collection_window_; } // or null
+
+  private:
+    QPointer<ui::CollectionView> collection_window_;
+
+  public:
     // --- messages ------------------------------------------------------------------------------
     void show_message_centered(const QString& text, MessageKind kind);
     void show_message(const QString& text);
@@ -208,6 +243,8 @@ class PuzzleGameForm : public QMainWindow {
     std::vector<int> marked_pieces_; // pieces a hint outlined: taking them off frees the board
     // The board check owed when the running glide or turn ends: {piece, slot}.
     std::optional<std::pair<int, int>> pending_check_;
+    QString announced_piece_names_[kPieceCount + 1];
+    bool accessibility_refresh_pending_ = false;
 };
 
 } // namespace plumbrix

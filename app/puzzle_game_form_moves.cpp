@@ -88,6 +88,7 @@ void PuzzleGameForm::show_step(const StepResult& step, bool glide_all, int check
         RotateToNearest60angleAnimationTimer.set_enabled(true);
     if (gliding.empty() && !turning)
         run_pending_check();
+    schedule_accessibility_refresh(); // a turn or mirror off the board moves no control
 }
 
 void PuzzleGameForm::run_pending_check() {
@@ -189,13 +190,19 @@ std::optional<SolutionKey> key_of_line(const QString& line) {
 } // namespace
 
 void PuzzleGameForm::refresh_progress() {
-    std::vector<SolutionKey> keys;
-    if (!solutions_file_path.isEmpty()) {
-        const ReadLinesResult file = read_lines(solutions_file_path);
-        for (const QString& line : file.lines)
-            if (const auto key = key_of_line(line))
-                keys.push_back(*key);
+    if (solutions_file_path.isEmpty()) {
+        refresh_progress_from({});
+        return;
     }
+    refresh_progress_from(read_lines(solutions_file_path).lines);
+}
+
+void PuzzleGameForm::refresh_progress_from(const QStringList& lines) {
+    std::vector<SolutionKey> keys;
+    keys.reserve(static_cast<size_t>(lines.size()));
+    for (const QString& line : lines)
+        if (const auto key = key_of_line(line))
+            keys.push_back(*key);
     held_ = held_solutions(keys);
     ProgressLabel->setText(QString::fromStdString(progress_text(collection_progress(held_))));
 }

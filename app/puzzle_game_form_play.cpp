@@ -64,7 +64,8 @@ bool PuzzleGameForm::drop_would_be_lost(QPoint left_top) const {
           static_cast<const QWidget*>(FlipButton), static_cast<const QWidget*>(NewGameButton),
           static_cast<const QWidget*>(ShowSavedSolutionsButton),
           static_cast<const QWidget*>(UndoButton), static_cast<const QWidget*>(RedoButton),
-          static_cast<const QWidget*>(HintButton)})
+          static_cast<const QWidget*>(HintButton), static_cast<const QWidget*>(HelpButton),
+          static_cast<const QWidget*>(CollectionButton)})
         if (box.intersects(control->geometry()))
             return true;
     return false;

@@ -248,6 +248,8 @@ bool PuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         HintButtonClick();
         return true;
     }
+    if (access_key(key) || CollectionKeyDown(key))
+        return true;
     if (!state.slideshow_running)
         return false;
     switch (key) {

@@ -9,6 +9,7 @@
 namespace plumbrix {
 
 void PuzzleGameForm::check_board(int p, int s) {
+    schedule_accessibility_refresh(); // pieces and the board's status are told again
     if (s == 0)
         return;
     hide_collision_rings();
@@ -69,6 +70,8 @@ void PuzzleGameForm::check_spike_collision(const SpikeContact& contact) {
         if (i == collision_rings.size()) {
             auto* ring = new ui::ErrorCircleView(centralWidget());
             ring->resize(error_circle_size, error_circle_size);
+            ring->setAccessibleName(ErrorCircleImage->accessibleName());
+            ring->setAccessibleDescription(ErrorCircleImage->accessibleDescription());
             collision_rings.push_back(ring);
         }
         collision_rings[i]->move(rings[i]);
@@ -105,8 +108,12 @@ void PuzzleGameForm::save_solution() {
     }
     SaveResult result =
         plumbrix::save_solution(solutions_file_path, solution_of(state), solution_date);
+    const bool file_read = result.outcome != SaveResult::Outcome::Failed;
     solution_lines = std::move(result.lines);
-    refresh_progress();
+    if (file_read)
+        refresh_progress_from(solution_lines);
+    else
+        refresh_progress();
     show_message(result.message);
 }
 

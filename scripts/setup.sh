@@ -6,7 +6,7 @@ set -euo pipefail
 # package check needs lintian, desktop-file-validate, appstreamcli, rsvg-convert and man.
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   xvfb xdotool x11-utils imagemagick
   libbenchmark-dev clang libclang-rt-14-dev llvm
   lintian desktop-file-utils appstream librsvg2-bin man-db

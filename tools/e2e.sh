@@ -327,4 +327,44 @@ done
 [ -n "$shown" ] || fail "the slideshow did not put a saved solution on the board (slot $s)"
 kill -0 "$app_pid" 2>/dev/null || fail "the game ended unexpectedly"
 
+# The collection window: the G key opens it over the game, its first thumbnail shows a drawn
+# board, and clicking it closes the window and puts that record on the board.
+collection_step() {
+    xdotool mousemove "$(sx 1208)" "$(sy 246)" click 1 # stop the slideshow
+    sleep 0.3
+    xdotool mousemove "$(sx 994)" "$(sy 246)" click 1 # new game: an empty board
+    sleep 0.3
+    snap
+    is_background "${slot_cx[7]}" $((slot_cy[7] + 25)) || fail "new game left the board full"
+    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+    xdotool key g
+    local cid=
+    for _ in $(seq 50); do
+        cid=$(xdotool search --onlyvisible --name '^Collection$' 2>/dev/null | head -n1) || true
+        [ -n "$cid" ] && break
+        sleep 0.2
+    done
+    [ -n "$cid" ] || fail "G did not open the collection window"
+    sleep 0.5
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$cid")"
+    snap
+    # The first tile's board lies about 20..200 px right and 70..190 px down in the window.
+    local blue
+    blue=$(convert "$screen" -crop "180x120+$((X + 20))+$((Y + 70))" +repage -fuzz 10% \
+        -fill white -opaque blue -fill black +opaque white -format '%[fx:mean]' info:)
+    awk -v b="$blue" 'BEGIN { exit !(b > 0.2) }' ||
+        fail "the first thumbnail shows no drawn board (blue share $blue)"
+    xdotool mousemove $((X + 100)) $((Y + 130)) click 1
+    sleep 0.5
+    xdotool search --onlyvisible --name '^Collection$' >/dev/null 2>&1 &&
+        fail "the collection window stayed open after a click"
+    snap
+    for s in $(seq 1 13); do
+        is_blue "${slot_cx[$s]}" "${slot_cy[$s]}" ||
+            fail "the chosen record is not on the board (slot $s)"
+    done
+}
+collection_step
+
 echo "e2e: passed"

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "model/geometry.h"
 
@@ -56,15 +57,17 @@ constexpr std::array<FrameArc, 19> kFrameArcs = {{
 
 } // namespace
 
-QImage render_board() {
-    QImage image = transparent_image(1000, 1000);
-    QPainter painter(&image);
+void paint_board(QPainter& painter) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-
+    // Drawn smaller than full size (a thumbnail), a one-pixel line would fade to a faint trace:
+    // lines never get thinner than one device pixel.
+    const double scale = std::abs(painter.deviceTransform().m11());
+    const double slot_line = scale > 0 && scale < 1 ? 1.0 / scale : 1.0;
     for (int s = 1; s <= kSlotCount; ++s) {
         const Point c = slot_centre(s);
         draw_circle(painter, QPointF(c.x + kPixelCentre, c.y + kPixelCentre), inner_radius,
-                    kSlotBlack, 1.0);
+                    kSlotBlack, slot_line);
     }
 
     // Round line ends let neighbouring arcs of the frame meet without notches.
@@ -85,6 +88,13 @@ QImage render_board() {
         path.arcTo(box, a, b - a);
         painter.drawPath(path);
     }
+    painter.restore();
+}
+
+QImage render_board() {
+    QImage image = transparent_image(1000, 1000);
+    QPainter painter(&image);
+    paint_board(painter);
     return image;
 }
 
@@ -131,14 +141,20 @@ QImage render_piece(const QImage& picture, const PieceLook& look) {
     return image;
 }
 
+void paint_error_ring(QPainter& painter, QPointF centre) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw_circle(painter, centre, marker_radius, kRingRed, marker_pen_width);
+    painter.restore();
+}
+
 QImage render_error_ring() {
     QImage image = transparent_image(error_circle_size, error_circle_size);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     // The ring fills its even-sized control exactly: its centre is the control's middle, the
     // corner between pixels 16 and 17 (not a pixel centre), so no edge of it is cut off.
     const double centre = marker_radius + marker_margin;
-    draw_circle(painter, QPointF(centre, centre), marker_radius, kRingRed, marker_pen_width);
+    paint_error_ring(painter, QPointF(centre, centre));
     return image;
 }
 

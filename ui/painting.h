@@ -2,12 +2,22 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 
 namespace plumbrix::ui {
 
 // The static board picture, 1000 x 1000 (the window shows its upper 860 rows): 13 thin black slot
 // circles and the brown frame of 19 arcs, on transparent ground.
 QImage render_board();
+
+// The same board drawn with `painter` in board coordinates (scale the painter for other sizes).
+// Lines stay at least one device pixel wide when drawn smaller.
+void paint_board(QPainter& painter);
+
+// The part of the board coordinates that holds the frame, the slots and every piece lying in a
+// slot: pictures of a whole board show this rectangle.
+inline constexpr int kBoardPictureWidth = 776;
+inline constexpr int kBoardPictureHeight = 500;
 
 // How a piece control shows its piece right now.
 struct PieceLook {
@@ -26,5 +36,8 @@ QImage render_piece(const QImage& picture, const PieceLook& look);
 
 // The red collision ring, 34 x 34: radii 7 to 17 around the centre (17, 17).
 QImage render_error_ring();
+
+// The same ring drawn with `painter` around `centre` (in the painter's coordinates).
+void paint_error_ring(QPainter& painter, QPointF centre);
 
 } // namespace plumbrix::ui

@@ -6,6 +6,7 @@
 #include "model/collisions.h"
 #include "model/hint.h"
 #include "model/solution_catalog.h"
+#include "storage/solution_record.h"
 
 using namespace plumbrix;
 using namespace plumbrix::testing;
@@ -72,6 +73,7 @@ class TestUndoHints : public QObject {
     void undoRedoEveryKindOfMove();
     void undoDoesNothingWhileLocked();
     void slideshowStartIsUndoable();
+    void loadedRecordIsOneStep();
     void hintsLeadToASavedSolution();
     void blockedBoardMarksThePieces();
     void progressFollowsSavesAndPlayers();
@@ -180,6 +182,25 @@ void TestUndoHints::slideshowStartIsUndoable() {
     key(form, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(lie_of(form), before);
     QCOMPARE(form.state.slot_content[5], 3);
+}
+
+// A record laid out from the collection replaces the board in one step: one undo brings the
+// board back, one redo lays the record again, and the file keeps every record.
+void TestUndoHints::loadedRecordIsOneStep() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
+    place_by_mouse(form, 3, 5, 120);
+    const Lie before = lie_of(form);
+    form.load_collection_record(record_fields(known_record()));
+    const Lie loaded = lie_of(form);
+    QCOMPARE(loaded.slot[3], known_solution().slot[3]);
+
+    key(form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lie_of(form), before);
+    key(form, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(lie_of(form), loaded);
+    QCOMPARE(file_lines(form.solutions_file_path).size(), 1);
 }
 
 // Hint after hint from an empty board: each lays one piece, the last solves the puzzle and saves

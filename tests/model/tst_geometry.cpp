@@ -1,6 +1,8 @@
 // Tests of the fixed board geometry: slots, tray places, frame arcs, collision ring and slot reach.
 #include <QTest>
+#include <cmath>
 
+#include "model/corner_points.h"
 #include "model/geometry.h"
 
 using namespace plumbrix;
@@ -20,6 +22,7 @@ class TestGeometry : public QObject {
     void slotWithinReach_data();
     void slotWithinReach();
     void trayFitsTheWindow();
+    void cornerPoints();
 };
 
 void TestGeometry::slotTable_data() {
@@ -134,6 +137,35 @@ void TestGeometry::trayFitsTheWindow() {
     // A piece lying exactly on a slot is within reach of that slot only.
     for (int s = 1; s <= kSlotCount; ++s)
         QCOMPARE(nearest_slot_within_reach(slot_position(s).x, slot_position(s).y), s);
+}
+
+// 40 points: 14 where three slots meet, 10 on the rim shared by two, 16 of one slot only; the
+// corners that make up one point are drawn within 3 px of it, and no two points are that close.
+void TestGeometry::cornerPoints() {
+    const auto& points = plumbrix::corner_points();
+    QCOMPARE(int(points.size()), 40);
+    int by_members[4] = {};
+    for (size_t i = 0; i < points.size(); ++i) {
+        const auto& point = points[i];
+        QVERIFY(point.corners.size() >= 1 && point.corners.size() <= 3);
+        ++by_members[point.corners.size()];
+        for (const auto& c : point.corners) {
+            QCOMPARE(plumbrix::corner_point_index(c.slot, c.corner), int(i));
+            double x = 0, y = 0;
+            plumbrix::slot_corner_place(c.slot, c.corner, &x, &y);
+            QVERIFY(std::hypot(x - point.x, y - point.y) < 3.0);
+        }
+        for (size_t j = 0; j < i; ++j)
+            QVERIFY(std::hypot(points[j].x - point.x, points[j].y - point.y) > 60.0);
+    }
+    QCOMPARE(by_members[3], 14);
+    QCOMPARE(by_members[2], 10);
+    QCOMPARE(by_members[1], 16);
+    // The top corner of slot 6 is the point of slots 1, 2 and 6.
+    const auto& top_of_6 = points[size_t(plumbrix::corner_point_index(6, 1))];
+    QCOMPARE(int(top_of_6.corners.size()), 3);
+    QCOMPARE(top_of_6.corners[0].slot, 1);
+    QCOMPARE(top_of_6.corners[1].slot, 2);
 }
 
 QTEST_APPLESS_MAIN(TestGeometry)

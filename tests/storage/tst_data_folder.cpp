@@ -1,5 +1,6 @@
 // Tests of the data folder, the start-up refresh of data files and the player name guard.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "storage/data_folder.h"
+#include "storage/settings.h"
 #include "test_support.h"
 
 using namespace plumbrix;
@@ -32,6 +34,9 @@ class TestDataFolder : public QObject {
     void removes_stale_temporary_files();
     void refuses_unsafe_player_names_data();
     void refuses_unsafe_player_names();
+    void settings_read_data();
+    void settings_read();
+    void settings_round_trip_and_failed_write();
 };
 
 void TestDataFolder::folder_lies_in_the_data_home() {
@@ -348,6 +353,43 @@ void TestDataFolder::refuses_unsafe_player_names() {
     QCOMPARE(refusal.has_value(), refused);
     if (refusal)
         QVERIFY(!refusal->isEmpty());
+}
+
+void TestDataFolder::settings_read_data() {
+    QTest::addColumn<QByteArray>("file"); // "-" for no file at all
+    QTest::addColumn<bool>("corner_points");
+    QTest::newRow("no file") << QByteArray("-") << false;
+    QTest::newRow("on") << QByteArray("show_corner_points=1\r\n") << true;
+    QTest::newRow("off") << QByteArray("show_corner_points=0\r\n") << false;
+    QTest::newRow("spaces, other keys") << QByteArray("x=1\nshow_corner_points = 1\n") << true;
+    QTest::newRow("not a value") << QByteArray("show_corner_points=yes\n") << false;
+    QTest::newRow("garbage") << QByteArray("\x00\xff=\n=\n\n") << false;
+}
+
+void TestDataFolder::settings_read() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, corner_points);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(plumbrix::kSettingsFileName);
+    if (file != "-") {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    QCOMPARE(plumbrix::load_settings(path).show_corner_points, corner_points);
+}
+
+void TestDataFolder::settings_round_trip_and_failed_write() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(plumbrix::kSettingsFileName);
+    QString error;
+    for (bool on : {true, false}) {
+        QVERIFY(plumbrix::save_settings(path, plumbrix::GameSettings{on}, &error));
+        QCOMPARE(plumbrix::load_settings(path).show_corner_points, on);
+    }
+    QVERIFY(!plumbrix::save_settings(dir.filePath("missing/settings.ini"),
+                                     plumbrix::GameSettings{true}, &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDataFolder)

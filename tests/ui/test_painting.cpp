@@ -2,6 +2,10 @@
 #include <QtTest>
 #include <cmath>
 
+#include "model/corner_points.h"
+#include "model/geometry.h"
+#include "ui/board_guides.h"
+#include "ui/help_window.h"
 #include "ui/painting.h"
 #include "ui/pictures.h"
 
@@ -51,6 +55,8 @@ class TestPainting : public QObject {
     void board_pixels_data();
     void board_pixels();
     void collision_ring_pixels();
+    void corner_guides_mark_every_point();
+    void help_picture_rings_its_collision();
 };
 
 void TestPainting::whole_turns_show_the_picture_exactly_data() {
@@ -184,6 +190,28 @@ void TestPainting::collision_ring_pixels() {
     for (QPoint off :
          {QPoint(16, 16), QPoint(17, 17), QPoint(13, 17), QPoint(0, 0), QPoint(33, 33)})
         QCOMPARE(qAlpha(ring.pixel(off)), 0);
+}
+
+// A dot on each of the 40 corner points, nothing at the slot centres where pieces sit.
+void TestPainting::corner_guides_mark_every_point() {
+    const QImage guides = plumbrix::ui::render_corner_guides();
+    for (const auto& point : plumbrix::corner_points())
+        QVERIFY(qAlpha(guides.pixel(int(std::lround(point.x)), int(std::lround(point.y)))) > 200);
+    for (int s = 1; s <= plumbrix::kSlotCount; ++s) {
+        const plumbrix::Point c = plumbrix::slot_centre(s);
+        QCOMPARE(qAlpha(guides.pixel(c.x, c.y)), 0);
+    }
+}
+
+// The help picture at full size shows the red ring on the point where piece 1 in slot 1 and
+// piece 12 in slot 2 meet: 12 px from the ring's centre lies in the ring's band.
+void TestPainting::help_picture_rings_its_collision() {
+    const QImage picture = plumbrix::ui::render_help_picture(810);
+    QCOMPARE(picture.width(), 810);
+    const plumbrix::Point slot = plumbrix::slot_position(1);
+    const plumbrix::Point ring = plumbrix::collision_ring_offset(2);
+    const QColor band = picture.pixelColor(slot.x + ring.x + 17 + 12, slot.y + ring.y + 17);
+    QVERIFY2(band.red() > 200 && band.green() < 60 && band.blue() < 60, qPrintable(band.name()));
 }
 
 QTEST_MAIN(TestPainting)

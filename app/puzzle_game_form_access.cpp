@@ -1,0 +1,252 @@
+// The rules explained in the game and the game told to screen readers: the help window, the
+// corner point view, accessible names and roles, piece descriptions and the board's status.
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QTimer>
+
+#include "app/accessibility.h"
+#include "app/puzzle_game_form.h"
+#include "model/collisions.h"
+#include "model/corner_points.h"
+#include "storage/data_folder.h"
+#include "storage/settings.h"
+#include "ui/board_guides.h"
+#include "ui/help_window.h"
+
+namespace plumbrix {
+
+namespace {
+
+QString number_word(int n) {
+    static const char* const words[] = {"no", "one", "two", "three"};
+    return n >= 0 && n <= 3 ? QString::fromLatin1(words[n]) : QString::number(n);
+}
+
+// "1", "1 and 2", "1, 2 and 6".
+QString slot_list(const std::vector<SlotCorner>& corners) {
+    QString text;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == corners.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        text += QString::number(corners[i].slot);
+    }
+    return text;
+}
+
+// A piece reads its place live from the window's state, so its name is never out of date.
+class PieceAccessible : public QAccessibleWidget {
+  public:
+    explicit PieceAccessible(ui::PieceView* piece)
+        : QAccessibleWidget(piece, QAccessible::Graphic), piece_(piece) {}
+
+    QString text(QAccessible::Text t) const override {
+        const PuzzleGameForm* form = game();
+        if (t == QAccessible::Name && form)
+            return piece_description(form->state, piece_->piece());
+        if (t == QAccessible::Description)
+            return QStringLiteral("Drag it by the middle to move it, by the rim to turn it.");
+        return QAccessibleWidget::text(t);
+    }
+
+    // Flip acts on the selected piece.
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.selectable = true;
+        const PuzzleGameForm* form = game();
+        st.selected = form && form->state.selected_piece == piece_->piece();
+        return st;
+    }
+
+  private:
+    const PuzzleGameForm* game() const {
+        return dynamic_cast<const PuzzleGameForm*>(piece_->window());
+    }
+
+    ui::PieceView* piece_;
+};
+
+// Roles for the game's own controls; Qt gives the standard ones theirs.
+QAccessibleInterface* game_controls_factory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (auto* piece = dynamic_cast<ui::PieceView*>(widget))
+        return new PieceAccessible(piece);
+    if (dynamic_cast<ui::StatusAnnouncer*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (dynamic_cast<ui::ErrorCircleView*>(widget) || dynamic_cast<ui::CircleImage*>(widget) ||
+        dynamic_cast<ui::CornerGuideView*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (dynamic_cast<ui::BoardView*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    return nullptr;
+}
+
+// Any move of a piece control or release on one may change what the pieces and the board say.
+class PieceWatcher : public QObject {
+  public:
+    explicit PieceWatcher(PuzzleGameForm* form) : QObject(form), form_(form) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::MouseButtonRelease)
+            form_->schedule_accessibility_refresh();
+        return false;
+    }
+
+  private:
+    PuzzleGameForm* form_;
+};
+
+QString settings_path() {
+    return data_folder() + kSettingsFileName;
+}
+
+} // namespace
+
+QString piece_description(const BoardState& state, int p) {
+    QString text = QStringLiteral("Piece %1, ").arg(p);
+    const int s = state.piece_slot_address[p];
+    const Point tray = tray_position(p);
+    if (is_slot(s))
+        text += QStringLiteral("slot %1").arg(s);
+    else if (state.piece_position[p] == tray)
+        text += QStringLiteral("in the tray");
+    else
+        text += QStringLiteral("beside the board");
+    const int angle = ((state.piece_angle[p] % 360) + 360) % 360;
+    if (angle != 0)
+        text += QStringLiteral(", turned %1 degrees").arg(angle);
+    if (state.piece_is_flipped[p])
+        text += QStringLiteral(", mirrored");
+    return text;
+}
+
+QString board_status_text(const BoardState& state) {
+    const std::vector<CollisionPoint> collisions = all_collisions(state);
+    if (!collisions.empty()) {
+        // The first one is the collision the board check reports and rings.
+        const CornerPoint& point = corner_points()[size_t(
+            corner_point_index(collisions.front().slot, collisions.front().corner))];
+        int spikes = 0;
+        for (const SlotCorner& c : point.corners)
+            spikes += state.slot_spikes[c.slot][c.corner];
+        return QStringLiteral("%1 spikes meet at the corner of slots %2")
+            .arg(number_word(spikes), slot_list(point.corners));
+    }
+    int filled = 0;
+    for (int s = 1; s <= kSlotCount; ++s)
+        filled += state.slot_content[s] != 0 ? 1 : 0;
+    if (filled == kSlotCount)
+        return QStringLiteral("solved");
+    return QStringLiteral("%1 of %2 slots filled").arg(filled).arg(kSlotCount);
+}
+
+void PuzzleGameForm::create_access_controls() {
+    QWidget* client = centralWidget();
+    CornerGuides = new ui::CornerGuideView(client);
+    CornerGuides->move(0, 0);
+    // Just above the board and under every piece.
+    CornerGuides->stackUnder(Board);
+    Board->stackUnder(CornerGuides);
+    CornerGuides->setVisible(load_settings(settings_path()).show_corner_points);
+
+    // Small, at the right edge of the button row, clear of the controls around it.
+    HelpButton = new ui::GradientButton(QStringLiteral("?"), client);
+    HelpButton->setGeometry(1380, 224, 44, 44);
+    HelpButton->setFocusPolicy(Qt::NoFocus);
+    connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
+
+    BoardStatus = new ui::StatusAnnouncer(client);
+    BoardStatus->move(0, 0);
+
+    QAccessible::installFactory(game_controls_factory);
+    auto* watcher = new PieceWatcher(this);
+    for (int p = 1; p <= kPieceCount; ++p)
+        Piece[p]->installEventFilter(watcher);
+
+    const auto name = [](QWidget* w, const char* text, const char* description = nullptr) {
+        w->setAccessibleName(QString::fromUtf8(text));
+        if (description)
+            w->setAccessibleDescription(QString::fromUtf8(description));
+    };
+    name(Board, "Board", "13 slots in rows of 4, 5 and 4, numbered from the top left");
+    name(CornerGuides, "Corner points and slot outlines");
+    name(PieceRotationTrackBar, "Piece rotation");
+    name(FixButton, "Fix saved file");
+    name(OutputImage, "Slideshow picture");
+    name(OutputLabel, "Result");
+    name(ErrorCircleImage, "Collision marker", "Two spikes meet here. Press it to hide it.");
+    name(DebugLabel, "Diagnostics");
+    name(DateLabel, "Date of the solution");
+    name(FlipButton, "Flip", "Mirrors the selected piece");
+    name(NewGameButton, "New game", "Puts every piece back in the tray");
+    name(ShowSavedSolutionsButton, "Saved solutions slideshow",
+         "Shows the selected player's saved solutions one after another");
+    name(PlayerSelectComboBox, "Player");
+    name(AddDeletePlayerButton, "Add or delete player");
+    name(PlayerNameEdit, "Player name");
+    name(HelpButton, "How to play", "The rules, the mouse and the keys (F1)");
+    name(BoardStatus, "", "Board check");
+    schedule_accessibility_refresh(); // once start-up has laid the pieces in the tray
+}
+
+void PuzzleGameForm::HelpButtonClick() {
+    if (!help_window)
+        help_window = new ui::HelpWindow(this);
+    help_window->show();
+    help_window->raise();
+    help_window->activateWindow();
+    help_window->close_button()->setFocus();
+}
+
+void PuzzleGameForm::toggle_corner_guides() {
+    CornerGuides->setVisible(!CornerGuides->isVisible());
+    GameSettings settings = load_settings(settings_path());
+    settings.show_corner_points = CornerGuides->isVisible();
+    QString error;
+    if (!save_settings(settings_path(), settings, &error))
+        report_file_problem(QStringLiteral("save the settings"), settings_path(), error);
+}
+
+bool PuzzleGameForm::access_key(int key) {
+    if (key == Qt::Key_F1) {
+        HelpButtonClick();
+        return true;
+    }
+    // In the name box C is a letter of the name.
+    if (key == Qt::Key_C && !PlayerNameEdit->hasFocus()) {
+        toggle_corner_guides();
+        return true;
+    }
+    return false;
+}
+
+void PuzzleGameForm::schedule_accessibility_refresh() {
+    if (accessibility_refresh_pending_)
+        return;
+    accessibility_refresh_pending_ = true;
+    QTimer::singleShot(0, this, [this] { refresh_accessibility(); });
+}
+
+// Listeners hear of every piece whose description changed and of a new board status: the status
+// control's name changes, which Qt reports as a name-change event.
+void PuzzleGameForm::refresh_accessibility() {
+    accessibility_refresh_pending_ = false;
+    for (int p = 1; p <= kPieceCount; ++p) {
+        const QString description = piece_description(state, p);
+        if (description == announced_piece_names_[p])
+            continue;
+        const bool first = announced_piece_names_[p].isEmpty(); // at start-up: not news
+        announced_piece_names_[p] = description;
+        if (first)
+            continue;
+        QAccessibleEvent event(Piece[p], QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    const QString status = board_status_text(state);
+    Board->setAccessibleDescription(status);
+    BoardStatus->announce(status);
+}
+
+} // namespace plumbrix

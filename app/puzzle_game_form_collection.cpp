@@ -1,0 +1,70 @@
+// The collection window: its button and key, and putting a chosen record on the board.
+#include <QFile>
+
+#include "app/puzzle_game_form.h"
+#include "storage/players.h"
+#include "storage/text_file.h"
+#include "ui/collection_view.h"
+
+namespace plumbrix {
+
+void PuzzleGameForm::create_collection_controls(QWidget* client) {
+    // Under "Show saved solutions", where no other control ever stands.
+    CollectionButton = new ui::GradientButton(QStringLiteral("Collection"), client);
+    CollectionButton->setGeometry(1096, 320, 224, 44);
+    CollectionButton->setFocusPolicy(Qt::NoFocus);
+    connect(CollectionButton, &QPushButton::clicked, this, [this] { CollectionButtonClick(); });
+    // A collection belongs to a player: the button goes while adding or deleting one.
+    connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this,
+            [this](int entry) { CollectionButton->setVisible(entry >= kDefaultPlayerEntry); });
+}
+
+void PuzzleGameForm::CollectionButtonClick() {
+    if (PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry)
+        return;
+    if (collection_window_) {
+        collection_window_->raise();
+        collection_window_->activateWindow();
+        return;
+    }
+    if (state.slideshow_running)
+        ShowSavedSolutionsButtonClick(); // ends it: a chosen record will take the board
+
+    // A missing or unreadable file shows as an empty collection.
+    const ReadLinesResult file = read_lines(solutions_file_path);
+    auto* window = new ui::CollectionView(file.ok ? file.lines : QStringList(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    connect(window, &ui::CollectionView::record_chosen, this,
+            [this](int, const QStringList& fields) { load_collection_record(fields); });
+    collection_window_ = window;
+    window->show();
+}
+
+bool PuzzleGameForm::CollectionKeyDown(int key) {
+    // Typing a player's name must not open the window.
+    if (key != Qt::Key_G || PlayerNameEdit->hasFocus() || !CollectionButton->isVisible())
+        return false;
+    CollectionButtonClick();
+    return true;
+}
+
+void PuzzleGameForm::load_collection_record(const QStringList& record_fields) {
+    // The board the record replaces comes back with one undo: it is taken as the player sees it.
+    finish_animations();
+    set_marked_pieces({});
+    const BoardLayout before = layout_of(state);
+    DebugLabel->clear();
+    state.selected_piece = 0;
+    state.selected_slot = 0;
+    // The record is already in the player's file: the solved check the loader ends with must not
+    // save it again, just as in the slideshow.
+    state.slideshow_running = true;
+    load_solution_record(record_fields);
+    state.slideshow_running = false;
+    DateLabel->setText(solution_date);
+    history_.record(before, layout_of(state));
+    update_move_buttons();
+}
+
+} // namespace plumbrix

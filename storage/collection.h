@@ -1,0 +1,61 @@
+// A player's collection read for showing: every line as a record in file order, what each lays
+// on the board and whether it is a solution, and the collection grouped by symmetry classes.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "model/board_check.h"
+#include "model/canonical.h"
+#include "model/progress.h"
+
+namespace plumbrix {
+
+// The state a record lays: the quick reader for the plain form the game writes, else the general
+// field splitter and readings (the same reading the loader and `plumbrix-solutions stats` use).
+SolutionState record_solution(const QString& line);
+
+// What a record is, by the board check the loader runs on it.
+enum class RecordCondition {
+    Solved,     // 13 pieces and no collision
+    Empty,      // an empty line
+    Duplicate,  // two pieces name one slot
+    Collision,  // two spikes on one corner point
+    Incomplete, // pieces missing from the board
+};
+
+struct CollectionRecord {
+    int number = 0; // 1-based, in file order
+    QString line;   // the record as stored
+    SolutionState solution;
+    RecordCondition condition = RecordCondition::Empty;
+    SpikeContact collision{}; // the first colliding contact (Collision only)
+    int catalog_index = -1;   // index into solution_catalog() (Solved only, else -1)
+};
+
+// One class of solutions up to the board's symmetries.
+struct CollectionClass {
+    int variants = 0;      // solutions in the class: 1, 2 or 4
+    int found = 0;         // of those, how many the collection holds
+    int first_record = -1; // index into records of the first record of the class, -1 if none
+};
+
+struct Collection {
+    std::vector<CollectionRecord> records;
+    std::vector<CollectionClass> classes; // in class order (model/solution_catalog.h)
+    Progress progress;                    // as `plumbrix-solutions stats` counts it
+};
+
+// Reads every line (an empty line is a record too: the slideshow and the duplicate messages
+// count it). Builds the solution catalog on first use.
+Collection read_collection(const QStringList& lines);
+
+// The date of a record as the loader takes it (field 40, or "date unknown").
+QString record_date_text(const QString& line);
+
+// A short English name of a record's condition for the player ("collision", "empty line", ...);
+// empty for Solved.
+QString condition_text(RecordCondition condition);
+
+} // namespace plumbrix

@@ -1,0 +1,177 @@
+// Tests of the game told to screen readers, the help window, and the corner point view.
+#include <QAccessible>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app/accessibility.h"
+#include "game_fixture.h"
+#include "storage/solution_record.h"
+#include "ui/board_guides.h"
+#include "ui/help_window.h"
+
+using namespace plumbrix;
+using namespace plumbrix::testing;
+
+namespace {
+
+// What assistive technology reads as the object's name, once pending updates have run.
+QString name_of(QObject* object) {
+    QCoreApplication::processEvents();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+} // namespace
+
+class TestAccess : public QObject {
+    Q_OBJECT
+
+  private slots:
+
+    void everyControlHasANameAndItsRole();
+    void pieceNamesFollowEveryChange();
+    void boardCheckIsAnnounced();
+    void helpWindowOpensAndClosesFromTheKeyboard();
+    void cornerPointsToggleWithCAndAreRemembered();
+};
+
+void TestAccess::everyControlHasANameAndItsRole() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    for (QWidget* w : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(!name_of(w).isEmpty(), qPrintable(w->metaObject()->className()));
+
+    const struct {
+        QWidget* widget;
+        QAccessible::Role role;
+    } expected[] = {
+        {form.Board, QAccessible::Pane},
+        {form.Piece[1], QAccessible::Graphic},
+        {form.Piece[13], QAccessible::Graphic},
+        {form.ErrorCircleImage, QAccessible::Graphic},
+        {form.BoardStatus, QAccessible::StatusBar},
+        {form.FlipButton, QAccessible::Button},
+        {form.HelpButton, QAccessible::Button},
+        {form.PlayerSelectComboBox, QAccessible::ComboBox},
+        {form.PlayerNameEdit, QAccessible::EditableText},
+    };
+    for (const auto& [widget, role] : expected)
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->role(), role);
+    QCOMPARE(name_of(form.HelpButton), QStringLiteral("How to play"));
+}
+
+void TestAccess::pieceNamesFollowEveryChange() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QObject* piece = form.Piece[3];
+    QCOMPARE(name_of(piece), QStringLiteral("Piece 3, in the tray"));
+
+    place_by_mouse(form, 3, 5);
+    QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5"));
+    QVERIFY(QAccessible::queryAccessibleInterface(piece)->state().selected);
+    QVERIFY(!QAccessible::queryAccessibleInterface(form.Piece[4])->state().selected);
+    turn_by_rim(form, 3, 120);
+    run_turn(form);
+    QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5, turned 120 degrees"));
+    QTest::mouseClick(form.FlipButton, Qt::LeftButton);
+    QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5, turned 120 degrees, mirrored"));
+    turn_by_rim(form, 3, -120); // back to 0: the turn is no longer named
+    run_turn(form);
+    QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5, mirrored"));
+    QTest::mouseClick(form.NewGameButton, Qt::LeftButton);
+    QCOMPARE(name_of(piece), QStringLiteral("Piece 3, in the tray"));
+
+    // A dragged piece dropped outside every slot, then a loaded record.
+    drag_piece_to(form, 4, QPoint(1230, 650));
+    QCOMPARE(name_of(form.Piece[4]), QStringLiteral("Piece 4, beside the board"));
+    form.load_solution_record(record_fields(known_record()));
+    const SolutionState known = known_solution();
+    for (int p = 1; p <= kPieceCount; ++p) {
+        QString expected = QStringLiteral("Piece %1, slot %2").arg(p).arg(known.slot[p]);
+        if (known.angle[p] % 360 != 0)
+            expected += QStringLiteral(", turned %1 degrees").arg(known.angle[p] % 360);
+        if (known.flipped[p])
+            expected += QStringLiteral(", mirrored");
+        QCOMPARE(name_of(form.Piece[p]), expected);
+    }
+}
+
+void TestAccess::boardCheckIsAnnounced() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QObject* status = form.BoardStatus;
+    QCOMPARE(name_of(status), QStringLiteral("0 of 13 slots filled"));
+
+    // Piece 1 spikes every corner of slot 1; piece 12's one spike, at the top of slot 6, meets the
+    // one at its lower right, on the point slots 1, 2 and 6 share.
+    lay_piece(form, 1, 1, 0, false);
+    QCOMPARE(name_of(status), QStringLiteral("1 of 13 slots filled"));
+    lay_piece(form, 12, 6, 0, false);
+    QCOMPARE(name_of(status), QStringLiteral("two spikes meet at the corner of slots 1, 2 and 6"));
+    QVERIFY(form.ErrorCircleImage->isVisible());
+
+    // Taken back to the tray by the mouse: no board check runs, yet the status follows.
+    drag_piece_to(form, 12, QPoint(800, 660)); // its tray place
+    QCOMPARE(name_of(status), QStringLiteral("1 of 13 slots filled"));
+
+    QTest::mouseClick(form.NewGameButton, Qt::LeftButton);
+    const SolutionState known = known_solution();
+    for (int p = 1; p <= 12; ++p)
+        lay_piece(form, p, known.slot[p], known.angle[p], known.flipped[p]);
+    QCOMPARE(name_of(status), QStringLiteral("12 of 13 slots filled"));
+    lay_piece(form, 13, known.slot[13], known.angle[13], known.flipped[13]);
+    QCOMPARE(name_of(status), QStringLiteral("solved"));
+}
+
+void TestAccess::helpWindowOpensAndClosesFromTheKeyboard() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+    QVERIFY(form.help_window && form.help_window->isVisible());
+    QCOMPARE(form.help_window->windowTitle(), QStringLiteral("How to play"));
+    const QString text = form.help_window->text()->toPlainText();
+    for (const char* key : {"F1", "C", "D", "Ctrl+Z", "Ctrl+Y", "H", "Space", "Page Up"})
+        QVERIFY2(text.contains(QString::fromLatin1(key)), key);
+    const QVariant picture = form.help_window->text()->document()->resource(
+        QTextDocument::ImageResource, QUrl(QStringLiteral("help-board.png")));
+    QVERIFY(!picture.value<QImage>().isNull());
+
+    QTest::keyClick(form.help_window, Qt::Key_Escape);
+    QVERIFY(!form.help_window->isVisible());
+    QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+    QVERIFY(form.help_window->isVisible());
+    QTest::keyClick(form.help_window->close_button(), Qt::Key_Space); // the focused Close button
+    QVERIFY(!form.help_window->isVisible());
+
+    QTest::mouseClick(form.HelpButton, Qt::LeftButton);
+    QVERIFY(form.help_window->isVisible());
+}
+
+void TestAccess::cornerPointsToggleWithCAndAreRemembered() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QVERIFY(!form.CornerGuides->isVisible());
+    QTest::keyClick(form.windowHandle(), Qt::Key_C);
+    QVERIFY(form.CornerGuides->isVisible());
+    QCOMPARE(file_lines(fixture.data_folder() + QStringLiteral("settings.ini")),
+             QStringList{"show_corner_points=1"});
+
+    // Under every piece, above the board.
+    const QObjectList order = form.centralWidget()->children();
+    QCOMPARE(order.indexOf(form.CornerGuides), order.indexOf(form.Board) + 1);
+
+    PuzzleGameForm& again = fixture.restart();
+    QVERIFY(again.CornerGuides->isVisible());
+
+    // In the name box C is a letter of the name.
+    choose_entry(again, 0);
+    again.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&again));
+    again.PlayerNameEdit->setFocus();
+    QTest::keyClick(again.windowHandle(), 'c');
+    QVERIFY(again.CornerGuides->isVisible());
+    QCOMPARE(again.PlayerNameEdit->text(), QStringLiteral("c"));
+}
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"

@@ -1,0 +1,115 @@
+// The collection window from the game: its button and key, and a chosen record on the board.
+#include <QListView>
+#include <QTest>
+
+#include "game_fixture.h"
+#include "storage/solution_record.h"
+
+using namespace plumbrix;
+using namespace plumbrix::testing;
+
+namespace {
+
+const QStringList kDates = {"2026-01-01   08:00", "2026-02-02   09:00", "2026-03-03   10:00"};
+
+// The default player's file: the known solution saved on three days.
+void write_three_records(GameFixture& game) {
+    QByteArray bytes;
+    for (const QString& date : kDates)
+        bytes += known_record(date).toUtf8() + "\r\n";
+    write_file(game.data_folder() + QStringLiteral("Player.txt"), bytes);
+}
+
+ui::CollectionView* wait_for_window(PuzzleGameForm& form) {
+    ui::CollectionView* window = form.collection_window();
+    if (window && !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+void close_window(PuzzleGameForm& form) {
+    form.collection_window()->close();
+    QTRY_VERIFY(!form.collection_window()); // it deletes itself once closed
+}
+
+} // namespace
+
+class TestCollectionInGame : public QObject {
+    Q_OBJECT
+  private slots:
+    void buttonAndKeyOpenTheSelectedPlayersCollection();
+    void clickingAThumbnailPutsItsRecordOnTheBoard();
+    void openingEndsARunningSlideshow();
+};
+
+void TestCollectionInGame::buttonAndKeyOpenTheSelectedPlayersCollection() {
+    GameFixture game;
+    PuzzleGameForm& form = game.form();
+    write_three_records(game);
+    QVERIFY(form.CollectionButton->isVisible());
+
+    form.CollectionButton->click();
+    ui::CollectionView* window = wait_for_window(form);
+    QVERIFY(window);
+    QCOMPARE(window->records_view()->model()->rowCount(), 3);
+    close_window(form);
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_G);
+    QVERIFY(wait_for_window(form));
+    close_window(form);
+
+    // While a name is typed, G is a letter of it and the button is gone.
+    choose_entry(form, kAddPlayerEntry);
+    QVERIFY(!form.CollectionButton->isVisible());
+    form.PlayerNameEdit->setFocus();
+    QTest::keyClick(form.windowHandle(), Qt::Key_G);
+    QVERIFY(!form.collection_window());
+    QVERIFY(game.messages.messages.isEmpty());
+}
+
+void TestCollectionInGame::clickingAThumbnailPutsItsRecordOnTheBoard() {
+    GameFixture game;
+    PuzzleGameForm& form = game.form();
+    write_three_records(game);
+    const QByteArray file_before = file_bytes(game.data_folder() + QStringLiteral("Player.txt"));
+    form.CollectionButton->click();
+    ui::CollectionView* window = wait_for_window(form);
+    QVERIFY(window);
+
+    QListView* view = window->records_view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(1, 0)).center());
+    QTRY_VERIFY(!form.collection_window());
+
+    const SolutionState solution = known_solution();
+    for (int p = 1; p <= kPieceCount; ++p) {
+        QCOMPARE(form.state.piece_slot_address[p], solution.slot[p]);
+        QCOMPARE(form.Piece[p]->pos(),
+                 QPoint(slot_position(solution.slot[p]).x, slot_position(solution.slot[p]).y));
+        QCOMPARE(form.state.piece_angle[p], solution.angle[p]);
+        QCOMPARE(form.state.piece_is_flipped[p], solution.flipped[p]);
+    }
+    QCOMPARE(form.solution_date, kDates[1]);
+    QCOMPARE(form.DateLabel->text(), kDates[1]);
+    QVERIFY(form.OutputLabel->isVisible());
+    QVERIFY(!form.state.slideshow_running);
+    // Already in the file: not saved again, and no "already exists" message either.
+    QVERIFY(game.messages.messages.isEmpty());
+    QCOMPARE(file_bytes(game.data_folder() + QStringLiteral("Player.txt")), file_before);
+}
+
+void TestCollectionInGame::openingEndsARunningSlideshow() {
+    GameFixture game;
+    PuzzleGameForm& form = game.form();
+    write_three_records(game);
+    form.ShowSavedSolutionsButton->click();
+    QVERIFY(form.state.slideshow_running);
+    form.CollectionButton->click();
+    QVERIFY(wait_for_window(form));
+    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    close_window(form);
+}
+
+QTEST_MAIN(TestCollectionInGame)
+#include "tst_collection.moc"

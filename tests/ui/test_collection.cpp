@@ -1,0 +1,301 @@
+// The collection window: every record in order, damaged ones marked, the class view against the
+// command-line statistics, choosing a record, exported pictures, thumbnails at any pixel ratio.
+#include <QAbstractItemModel>
+#include <QClipboard>
+#include <QLabel>
+#include <QListView>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "model/geometry.h"
+#include "model/record_loader.h"
+#include "model/solution_catalog.h"
+#include "model/solver.h"
+#include "storage/solution_record.h"
+#include "ui/board_picture.h"
+#include "ui/collection_model.h"
+#include "ui/collection_view.h"
+#include "ui/painting.h"
+
+using namespace plumbrix;
+
+namespace {
+
+QString date_of(int i) {
+    return QStringLiteral("2026-%1-%2   08:00")
+        .arg(1 + i / 28, 2, 10, QLatin1Char('0'))
+        .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+}
+
+QString record_of(int catalog_index, int i) {
+    return solution_record(solution_catalog().solutions[size_t(catalog_index)], date_of(i));
+}
+
+// A solution with one piece turned a step further, so two of its spikes meet.
+QString collision_record() {
+    for (int p = 1; p <= kPieceCount; ++p) {
+        SolutionState s = solution_catalog().solutions[0];
+        s.angle[p] = (s.angle[p] + 60) % 360;
+        BoardState state;
+        place_solution(state, s);
+        if (check_placed_solution(state).outcome == CheckOutcome::Collision)
+            return solution_record(s, QStringLiteral("2025-05-05   05:05"));
+    }
+    qFatal("no turn of a single piece gives a collision");
+}
+
+QString two_in_one_slot_record() {
+    SolutionState s = solution_catalog().solutions[1];
+    s.slot[2] = s.slot[1];
+    return solution_record(s, QStringLiteral("2025-06-06   06:06"));
+}
+
+QImage grab_item(QListView* view, int row) {
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    return view->viewport()->grab(rect).toImage();
+}
+
+bool is_blue(QRgb c) {
+    return qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60 && qAlpha(c) > 200;
+}
+
+} // namespace
+
+class TestCollection : public QObject {
+    Q_OBJECT
+  private slots:
+    void every_record_once_in_order_lazily_drawn();
+    void damaged_records_are_shown_as_damaged();
+    void class_view_agrees_with_the_statistics();
+    void clicking_a_thumbnail_chooses_its_record_and_closes();
+    void exported_svg_and_png_show_the_same_board(); // and the record copied
+    void thumbnails_follow_the_pixel_ratio();
+};
+
+void TestCollection::every_record_once_in_order_lazily_drawn() {
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << record_of(i * 7, i);
+    lines << QStringLiteral("5;7"); // a short record: number 301, "date unknown"
+    ui::CollectionView view(lines);
+    QAbstractItemModel* model = view.records_view()->model();
+    QCOMPARE(model->rowCount(), 301);
+    for (int row = 0; row < 300; ++row) {
+        const QModelIndex index = model->index(row, 0);
+        QCOMPARE(index.data(ui::RecordNumberRole).toInt(), row + 1);
+        QCOMPARE(index.data(ui::RecordDateRole).toString(), date_of(row));
+        QCOMPARE(index.data(ui::DamageRole).toString(), QString());
+    }
+    QCOMPARE(model->index(300, 0).data(ui::RecordDateRole).toString(),
+             QStringLiteral("date unknown"));
+
+    // Only the tiles in view are drawn; scrolling to the end draws the last ones.
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.records_view()->viewport()->repaint();
+    const int first = view.thumbnails_drawn();
+    QVERIFY2(first > 0 && first < 60, qPrintable(QString::number(first)));
+    view.records_view()->scrollToBottom();
+    view.records_view()->viewport()->repaint();
+    QVERIFY(view.thumbnails_drawn() > first);
+    QVERIFY(view.thumbnails_drawn() < 120);
+    const QRect last = view.records_view()->visualRect(model->index(300, 0));
+    QVERIFY(view.records_view()->viewport()->rect().intersects(last));
+}
+
+void TestCollection::damaged_records_are_shown_as_damaged() {
+    const QStringList lines = {record_of(0, 0),          QString(),
+                               QStringLiteral("5;7"),    collision_record(),
+                               two_in_one_slot_record(), record_of(5, 5)};
+    const QStringList expected = {QString(),
+                                  QStringLiteral("empty line"),
+                                  QStringLiteral("pieces missing"),
+                                  QStringLiteral("spikes collide"),
+                                  QStringLiteral("a slot used twice"),
+                                  QString()};
+    ui::CollectionView view(lines);
+    QAbstractItemModel* model = view.records_view()->model();
+    QCOMPARE(model->rowCount(), lines.size());
+    for (int row = 0; row < lines.size(); ++row)
+        QCOMPARE(model->index(row, 0).data(ui::DamageRole).toString(), expected[row]);
+
+    // On screen: a damaged tile is washed red and says why; a solution's is not.
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QPoint ground(10, 10); // board picture's empty top-left corner, inside the tile
+    const QColor solved = grab_item(view.records_view(), 0).pixelColor(ground);
+    for (int row : {1, 2, 3, 4}) {
+        const QColor damaged = grab_item(view.records_view(), row).pixelColor(ground);
+        QVERIFY2(damaged.red() > damaged.green() + 20 && damaged != solved,
+                 qPrintable(QStringLiteral("row %1: %2").arg(row).arg(damaged.name())));
+    }
+    QCOMPARE(grab_item(view.records_view(), 5).pixelColor(ground), solved);
+}
+
+void TestCollection::class_view_agrees_with_the_statistics() {
+    const SolutionCatalog& c = solution_catalog();
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << record_of(i * 97, i);
+    lines << record_of(0, 50);                                           // the same solution again
+    lines << QStringLiteral("1;2;3") << collision_record() << QString(); // not solutions
+    const SolutionState image = symmetric_image(c.solutions[0], BoardSymmetry::HalfTurn);
+    lines << solution_record(image, date_of(60)); // another variant of the first one's class
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Player.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    file.close();
+    QProcess stats;
+    stats.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), {QStringLiteral("stats"), file.fileName()});
+    QVERIFY(stats.waitForFinished(60000));
+    QCOMPARE(stats.exitCode(), 0);
+    const QStringList out =
+        QString::fromUtf8(stats.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QRegularExpression distinct(QStringLiteral("^distinct solutions: (\\d+)$"));
+    const int solutions_found = distinct.match(out.first()).captured(1).toInt();
+    const QRegularExpression figures(QStringLiteral(
+        "^(\\d+) of (\\d+) solutions found \u00b7 (\\d+) of (\\d+) up to symmetry$"));
+    const QRegularExpressionMatch m = figures.match(out.last());
+    QVERIFY2(m.hasMatch(), qPrintable(out.last()));
+    QCOMPARE(m.captured(1).toInt(), solutions_found);
+
+    ui::CollectionView view(lines);
+    QCOMPARE(view.progress_label()->text(), out.last());
+    QAbstractItemModel* classes = view.classes_view()->model();
+    QCOMPARE(classes->rowCount(), m.captured(4).toInt());
+    int found = 0, classes_found = 0, variants = 0;
+    for (int row = 0; row < classes->rowCount(); ++row) {
+        const QModelIndex index = classes->index(row, 0);
+        const int here = index.data(ui::FoundRole).toInt();
+        found += here;
+        classes_found += here > 0 ? 1 : 0;
+        variants += index.data(ui::VariantsRole).toInt();
+        // A class not found shows no record (its tile is a question mark); a found one shows
+        // the first record of it in the file.
+        QCOMPARE(index.data(ui::RecordRowRole).toInt() >= 0, here > 0);
+    }
+    QCOMPARE(found, solutions_found);
+    QCOMPARE(classes_found, m.captured(3).toInt());
+    QCOMPARE(variants, m.captured(2).toInt());
+    const int first_class = symmetry_classes().class_of[0];
+    const QModelIndex tile = classes->index(first_class, 0);
+    QCOMPARE(tile.data(ui::FoundRole).toInt(), 2);
+    QCOMPARE(tile.data(ui::RecordNumberRole).toInt(), 1);
+}
+
+void TestCollection::clicking_a_thumbnail_chooses_its_record_and_closes() {
+    const QStringList lines = {record_of(0, 0), record_of(1, 1), record_of(2, 2)};
+    ui::CollectionView view(lines);
+    QSignalSpy chosen(&view, &ui::CollectionView::record_chosen);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    // A class not found is no record: clicking it chooses nothing and the window stays.
+    view.tabs()->setCurrentWidget(view.classes_view());
+    QAbstractItemModel* classes = view.classes_view()->model();
+    int missing = 0;
+    while (classes->index(missing, 0).data(ui::FoundRole).toInt() > 0)
+        ++missing;
+    const QModelIndex blank = classes->index(missing, 0);
+    view.classes_view()->scrollTo(blank);
+    QTest::mouseClick(view.classes_view()->viewport(), Qt::LeftButton, {},
+                      view.classes_view()->visualRect(blank).center());
+    QCOMPARE(chosen.count(), 0);
+    QVERIFY(view.isVisible());
+
+    view.tabs()->setCurrentWidget(view.records_view());
+    const QModelIndex second = view.records_view()->model()->index(1, 0);
+    QTest::mouseClick(view.records_view()->viewport(), Qt::LeftButton, {},
+                      view.records_view()->visualRect(second).center());
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 2);
+    QCOMPARE(chosen.at(0).at(1).toStringList(), record_fields(lines[1]));
+    QVERIFY(!view.isVisible());
+}
+
+void TestCollection::exported_svg_and_png_show_the_same_board() {
+    const QString line = collision_record();
+    ui::CollectionView view({line});
+    const QModelIndex index = view.records_view()->model()->index(0, 0);
+    view.copy_record(index); // the menu's other action: the record as stored
+    QCOMPARE(QGuiApplication::clipboard()->text(), line);
+    QTemporaryDir dir;
+    const QString png_path = dir.filePath(QStringLiteral("board.png"));
+    const QString svg_path = dir.filePath(QStringLiteral("board.svg"));
+    QVERIFY(view.export_picture(index, ui::CollectionView::PictureFormat::Png, png_path));
+    QVERIFY(view.export_picture(index, ui::CollectionView::PictureFormat::Svg, svg_path));
+    QString error;
+    QVERIFY(!view.export_picture(index, ui::CollectionView::PictureFormat::Png,
+                                 dir.filePath(QStringLiteral("no/such/folder.png")), &error));
+    QVERIFY(!error.isEmpty());
+
+    const QImage png = QImage(png_path).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(png.size(), QSize(ui::kBoardPictureWidth, ui::kBoardPictureHeight));
+    QSvgRenderer renderer(svg_path);
+    QVERIFY(renderer.isValid());
+    QImage svg(png.size(), QImage::Format_ARGB32);
+    svg.fill(Qt::transparent);
+    {
+        QPainter painter(&svg);
+        renderer.render(&painter);
+    }
+    // Every piece's blue disc, the frame's brown, the ring's red and the bare ground, in both.
+    const SolutionState solution = view.collection().records[0].solution;
+    for (int p = 1; p <= kPieceCount; ++p) {
+        const Point c = slot_centre(solution.slot[p]);
+        const QPoint at(c.x, c.y + 30);
+        QVERIFY2(is_blue(png.pixel(at)) && is_blue(svg.pixel(at)), qPrintable(QString::number(p)));
+    }
+    const QPoint frame(256, 10 + 64); // the lowest point of the second arc along the top
+    QCOMPARE(QColor(png.pixel(frame)), QColor(133, 106, 86));
+    QCOMPARE(QColor(svg.pixel(frame)), QColor(133, 106, 86));
+    QCOMPARE(qAlpha(png.pixel(770, 2)), 0);
+    QCOMPARE(qAlpha(svg.pixel(770, 2)), 0);
+    // And overall: hardly a pixel differs by more than antialiasing would make it.
+    int differing = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const QRgb a = png.pixel(x, y), b = svg.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                    std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b)) >
+                96)
+                ++differing;
+        }
+    QVERIFY2(differing < png.width() * png.height() / 200, qPrintable(QString::number(differing)));
+    const int reds = [&] {
+        int n = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                n += QColor(png.pixel(x, y)) == QColor(255, 0, 0) ? 1 : 0;
+        return n;
+    }();
+    QVERIFY(reds > 100); // the collision ring
+}
+
+void TestCollection::thumbnails_follow_the_pixel_ratio() {
+    const SolutionState& solution = solution_catalog().solutions[0];
+    for (double dpr : {1.0, 2.0}) {
+        ui::BoardThumbnailPainter boards(180, dpr);
+        const QImage image = boards.render(solution);
+        QCOMPARE(image.devicePixelRatio(), dpr);
+        QCOMPARE(image.deviceIndependentSize().toSize(), boards.logical_size());
+        QCOMPARE(image.width(),
+                 int(std::lround(ui::kBoardPictureWidth * 180.0 * dpr / ui::kBoardPictureWidth)));
+        // Drawn at its own resolution: a slot's blue disc where the full picture has it.
+        const double scale = image.width() / double(ui::kBoardPictureWidth);
+        const Point c = slot_centre(7);
+        QVERIFY(is_blue(image.pixel(int(c.x * scale), int((c.y + 30) * scale))));
+        const QImage blank = boards.render_blank();
+        QCOMPARE(qAlpha(blank.pixel(int(c.x * scale), int((c.y + 30) * scale))), 0);
+    }
+}
+
+QTEST_MAIN(TestCollection)
+#include "test_collection.moc"

@@ -1,0 +1,63 @@
+// Saving the picture of a board as a PNG or an SVG file.
+#include "board_export.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "board_picture.h"
+
+namespace plumbrix::ui {
+
+namespace {
+
+// Written whole through a temporary file, so a failed export leaves no half picture behind.
+bool save_bytes(const QByteArray& bytes, const QString& path, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool export_board_png(const SolutionState& solution, const SpikeContact* collision,
+                      const QString& path, QString* error) {
+    QImage image(kBoardPictureWidth, kBoardPictureHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paint_solution(painter, solution, collision);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        if (error)
+            *error = QStringLiteral("the picture could not be encoded");
+        return false;
+    }
+    return save_bytes(bytes, path, error);
+}
+
+bool export_board_svg(const SolutionState& solution, const SpikeContact* collision,
+                      const QString& path, QString* error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(kBoardPictureWidth, kBoardPictureHeight));
+    svg.setViewBox(QRect(0, 0, kBoardPictureWidth, kBoardPictureHeight));
+    svg.setTitle(QStringLiteral("Plumbrix Puzzle No. 5280"));
+    {
+        QPainter painter(&svg);
+        paint_solution(painter, solution, collision);
+    }
+    return save_bytes(bytes, path, error);
+}
+
+} // namespace plumbrix::ui

@@ -1,0 +1,19 @@
+// Saving the picture of a board as a PNG or an SVG file.
+#pragma once
+
+#include <QString>
+
+#include "model/canonical.h"
+#include "model/spikes.h"
+
+namespace plumbrix::ui {
+
+// The board a solution lays (paint_solution), kBoardPictureWidth x kBoardPictureHeight, written to
+// `path`. On failure returns false and sets `error` to the reason.
+bool export_board_png(const SolutionState& solution, const SpikeContact* collision,
+                      const QString& path, QString* error);
+// The same picture as SVG: board and ring as vector shapes, each piece as its drawn picture.
+bool export_board_svg(const SolutionState& solution, const SpikeContact* collision,
+                      const QString& path, QString* error);
+
+} // namespace plumbrix::ui

@@ -1,0 +1,67 @@
+// The optional view of the board's corner points and each slot's hexagon outline.
+#include "board_guides.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "model/corner_points.h"
+
+namespace plumbrix::ui {
+
+namespace {
+const QColor kOutline(60, 80, 130, 170);
+const QColor kDot(30, 30, 30, 230);
+constexpr double kDotRadius = 3.5;
+// The game counts pixel centres at whole numbers; Qt's painter puts them at i + 0.5.
+constexpr double kPixelCentre = 0.5;
+} // namespace
+
+QImage render_corner_guides() {
+    QImage image(kGuidesWidth, kGuidesHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto& points = corner_points();
+    const auto at = [&](int s, int k) {
+        const CornerPoint& p = points[size_t(corner_point_index(s, k))];
+        return QPointF(p.x + kPixelCentre, p.y + kPixelCentre);
+    };
+    // Each hexagon runs through the shared points, so neighbouring outlines coincide.
+    painter.setPen(QPen(kOutline, 1.5, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    for (int s = 1; s <= kSlotCount; ++s) {
+        QPolygonF hexagon;
+        for (int k = 1; k <= kSpikeCount; ++k)
+            hexagon << at(s, k);
+        painter.drawPolygon(hexagon);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kDot);
+    for (const CornerPoint& p : points)
+        painter.drawEllipse(QPointF(p.x + kPixelCentre, p.y + kPixelCentre), kDotRadius,
+                            kDotRadius);
+    return image;
+}
+
+CornerGuideView::CornerGuideView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(kGuidesWidth, kGuidesHeight);
+}
+
+void CornerGuideView::paintEvent(QPaintEvent*) {
+    if (picture_.isNull())
+        picture_ = render_corner_guides();
+    QPainter(this).drawImage(0, 0, picture_);
+}
+
+StatusAnnouncer::StatusAnnouncer(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(1, 1);
+}
+
+void StatusAnnouncer::announce(const QString& text) {
+    if (accessibleName() != text)
+        setAccessibleName(text);
+}
+
+} // namespace plumbrix::ui

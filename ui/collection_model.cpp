@@ -1,0 +1,61 @@
+// The items of the collection window: one per record in file order, or one per symmetry class.
+#include "collection_model.h"
+
+namespace plumbrix::ui {
+
+CollectionModel::CollectionModel(std::shared_ptr<const Collection> collection, Kind kind,
+                                 QObject* parent)
+    : QAbstractListModel(parent), collection_(std::move(collection)), kind_(kind) {}
+
+int CollectionModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid())
+        return 0;
+    return int(kind_ == Kind::Records ? collection_->records.size() : collection_->classes.size());
+}
+
+int CollectionModel::record_row(int item) const {
+    return kind_ == Kind::Records ? item : collection_->classes[size_t(item)].first_record;
+}
+
+const CollectionRecord* CollectionModel::record_at(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return nullptr;
+    const int row = record_row(index.row());
+    return row < 0 ? nullptr : &collection_->records[size_t(row)];
+}
+
+QVariant CollectionModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const CollectionRecord* record = record_at(index);
+    switch (role) {
+    case RecordRowRole:
+        return record_row(index.row());
+    case RecordNumberRole:
+        return record ? record->number : 0;
+    case RecordDateRole:
+        // Read when shown: the general field splitter is too slow to run over thousands at once.
+        return record && !record->line.isEmpty() ? record_date_text(record->line) : QString();
+    case DamageRole:
+        return record ? condition_text(record->condition) : QString();
+    case Qt::ToolTipRole:
+        return record ? record->line : QString();
+    default:
+        break;
+    }
+    if (kind_ != Kind::Classes)
+        return {};
+    const CollectionClass& c = collection_->classes[size_t(index.row())];
+    switch (role) {
+    case ClassNumberRole:
+        return index.row() + 1;
+    case VariantsRole:
+        return c.variants;
+    case FoundRole:
+        return c.found;
+    default:
+        return {};
+    }
+}
+
+} // namespace plumbrix::ui

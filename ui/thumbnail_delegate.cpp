@@ -1,0 +1,140 @@
+// Paints one tile of the collection window.
+#include "thumbnail_delegate.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "collection_model.h"
+
+namespace plumbrix::ui {
+
+namespace {
+
+// A tile: the board picture with a margin around it and two caption lines below.
+constexpr int kBoardWidth = 180;
+constexpr int kMargin = 6;
+constexpr int kLineHeight = 16;
+// Recently shown boards kept, in KiB: some ten screenfuls of tiles at twice the pixel ratio.
+constexpr int kCacheKiB = 24 * 1024;
+
+const QColor kTileGround(246, 242, 236);
+const QColor kTileBorder(133, 106, 86); // the board frame's brown
+const QColor kDamageRed(200, 0, 0);
+
+} // namespace
+
+ThumbnailDelegate::ThumbnailDelegate(QObject* parent) : QStyledItemDelegate(parent) {
+    cache_.setMaxCost(kCacheKiB);
+}
+
+ThumbnailDelegate::~ThumbnailDelegate() = default;
+
+QSize ThumbnailDelegate::tile_size() {
+    const int board_height = kBoardWidth * kBoardPictureHeight / kBoardPictureWidth;
+    return QSize(kBoardWidth + 2 * kMargin, board_height + 3 * kMargin + 2 * kLineHeight);
+}
+
+QSize ThumbnailDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return tile_size();
+}
+
+void ThumbnailDelegate::clear_cache() {
+    cache_.clear();
+}
+
+const QImage& ThumbnailDelegate::board_of(const QModelIndex& index, double dpr) const {
+    if (!boards_ || boards_->device_pixel_ratio() != dpr) {
+        boards_ = std::make_unique<BoardThumbnailPainter>(kBoardWidth, dpr);
+        cache_.clear();
+    }
+    const auto* model = static_cast<const CollectionModel*>(index.model());
+    const qint64 key = (model->kind() == CollectionModel::Kind::Classes ? (qint64(1) << 32) : 0) |
+                       qint64(index.row());
+    if (const QImage* cached = cache_.object(key))
+        return *cached;
+    const CollectionRecord* record = model->record_at(index);
+    last_ = !record || record->condition == RecordCondition::Empty
+                ? boards_->render_blank()
+                : boards_->render(record->solution, record->condition == RecordCondition::Collision
+                                                        ? &record->collision
+                                                        : nullptr);
+    ++drawn_;
+    // The cache shares the picture; one too large for it is simply not kept.
+    cache_.insert(key, new QImage(last_), std::max<int>(1, int(last_.sizeInBytes() / 1024)));
+    return last_;
+}
+
+void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    const auto* model = static_cast<const CollectionModel*>(index.model());
+    const bool classes = model->kind() == CollectionModel::Kind::Classes;
+    const CollectionRecord* record = model->record_at(index);
+    const bool damaged = record && record->condition != RecordCondition::Solved;
+    const bool missing = classes && !record;
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF tile = QRectF(option.rect).adjusted(2, 2, -2, -2);
+    const bool hot = option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus);
+    painter->setPen(QPen(damaged ? kDamageRed : kTileBorder, hot ? 2.5 : 1.0));
+    painter->setBrush(kTileGround);
+    painter->drawRoundedRect(tile, 6, 6);
+
+    const double dpr = painter->device()->devicePixelRatioF();
+    const QImage& board = board_of(index, dpr);
+    const QPoint board_at = option.rect.topLeft() + QPoint(kMargin, kMargin);
+    // A class not found shows only a faint empty board under its question mark.
+    painter->setOpacity(missing ? 0.45 : 1.0);
+    painter->drawImage(board_at, board);
+    painter->setOpacity(1.0);
+    const QRect board_rect(board_at, board.deviceIndependentSize().toSize());
+    if (damaged) {
+        // A red wash tells a damaged record from a solution at a glance.
+        painter->fillRect(board_rect, QColor(255, 0, 0, 40));
+    }
+    if (missing) {
+        QFont big = option.font;
+        big.setPixelSize(board_rect.height() * 2 / 3);
+        big.setBold(true);
+        painter->setFont(big);
+        painter->setPen(kTileBorder);
+        painter->drawText(board_rect, Qt::AlignCenter, QStringLiteral("?"));
+    }
+
+    QFont font = option.font;
+    font.setPixelSize(12);
+    QFont bold = font;
+    bold.setBold(true);
+    const int text_top = board_rect.bottom() + 1 + kMargin;
+    const QRect line1(option.rect.left() + kMargin, text_top, kBoardWidth, kLineHeight);
+    const QRect line2 = line1.translated(0, kLineHeight);
+    painter->setPen(Qt::black);
+    painter->setFont(bold);
+    const QString title = classes
+                              ? QStringLiteral("Class %1").arg(index.data(ClassNumberRole).toInt())
+                              : QStringLiteral("#%1").arg(index.data(RecordNumberRole).toInt());
+    painter->drawText(line1, Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter->setFont(font);
+    if (classes) {
+        if (record)
+            painter->drawText(line1, Qt::AlignRight | Qt::AlignVCenter,
+                              QStringLiteral("#%1").arg(record->number));
+        painter->drawText(line2, Qt::AlignLeft | Qt::AlignVCenter,
+                          QStringLiteral("%1 of %2 variants found")
+                              .arg(index.data(FoundRole).toInt())
+                              .arg(index.data(VariantsRole).toInt()));
+    } else {
+        painter->drawText(line1, Qt::AlignRight | Qt::AlignVCenter,
+                          index.data(RecordDateRole).toString());
+        if (damaged) {
+            painter->setPen(kDamageRed);
+            const QString why = QStringLiteral("damaged: ") + index.data(DamageRole).toString();
+            painter->drawText(
+                line2, Qt::AlignLeft | Qt::AlignVCenter,
+                painter->fontMetrics().elidedText(why, Qt::ElideRight, line2.width()));
+        }
+    }
+    painter->restore();
+}
+
+} // namespace plumbrix::ui
