@@ -4,6 +4,7 @@
 #include <QFile>
 #include <sys/stat.h>
 
+#include "storage/solution_record.h"
 #include "storage/text_file.h"
 
 namespace plumbrix::cli {
@@ -50,6 +51,32 @@ bool write_output(const QString& path, const QStringList& lines, CommandIo& io) 
         return false;
     }
     return true;
+}
+
+std::optional<QString> read_first_record_argument(const QStringList& args, const QString& command,
+                                                  CommandIo& io) {
+    const auto lines = read_single_file_argument(args, command, io);
+    if (!lines)
+        return std::nullopt;
+    // The first line that is not empty, refused when it is no record of the rules' form.
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QString& line = lines->at(i);
+        if (line.isEmpty())
+            continue;
+        // An empty field leaves a piece to be found (a partial board), so it reads as 0 here.
+        QStringList fields = record_fields(line);
+        for (QString& field : fields)
+            if (field.isEmpty())
+                field = QStringLiteral("0");
+        if (const std::optional<QString> problem = record_problem(fields)) {
+            report_error(
+                io, QStringLiteral("%1: Record #%2 %3.").arg(args.at(0)).arg(i + 1).arg(*problem));
+            return std::nullopt;
+        }
+        return line;
+    }
+    report_error(io, QStringLiteral("%1 holds no record").arg(args.at(0)));
+    return std::nullopt;
 }
 
 } // namespace plumbrix::cli

@@ -45,4 +45,9 @@ bool write_output(const QString& path, const QStringList& lines, CommandIo& io);
 std::optional<QStringList> read_single_file_argument(const QStringList& args,
                                                      const QString& command, CommandIo& io);
 
+// The first non-empty line of the one file `args` names, for commands that read one record;
+// nothing after reporting the usage, why the file cannot be read, or that it holds no record.
+std::optional<QString> read_first_record_argument(const QStringList& args, const QString& command,
+                                                  CommandIo& io);
+
 } // namespace plumbrix::cli

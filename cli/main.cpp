@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "challenge_commands.h"
 #include "command.h"
 #include "file_commands.h"
 #include "solver_commands.h"
@@ -18,6 +19,8 @@ namespace {
 std::vector<Command> all_commands() {
     std::vector<Command> commands = file_commands();
     for (Command& c : solver_commands())
+        commands.push_back(std::move(c));
+    for (Command& c : challenge_commands())
         commands.push_back(std::move(c));
     return commands;
 }

@@ -98,24 +98,11 @@ int run_stats(const QStringList& args, CommandIo& io) {
 }
 
 int run_complete(const QStringList& args, CommandIo& io) {
-    const auto lines = read_single_file_argument(args, QStringLiteral("complete"), io);
-    if (!lines)
+    const auto line = read_first_record_argument(args, QStringLiteral("complete"), io);
+    if (!line)
         return kExitUsage;
-    const auto first = std::find_if(lines->begin(), lines->end(),
-                                    [](const QString& line) { return !line.isEmpty(); });
-    if (first == lines->end()) {
-        report_error(io, QStringLiteral("%1 holds no record").arg(args.at(0)));
-        return kExitUsage;
-    }
-    const QStringList fields = record_fields(*first);
-    if (const std::optional<QString> problem = record_problem(fields)) {
-        report_error(io, QStringLiteral("%1: Record #%2 %3.")
-                             .arg(args.at(0))
-                             .arg(first - lines->begin() + 1)
-                             .arg(*problem));
-        return kExitUsage;
-    }
-    const std::optional<SolutionState> full = complete_solution(solution_from_fields(fields));
+    const std::optional<SolutionState> full =
+        complete_solution(solution_from_fields(record_fields(*line)));
     if (!full) {
         io.out << "No solution completes the first record.\n";
         return kExitFindings;

@@ -38,7 +38,25 @@ struct Tables {
     // the slot at position i is filled. reach[i]: points that slots at positions >= i touch.
     std::array<Mask, kSlotCount> closing{};
     std::array<Mask, kSlotCount + 1> reach{};
+    // by_need[i][n]: the pieces (12 standing for 12 and 13) and orientations that cover exactly
+    // the closing points named by n in the slot at search position i, bit j of n standing for
+    // the j-th closing point. A state leaves some closing points bare, and only pieces that
+    // cover exactly those can follow, so the search looks at those alone. Pieces 12 and 13 are
+    // the same shape, so their orientation lists are equal and one index serves both.
+    std::array<std::vector<std::vector<std::pair<int, int>>>, kSlotCount> by_need;
 };
+
+// Bit j set when the j-th point of `closing` (counted from bit 0) is in `points`.
+unsigned closing_pattern(Mask closing, Mask points) {
+    unsigned pattern = 0;
+    for (int j = 0; closing != 0; ++j) {
+        const Mask lowest = closing & (~closing + 1);
+        if (points & lowest)
+            pattern |= 1u << j;
+        closing ^= lowest;
+    }
+    return pattern;
+}
 
 // The corner points: corners joined by a contact are one point. The contacts list joins every
 // corner shared by two or three slots; the 16 corners on the rim of only one slot stay alone.
@@ -116,6 +134,14 @@ Tables build_tables() {
         t.closing[i] = here & ~t.reach[i + 1];
         t.reach[i] = here | t.reach[i + 1];
     }
+    for (int i = 0; i < kSlotCount; ++i) {
+        const int s = kSearchOrder[i];
+        t.by_need[i].resize(size_t(1) << std::popcount(t.closing[i]));
+        for (int p = 1; p <= kPieceCount - 1; ++p)
+            for (size_t o = 0; o < t.masks[s][p].size(); ++o)
+                t.by_need[i][closing_pattern(t.closing[i], t.masks[s][p][o])].push_back(
+                    {p, int(o)});
+    }
     return t;
 }
 
@@ -128,6 +154,9 @@ const Tables& tables() {
 // be much cheaper than a node-based hash set. Key 0 marks an empty cell; keys never are 0.
 class DeadStateSet {
   public:
+    // Precondition: initial_cells is a power of two.
+    explicit DeadStateSet(size_t initial_cells) : cells_(initial_cells, 0) {}
+
     bool contains(std::uint64_t key) const {
         for (size_t i = slot_of(key);; i = (i + 1) & (cells_.size() - 1)) {
             if (cells_[i] == key)
@@ -163,7 +192,7 @@ class DeadStateSet {
                 insert(key);
     }
 
-    std::vector<std::uint64_t> cells_ = std::vector<std::uint64_t>(1 << 12, 0);
+    std::vector<std::uint64_t> cells_;
     size_t size_ = 0;
 };
 
@@ -181,7 +210,10 @@ class Search {
         int orientation = -1; // index into the piece's orientations; -1 for a given piece
     };
 
-    explicit Search(const Tables& t) : t_(t) {}
+    // A search that visits many states (the whole enumeration) starts with room for many dead
+    // ones; a completion of a few pieces sees a few hundred, and clearing a large table would
+    // cost more than the search itself.
+    explicit Search(const Tables& t, size_t dead_cells = 1 << 12) : t_(t), dead_(dead_cells) {}
 
     // A piece already lying in the slot at search position i.
     void fix(int i, int piece) { choice_[i] = {piece, -1}; }
@@ -192,9 +224,13 @@ class Search {
         step(0, used, covered);
     }
 
+    // Search states entered so far, the dead ones that are cut at once included.
+    long nodes() const { return nodes_; }
+
   private:
     // Returns whether any solution lies below this state.
     bool step(int i, unsigned used, Mask covered) {
+        ++nodes_;
         if (i == kSlotCount) {
             stopped_ = !visit_(choice_);
             return true;
@@ -209,24 +245,24 @@ class Search {
             if ((covered & t_.closing[i]) == t_.closing[i])
                 found = step(i + 1, used, covered);
         } else {
-            for (int p = 1; p <= kPieceCount - 1 && !stopped_; ++p) {
+            const auto& candidates =
+                t_.by_need[i][closing_pattern(t_.closing[i], t_.closing[i] & ~covered)];
+            for (size_t c = 0; c < candidates.size() && !stopped_; ++c) {
+                const auto [p, o] = candidates[c];
                 int piece = p;
                 // Pieces 12 and 13 are identical: the first one laid is 12, the next 13.
                 if (p == kPieceCount - 1 && (used & piece_bit(p)))
                     piece = kPieceCount;
                 if (used & piece_bit(piece))
                     continue;
-                const std::vector<Mask>& masks = t_.masks[s][piece];
-                for (size_t o = 0; o < masks.size() && !stopped_; ++o) {
-                    const Mask m = masks[o];
-                    if (m & covered)
-                        continue;
-                    const Mask next = covered | m;
-                    if ((next & t_.closing[i]) != t_.closing[i])
-                        continue;
-                    choice_[i] = {piece, int(o)};
-                    found |= step(i + 1, used | piece_bit(piece), next);
-                }
+                const Mask m = t_.masks[s][piece][size_t(o)];
+                if (m & covered)
+                    continue;
+                const Mask next = covered | m;
+                if ((next & t_.closing[i]) != t_.closing[i])
+                    continue;
+                choice_[i] = {piece, o};
+                found |= step(i + 1, used | piece_bit(piece), next);
             }
             choice_[i] = {};
         }
@@ -240,6 +276,7 @@ class Search {
     std::function<bool(const std::array<Choice, kSlotCount>&)> visit_;
     DeadStateSet dead_;
     bool stopped_ = false;
+    long nodes_ = 0;
 };
 
 SolutionState solution_of_choices(const Tables& t, const std::array<Search::Choice, kSlotCount>& c,
@@ -352,27 +389,40 @@ int count_symmetry_classes(const std::vector<SolutionState>& solutions) {
     return int(representatives.size());
 }
 
-std::optional<SolutionState> complete_solution(const SolutionState& partial) {
-    const Tables& t = tables();
-    Search search(t);
-    unsigned used = 0;
-    Mask covered = 0;
+namespace {
+
+// Fixes the pieces of a partial board that lie in a slot; false when two of them share a slot or
+// a corner point, so that no solution can extend the board.
+bool fix_given_pieces(const Tables& t, const SolutionState& partial, Search& search, unsigned& used,
+                      Mask& covered) {
     PerSlot<int> lying{};
     for (int p = 1; p <= kPieceCount; ++p) {
         const int s = partial.slot[p];
         if (!is_slot(s))
             continue;
         if (lying[s] != 0)
-            return std::nullopt; // two pieces in one slot
+            return false;
         lying[s] = p;
         const Mask m = row_mask(t, s, oriented_spikes(p, partial.angle[p], partial.flipped[p]));
         if (m & covered)
-            return std::nullopt; // two spikes on one point
+            return false;
         covered |= m;
         used |= piece_bit(p);
         const auto* pos = std::find(kSearchOrder.begin(), kSearchOrder.end(), s);
         search.fix(int(pos - kSearchOrder.begin()), p);
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<SolutionState> complete_solution(const SolutionState& partial) {
+    const Tables& t = tables();
+    Search search(t);
+    unsigned used = 0;
+    Mask covered = 0;
+    if (!fix_given_pieces(t, partial, search, used, covered))
+        return std::nullopt;
     std::optional<SolutionState> result;
     search.run(used, covered, [&](const auto& choices) {
         SolutionState base = partial;
@@ -387,6 +437,19 @@ std::optional<SolutionState> complete_solution(const SolutionState& partial) {
         return false;
     });
     return result;
+}
+
+CompletionCount count_completions(const SolutionState& partial, int limit) {
+    const Tables& t = tables();
+    Search search(t, 1 << 8);
+    unsigned used = 0;
+    Mask covered = 0;
+    CompletionCount count;
+    if (!fix_given_pieces(t, partial, search, used, covered))
+        return count;
+    search.run(used, covered, [&](const auto&) { return ++count.completions < limit; });
+    count.nodes = search.nodes();
+    return count;
 }
 
 } // namespace plumbrix

@@ -43,4 +43,15 @@ int count_symmetry_classes(const std::vector<SolutionState>& solutions);
 // it: two pieces in one slot, two spikes on one point, or no way to lay the rest.
 std::optional<SolutionState> complete_solution(const SolutionState& partial);
 
+struct CompletionCount {
+    int completions = 0; // distinct ways found to lay the rest, at most the limit asked for
+    long nodes = 0;      // search states the solver entered: how hard the rest is to find
+};
+
+// Counts the ways to lay the pieces of a partial board that lie in no slot, up to `limit`
+// (the search stops at the limit-th). Ways that differ only by pieces 12 and 13 trading places,
+// or by a symmetric piece turned so that it shows the same spikes, count once. A board with two
+// pieces in one slot or two spikes on one point has none. Precondition: limit >= 1.
+CompletionCount count_completions(const SolutionState& partial, int limit);
+
 } // namespace plumbrix

@@ -1,0 +1,130 @@
+// The subcommand that prints challenges and checks records that complete them.
+#include "challenge_commands.h"
+
+#include <QRegularExpression>
+
+#include "model/challenge.h"
+#include "model/record_loader.h"
+#include "storage/solution_record.h"
+
+namespace plumbrix::cli {
+
+namespace {
+
+// The text a challenge's record carries in place of a date; --check reads the number back.
+QString challenge_label(const Challenge& c) {
+    return QStringLiteral("challenge %1, level %2").arg(c.number).arg(c.level);
+}
+
+// The record of a challenge: the given pieces' fields as a solution record has them, and empty
+// fields for the pieces to find, which the field-splitting rule reads as slot 0 (to be placed).
+QString challenge_record(const Challenge& c) {
+    const QStringList full = record_fields(solution_code(c.givens));
+    QStringList fields;
+    for (int i = 0; i < kCodeFieldCount; ++i) {
+        const int p = i % kPieceCount + 1;
+        fields << (c.is_given(p) ? full.at(i) : QString());
+    }
+    return fields.join(u';') + QStringLiteral(";\"") + challenge_label(c) + u'"';
+}
+
+// The number N in "N", when it names a challenge of the series; 0 otherwise.
+int challenge_number(const QString& text) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n >= 1 && n <= challenge_series().size() ? n : 0;
+}
+
+QString number_list(const std::vector<int>& numbers) {
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    return texts.join(QStringLiteral(", "));
+}
+
+// Why `record` does not solve challenge `c`, or an empty text when it does.
+QString shortfall(const SolutionState& record, const Challenge& c) {
+    if (!agrees_with_givens(record, c.givens)) {
+        std::vector<int> moved;
+        for (int p = 1; p <= kPieceCount; ++p) {
+            SolutionState one;
+            one.slot[p] = c.givens.slot[p];
+            one.angle[p] = c.givens.angle[p];
+            one.flipped[p] = c.givens.flipped[p];
+            if (c.is_given(p) && !agrees_with_givens(record, one))
+                moved.push_back(c.givens.slot[p]);
+        }
+        std::sort(moved.begin(), moved.end());
+        return QStringLiteral("the given pieces of slot(s) %1 are not as given")
+            .arg(number_list(moved));
+    }
+    std::vector<int> unplaced;
+    for (int p = 1; p <= kPieceCount; ++p)
+        if (!is_slot(record.slot[p]))
+            unplaced.push_back(p);
+    if (!unplaced.empty())
+        return QStringLiteral("piece(s) %1 lie in no slot").arg(number_list(unplaced));
+    BoardState state;
+    place_solution(state, record);
+    const CheckResult result = check_placed_solution(state);
+    if (result.outcome != CheckOutcome::Solved)
+        return QString::fromStdString(result.debug_text);
+    return {};
+}
+
+int run_check(const QStringList& args, CommandIo& io) {
+    const auto record = read_first_record_argument(args, QStringLiteral("challenge --check"), io);
+    if (!record)
+        return kExitUsage;
+    const QStringList fields = record_fields(*record);
+    static const QRegularExpression kLabel(QStringLiteral("^challenge (\\d+)(?:,|$)"));
+    const QRegularExpressionMatch match = kLabel.match(record_date(fields));
+    const int number = match.hasMatch() ? challenge_number(match.captured(1)) : 0;
+    if (fields.size() < kRecordFieldCount || number == 0) {
+        report_error(io, QStringLiteral("the first record of %1 names no challenge: its last "
+                                        "field should read \"challenge N\" with N from 1 to %2")
+                             .arg(args.at(0))
+                             .arg(challenge_series().size()));
+        return kExitUsage;
+    }
+    const Challenge c = challenge_series().challenge(number);
+    const QString why = shortfall(solution_from_fields(fields), c);
+    if (!why.isEmpty()) {
+        io.out << "The record does not solve challenge " << number << ": " << why << ".\n";
+        return kExitFindings;
+    }
+    io.out << "The record solves challenge " << number << ".\n";
+    return kExitOk;
+}
+
+int run_challenge(const QStringList& args, CommandIo& io) {
+    if (args.size() >= 1 && args.at(0) == QLatin1String("--check"))
+        return run_check(args.mid(1), io);
+    const int number = args.size() == 1 ? challenge_number(args.at(0)) : 0;
+    if (number == 0) {
+        report_error(io, QStringLiteral("usage: plumbrix-solutions challenge N (N from 1 to %1) "
+                                        "| challenge --check FILE")
+                             .arg(challenge_series().size()));
+        return kExitUsage;
+    }
+    const Challenge c = challenge_series().challenge(number);
+    io.out << challenge_record(c) << '\n';
+    io.err << "challenge " << c.number << ": level " << c.level << " of " << kChallengeLevelCount
+           << ", " << c.number_in_level << " of " << challenge_series().level_size(c.level)
+           << " in its level, " << c.given_count << " pieces given\n";
+    return kExitOk;
+}
+
+} // namespace
+
+std::vector<Command> challenge_commands() {
+    return {
+        {QStringLiteral("challenge"), QStringLiteral("N | --check FILE"),
+         QStringLiteral("print challenge N as a record (empty fields for the pieces to find) "
+                        "and its level, or tell whether the first record of FILE solves the "
+                        "challenge its last field names; exit 1 when it does not"),
+         run_challenge},
+    };
+}
+
+} // namespace plumbrix::cli

@@ -1,0 +1,204 @@
+// Tests of the challenge series: one completion each, by a naive search; levels; a fixed series.
+#include <QTest>
+
+#include "model/challenge.h"
+#include "naive_search.h"
+
+using namespace plumbrix;
+using namespace plumbrix::test;
+
+namespace {
+
+// The given pieces of a challenge plus the pieces `more` of its solution.
+SolutionState with_pieces(const Challenge& c, std::initializer_list<int> more) {
+    SolutionState board = c.givens;
+    for (int p : more) {
+        board.slot[p] = c.solution.slot[p];
+        board.angle[p] = c.solution.angle[p];
+        board.flipped[p] = c.solution.flipped[p];
+    }
+    return board;
+}
+
+SolutionState without_piece(SolutionState board, int p) {
+    board.slot[p] = 0;
+    board.angle[p] = 0;
+    board.flipped[p] = false;
+    return board;
+}
+
+// First, last and evenly spread challenges of every level.
+std::vector<int> sample_numbers(const ChallengeSeries& series) {
+    std::vector<int> numbers;
+    for (int level = 1; level <= kChallengeLevelCount; ++level) {
+        const int first = series.first_of_level(level);
+        const int last = first + series.level_size(level) - 1;
+        for (int n = first; n < last; n += 199)
+            numbers.push_back(n);
+        numbers.push_back(last);
+    }
+    return numbers;
+}
+
+} // namespace
+
+class TestChallenge : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void sampleHasExactlyOneCompletion();
+    void levelsGiveFewerPiecesAndRiseInEffort();
+    void fewestGivensCannotLoseAPiece();
+    void seriesIsTheSameInTwoGenerations();
+    void uniquenessOfPartialBoards();
+    void givensCompareByKindAndSpikes();
+};
+
+void TestChallenge::sampleHasExactlyOneCompletion() {
+    const ChallengeSeries& series = challenge_series();
+    NaiveSearch naive;
+    for (int n : sample_numbers(series)) {
+        const Challenge c = series.challenge(n);
+        QCOMPARE(c.number, n);
+        const std::vector<Layout> found = naive.run(layout_of(c.givens));
+        QVERIFY2(
+            found.size() == 1,
+            qPrintable(QStringLiteral("challenge %1: %2 completions").arg(n).arg(found.size())));
+        QVERIFY(found.front() == layout_of(c.solution));
+        QVERIFY(has_unique_completion(c.givens));
+        int given = 0;
+        for (int p = 1; p <= kPieceCount; ++p)
+            given += c.is_given(p) ? 1 : 0;
+        QCOMPARE(c.given_count, given);
+        QVERIFY(agrees_with_givens(c.solution, c.givens));
+    }
+}
+
+void TestChallenge::levelsGiveFewerPiecesAndRiseInEffort() {
+    const ChallengeSeries& series = challenge_series();
+    QCOMPARE(series.level_size(1) * kChallengeLevelCount, series.size());
+    QCOMPARE(series.level_size(1), 1797); // one challenge per class of solutions in each level
+    std::vector<int> smallest(kChallengeLevelCount + 1, kPieceCount);
+    std::vector<int> largest(kChallengeLevelCount + 1, 0);
+    for (int level = 1; level <= kChallengeLevelCount; ++level) {
+        long effort = 0;
+        const int first = series.first_of_level(level);
+        for (int n = first; n < first + series.level_size(level); ++n) {
+            const Challenge c = series.challenge(n);
+            QCOMPARE(c.level, level);
+            QCOMPARE(series.level_of(n), level);
+            QCOMPARE(c.number_in_level, n - first + 1);
+            QVERIFY(c.effort >= effort);
+            effort = c.effort;
+            smallest[level] = std::min(smallest[level], c.given_count);
+            largest[level] = std::max(largest[level], c.given_count);
+        }
+    }
+    for (int level = 2; level <= kChallengeLevelCount; ++level) {
+        QVERIFY(smallest[level] < smallest[level - 1]);
+        QVERIFY(largest[level] < largest[level - 1]);
+    }
+    QCOMPARE(smallest[kChallengeLevelCount], series.smallest_given_count());
+}
+
+void TestChallenge::fewestGivensCannotLoseAPiece() {
+    const ChallengeSeries& series = challenge_series();
+    const int first = series.first_of_level(kChallengeLevelCount);
+    for (int n = first; n <= series.size(); n += 97) {
+        const Challenge c = series.challenge(n);
+        for (int p = 1; p <= kPieceCount; ++p)
+            if (c.is_given(p))
+                QVERIFY2(!has_unique_completion(without_piece(c.givens, p)),
+                         qPrintable(QStringLiteral("challenge %1 piece %2").arg(n).arg(p)));
+    }
+}
+
+void TestChallenge::seriesIsTheSameInTwoGenerations() {
+    // Two series made from nothing, as two runs of the program would.
+    const ChallengeSeries one;
+    const ChallengeSeries two;
+    QCOMPARE(one.size(), two.size());
+    QCOMPARE(one.smallest_given_count(), two.smallest_given_count());
+    std::vector<Challenge> forward;
+    for (int n = 1; n <= two.size(); ++n)
+        forward.push_back(two.challenge(n));
+    // The other series is asked from its last level on: the order of asking changes nothing.
+    for (int n = one.size(); n >= 1; --n) {
+        const Challenge a = one.challenge(n);
+        const Challenge& b = forward[size_t(n - 1)];
+        QCOMPARE(a.givens, b.givens);
+        QCOMPARE(a.solution, b.solution);
+        QCOMPARE(a.effort, b.effort);
+    }
+}
+
+void TestChallenge::uniquenessOfPartialBoards() {
+    const Challenge c = challenge_series().challenge(challenge_series().size());
+    int first_given = 1;
+    while (!c.is_given(first_given))
+        ++first_given;
+    // A piece to find that shows other spikes when turned by one step.
+    const auto turned_row = [&](int p, int steps) {
+        return oriented_spikes(p, c.solution.angle[p] + 60 * steps, c.solution.flipped[p]);
+    };
+    int first_free = 1;
+    while (c.is_given(first_free) || turned_row(first_free, 1) == turned_row(first_free, 0))
+        ++first_free;
+    SolutionState wrong = c.solution; // every piece placed, that one turned
+    wrong.angle[first_free] = (wrong.angle[first_free] + 60) % 360;
+    SolutionState shared = c.givens; // a free piece put into a given piece's slot
+    shared.slot[first_free] = c.givens.slot[first_given];
+
+    struct Case {
+        const char* name;
+        SolutionState board;
+        bool unique;
+    };
+    const Case cases[] = {
+        {"givens", c.givens, true},
+        {"full solution", c.solution, true},
+        {"givens and more of the solution", with_pieces(c, {1, 2, 3}), true},
+        {"empty board", SolutionState{}, false},
+        {"a given taken away", without_piece(c.givens, first_given), false},
+        {"full board that is no solution", wrong, false},
+        {"two pieces in one slot", shared, false},
+    };
+    for (const Case& k : cases) {
+        QVERIFY2(has_unique_completion(k.board) == k.unique, k.name);
+        // The naive search lays one piece per slot, so it cannot be shown the shared slot.
+        if (!(k.board == shared))
+            QVERIFY2((NaiveSearch().run(layout_of(k.board)).size() == 1) == k.unique, k.name);
+    }
+}
+
+void TestChallenge::givensCompareByKindAndSpikes() {
+    const Challenge c = challenge_series().challenge(42);
+    SolutionState exchanged = c.solution; // 12 and 13 trade places: the same board to a player
+    std::swap(exchanged.slot[12], exchanged.slot[13]);
+    std::swap(exchanged.angle[12], exchanged.angle[13]);
+    std::swap(exchanged.flipped[12], exchanged.flipped[13]);
+    QVERIFY(agrees_with_givens(exchanged, c.givens));
+    QVERIFY(agrees_with_givens(c.solution, SolutionState{}));
+
+    // Any angle that shows the same spikes is as good; one that shows others is not.
+    for (int p = 1; p <= kPieceCount; ++p) {
+        if (!c.is_given(p))
+            continue;
+        for (int angle = 0; angle < 360; angle += 60) {
+            for (bool flipped : {false, true}) {
+                SolutionState turned = c.solution;
+                turned.angle[p] = angle;
+                turned.flipped[p] = flipped;
+                const bool same = oriented_spikes(p, angle, flipped) ==
+                                  oriented_spikes(p, c.solution.angle[p], c.solution.flipped[p]);
+                QCOMPARE(agrees_with_givens(turned, c.givens), same);
+            }
+        }
+        SolutionState gone = c.solution;
+        gone.slot[p] = 0;
+        QVERIFY(!agrees_with_givens(gone, c.givens));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestChallenge)
+#include "tst_challenge.moc"
