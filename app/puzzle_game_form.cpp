@@ -228,7 +228,14 @@ void PuzzleGameForm::FormCreate() {
         Piece[p]->setCursor(ui::grab_cursor());
     reset_game();
     update_move_buttons();
-    refresh_progress();
+    // The figures need every solution enumerated once (some 40 ms): that waits until the window
+    // is up, unless a player change or a hint needs them first.
+    held_.clear();
+    ProgressLabel->clear();
+    QTimer::singleShot(0, this, [this] {
+        if (held_.empty())
+            refresh_progress();
+    });
     OutputImage->set_picture(ui::slideshow_picture());
     give_keys_to_the_game();
 }

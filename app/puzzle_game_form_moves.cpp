@@ -124,6 +124,8 @@ void PuzzleGameForm::HintButtonClick() {
     if (moves_locked())
         return;
     finish_animations();
+    if (held_.empty())
+        refresh_progress(); // the hint prefers solutions the collection lacks
     const Hint hint = find_hint(state, held_);
     switch (hint.outcome) {
     case HintOutcome::Place:

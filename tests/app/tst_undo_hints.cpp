@@ -287,7 +287,7 @@ void TestUndoHints::progressFollowsSavesAndPlayers() {
                 "\r\nnot a record\r\n")
                    .toUtf8());
     PuzzleGameForm& form = fixture.restart();
-    QCOMPARE(form.ProgressLabel->text(), progress(1, 1));
+    QTRY_COMPARE(form.ProgressLabel->text(), progress(1, 1)); // once the window is up
 
     add_player(form, QStringLiteral("Ann"));
     QCOMPARE(form.ProgressLabel->text(), progress(0, 0));
