@@ -157,8 +157,10 @@ void PuzzleGameForm::set_marked_pieces(std::vector<int> pieces) {
     for (int p : marked_pieces_)
         Piece[p]->invalidate();
     marked_pieces_ = std::move(pieces);
-    for (int p : marked_pieces_)
+    for (int p : marked_pieces_) {
         Piece[p]->rebuild();
+        bring_to_front(Piece[p]); // its outline reaches over the neighbouring slots
+    }
 }
 
 void PuzzleGameForm::update_move_buttons() {
