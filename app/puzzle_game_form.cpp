@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "storage/data_folder.h"
@@ -69,9 +70,11 @@ void PuzzleGameForm::create_controls() {
         piece->look = [this, p] {
             const bool selected = state.selected_piece == p;
             ui::PieceLook look;
-            look.angle = selected ? shown_angle : state.piece_angle[p];
+            look.angle = selected ? motion_.shown_angle : state.piece_angle[p];
             look.flipped = state.piece_is_flipped[p];
             look.selected = selected;
+            look.marked =
+                std::find(marked_pieces_.begin(), marked_pieces_.end(), p) != marked_pieces_.end();
             look.pivot_offset = p == 6 ? 0.6 : 0.5; // piece 6 has always turned about 99.4
             look.locked = is_given(p);
             return look;
@@ -110,6 +113,14 @@ void PuzzleGameForm::create_controls() {
         place(new ui::GradientButton(QStringLiteral("New game"), client), 928, 224, 132, 44);
     ShowSavedSolutionsButton = place(
         new ui::GradientButton(QStringLiteral("Show saved solutions"), client), 1096, 224, 224, 44);
+    // Undo and redo stand below Flip and New game, Hint right of the collection button below the
+    // slideshow button, in the free room above the tray; the progress line lies below them.
+    UndoButton = place(new ui::GradientButton(QStringLiteral("Undo"), client), 768, 320, 132, 44);
+    RedoButton = place(new ui::GradientButton(QStringLiteral("Redo"), client), 928, 320, 132, 44);
+    HintButton = place(new ui::GradientButton(QStringLiteral("Hint"), client), 1340, 320, 84, 44);
+    ProgressLabel = place(new ui::RoundedLabel(18, client), 768, 388, 656, 40);
+    ProgressLabel->set_background(QColor(133, 106, 86));
+    collision_rings.push_back(ErrorCircleImage);
     PlayerSelectComboBox = place(new ui::PlayerSelector(client), 704, 8, 720, 49);
     ui::style_player_selector(PlayerSelectComboBox);
     AddDeletePlayerButton =
@@ -122,15 +133,20 @@ void PuzzleGameForm::create_controls() {
     setTabOrder(PieceRotationTrackBar, FixButton);
     setTabOrder(FixButton, PlayerSelectComboBox);
     setTabOrder(PlayerSelectComboBox, PlayerNameEdit);
-    for (QWidget* w : {static_cast<QWidget*>(FlipButton), static_cast<QWidget*>(NewGameButton),
-                       static_cast<QWidget*>(ShowSavedSolutionsButton),
-                       static_cast<QWidget*>(AddDeletePlayerButton)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(FlipButton), static_cast<QWidget*>(NewGameButton),
+          static_cast<QWidget*>(ShowSavedSolutionsButton),
+          static_cast<QWidget*>(AddDeletePlayerButton), static_cast<QWidget*>(UndoButton),
+          static_cast<QWidget*>(RedoButton), static_cast<QWidget*>(HintButton)})
         w->setFocusPolicy(Qt::NoFocus);
 
     connect(FlipButton, &QPushButton::clicked, this, [this] { FlipButtonClick(); });
     connect(NewGameButton, &QPushButton::clicked, this, [this] { NewGameButtonClick(); });
     connect(ShowSavedSolutionsButton, &QPushButton::clicked, this,
             [this] { ShowSavedSolutionsButtonClick(); });
+    connect(UndoButton, &QPushButton::clicked, this, [this] { UndoButtonClick(); });
+    connect(RedoButton, &QPushButton::clicked, this, [this] { RedoButtonClick(); });
+    connect(HintButton, &QPushButton::clicked, this, [this] { HintButtonClick(); });
     connect(FixButton, &QPushButton::clicked, this, [this] { FixButtonClick(); });
     connect(AddDeletePlayerButton, &QPushButton::clicked, this,
             [this] { AddDeletePlayerButtonClick(); });
@@ -201,12 +217,10 @@ void PuzzleGameForm::FormCreate() {
 
     state = BoardState{};
     solution_date.clear();
-    shown_angle = target_angle = turn_step = turn_difference = 0;
-    turn_speed = 5;
-    free_angle = cursor_angle = grab_angle_offset = 0.0;
-    rotate_grab = left_drag = false;
-    grab_x = grab_y = grab_distance = 0;
-    snap_steps = 10.0;
+    motion_ = PieceMotion{};
+    history_.clear();
+    marked_pieces_.clear();
+    pending_check_.reset();
     collision_angle = 0.0;
     slideshow_index = 0;
     qApp->installEventFilter(this); // the window sees every key before the focused control
@@ -217,6 +231,15 @@ void PuzzleGameForm::FormCreate() {
     for (int p = 1; p <= kPieceCount; ++p)
         Piece[p]->setCursor(ui::grab_cursor());
     reset_game();
+    update_move_buttons();
+    // The figures need every solution enumerated once (some 40 ms): that waits until the window
+    // is up, unless a player change or a hint needs them first.
+    held_.clear();
+    ProgressLabel->clear();
+    QTimer::singleShot(0, this, [this] {
+        if (held_.empty())
+            refresh_progress();
+    });
     OutputImage->set_picture(ui::slideshow_picture());
     give_keys_to_the_game();
 }
@@ -250,7 +273,8 @@ bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
     const QObject* handle = windowHandle();
     if (event->type() == QEvent::KeyPress && handle && watched == handle &&
         !qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-        FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+        FormKeyDown(static_cast<QKeyEvent*>(event)->key(),
+                    static_cast<QKeyEvent*>(event)->modifiers());
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -15,12 +15,16 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "app/animation_timer.h"
 #include "app/messages.h"
+#include "app/piece_motion.h"
 #include "model/board_check.h"
 #include "model/board_state.h"
 #include "model/move.h"
+#include "model/move_history.h"
+#include "model/solution_catalog.h"
 #include "storage/data_folder.h"
 #include "storage/players.h"
 #include "ui/challenge_dialog.h"
@@ -48,27 +52,6 @@ class PuzzleGameForm : public QMainWindow {
     BoardState state;
     QString solution_date; // "YYYY-MM-DD   hh:mm", a stored date, "date unknown", or empty
 
-    // Interaction working values (dragging, turning).
-    int shown_angle = 0;
-    int target_angle = 0;
-    int turn_step = 0;
-    int turn_speed = 5;
-    int turn_difference = 0;
-    double free_angle = 0.0;
-    double cursor_angle = 0.0;
-    double grab_angle_offset = 0.0;
-    bool rotate_grab = false;
-    bool left_drag = false;
-    bool rim_moved_ = false; // a rim press was followed by a move before its release
-    int grab_x = 0;
-    int grab_y = 0;
-    int grab_distance = 0;
-    QPoint drag_offset; // pointer minus the pressed control's top-left, in client coordinates
-    double snap_steps = 10.0;
-    double snap_x = 0.0;
-    double snap_y = 0.0;
-    double snap_step_x = 0.0;
-    double snap_step_y = 0.0;
     double collision_angle = 0.0;
     int slideshow_index = 0;
     int title_pause_ms = 3000; // the slideshow's title pause; tests shorten it (0: none)
@@ -97,6 +80,12 @@ class PuzzleGameForm : public QMainWindow {
     ui::GradientButton* FlipButton = nullptr;
     ui::GradientButton* NewGameButton = nullptr;
     ui::GradientButton* ShowSavedSolutionsButton = nullptr;
+    ui::GradientButton* UndoButton = nullptr;
+    ui::GradientButton* RedoButton = nullptr;
+    ui::GradientButton* HintButton = nullptr;
+    ui::RoundedLabel* ProgressLabel = nullptr; // the selected player's share of all solutions
+    // One red ring per collision the last board check found; ErrorCircleImage is the first.
+    std::vector<ui::ErrorCircleView*> collision_rings;
     ui::PlayerSelector* PlayerSelectComboBox = nullptr;
     ui::GradientButton* AddDeletePlayerButton = nullptr;
     QLineEdit* PlayerNameEdit = nullptr;
@@ -117,7 +106,8 @@ class PuzzleGameForm : public QMainWindow {
 
     // --- rules on screen (puzzle_game_form_rules.cpp) ------------------------------------------
     void check_board(int p, int s);
-    void check_spike_collision(const SpikeContact& contact); // marks a found collision
+    void check_spike_collision(const SpikeContact& contact); // marks every collision found
+    void hide_collision_rings();
     void save_solution();
     void normalize_orientation();
 
@@ -152,7 +142,33 @@ class PuzzleGameForm : public QMainWindow {
     void show_solution_step(int direction);
     void NewGameButtonClick();
     void FixButtonClick();
-    bool FormKeyDown(int key); // true when the key did something here (it still goes on)
+    bool FormKeyDown(int key,
+                     Qt::KeyboardModifiers modifiers =
+                         Qt::NoModifier); // true when the key did something here (it still goes on)
+
+    // --- moves, undo, redo, hints, progress (puzzle_game_form_moves.cpp) -----------------------
+    // Every change of the board by the player goes through play_move: the move is applied and
+    // recorded and the controls follow. With `glide_all` (undo, redo, hints) every piece that
+    // moved glides and the board check is the one the step names; without it the mouse already
+    // carried the piece: a piece placed into a slot glides there, a settled turn turns, others
+    // jump, and the check runs for `check_slot` (0: none).
+    void play_move(const Move& move, bool glide_all, int check_slot = -1);
+    void UndoButtonClick();
+    void RedoButtonClick();
+    void HintButtonClick();
+    bool moves_locked() const; // slideshow, locked pieces, a press being held
+    void update_move_buttons();
+    void show_move_buttons(bool shown);
+    void refresh_progress(); // the selected player's figures, from the solutions file
+    void refresh_progress_from(const QStringList& lines); // the file's lines, read already
+    const MoveHistory& history() const { return history_; }
+    const std::vector<int>& marked_pieces() const { return marked_pieces_; }
+    const HeldSolutions& held() const { return held_; }
+
+    // The dragging and turning working values, for reading; set_rim_angle puts an exact angle
+    // where a rim drag would leave one.
+    const PieceMotion& motion() const { return motion_; }
+    void set_rim_angle(double degrees) { motion_.free_angle = degrees; }
 
     // --- help, corner points, screen readers (puzzle_game_form_access.cpp) --------------------
     ui::GradientButton* HelpButton = nullptr;
@@ -204,13 +220,15 @@ class PuzzleGameForm : public QMainWindow {
 
   private:
     void show_board(const BoardLayout& layout); // the state takes the layout, the controls follow
-    void lay_givens();
+    BoardLayout givens_layout(); // the running challenge's given pieces alone; sets given_
     void show_challenge_controls();
     int challenge_number_ = 0;
     PerPiece<bool> given_{};
-    BoardLayout normal_board_; // the normal game's board while a challenge runs
-    int kept_challenge_ = 0;   // a challenge left for the normal game, 0 when none
-    BoardLayout kept_board_;   // its board
+    BoardLayout normal_board_;   // the normal game's board while a challenge runs
+    int kept_challenge_ = 0;     // a challenge left for the normal game, 0 when none
+    BoardLayout kept_board_;     // its board
+    MoveHistory normal_history_; // the normal game's undo steps while a challenge runs
+    MoveHistory kept_history_;   // the kept challenge's
     QPointer<ui::ChallengeDialog> challenge_dialog_;
 
   public:
@@ -253,6 +271,17 @@ class PuzzleGameForm : public QMainWindow {
     qint64 slideshow_file_size_ = -1;
     QDateTime slideshow_file_time_;
     int pressed_piece_ = 0; // the piece the press being held acts on, 0 = none
+    void show_step(const StepResult& step, bool glide_all, int check_slot, bool turn_selected);
+    void start_glides(const std::vector<int>& pieces); // each to its state.piece_position
+    void run_pending_check();
+    void set_marked_pieces(std::vector<int> pieces);
+
+    PieceMotion motion_;
+    MoveHistory history_;
+    HeldSolutions held_;
+    std::vector<int> marked_pieces_; // pieces a hint outlined: taking them off frees the board
+    // The board check owed when the running glide or turn ends: {piece, slot}.
+    std::optional<std::pair<int, int>> pending_check_;
     QString announced_piece_names_[kPieceCount + 1];
     bool accessibility_refresh_pending_ = false;
 };

@@ -87,13 +87,17 @@ void PuzzleGameForm::ChallengesButtonClick() {
 void PuzzleGameForm::show_board(const BoardLayout& layout) {
     MoveToNearestSlotAnimationTimer.set_enabled(false);
     RotateToNearest60angleAnimationTimer.set_enabled(false);
+    motion_.glides.clear();
+    pending_check_.reset();
+    set_marked_pieces({});
     restore_layout(state, layout);
     DebugLabel->clear();
-    ErrorCircleImage->hide();
+    hide_collision_rings();
     OutputLabel->hide();
     DateLabel->hide();
     solution_date.clear();
-    shown_angle = is_piece(state.selected_piece) ? state.piece_angle[state.selected_piece] : 0;
+    motion_.shown_angle =
+        is_piece(state.selected_piece) ? state.piece_angle[state.selected_piece] : 0;
     for (int p = 1; p <= kPieceCount; ++p) {
         Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
         // A given piece cannot be picked up, so it does not offer the hand.
@@ -110,10 +114,11 @@ void PuzzleGameForm::show_board(const BoardLayout& layout) {
             break;
         }
     show_challenge_controls();
+    update_move_buttons();
 }
 
-// Every piece to the tray, then the given pieces each into its slot at its angle and mirror.
-void PuzzleGameForm::lay_givens() {
+// Every piece in the tray but the given ones, each in its slot at its angle and mirror.
+BoardLayout PuzzleGameForm::givens_layout() {
     const Challenge c = challenge_series().challenge(challenge_number_);
     BoardState board;
     plumbrix::reset_game(board);
@@ -126,7 +131,7 @@ void PuzzleGameForm::lay_givens() {
     BoardLayout layout = layout_of(board);
     layout.selected_piece = 0;
     layout.selected_slot = 0;
-    show_board(layout);
+    return layout;
 }
 
 void PuzzleGameForm::start_challenge(int number) {
@@ -137,19 +142,25 @@ void PuzzleGameForm::start_challenge(int number) {
     if (state.slideshow_running || title_pause_timer.isActive())
         ShowSavedSolutionsButtonClick();
     finish_animations();
-    if (challenge_number_ == 0)
+    if (challenge_number_ == 0) { // the normal game waits with its undo steps
         normal_board_ = layout_of(state);
+        normal_history_ = history_;
+    }
     const bool coming_back = number == kept_challenge_;
     challenge_number_ = number;
     kept_challenge_ = 0;
-    if (!coming_back) {
-        lay_givens();
-        return;
+    if (coming_back) {
+        history_ = kept_history_;
+        const Challenge c = series.challenge(number);
+        for (int p = 1; p <= kPieceCount; ++p)
+            given_[p] = c.is_given(p);
+        show_board(kept_board_);
+    } else {
+        // Undo goes back no further than the given pieces.
+        history_.clear();
+        show_board(givens_layout());
     }
-    const Challenge c = series.challenge(number);
-    for (int p = 1; p <= kPieceCount; ++p)
-        given_[p] = c.is_given(p);
-    show_board(kept_board_);
+    kept_history_.clear();
 }
 
 void PuzzleGameForm::LeaveChallengeButtonClick() {
@@ -158,14 +169,23 @@ void PuzzleGameForm::LeaveChallengeButtonClick() {
     finish_animations();
     kept_challenge_ = challenge_number_;
     kept_board_ = layout_of(state);
+    kept_history_ = history_;
     challenge_number_ = 0;
     given_ = {};
+    history_ = normal_history_;
+    normal_history_.clear();
     show_board(normal_board_);
 }
 
+// One step on the move path, so undo brings back the board the new game took away.
 void PuzzleGameForm::restart_challenge() {
-    if (challenge_number_ != 0)
-        lay_givens();
+    if (challenge_number_ == 0 || moves_locked())
+        return;
+    finish_animations();
+    set_marked_pieces({});
+    hide_collision_rings();
+    show_step(history_.jump(state, Move::new_game(), givens_layout()), false, -1, false);
+    update_move_buttons();
 }
 
 int PuzzleGameForm::open_slot(int s) const {

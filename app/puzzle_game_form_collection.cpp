@@ -51,8 +51,10 @@ bool PuzzleGameForm::CollectionKeyDown(int key) {
 
 void PuzzleGameForm::load_collection_record(const QStringList& record_fields) {
     LeaveChallengeButtonClick(); // a running challenge keeps its board for later
-    MoveToNearestSlotAnimationTimer.set_enabled(false);
-    RotateToNearest60angleAnimationTimer.set_enabled(false);
+    // The board the record replaces comes back with one undo: it is taken as the player sees it.
+    finish_animations();
+    set_marked_pieces({});
+    const BoardLayout before = layout_of(state);
     DebugLabel->clear();
     state.selected_piece = 0;
     state.selected_slot = 0;
@@ -62,6 +64,8 @@ void PuzzleGameForm::load_collection_record(const QStringList& record_fields) {
     load_solution_record(record_fields);
     state.slideshow_running = false;
     DateLabel->setText(solution_date);
+    history_.record(before, layout_of(state));
+    update_move_buttons();
 }
 
 } // namespace plumbrix

@@ -1,6 +1,7 @@
 // Play with the mouse: pressing, dragging and dropping pieces into slots, turning them by the
 // rim, the glide and turn animations, and mirroring the selected piece.
 #include <cmath>
+#include <utility>
 
 #include "app/puzzle_game_form.h"
 #include "ui/pictures.h"
@@ -62,7 +63,9 @@ bool PuzzleGameForm::drop_would_be_lost(QPoint left_top) const {
           static_cast<const QWidget*>(PlayerNameEdit), static_cast<const QWidget*>(FixButton),
           static_cast<const QWidget*>(FlipButton), static_cast<const QWidget*>(NewGameButton),
           static_cast<const QWidget*>(ShowSavedSolutionsButton),
-          static_cast<const QWidget*>(HelpButton), static_cast<const QWidget*>(CollectionButton),
+          static_cast<const QWidget*>(UndoButton), static_cast<const QWidget*>(RedoButton),
+          static_cast<const QWidget*>(HintButton), static_cast<const QWidget*>(HelpButton),
+          static_cast<const QWidget*>(CollectionButton),
           static_cast<const QWidget*>(ChallengesButton),
           static_cast<const QWidget*>(LeaveChallengeButton),
           static_cast<const QWidget*>(ChallengeLabel)})
@@ -75,12 +78,13 @@ bool PuzzleGameForm::drop_would_be_lost(QPoint left_top) const {
 
 // The pointer relative to the centre of piece n, with x mirrored on a flipped piece so that the
 // rim of a mirrored picture follows the pointer the same way round.
-static void compute_grab_point(PuzzleGameForm& form, int n, QPointF global) {
+static void compute_grab_point(PieceMotion& motion, const PuzzleGameForm& form, int n,
+                               QPointF global) {
     const QPoint local = form.Piece[n]->mapFromGlobal(global).toPoint();
-    form.grab_x = local.x() - piece_half_size;
-    form.grab_y = local.y() - piece_half_size;
+    motion.grab_x = local.x() - piece_half_size;
+    motion.grab_y = local.y() - piece_half_size;
     if (form.state.piece_is_flipped[n])
-        form.grab_x = -form.grab_x;
+        motion.grab_x = -motion.grab_x;
 }
 
 void PuzzleGameForm::PieceMouseDown(int n, QPointF global) {
@@ -88,32 +92,35 @@ void PuzzleGameForm::PieceMouseDown(int n, QPointF global) {
         return;
     // The board check must have seen what the player sees before anything else changes.
     finish_animations();
-    ErrorCircleImage->hide();
+    hide_collision_rings();
+    set_marked_pieces({});
 
+    PieceMotion& m = motion_;
     ui::PieceView* control = Piece[n];
     state.selected_piece = n;
     state.selected_slot = state.piece_slot_address[n];
-    drag_offset = centralWidget()->mapFromGlobal(global).toPoint() - control->pos();
+    m.drag_offset = centralWidget()->mapFromGlobal(global).toPoint() - control->pos();
+    m.lifted_from = state.piece_position[n];
     control->setCursor(ui::grabbing_cursor());
     bring_to_front(control);
     {
         const QSignalBlocker quiet(PieceRotationTrackBar);
         PieceRotationTrackBar->setValue(state.piece_angle[n]);
     }
-    shown_angle = state.piece_angle[n];
+    m.shown_angle = state.piece_angle[n];
 
-    compute_grab_point(*this, n, global);
+    compute_grab_point(m, *this, n, global);
     const qint64 squares =
-        static_cast<qint64>(grab_x) * grab_x + static_cast<qint64>(grab_y) * grab_y;
-    grab_distance = round_even(std::sqrt(static_cast<double>(squares)));
-    rim_moved_ = false;
-    if (grab_distance > inner_radius) {
-        rotate_grab = true;
-        grab_angle_offset = angle_of_point(grab_x, grab_y) - state.piece_angle[n];
-        if (grab_angle_offset > 180)
-            grab_angle_offset -= 360;
+        static_cast<qint64>(m.grab_x) * m.grab_x + static_cast<qint64>(m.grab_y) * m.grab_y;
+    m.grab_distance = round_even(std::sqrt(static_cast<double>(squares)));
+    m.rim_moved = false;
+    if (m.grab_distance > inner_radius) {
+        m.rotate_grab = true;
+        m.grab_angle_offset = angle_of_point(m.grab_x, m.grab_y) - state.piece_angle[n];
+        if (m.grab_angle_offset > 180)
+            m.grab_angle_offset -= 360;
     } else {
-        rotate_grab = false;
+        m.rotate_grab = false;
     }
     redraw_all_pieces();
 }
@@ -123,24 +130,27 @@ void PuzzleGameForm::PieceMouseMove(int n, QPointF global, Qt::MouseButtons butt
     if (piece_handlers_locked() || MoveToNearestSlotAnimationTimer.enabled() ||
         RotateToNearest60angleAnimationTimer.enabled())
         return;
+    PieceMotion& m = motion_;
     // Only the left button alone drags: Shift, Ctrl or Alt, or a second button, freeze the piece.
-    left_drag = buttons == Qt::LeftButton && modifiers == Qt::NoModifier;
-    if (!left_drag)
+    m.left_drag = buttons == Qt::LeftButton && modifiers == Qt::NoModifier;
+    if (!m.left_drag)
         return;
-    if (!rotate_grab) {
-        move_piece_control(n, centralWidget()->mapFromGlobal(global).toPoint() - drag_offset);
+    if (!m.rotate_grab) {
+        move_piece_control(n, centralWidget()->mapFromGlobal(global).toPoint() - m.drag_offset);
         return;
     }
-    compute_grab_point(*this, n, global);
-    cursor_angle = angle_of_point(grab_x, grab_y);
-    free_angle = cursor_angle - grab_angle_offset;
-    if (free_angle > 180)
-        free_angle -= 360;
-    rim_moved_ = true;
-    shown_angle = round_even(free_angle);
+    compute_grab_point(m, *this, n, global);
+    m.cursor_angle = angle_of_point(m.grab_x, m.grab_y);
+    m.free_angle = m.cursor_angle - m.grab_angle_offset;
+    if (m.free_angle > 180)
+        m.free_angle -= 360;
+    m.rim_moved = true;
+    m.shown_angle = round_even(m.free_angle);
     redraw_selected_piece();
 }
 
+// A release ends in one move: a drop into a slot (the slot's occupant going to the tray), off
+// the board, or back to the tray, or a turn settling at the nearest multiple of 60 degrees.
 void PuzzleGameForm::PieceMouseUp(int n, QPointF /*global*/) {
     if (piece_handlers_locked())
         return;
@@ -149,103 +159,109 @@ void PuzzleGameForm::PieceMouseUp(int n, QPointF /*global*/) {
     if (MoveToNearestSlotAnimationTimer.enabled() || RotateToNearest60angleAnimationTimer.enabled())
         return;
 
-    if (!rotate_grab) {
-        state.selected_slot = 0;
-        remove_piece_from_slot(state.piece_slot_address[n]);
-        state.piece_slot_address[n] = 0;
-        const int s = open_slot(nearest_slot_within_reach(control->x(), control->y()));
-        if (s != 0) {
-            state.selected_slot = s;
-            const int occupant = state.slot_content[s];
-            if (occupant != 0 && occupant != n)
-                return_piece_to_tray(occupant);
-            redraw_selected_piece();
-            state.slot_content[s] = n;
-            state.piece_slot_address[n] = s;
-            MoveToNearestSlotAnimationTimer.set_enabled(true);
-        } else if (drop_would_be_lost(control->pos())) {
-            return_piece_to_tray(n);
-        }
+    PieceMotion& m = motion_;
+    const Point dropped{control->x(), control->y()};
+    if (!m.rotate_grab) {
+        OutputLabel->hide();
+        DateLabel->hide();
+        const int s = open_slot(nearest_slot_within_reach(dropped.x, dropped.y));
+        Move move = s != 0                               ? Move::place(n, s)
+                    : drop_would_be_lost(control->pos()) ? Move::to_tray(n)
+                                                         : Move::loose(n, dropped);
+        // The piece glides from where it was dropped into its slot; the check follows the glide.
+        play_move(move.lifted(m.lifted_from), false, s);
     } else {
         // A rim press released without any move settles the piece at its own angle.
-        if (!rim_moved_)
-            free_angle = state.piece_angle[n];
-        shown_angle = round_even(free_angle);
-        target_angle = round_even(free_angle / 60) * 60;
-        state.piece_angle[n] = target_angle;
-        RotateToNearest60angleAnimationTimer.set_enabled(true);
+        if (!m.rim_moved)
+            m.free_angle = state.piece_angle[n];
+        m.shown_angle = round_even(m.free_angle);
+        m.target_angle = round_even(m.free_angle / 60) * 60;
+        play_move(Move::settle(n, m.target_angle), false, state.piece_slot_address[n]);
     }
     redraw_selected_piece();
 }
 
-void PuzzleGameForm::MoveToNearestSlotAnimationTimerStartTimer() {
-    solution_date.clear();
-    const int p = state.selected_piece;
-    if (!is_piece(p) || !is_slot(state.selected_slot))
-        return;
-    const Point target = slot_position(state.selected_slot);
-    snap_step_x = (target.x - Piece[p]->x()) / snap_steps;
-    snap_step_y = (target.y - Piece[p]->y()) / snap_steps;
-    snap_x = Piece[p]->x();
-    snap_y = Piece[p]->y();
+// Every control listed glides from where it stands to its place in the state, which it takes
+// again when it lands.
+void PuzzleGameForm::start_glides(const std::vector<int>& pieces) {
+    motion_.glides.clear();
+    for (int p : pieces) {
+        const Point target = state.piece_position[p];
+        Glide g{p, static_cast<double>(Piece[p]->x()), static_cast<double>(Piece[p]->y())};
+        g.step_x = (target.x - Piece[p]->x()) / motion_.snap_steps;
+        g.step_y = (target.y - Piece[p]->y()) / motion_.snap_steps;
+        g.target = target;
+        motion_.glides.push_back(g);
+        // Until it lands, the piece lies where its control is shown.
+        move_piece_control(p, Piece[p]->pos());
+        bring_to_front(Piece[p]);
+    }
+    if (!motion_.glides.empty())
+        MoveToNearestSlotAnimationTimer.set_enabled(true);
 }
 
-// The glide covers a tenth of the distance per tick and ends when less than 3 px remain on both
-// axes, so it takes at most ten ticks.
+void PuzzleGameForm::MoveToNearestSlotAnimationTimerStartTimer() {
+    solution_date.clear();
+}
+
+// Each glide covers a tenth of its distance per tick and ends when less than 3 px remain on
+// both axes, so it takes at most ten ticks; the animation ends with the last glide.
 void PuzzleGameForm::MoveToNearestSlotAnimationTimerTimer() {
-    const int p = state.selected_piece;
-    if (!is_piece(p) || !is_slot(state.selected_slot))
-        return;
-    snap_x += snap_step_x;
-    snap_y += snap_step_y;
-    move_piece_control(p, QPoint(round_even(snap_x), round_even(snap_y)));
-    const Point target = slot_position(state.selected_slot);
-    if (std::abs(snap_x - target.x) < 3 && std::abs(snap_y - target.y) < 3)
+    bool all_there = true;
+    for (Glide& g : motion_.glides) {
+        if (std::abs(g.x - g.target.x) < 3 && std::abs(g.y - g.target.y) < 3)
+            continue;
+        g.x += g.step_x;
+        g.y += g.step_y;
+        move_piece_control(g.piece, QPoint(round_even(g.x), round_even(g.y)));
+        all_there = all_there && std::abs(g.x - g.target.x) < 3 && std::abs(g.y - g.target.y) < 3;
+    }
+    if (all_there)
         finish_glide();
 }
 
-// The gliding piece lands in its slot and the board is checked.
+// The gliding pieces land in their places and the board is checked.
 void PuzzleGameForm::finish_glide() {
     if (!MoveToNearestSlotAnimationTimer.enabled())
         return;
     MoveToNearestSlotAnimationTimer.set_enabled(false);
-    const int p = state.selected_piece;
-    if (!is_piece(p) || !is_slot(state.selected_slot))
-        return; // a new game or a slideshow took the piece away meanwhile
+    const std::vector<Glide> glides = std::exchange(motion_.glides, {});
     solution_date.clear();
-    const Point target = slot_position(state.selected_slot);
-    move_piece_control(p, QPoint(target.x, target.y));
-    check_board(p, state.selected_slot);
+    for (const Glide& g : glides)
+        move_piece_control(g.piece, QPoint(g.target.x, g.target.y));
+    run_pending_check();
 }
 
 void PuzzleGameForm::RotateToNearest60angleAnimationTimerStartTimer() {
-    turn_speed = 1;
+    PieceMotion& m = motion_;
+    m.turn_speed = 1;
     solution_date.clear();
-    const int d = target_angle - shown_angle;
-    if (target_angle == 0)
-        turn_step = d < 30 ? -turn_speed : turn_speed;
+    const int d = m.target_angle - m.shown_angle;
+    if (m.target_angle == 0)
+        m.turn_step = d < 30 ? -m.turn_speed : m.turn_speed;
     else
-        turn_step = d > 0 ? turn_speed : -turn_speed;
+        m.turn_step = d > 0 ? m.turn_speed : -m.turn_speed;
 }
 
 // The piece shows its target angle from the first tick on; the turn ends at the first or second
 // tick, when a step wraps past 0 or 360 or lands within 2 degrees of the target.
 void PuzzleGameForm::RotateToNearest60angleAnimationTimerTimer() {
-    shown_angle += turn_step;
+    PieceMotion& m = motion_;
+    m.shown_angle += m.turn_step;
     bool wrapped = false;
-    if (shown_angle >= 360) {
-        shown_angle -= 360;
+    if (m.shown_angle >= 360) {
+        m.shown_angle -= 360;
         wrapped = true;
-    } else if (shown_angle < 0) {
-        shown_angle += 360;
+    } else if (m.shown_angle < 0) {
+        m.shown_angle += 360;
         wrapped = true;
     }
-    turn_difference = shown_angle - target_angle;
-    if (wrapped || std::abs(turn_difference) < turn_speed + 2) {
+    m.turn_difference = m.shown_angle - m.target_angle;
+    if (wrapped || std::abs(m.turn_difference) < m.turn_speed + 2) {
         finish_turn();
         return;
     }
-    shown_angle = target_angle;
+    m.shown_angle = m.target_angle;
     redraw_selected_piece();
 }
 
@@ -254,13 +270,13 @@ void PuzzleGameForm::finish_turn() {
     if (!RotateToNearest60angleAnimationTimer.enabled())
         return;
     RotateToNearest60angleAnimationTimer.set_enabled(false);
-    if (is_piece(state.selected_piece)) {
-        state.piece_angle[state.selected_piece] = target_angle;
-        check_board(state.selected_piece, state.selected_slot);
-    }
     solution_date.clear();
-    shown_angle = target_angle;
+    motion_.shown_angle = motion_.target_angle;
     redraw_selected_piece();
+    if (!MoveToNearestSlotAnimationTimer.enabled()) // else the check waits for the glide
+        run_pending_check();
+    if (is_piece(state.selected_piece))
+        motion_.shown_angle = state.piece_angle[state.selected_piece];
 }
 
 void PuzzleGameForm::finish_animations() {
@@ -274,12 +290,11 @@ void PuzzleGameForm::FlipButtonClick() {
     finish_animations(); // the mirror is checked on the board as it is shown
     if (state.selected_piece == 0)
         return; // the finished animation solved the puzzle
-    ErrorCircleImage->hide();
+    hide_collision_rings();
     const int p = state.selected_piece;
     if (is_given(p))
         return; // a challenge's given pieces stay as they lie
-    state.piece_is_flipped[p] = !state.piece_is_flipped[p];
-    check_board(p, state.selected_slot);
+    play_move(Move::mirror(p), false, state.selected_slot);
     redraw_selected_piece();
 }
 

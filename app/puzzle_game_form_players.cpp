@@ -92,6 +92,7 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
         FlipButton->hide();
         NewGameButton->hide();
         ShowSavedSolutionsButton->hide();
+        show_move_buttons(false);
         PlayerNameEdit->clear();
         PlayerNameEdit->show();
         PlayerNameEdit->setFocus(Qt::OtherFocusReason); // the name is typed at once
@@ -105,6 +106,7 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
     FlipButton->show();
     NewGameButton->show();
     ShowSavedSolutionsButton->show();
+    show_move_buttons(true);
     give_keys_to_the_game();
     PlayerNameEdit->hide();
     AddDeletePlayerButton->hide();
@@ -115,6 +117,7 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
         report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
     select_solutions_file(PlayerSelectComboBox->currentIndex());
     report_if_solutions_file_missing();
+    refresh_progress();
 }
 
 void PuzzleGameForm::AddDeletePlayerButtonClick() {
@@ -127,6 +130,8 @@ void PuzzleGameForm::AddDeletePlayerButtonClick() {
         FlipButton->show();
         NewGameButton->show();
         ShowSavedSolutionsButton->show();
+        show_move_buttons(true);
+        refresh_progress();
     };
     QString error;
     if ((entry == kAddPlayerEntry || entry == kDeletePlayerEntry) && name.isEmpty()) {

@@ -33,7 +33,7 @@ void PuzzleGameForm::load_solution_record(const QStringList& record_fields) {
     for (int p = 1; p <= kPieceCount; ++p)
         Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
     solution_date = record_date(record_fields);
-    ErrorCircleImage->hide();
+    hide_collision_rings();
     for (int p = 1; p <= kPieceCount; ++p)
         check_board(p, state.piece_slot_address[p]);
     // A piece whose control stays where it was still shows the record's angle and mirror.
@@ -58,9 +58,11 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
                                                       : PlayerSelectComboBox->itemText(entry) +
                                                             QStringLiteral("\u2019s solutions"));
     DebugLabel->clear();
-    ErrorCircleImage->hide();
-    state.selected_piece = 0;
-    reset_game();
+    hide_collision_rings();
+    // The board the slideshow replaces is one undoable step away once the slideshow ends.
+    finish_animations();
+    play_move(Move::new_game(), false, 0);
+    reset_game(); // every control back in the tray, even one the history saw no change for
     bring_to_front(OutputImage);
     bring_to_front(OutputLabel);
     DateLabel->clear();
@@ -93,6 +95,7 @@ void PuzzleGameForm::end_slideshow() {
     PlayerSelectComboBox->show();
     FlipButton->show();
     NewGameButton->show();
+    show_move_buttons(true);
     ShowSavedSolutionsButton->setText(QStringLiteral("Show saved solutions"));
     OutputImage->hide();
     OutputLabel->hide();
@@ -105,6 +108,7 @@ void PuzzleGameForm::show_slideshow_look(bool with_date) {
     PlayerSelectComboBox->hide();
     FlipButton->hide();
     NewGameButton->hide();
+    show_move_buttons(false);
     ShowSavedSolutionsButton->setText(QStringLiteral("Stop slideshow"));
     const int entry = PlayerSelectComboBox->currentIndex();
     if (entry >= 3 && PlayerSelectComboBox->itemText(entry) == kPictureOwner)
@@ -168,18 +172,19 @@ void PuzzleGameForm::show_solution_step(int direction) {
 
 void PuzzleGameForm::NewGameButtonClick() {
     DebugLabel->clear();
-    ErrorCircleImage->hide();
+    hide_collision_rings();
     if (ShowSolutionsTimer.isActive())
         ShowSavedSolutionsButtonClick();
     // The congratulation of the last game would lie over the tray's first row and catch its
     // presses.
     OutputLabel->hide();
     DateLabel->hide();
-    state.selected_piece = 0;
-    if (challenge_number() != 0)
+    if (challenge_number() != 0) {
         restart_challenge(); // the given pieces stay, the others go back to the tray
-    else
-        reset_game();
+        return;
+    }
+    play_move(Move::new_game(), false, 0);
+    reset_game(); // every control back in the tray, even one the history saw no change for
 }
 
 void PuzzleGameForm::FixButtonClick() {
@@ -227,11 +232,25 @@ void PuzzleGameForm::FixButtonClick() {
     show_message(QStringLiteral("Saved solutions fixed."));
 }
 
-bool PuzzleGameForm::FormKeyDown(int key) {
+bool PuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (title_pause_timer.isActive())
         return false; // only the slideshow button acts during the title
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     if (key == Qt::Key_D) {
         DebugLabel->setVisible(!DebugLabel->isVisible());
+        return true;
+    }
+    if (ctrl && key == Qt::Key_Z) {
+        shift ? RedoButtonClick() : UndoButtonClick();
+        return true;
+    }
+    if (ctrl && key == Qt::Key_Y) {
+        RedoButtonClick();
+        return true;
+    }
+    if (key == Qt::Key_H && !ctrl && !modifiers.testFlag(Qt::AltModifier)) {
+        HintButtonClick();
         return true;
     }
     if (access_key(key) || CollectionKeyDown(key))

@@ -3,6 +3,7 @@
 
 #include "app/puzzle_game_form.h"
 #include "model/canonical.h"
+#include "model/collisions.h"
 #include "storage/solutions_file.h"
 
 namespace plumbrix {
@@ -11,7 +12,7 @@ void PuzzleGameForm::check_board(int p, int s) {
     schedule_accessibility_refresh(); // pieces and the board's status are told again
     if (s == 0)
         return;
-    ErrorCircleImage->hide();
+    hide_collision_rings();
     DebugLabel->hide();
     OutputLabel->hide();
     DateLabel->hide();
@@ -53,14 +54,36 @@ void PuzzleGameForm::check_board(int p, int s) {
     challenge_solved();
 }
 
-// The ring is centred on the corner point itself: 80 px from the slot centre towards the corner.
+// Each ring is centred on its corner point: 80 px from the slot centre towards the corner. The
+// first ring marks the collision the check reports; every other corner point with more than one
+// spike gets a ring of its own.
 void PuzzleGameForm::check_spike_collision(const SpikeContact& contact) {
     collision_angle = ((contact.spike_1 - 1) * 60 - 90) * 0.017453292519943295;
     const Point slot = slot_position(contact.slot_1);
     const Point offset = collision_ring_offset(contact.spike_1);
-    ErrorCircleImage->move(slot.x + offset.x, slot.y + offset.y);
-    bring_to_front(ErrorCircleImage);
-    ErrorCircleImage->show();
+    const QPoint first(slot.x + offset.x, slot.y + offset.y);
+    std::vector<QPoint> rings{first};
+    for (const CollisionPoint& point : all_collisions(state))
+        if (QPoint(point.ring.x, point.ring.y) != first)
+            rings.emplace_back(point.ring.x, point.ring.y);
+    hide_collision_rings();
+    for (size_t i = 0; i < rings.size(); ++i) {
+        if (i == collision_rings.size()) {
+            auto* ring = new ui::ErrorCircleView(centralWidget());
+            ring->resize(error_circle_size, error_circle_size);
+            ring->setAccessibleName(ErrorCircleImage->accessibleName());
+            ring->setAccessibleDescription(ErrorCircleImage->accessibleDescription());
+            collision_rings.push_back(ring);
+        }
+        collision_rings[i]->move(rings[i]);
+        bring_to_front(collision_rings[i]);
+        collision_rings[i]->show();
+    }
+}
+
+void PuzzleGameForm::hide_collision_rings() {
+    for (ui::ErrorCircleView* ring : collision_rings)
+        ring->hide();
 }
 
 void PuzzleGameForm::normalize_orientation() {
@@ -86,7 +109,12 @@ void PuzzleGameForm::save_solution() {
     }
     SaveResult result =
         plumbrix::save_solution(solutions_file_path, solution_of(state), solution_date);
+    const bool file_read = result.outcome != SaveResult::Outcome::Failed;
     solution_lines = std::move(result.lines);
+    if (file_read)
+        refresh_progress_from(solution_lines);
+    else
+        refresh_progress();
     show_message(result.message);
 }
 

@@ -75,6 +75,15 @@ StepResult MoveHistory::redo(BoardState& state) {
     return step_result(state, std::move(changes));
 }
 
+void MoveHistory::record(const BoardLayout& before, const BoardLayout& after) {
+    // Undo and redo restore whole layouts, so the step needs no move that leads from one to the
+    // other.
+    if (changed_pieces(before, after).empty())
+        return;
+    done_.push_back({Move::new_game(), before, after});
+    undone_.clear();
+}
+
 void MoveHistory::clear() {
     done_.clear();
     undone_.clear();

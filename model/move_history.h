@@ -34,6 +34,11 @@ class MoveHistory {
     // Makes the last undone move again, to the very layout it had led to.
     StepResult redo(BoardState& state);
 
+    // Records a change of the whole board made without a move (a saved record laid out) as one
+    // step, from layout `before` to the state's layout `after`. Forgets every undone step; a
+    // change that leaves every piece as it lay is not recorded.
+    void record(const BoardLayout& before, const BoardLayout& after);
+
     bool can_undo() const { return !done_.empty(); }
     bool can_redo() const { return !undone_.empty(); }
     void clear();

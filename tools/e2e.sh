@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# End-to-end run of the real game under Xvfb: keys at start-up, drops, a whole solve by mouse, a
-# new game after it, the replay of saved solutions, the collection and a challenge.
+# End-to-end run of the real game under Xvfb: keys at start-up, drops, undo, redo and a hint, a
+# whole solve by mouse, a new game after it, the replay of saved solutions, the collection and a
+# challenge.
 #
 # Usage: tools/e2e.sh [screenshot.png]
 # The game is build/app/plumbrix-puzzle, or $PLUMBRIX_BIN. Needs Xvfb, xdotool and ImageMagick
@@ -190,7 +191,7 @@ tray_cx() { echo $((($1 - 1) % 7 * 200 + 100)); }
 tray_cy() { if [ "$1" -le 7 ]; then echo 560; else echo 760; fi; }
 
 snap
-background=$(pixel 1300 400) # nothing is drawn there
+background=$(pixel 1430 300) # nothing is drawn there
 # 25 px below a slot's centre: inside a piece's blue disc, clear of the selection disc.
 for s in 1 2; do
     is_background "${slot_cx[$s]}" $((slot_cy[s] + 25)) || fail "slot $s is not empty at start"
@@ -238,6 +239,34 @@ sleep 0.4
 snap
 is_dark 262 88 || fail "piece 12's spike did not turn to the upper right"
 is_background 188 45 || fail "piece 12 still shows a spike at the top"
+
+# Undo and redo: Ctrl+Z turns piece 12 back, the Undo button takes it out of slot 1, Ctrl+Y
+# brings it back.
+xdotool key ctrl+z
+sleep 0.4
+snap
+is_dark 188 45 || fail "Ctrl+Z did not turn piece 12 back"
+xdotool mousemove "$(sx 834)" "$(sy 342)" click 1
+sleep 0.6
+snap
+is_background 188 155 || fail "Undo did not take piece 12 out of slot 1"
+is_blue 900 785 || fail "Undo did not glide piece 12 back to the tray"
+xdotool key ctrl+y
+sleep 0.6
+snap
+is_blue 188 155 || fail "Ctrl+Y did not put piece 12 back into slot 1"
+
+# From an empty board, a hint lays one piece.
+xdotool key ctrl+z ctrl+z
+sleep 0.8
+xdotool key h
+sleep 0.6
+snap
+filled=0
+for s in $(seq 1 13); do
+    is_background "${slot_cx[$s]}" $((slot_cy[s] + 25)) || filled=$((filled + 1))
+done
+[ "$filled" -eq 1 ] || fail "a hint on an empty board filled $filled slots, not one"
 
 if [ -n "$shot" ]; then
     cp "$screen" "$shot"

@@ -157,6 +157,16 @@ QImage render_piece(const QImage& picture, const PieceLook& look) {
         const int lo = piece_half_size - marker_radius;
         painter.drawEllipse(QRect(lo, lo, marker_diameter - 1, marker_diameter - 1));
     }
+    if (look.marked) {
+        // A dashed amber circle just outside the piece's dark ring (radius about 67): unlike the
+        // white disc at the centre and the small red collision ring, it surrounds the whole piece.
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(QColor(255, 176, 0), 5, Qt::DashLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(piece_half_size, piece_half_size), 82.0, 82.0);
+    }
     if (look.flipped)
         image = image.mirrored(true, false);
     if (look.locked)

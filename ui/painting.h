@@ -24,6 +24,7 @@ struct PieceLook {
     int angle = 0;         // degrees clockwise: shown_angle when selected, else piece_angle
     bool flipped = false;  // mirrored left to right after the turn
     bool selected = false; // carries the white selection disc at its centre
+    bool marked = false;   // carries the amber dashed outline of a piece that blocks the board
     // The picture turns about (100 - offset, 100 - offset) counted from pixel centres (pixel i's
     // centre is at i); 0.5 is the picture's exact centre.
     double pivot_offset = 0.5;

@@ -27,6 +27,10 @@ const char* const kHoverGround = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5
                                  "stop:0 rgb(149,122,102), stop:1 rgb(64,64,64))";
 const char* const kPressedGround = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5, fy:1, "
                                    "stop:0 rgb(0,64,128), stop:1 rgb(0,0,64))";
+// A button that can do nothing now: the same gradient, washed out.
+const char* const kDisabledGround =
+    "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(150,150,150), stop:1 rgb(190,180,172))";
+const QColor kDisabledCaption(235, 235, 235);
 
 // One box-blur pass of the given radius along rows (horizontal) or columns of a premultiplied
 // image; two passes each way come close to a Gaussian.
@@ -163,8 +167,9 @@ GradientButton::GradientButton(const QString& text, QWidget* parent) : QPushButt
     setStyleSheet(
         QStringLiteral("QPushButton { border: none; border-radius: 12px; background: %1; }"
                        "QPushButton:hover { background: %2; }"
-                       "QPushButton:pressed { background: %3; }")
-            .arg(kNormalGround, kHoverGround, kPressedGround));
+                       "QPushButton:pressed { background: %3; }"
+                       "QPushButton:disabled { background: %4; }")
+            .arg(kNormalGround, kHoverGround, kPressedGround, kDisabledGround));
 }
 
 void GradientButton::paintEvent(QPaintEvent*) {
@@ -174,8 +179,8 @@ void GradientButton::paintEvent(QPaintEvent*) {
     opt.text.clear();
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButton, opt);
-    draw_shadowed_text(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption, kCaption,
-                       QPoint(1, 1), 2);
+    draw_shadowed_text(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption,
+                       isEnabled() ? kCaption : kDisabledCaption, QPoint(1, 1), 2);
 }
 
 RoundedLabel::RoundedLabel(int text_pixel_size, QWidget* parent) : QLabel(parent) {

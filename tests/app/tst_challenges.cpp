@@ -98,15 +98,43 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
              QPoint(tray_position(free_piece).x, tray_position(free_piece).y));
     QCOMPARE(form.Piece[g]->pos(), at);
 
+    const auto givens_stay = [&] {
+        for (int p = 1; p <= kPieceCount; ++p)
+            if (c.is_given(p)) {
+                QCOMPARE(form.state.piece_slot_address[p], c.givens.slot[p]);
+                QCOMPARE(form.state.piece_angle[p], c.givens.angle[p]);
+                QCOMPARE(form.state.piece_is_flipped[p], c.givens.flipped[p]);
+                QCOMPARE(form.Piece[p]->pos(), slot_at(c.givens.slot[p]));
+            }
+    };
     for (int key : {Qt::Key_Space, Qt::Key_F, Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete,
-                    Qt::Key_Backspace, Qt::Key_Z, Qt::Key_Y, Qt::Key_H})
+                    Qt::Key_Backspace, Qt::Key_Z, Qt::Key_Y})
         form.FormKeyDown(key);
+    givens_stay();
+
+    // Hints (H) lay other pieces only; undo (Ctrl+Z) takes every step back to the given pieces
+    // and no further; New game, undone, brings the hinted pieces back.
+    for (int i = 0; i < 3; ++i) {
+        form.FormKeyDown(Qt::Key_H);
+        run_glide(form);
+        givens_stay();
+    }
+    int laid_now = 0;
     for (int p = 1; p <= kPieceCount; ++p)
-        if (c.is_given(p)) {
-            QCOMPARE(form.state.piece_slot_address[p], c.givens.slot[p]);
-            QCOMPARE(form.state.piece_angle[p], c.givens.angle[p]);
-            QCOMPARE(form.state.piece_is_flipped[p], c.givens.flipped[p]);
-        }
+        laid_now += form.state.piece_slot_address[p] != 0 ? 1 : 0;
+    QCOMPARE(laid_now, c.given_count + 3);
+    const BoardLayout hinted = layout_of(form.state);
+    form.NewGameButton->click();
+    QCOMPARE(layout_of(form.state), laid);
+    form.FormKeyDown(Qt::Key_Z, Qt::ControlModifier);
+    run_glide(form);
+    QCOMPARE(layout_of(form.state).slot_content, hinted.slot_content);
+    while (form.history().can_undo()) {
+        form.FormKeyDown(Qt::Key_Z, Qt::ControlModifier);
+        run_glide(form);
+        givens_stay();
+    }
+    QCOMPARE(layout_of(form.state).slot_content, laid.slot_content);
 }
 
 // A challenge started from its level's button and solved with the mouse is congratulated,
@@ -198,6 +226,16 @@ void TestChallenges::leavingAndComingBackKeepsBothBoards() {
     QCOMPARE(layout_of(form.state), givens);
     form.LeaveChallengeButton->click();
     QCOMPARE(layout_of(form.state), normal_after);
+
+    // Each board keeps its own undo steps: the normal game's lead back to its empty start.
+    int steps = 0;
+    for (; form.history().can_undo(); ++steps) {
+        form.UndoButtonClick();
+        run_glide(form);
+        run_turn(form);
+    }
+    QCOMPARE(steps, 3); // piece 1 laid and turned, piece 2 laid
+    QCOMPARE(layout_of(form.state).slot_content, PerSlot<int>{});
 }
 
 QTEST_MAIN(TestChallenges)

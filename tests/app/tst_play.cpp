@@ -229,18 +229,18 @@ void TestPlay::turnSettles() {
     form.DebugLabel->clear();
 
     press_piece(form, 12, QPoint(100 + kRimPress, 100));
-    QVERIFY(form.rotate_grab);
+    QVERIFY(form.motion().rotate_grab);
     move_pointer(form, 12, form.Piece[12]->mapToGlobal(QPoint(179, 110)));
-    form.free_angle = free;
+    form.set_rim_angle(free);
     release_piece(form, 12);
 
-    QCOMPARE(form.shown_angle, shown);
-    QCOMPARE(form.target_angle, target);
-    QCOMPARE(form.turn_step, step);
+    QCOMPARE(form.motion().shown_angle, shown);
+    QCOMPARE(form.motion().target_angle, target);
+    QCOMPARE(form.motion().turn_step, step);
     QCOMPARE(form.state.piece_angle[12], target);
     QVERIFY(form.RotateToNearest60angleAnimationTimer.enabled());
     form.RotateToNearest60angleAnimationTimerTimer();
-    QCOMPARE(form.shown_angle, target); // shown at the target from the first tick on
+    QCOMPARE(form.motion().shown_angle, target); // shown at the target from the first tick on
     QCOMPARE(1 + run_turn(form), ticks);
     QCOMPARE(form.state.piece_angle[12], target);
     QCOMPARE(form.DebugLabel->text(), kNoCollision); // checked at the end
@@ -254,14 +254,14 @@ void TestPlay::rimClickKeepsTheAngle() {
     PuzzleGameForm& form = fixture.form();
     place_by_mouse(form, 12, 1, 120);
     QCOMPARE(form.state.piece_angle[12], 120);
-    form.free_angle = -170.0;
+    form.set_rim_angle(-170.0);
 
     press_piece(form, 12, QPoint(100 - kRimPress, 100));
-    QVERIFY(form.rotate_grab);
+    QVERIFY(form.motion().rotate_grab);
     release_piece(form, 12);
     run_turn(form);
     QCOMPARE(form.state.piece_angle[12], 120);
-    QCOMPARE(form.shown_angle, 120);
+    QCOMPARE(form.motion().shown_angle, 120);
 }
 
 void TestPlay::flipWithNothingSelectedOrInTheTray() {
@@ -345,11 +345,11 @@ void TestPlay::ctrlFreezesThePiece() {
     PuzzleGameForm& form = fixture.form();
     press_piece(form, 3, QPoint(100, 100));
     move_with_modifiers(form, 3, global_at(form, QPoint(700, 700)), Qt::ControlModifier);
-    QVERIFY(!form.left_drag);
+    QVERIFY(!form.motion().left_drag);
     QCOMPARE(form.Piece[3]->pos(), QPoint(400, 460));
 
     move_pointer(form, 3, global_at(form, slot_at(5) + QPoint(110, 100)));
-    QVERIFY(form.left_drag);
+    QVERIFY(form.motion().left_drag);
     QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(10, 0));
     move_with_modifiers(form, 3, global_at(form, QPoint(700, 700)), Qt::ControlModifier);
     QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(10, 0));
@@ -382,7 +382,7 @@ void TestPlay::rimDragTurnsClockwise() {
                            100 + static_cast<int>(std::lround(80 * std::sin(rad))));
         move_pointer(form, 12, form.Piece[12]->mapToGlobal(local));
     }
-    QCOMPARE(form.shown_angle, mirrored ? -40 : 40);
+    QCOMPARE(form.motion().shown_angle, mirrored ? -40 : 40);
     QVERIFY(alpha_towards(form, 12, -50) > 128);
     QVERIFY(alpha_towards(form, 12, -90) < 30);
     QVERIFY(alpha_towards(form, 12, -130) < 30);

@@ -46,7 +46,7 @@ bool board_has_collision(const BoardState& state) {
 QImage expected_picture(const PuzzleGameForm& form, int p) {
     ui::PieceLook look;
     const bool selected = form.state.selected_piece == p;
-    look.angle = selected ? form.shown_angle : form.state.piece_angle[p];
+    look.angle = selected ? form.motion().shown_angle : form.state.piece_angle[p];
     look.flipped = form.state.piece_is_flipped[p];
     look.selected = selected;
     look.pivot_offset = p == 6 ? 0.6 : 0.5;
@@ -118,10 +118,10 @@ void TestShown::pressActsOnTheDrawnShape() {
     QVERIFY(!form.Piece[upper]->shows_shape_at(point - form.Piece[upper]->pos()));
     press_window(form, point);
     QCOMPARE(form.state.selected_piece, lower);
-    QVERIFY(form.rotate_grab);
+    QVERIFY(form.motion().rotate_grab);
     // Its moves and release follow the pressed piece too.
     move_window(form, centre_of(8) + QPoint(-40, 40));
-    QCOMPARE(form.shown_angle, 45);
+    QCOMPARE(form.motion().shown_angle, 45);
     release_window(form, centre_of(8) + QPoint(-40, 40));
     QCOMPARE(form.state.piece_angle[lower], 60);
     QCOMPARE(form.state.piece_angle[upper], known_solution().angle[upper]);

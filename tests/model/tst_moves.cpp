@@ -128,6 +128,28 @@ class TestMoves : public QObject {
         QVERIFY(!history.can_undo());
     }
 
+    // A board changed without a move (a saved record laid out) is one step: undo restores the
+    // board before it, redo the board after it, and a change of nothing is no step.
+    void recordedChangeIsOneStep() {
+        BoardState state = fresh_board();
+        MoveHistory history;
+        history.play(state, Move::place(5, 3));
+        const BoardLayout before = layout_of(state);
+        BoardState other = fresh_board();
+        for (int p = 1; p <= kPieceCount; ++p)
+            apply(other, Move::place_turned(p, p, 60 * (p % 6), p == 8));
+        const BoardLayout after = layout_of(other);
+        restore_layout(state, after);
+        history.record(before, after);
+        history.record(after, after);
+        history.undo(state);
+        QCOMPARE(layout_of(state), before);
+        QVERIFY(history.can_undo()); // the drop before it
+        history.redo(state);
+        QCOMPARE(layout_of(state), after);
+        QVERIFY(!history.can_redo());
+    }
+
     // One game through drops, a displacement, a turn, a mirror and New game; undone to the
     // start step by step, then redone to the end.
     void undoRedoThroughAGame() {

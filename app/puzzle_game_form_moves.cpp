@@ -1,0 +1,214 @@
+// Moves on screen: one path for every change of the board, undo and redo, hints, and the
+// selected player's progress through all the solutions.
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "app/puzzle_game_form.h"
+#include "model/hint.h"
+#include "model/plain_record.h"
+#include "model/progress.h"
+#include "storage/solution_record.h"
+#include "storage/text_file.h"
+
+namespace plumbrix {
+
+bool PuzzleGameForm::moves_locked() const {
+    return piece_handlers_locked() || pressed_piece_ != 0;
+}
+
+void PuzzleGameForm::play_move(const Move& move, bool glide_all, int check_slot) {
+    // A glide or turn still running (a new game during a glide) ends where its piece now lies.
+    MoveToNearestSlotAnimationTimer.set_enabled(false);
+    RotateToNearest60angleAnimationTimer.set_enabled(false);
+    motion_.glides.clear();
+    pending_check_.reset();
+    set_marked_pieces({});
+    const StepResult step = history_.play(state, move);
+    if (!glide_all && move.kind != MoveKind::NewGame) {
+        // The mouse's own move: the dropped piece glides into its slot, a released turn settles.
+        if (move.kind == MoveKind::Place)
+            motion_.glides.push_back({move.piece});
+        pending_check_ = {move.piece, check_slot};
+    }
+    show_step(step, glide_all, check_slot, !glide_all && move.kind == MoveKind::Settle);
+    update_move_buttons();
+}
+
+// The controls follow the state: pieces that moved glide (or jump, when the mouse already
+// carried the moved piece), a piece whose angle changed under the selection turns, and the board
+// check runs when the last animation ends.
+void PuzzleGameForm::show_step(const StepResult& step, bool glide_all, int check_slot,
+                               bool turn_selected) {
+    std::vector<int> gliding;
+    for (const Glide& g : motion_.glides)
+        gliding.push_back(g.piece);
+    motion_.glides.clear();
+    for (int p = 1; p <= kPieceCount; ++p) {
+        const QPoint place(state.piece_position[p].x, state.piece_position[p].y);
+        if (glide_all && Piece[p]->pos() != place)
+            gliding.push_back(p);
+        else if (Piece[p]->pos() != place &&
+                 std::find(gliding.begin(), gliding.end(), p) == gliding.end())
+            Piece[p]->move(place);
+        Piece[p]->invalidate(); // its angle, mirror or selection may have changed
+    }
+    if (!pending_check_) {
+        if (check_slot < 0)
+            pending_check_ = {step.check_piece, step.check_slot};
+        else if (check_slot > 0)
+            pending_check_ = {state.selected_piece, check_slot};
+    }
+    if (pending_check_ && pending_check_->second == 0)
+        pending_check_.reset();
+    if (!pending_check_ && glide_all) { // nothing on the board left to check
+        hide_collision_rings();
+        OutputLabel->hide();
+        DateLabel->hide();
+    }
+
+    // The selected piece turns from the angle it showed to its new one.
+    const int selected = state.selected_piece;
+    bool turning = turn_selected && is_piece(selected);
+    if (glide_all && is_piece(selected)) {
+        for (const PieceChange& change : step.changes)
+            if (change.piece == selected && change.before.angle != change.after.angle &&
+                std::find(gliding.begin(), gliding.end(), selected) == gliding.end()) {
+                motion_.shown_angle = change.before.angle;
+                motion_.target_angle = change.after.angle;
+                turning = true;
+            }
+    }
+    if (!turning && is_piece(selected))
+        motion_.shown_angle = state.piece_angle[selected];
+
+    if (!gliding.empty())
+        start_glides(gliding);
+    if (turning)
+        RotateToNearest60angleAnimationTimer.set_enabled(true);
+    if (gliding.empty() && !turning)
+        run_pending_check();
+    schedule_accessibility_refresh(); // a turn or mirror off the board moves no control
+}
+
+void PuzzleGameForm::run_pending_check() {
+    if (!pending_check_)
+        return;
+    const auto [p, s] = *std::exchange(pending_check_, std::nullopt);
+    check_board(p, s);
+}
+
+void PuzzleGameForm::UndoButtonClick() {
+    if (moves_locked() || !history_.can_undo())
+        return;
+    finish_animations(); // the step before is checked first, as the player saw it
+    if (!history_.can_undo())
+        return;
+    set_marked_pieces({});
+    hide_collision_rings();
+    show_step(history_.undo(state), true, -1, false);
+    update_move_buttons();
+}
+
+void PuzzleGameForm::RedoButtonClick() {
+    if (moves_locked() || !history_.can_redo())
+        return;
+    finish_animations();
+    set_marked_pieces({});
+    hide_collision_rings();
+    show_step(history_.redo(state), true, -1, false);
+    update_move_buttons();
+}
+
+void PuzzleGameForm::HintButtonClick() {
+    if (moves_locked())
+        return;
+    finish_animations();
+    if (held_.empty())
+        refresh_progress(); // the hint prefers solutions the collection lacks
+    const Hint hint = find_hint(state, held_, given_); // a challenge's given pieces stay
+    switch (hint.outcome) {
+    case HintOutcome::Place:
+        hide_collision_rings();
+        play_move(hint.move, true);
+        return;
+    case HintOutcome::Solved:
+        show_message(QStringLiteral("Every slot holds its piece: there is nothing left to hint."));
+        return;
+    case HintOutcome::Blocked:
+        set_marked_pieces(hint.blocking);
+        show_message(hint.blocking.size() == 1
+                         ? QStringLiteral("The board cannot be completed as it stands. Take off "
+                                          "the marked piece and it can.")
+                         : QStringLiteral("The board cannot be completed as it stands. Take off "
+                                          "the %1 marked pieces and it can.")
+                               .arg(hint.blocking.size()));
+        return;
+    case HintOutcome::Hopeless:
+        set_marked_pieces({});
+        show_message(QStringLiteral("The board cannot be completed as it stands."));
+        return;
+    }
+}
+
+void PuzzleGameForm::set_marked_pieces(std::vector<int> pieces) {
+    if (pieces == marked_pieces_)
+        return;
+    for (int p : marked_pieces_)
+        Piece[p]->invalidate();
+    marked_pieces_ = std::move(pieces);
+    for (int p : marked_pieces_) {
+        Piece[p]->rebuild();
+        bring_to_front(Piece[p]); // its outline reaches over the neighbouring slots
+    }
+}
+
+void PuzzleGameForm::update_move_buttons() {
+    UndoButton->setEnabled(history_.can_undo());
+    RedoButton->setEnabled(history_.can_redo());
+}
+
+void PuzzleGameForm::show_move_buttons(bool shown) {
+    for (QWidget* w : {static_cast<QWidget*>(UndoButton), static_cast<QWidget*>(RedoButton),
+                       static_cast<QWidget*>(HintButton)})
+        w->setVisible(shown);
+}
+
+namespace {
+
+// A record's canonical key: the quick reader for the lines the game writes, the general field
+// reader for any other line; nothing for a line with too few fields to lay a board.
+std::optional<SolutionKey> key_of_line(const QString& line) {
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(line.utf16()),
+                                   static_cast<size_t>(line.size()));
+    std::optional<SolutionState> solution = read_plain_record(text);
+    if (!solution) {
+        const QStringList fields = record_fields(line);
+        if (fields.size() < 39)
+            return std::nullopt;
+        solution = solution_from_fields(fields);
+    }
+    return canonical_key(*solution);
+}
+
+} // namespace
+
+void PuzzleGameForm::refresh_progress() {
+    if (solutions_file_path.isEmpty()) {
+        refresh_progress_from({});
+        return;
+    }
+    refresh_progress_from(read_lines(solutions_file_path).lines);
+}
+
+void PuzzleGameForm::refresh_progress_from(const QStringList& lines) {
+    std::vector<SolutionKey> keys;
+    keys.reserve(static_cast<size_t>(lines.size()));
+    for (const QString& line : lines)
+        if (const auto key = key_of_line(line))
+            keys.push_back(*key);
+    held_ = held_solutions(keys);
+    ProgressLabel->setText(QString::fromStdString(progress_text(collection_progress(held_))));
+}
+
+} // namespace plumbrix

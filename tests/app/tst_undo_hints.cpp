@@ -1,0 +1,336 @@
+// Tests of the moves on screen: undo and redo of every kind of move, hints, the progress line,
+// one ring per collision.
+#include <QTest>
+
+#include "game_fixture.h"
+#include "model/collisions.h"
+#include "model/hint.h"
+#include "model/solution_catalog.h"
+#include "storage/solution_record.h"
+
+using namespace plumbrix;
+using namespace plumbrix::testing;
+
+namespace {
+
+QPoint slot_at(int s) {
+    return {slot_position(s).x, slot_position(s).y};
+}
+
+// How every piece lies, on screen and in the state; the two must agree once animations end.
+struct Lie {
+    PerPiece<int> slot{};
+    PerPiece<int> angle{};
+    PerPiece<bool> flipped{};
+    PerPiece<QPoint> shown{};
+    bool operator==(const Lie&) const = default;
+};
+
+Lie lie_of(const PuzzleGameForm& form) {
+    Lie lie;
+    for (int p = 1; p <= kPieceCount; ++p) {
+        lie.slot[p] = form.state.piece_slot_address[p];
+        lie.angle[p] = form.state.piece_angle[p];
+        lie.flipped[p] = form.state.piece_is_flipped[p];
+        lie.shown[p] = form.Piece[p]->pos();
+        if (Point{lie.shown[p].x(), lie.shown[p].y()} != form.state.piece_position[p])
+            lie.shown[p] = QPoint(-1, -1); // fails the comparison: control and state disagree
+    }
+    return lie;
+}
+
+void run_animations(PuzzleGameForm& form) {
+    run_glide(form);
+    run_turn(form);
+}
+
+void key(PuzzleGameForm& form, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form.windowHandle(), k, modifiers);
+    run_animations(form);
+}
+
+int visible_rings(const PuzzleGameForm& form) {
+    int shown = 0;
+    for (const ui::ErrorCircleView* ring : form.collision_rings)
+        shown += ring->isVisible() ? 1 : 0;
+    return shown;
+}
+
+QString progress(int solutions, int classes) {
+    return QStringLiteral("%1 of %2 solutions found \u00b7 %3 of %4 up to symmetry")
+        .arg(solutions)
+        .arg(solution_catalog().solutions.size())
+        .arg(classes)
+        .arg(symmetry_classes().class_count);
+}
+
+} // namespace
+
+class TestUndoHints : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void undoRedoEveryKindOfMove();
+    void undoDoesNothingWhileLocked();
+    void slideshowStartIsUndoable();
+    void loadedRecordIsOneStep();
+    void hintsLeadToASavedSolution();
+    void blockedBoardMarksThePieces();
+    void progressFollowsSavesAndPlayers();
+    void everyCollisionHasItsRing();
+};
+
+// Drops (one displacing an occupant, one off the board), a turn, a mirror and New game, each
+// undone with the keys and the buttons, then redone: every step restores the board exactly,
+// controls included, and the buttons tell whether there is anything to undo or redo.
+void TestUndoHints::undoRedoEveryKindOfMove() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QVERIFY(form.UndoButton->isVisible());
+    QVERIFY(!form.UndoButton->isEnabled());
+    QVERIFY(!form.RedoButton->isEnabled());
+
+    std::vector<Lie> lies{lie_of(form)};
+    const auto step = [&](auto&& act) {
+        act();
+        run_animations(form);
+        lies.push_back(lie_of(form));
+        QVERIFY(lies.back() != lies[lies.size() - 2]);
+    };
+    step([&] { drag_piece_to(form, 3, slot_at(5) + QPoint(30, 10)); });
+    step([&] { drag_piece_to(form, 4, slot_at(5) + QPoint(-20, 0)); }); // 3 back to the tray
+    QCOMPARE(form.state.piece_slot_address[3], 0);
+    step([&] { turn_by_rim(form, 4, 60); });
+    step([&] { form.FlipButton->click(); });
+    step([&] { drag_piece_to(form, 4, QPoint(1000, 380)); }); // off the board, lying loose
+    step([&] { drag_piece_to(form, 4, slot_at(1)); });
+    step([&] { form.NewGameButton->click(); });
+    QVERIFY(form.UndoButton->isEnabled());
+
+    for (size_t i = lies.size() - 1; i > 0; --i) {
+        if (i % 2)
+            key(form, Qt::Key_Z, Qt::ControlModifier);
+        else
+            form.UndoButton->click(), run_animations(form);
+        QCOMPARE(lie_of(form), lies[i - 1]);
+    }
+    QVERIFY(!form.UndoButton->isEnabled());
+    QVERIFY(form.RedoButton->isEnabled());
+    key(form, Qt::Key_Z, Qt::ControlModifier); // nothing left: nothing happens
+    QCOMPARE(lie_of(form), lies[0]);
+
+    for (size_t i = 1; i < lies.size(); ++i) {
+        if (i % 2)
+            key(form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            key(form, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(lie_of(form), lies[i]);
+    }
+    QVERIFY(!form.RedoButton->isEnabled());
+
+    // The undo of the turn glides nothing and turns the piece back, then checks the board.
+    form.UndoButton->click(); // New game
+    run_animations(form);
+    form.UndoButton->click(); // the drop into slot 1
+    QVERIFY(form.MoveToNearestSlotAnimationTimer.enabled());
+    run_animations(form);
+    QCOMPARE(form.Piece[4]->pos(), QPoint(1000, 380));
+    // A new move forgets the undone ones.
+    drag_piece_to(form, 5, slot_at(13));
+    run_animations(form);
+    QVERIFY(!form.RedoButton->isEnabled());
+}
+
+// Nothing is undone while a press is held or while the selector waits for a new player's name.
+void TestUndoHints::undoDoesNothingWhileLocked() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    place_by_mouse(form, 3, 5);
+    press_piece(form, 6, QPoint(100, 100));
+    form.UndoButtonClick();
+    QCOMPARE(form.state.piece_slot_address[3], 5);
+    release_piece(form, 6);
+    choose_entry(form, kAddPlayerEntry);
+    QVERIFY(!form.UndoButton->isVisible());
+    form.UndoButtonClick();
+    form.HintButtonClick();
+    QCOMPARE(form.state.piece_slot_address[3], 5);
+    QCOMPARE(form.state.piece_slot_address[1], 0);
+}
+
+// The slideshow replaces the board; once it ends, Ctrl+Z brings the board back. While it runs,
+// undo, redo and hints do nothing.
+void TestUndoHints::slideshowStartIsUndoable() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
+    place_by_mouse(form, 3, 5, 120);
+    place_by_mouse(form, 7, 9);
+    const Lie before = lie_of(form);
+
+    form.ShowSavedSolutionsButton->click();
+    form.ShowSolutionsTimerTimer();
+    QVERIFY(form.state.slideshow_running);
+    QVERIFY(!form.UndoButton->isVisible());
+    const Lie shown = lie_of(form);
+    key(form, Qt::Key_Z, Qt::ControlModifier);
+    key(form, Qt::Key_H);
+    QCOMPARE(lie_of(form), shown);
+
+    form.ShowSavedSolutionsButton->click(); // stops it
+    QVERIFY(form.UndoButton->isVisible());
+    key(form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lie_of(form), before);
+    QCOMPARE(form.state.slot_content[5], 3);
+}
+
+// A record laid out from the collection replaces the board in one step: one undo brings the
+// board back, one redo lays the record again, and the file keeps every record.
+void TestUndoHints::loadedRecordIsOneStep() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
+    place_by_mouse(form, 3, 5, 120);
+    const Lie before = lie_of(form);
+    form.load_collection_record(record_fields(known_record()));
+    const Lie loaded = lie_of(form);
+    QCOMPARE(loaded.slot[3], known_solution().slot[3]);
+
+    key(form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lie_of(form), before);
+    key(form, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(lie_of(form), loaded);
+    QCOMPARE(file_lines(form.solutions_file_path).size(), 1);
+}
+
+// Hint after hint from an empty board: each lays one piece, the last solves the puzzle and saves
+// a solution the collection lacked. Undo and redo solve it again, refused as a duplicate, and
+// nothing is deleted.
+void TestUndoHints::hintsLeadToASavedSolution() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
+    form.refresh_progress();
+    for (int placed = 1; placed <= kPieceCount; ++placed) {
+        if (placed % 2)
+            key(form, Qt::Key_H);
+        else
+            form.HintButton->click(), run_animations(form);
+        int in_slots = 0;
+        for (int s = 1; s <= kSlotCount; ++s)
+            in_slots += form.state.slot_content[s] != 0 ? 1 : 0;
+        QCOMPARE(in_slots, placed);
+        QVERIFY(!form.ErrorCircleImage->isVisible());
+    }
+    QCOMPARE(form.OutputLabel->text(),
+             QStringLiteral("Congratulations. You have solved the puzzle."));
+    QStringList lines = file_lines(form.solutions_file_path);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[1].left(40) != known_record().left(40)); // a solution the player lacked
+    QVERIFY(form.ProgressLabel->text().startsWith(
+        QStringLiteral("2 of %1 solutions found").arg(solution_catalog().solutions.size())));
+
+    form.UndoButton->click();
+    run_animations(form);
+    QCOMPARE(file_lines(form.solutions_file_path), lines);
+    const int messages = static_cast<int>(fixture.messages.messages.size());
+    form.RedoButton->click();
+    run_animations(form);
+    QCOMPARE(file_lines(form.solutions_file_path), lines);
+    QCOMPARE(fixture.messages.messages.size(), messages + 1);
+    QVERIFY(fixture.messages.messages.last().contains(QStringLiteral("already")));
+}
+
+// A board that cannot be completed: nothing moves, the pieces whose removal frees it carry an
+// outline of their own, and a message says so. The next press clears the outline.
+void TestUndoHints::blockedBoardMarksThePieces() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    // Twelve pieces of a solution, one of them turned out of its place: the first such board
+    // that cannot be completed as it stands.
+    const SolutionState solution = known_solution();
+    bool blocked = false;
+    for (int q = 1; q <= 12 && !blocked; ++q) {
+        for (int a = 60; a < 360 && !blocked; a += 60) {
+            form.NewGameButton->click();
+            for (int p = 1; p <= 12; ++p)
+                lay_piece(form, p, solution.slot[p], solution.angle[p] + (p == q ? a : 0),
+                          solution.flipped[p]);
+            blocked = find_hint(form.state, form.held()).outcome == HintOutcome::Blocked;
+        }
+    }
+    QVERIFY(blocked);
+    form.state.selected_piece = 0;
+    const Hint expected = find_hint(form.state, form.held());
+    const Lie before = lie_of(form);
+    const QImage unmarked = form.Piece[expected.blocking[0]]->shown_picture();
+
+    key(form, Qt::Key_H);
+    QCOMPARE(lie_of(form), before);
+    QCOMPARE(form.marked_pieces(), expected.blocking);
+    QVERIFY(form.Piece[expected.blocking[0]]->shown_picture() != unmarked);
+    QVERIFY(fixture.messages.messages.last().contains(QStringLiteral("cannot be completed")));
+    QVERIFY(!form.history().can_redo()); // a mark is no move
+
+    press_piece(form, 13, QPoint(100, 100));
+    release_piece(form, 13);
+    QVERIFY(form.marked_pieces().empty());
+}
+
+// The progress line counts the selected player's distinct solutions and classes: at start-up
+// from a hand-built file (a record twice, one unreadable line), on a player change and after a
+// save.
+void TestUndoHints::progressFollowsSavesAndPlayers() {
+    GameFixture fixture;
+    write_file(fixture.data_folder() + QStringLiteral("Player.txt"),
+               (known_record() + "\r\n" + known_record(QStringLiteral("date unknown")) +
+                "\r\nnot a record\r\n")
+                   .toUtf8());
+    PuzzleGameForm& form = fixture.restart();
+    QTRY_COMPARE(form.ProgressLabel->text(), progress(1, 1)); // once the window is up
+
+    add_player(form, QStringLiteral("Ann"));
+    QCOMPARE(form.ProgressLabel->text(), progress(0, 0));
+    choose_entry(form, kDefaultPlayerEntry);
+    QCOMPARE(form.ProgressLabel->text(), progress(1, 1));
+
+    // The known solution's mirror image: a new solution, of the same class.
+    const SolutionKey known = canonical_key(known_solution());
+    const int known_class = symmetry_classes().class_of[solution_catalog().index_of_key.at(known)];
+    const auto& catalog = solution_catalog().solutions;
+    int other = -1;
+    for (int i = 0; i < static_cast<int>(catalog.size()) && other < 0; ++i)
+        if (symmetry_classes().class_of[i] == known_class && canonical_key(catalog[i]) != known)
+            other = i;
+    QVERIFY(other >= 0);
+    lay_solution(form, catalog[other]);
+    QCOMPARE(file_lines(form.solutions_file_path).size(), 4);
+    QCOMPARE(form.ProgressLabel->text(), progress(2, 1));
+}
+
+// Two corner points with two spikes each: two rings, each at its point; a click on one hides
+// that one only, and the diagnostic line keeps the first collision's text.
+void TestUndoHints::everyCollisionHasItsRing() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    // Pieces 1 and 2 show spikes all round; side by side in slots 1 and 2 their spikes meet at
+    // both ends of the shared edge.
+    lay_piece(form, 1, 1, 0, false);
+    lay_piece(form, 2, 2, 0, false);
+    const std::vector<CollisionPoint> points = all_collisions(form.state);
+    QVERIFY(points.size() >= 2);
+    QCOMPARE(visible_rings(form), static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i)
+        QCOMPARE(form.collision_rings[i]->pos(), QPoint(points[i].ring.x, points[i].ring.y));
+    const QString first = form.DebugLabel->text();
+    QVERIFY(first.contains(QStringLiteral("collision")));
+
+    QTest::mouseClick(form.collision_rings[1], Qt::LeftButton, {}, QPoint(17, 17));
+    QVERIFY(!form.collision_rings[1]->isVisible());
+    QVERIFY(form.collision_rings[0]->isVisible());
+    QCOMPARE(visible_rings(form), static_cast<int>(points.size()) - 1);
+    QCOMPARE(form.DebugLabel->text(), first);
+}
+
+QTEST_MAIN(TestUndoHints)
+#include "tst_undo_hints.moc"
