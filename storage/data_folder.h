@@ -56,8 +56,8 @@ RefreshOutcome copy_file_if_newer(const QString& source, const QString& destinat
                                   DataFileKind kind);
 
 // Removes temporary files that an interrupted write left in `folder`, its backups and challenges
-// folders, untouched for a minute or more: names of a data file or backup followed by "." and six letters
-// or digits (a save's new copy), and a lock file's ".rmlock" files (a lock taken over).
+// folders, untouched for a minute or more: names of a data file or backup followed by "." and six
+// letters or digits (a save's new copy), and a lock file's ".rmlock" files (a lock taken over).
 void remove_stale_temporary_files(const QString& folder);
 
 // Why `name` cannot be a player: a message of our own, or nothing when the name is acceptable.
