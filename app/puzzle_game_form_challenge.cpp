@@ -27,8 +27,11 @@ void PuzzleGameForm::create_challenge_controls(QWidget* client) {
     connect(LeaveChallengeButton, &QPushButton::clicked, this,
             [this] { LeaveChallengeButtonClick(); });
     // Challenges are counted for a player: the button goes while adding or deleting one.
-    connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this,
-            [this](int entry) { ChallengesButton->setVisible(entry >= kDefaultPlayerEntry); });
+    // The "solved" mark follows the player, once the change handler has found the player's files.
+    connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this, [this](int entry) {
+        ChallengesButton->setVisible(entry >= kDefaultPlayerEntry);
+        QTimer::singleShot(0, this, [this] { show_challenge_controls(); });
+    });
 }
 
 QString PuzzleGameForm::challenge_file_path() const {

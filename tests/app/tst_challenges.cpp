@@ -181,6 +181,11 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     QVERIFY(fixture.messages.messages.at(0).startsWith("This solution already exists"));
     QCOMPARE(file_lines(file), QStringList({"1"}));
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
+
+    // Another player has not solved it.
+    add_player(form, "Eve");
+    QTest::qWait(0);
+    QCOMPARE(form.ChallengeLabel->text(), QStringLiteral("Challenge 1 \u00b7 level 1"));
 }
 
 // The normal game's board and the challenge's board are each kept while the other is played;
