@@ -10,6 +10,7 @@
 
 #include "app/puzzle_game_form.h"
 #include "model/canonical.h"
+#include "model/geometry.h"
 
 namespace plumbrix::testing {
 
@@ -101,5 +102,20 @@ void place_by_mouse(PuzzleGameForm& form, int p, int s, int degrees = 0);
 void lay_piece(PuzzleGameForm& form, int p, int s, int angle, bool flipped);
 // lay_piece for pieces 1..13 in order.
 void lay_solution(PuzzleGameForm& form, const SolutionState& solution);
+
+// The congratulation a solved board shows.
+inline const QString kCongratulation =
+    QStringLiteral("Congratulations. You have solved the puzzle.");
+
+// Left/top of slot s and of piece p's tray place, and the centre of slot s, as points.
+inline QPoint slot_at(int s) {
+    return {slot_position(s).x, slot_position(s).y};
+}
+inline QPoint tray_at(int p) {
+    return {tray_position(p).x, tray_position(p).y};
+}
+inline QPoint centre_of(int s) {
+    return {slot_centre(s).x, slot_centre(s).y};
+}
 
 } // namespace plumbrix::testing

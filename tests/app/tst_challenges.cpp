@@ -14,10 +14,6 @@ using namespace plumbrix::testing;
 
 namespace {
 
-QPoint slot_at(int s) {
-    return QPoint(slot_position(s).x, slot_position(s).y);
-}
-
 // Starts a challenge the way the player does: the window, then its start button.
 void start_by_number(PuzzleGameForm& form, int number) {
     form.ChallengesButton->click();

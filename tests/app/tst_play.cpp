@@ -13,10 +13,6 @@ namespace {
 
 const QString kNoCollision = QStringLiteral("no collisions found");
 
-QPoint slot_at(int s) {
-    return {slot_position(s).x, slot_position(s).y};
-}
-
 QImage cursor_image(const QWidget* w) {
     return w->cursor().pixmap().toImage();
 }

@@ -12,15 +12,6 @@ using namespace plumbrix::testing;
 
 namespace {
 
-const QString kCongratulation = QStringLiteral("Congratulations. You have solved the puzzle.");
-
-QPoint slot_at(int s) {
-    return {slot_position(s).x, slot_position(s).y};
-}
-QPoint tray_at(int p) {
-    return {tray_position(p).x, tray_position(p).y};
-}
-
 QString counter(int shown, int count) {
     return QStringLiteral("%1 from %2 (total 7188 variants of solution exists)")
         .arg(shown)

@@ -12,8 +12,6 @@ Q_DECLARE_METATYPE(plumbrix::SolutionState)
 
 namespace {
 
-const QString kCongratulation = QStringLiteral("Congratulations. You have solved the puzzle.");
-
 // The known solution laid differently but showing the same spikes in every slot.
 SolutionState with_12_and_13_exchanged() {
     SolutionState s = known_solution();

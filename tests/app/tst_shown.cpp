@@ -15,15 +15,6 @@ using namespace plumbrix::testing;
 
 namespace {
 
-const QString kCongratulation = QStringLiteral("Congratulations. You have solved the puzzle.");
-
-QPoint slot_at(int s) {
-    return {slot_position(s).x, slot_position(s).y};
-}
-QPoint centre_of(int s) {
-    return {slot_centre(s).x, slot_centre(s).y};
-}
-
 // The rows slot_spikes must hold: every occupied slot shows its piece's spikes as it lies there.
 PerSlot<SpikeRow> rows_from_pieces(const BoardState& state) {
     PerSlot<SpikeRow> rows{};

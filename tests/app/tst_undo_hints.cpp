@@ -13,10 +13,6 @@ using namespace plumbrix::testing;
 
 namespace {
 
-QPoint slot_at(int s) {
-    return {slot_position(s).x, slot_position(s).y};
-}
-
 // How every piece lies, on screen and in the state; the two must agree once animations end.
 struct Lie {
     PerPiece<int> slot{};
