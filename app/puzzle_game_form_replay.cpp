@@ -256,7 +256,7 @@ bool PuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (access_key(key) || CollectionKeyDown(key))
         return true;
     if (!state.slideshow_running)
-        return false;
+        return KeyboardPlayKeyDown(key, modifiers);
     switch (key) {
     case Qt::Key_Escape:
         ShowSolutionsTimer.stop();
