@@ -126,6 +126,7 @@ void PuzzleGameForm::hold_piece(int p) {
 }
 
 void PuzzleGameForm::put_down_held_piece() {
+    finish_animations(); // a hint's glide that started meanwhile lands, with its board check
     const int p = held_piece_;
     if (!cursor_place_.in_tray) {
         const int s = open_slot(cursor_place_.number);
@@ -147,6 +148,7 @@ void PuzzleGameForm::put_down_held_piece() {
 }
 
 void PuzzleGameForm::put_back_held_piece() {
+    finish_animations();
     const int p = held_piece_;
     end_hold();
     motion_.glides.clear();

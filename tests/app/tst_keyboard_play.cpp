@@ -242,11 +242,25 @@ void TestKeyboardPlay::occupiedSlotAndPuttingBack() {
     walk_to(form, slot(2));
     key(form, Qt::Key_Escape);
     QCOMPARE(form.Piece[7]->pos(), tray_at(7));
+    walk_to(form, tray(7));
     key(form, Qt::Key_Return);
     walk_to(form, tray(1));
+    QCOMPARE(form.Piece[7]->pos(), tray_at(1) + ui::KeyboardCursor::kLift);
     key(form, Qt::Key_Return);
+    QCOMPARE(form.held_piece(), 0);
     QCOMPARE(form.Piece[7]->pos(), tray_at(7));
     QCOMPARE(form.state.piece_position[7], tray_position(7));
+    // A key while a piece still glides lets it land first, with its board check.
+    walk_to(form, tray(8));
+    key(form, Qt::Key_Return);
+    walk_to(form, slot(12));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    QVERIFY(form.MoveToNearestSlotAnimationTimer.enabled());
+    QTest::keyClick(form.windowHandle(), Qt::Key_R);
+    QVERIFY(!form.MoveToNearestSlotAnimationTimer.enabled());
+    QCOMPARE(form.Piece[8]->pos(), slot_at(12));
+    QCOMPARE(form.state.piece_angle[8], 60);
+    run_animations(form);
     // Enter on an empty place picks up nothing.
     walk_to(form, slot(13));
     key(form, Qt::Key_Return);
