@@ -31,21 +31,15 @@ void KeyboardCursor::set_active(bool active) {
 namespace {
 
 // Each line is drawn twice, dark and wide under the colour, so it stands out on the light window,
-// the dark pieces and the brown frame alike.
+// the dark pieces and the brown frame alike; a dashed line keeps a solid dark line under it, so
+// its dashes alternate colour and dark.
 void draw_outlined(QPainter& painter, const QPainterPath& path, const QColor& colour, double width,
                    Qt::PenStyle style) {
-    QPen under(QColor(0, 0, 0, colour.alpha() * 3 / 5), width + 4, style, Qt::FlatCap,
-               Qt::MiterJoin);
+    const QPen under(QColor(0, 0, 0, colour.alpha() * 3 / 5), width + 4, Qt::SolidLine, Qt::FlatCap,
+                     Qt::MiterJoin);
     QPen over(colour, width, style, Qt::FlatCap, Qt::MiterJoin);
-    if (style != Qt::SolidLine) {
-        // Dashes in pen widths: the wide dark dash must lie exactly under the coloured one.
-        const QList<qreal> dashes{3.0, 1.6};
-        over.setDashPattern(dashes);
-        QList<qreal> scaled;
-        for (qreal d : dashes)
-            scaled.append(d * width / (width + 4));
-        under.setDashPattern(scaled);
-    }
+    if (style != Qt::SolidLine)
+        over.setDashPattern({3.0, 1.6}); // in pen widths
     painter.strokePath(path, under);
     painter.strokePath(path, over);
 }

@@ -193,6 +193,7 @@ void GradientButton::paintEvent(QPaintEvent*) {
     initStyleOption(&opt);
     const QString caption = opt.text;
     opt.text.clear();
+    opt.state &= ~QStyle::State_HasFocus; // our own frame shows the focus, not the style's box
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButton, opt);
     draw_shadowed_text(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption,
