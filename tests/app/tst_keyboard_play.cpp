@@ -6,6 +6,7 @@
 #include <map>
 
 #include "game_fixture.h"
+#include "model/challenge.h"
 #include "model/collisions.h"
 #include "model/solution_catalog.h"
 #include "storage/solution_record.h"
@@ -120,6 +121,8 @@ class TestKeyboardPlay : public QObject {
     void undoAfterKeyboardMoves();
     void screenReaderFollowsTheKeys();
     void keysDoNothingWhileLocked();
+    void lettersGoIntoTheNameBox();
+    void givenPiecesStayPut();
     void slideshowKeysKeepTheirMeaning();
     void mousePressHidesTheCursor();
     void tabGoesRoundTheControls();
@@ -358,6 +361,54 @@ void TestKeyboardPlay::keysDoNothingWhileLocked() {
     form.ShowSavedSolutionsButton->click(); // ends it
 }
 
+// R, F and [ are letters of a name while the name box has the focus.
+void TestKeyboardPlay::lettersGoIntoTheNameBox() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    carry(form, 3, 5);
+    const Lie before = lie_of(form);
+    choose_entry(form, kAddPlayerEntry);
+    for (int k : {Qt::Key_F, Qt::Key_R, Qt::Key_BracketLeft, Qt::Key_Left, Qt::Key_Up})
+        key(form, k);
+    QCOMPARE(form.PlayerNameEdit->text(), QStringLiteral("fr["));
+    QCOMPARE(lie_of(form), before);
+    QCOMPARE(form.cursor_place(), slot(5));
+}
+
+// A challenge's given pieces cannot be picked up, turned or mirrored by keys, and a held piece
+// is not put down on one.
+void TestKeyboardPlay::givenPiecesStayPut() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const ChallengeSeries& series = challenge_series();
+    const int number = series.first_of_level(kChallengeLevelCount);
+    const Challenge c = series.challenge(number);
+    form.start_challenge(number);
+    int given = 1;
+    while (!c.is_given(given))
+        ++given;
+    int free_piece = 1;
+    while (c.is_given(free_piece))
+        ++free_piece;
+    const Lie before = lie_of(form);
+    walk_to(form, slot(c.givens.slot[given]));
+    for (int k : {Qt::Key_Return, Qt::Key_R, Qt::Key_BracketLeft, Qt::Key_F})
+        key(form, k);
+    QCOMPARE(form.held_piece(), 0);
+    QCOMPARE(lie_of(form), before);
+
+    walk_to(form, tray(free_piece));
+    key(form, Qt::Key_Return);
+    walk_to(form, slot(c.givens.slot[given]));
+    key(form, Qt::Key_Return);
+    QCOMPARE(form.held_piece(), free_piece); // refused: still held
+    QCOMPARE(form.state.slot_content[c.givens.slot[given]], given);
+    key(form, Qt::Key_Escape);
+    QCOMPARE(lie_of(form), before);
+}
+
 // In a slideshow the arrows, Esc and Space step, pause and resume it; no piece moves by key.
 void TestKeyboardPlay::slideshowKeysKeepTheirMeaning() {
     GameFixture fixture;
@@ -368,6 +419,7 @@ void TestKeyboardPlay::slideshowKeysKeepTheirMeaning() {
     form.ShowSavedSolutionsButton->click();
     form.ShowSolutionsTimerTimer();
     QVERIFY(form.OutputLabel->text().startsWith("1 from 2"));
+    QVERIFY(!form.KeyCursor->isVisible());
     const Lie shown = lie_of(form);
     key(form, Qt::Key_Right);
     QVERIFY(form.OutputLabel->text().startsWith("2 from 2"));
@@ -382,6 +434,7 @@ void TestKeyboardPlay::slideshowKeysKeepTheirMeaning() {
         key(form, k);
     QCOMPARE(lie_of(form), shown);
     QCOMPARE(form.held_piece(), 0);
+    QVERIFY(!form.KeyCursor->isVisible());
 }
 
 // A mouse press on the board hides the cursor and puts a held piece back; a press on the held
