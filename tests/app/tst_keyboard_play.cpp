@@ -88,26 +88,6 @@ QString name_of(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
 }
 
-// Slot, angle and mirror of every piece, and where each control stands.
-struct Lie {
-    PerPiece<int> slot{};
-    PerPiece<int> angle{};
-    PerPiece<bool> flipped{};
-    PerPiece<QPoint> shown{};
-    bool operator==(const Lie&) const = default;
-};
-
-Lie lie_of(const PuzzleGameForm& form) {
-    Lie lie;
-    for (int p = 1; p <= kPieceCount; ++p) {
-        lie.slot[p] = form.state.piece_slot_address[p];
-        lie.angle[p] = ((form.state.piece_angle[p] % 360) + 360) % 360;
-        lie.flipped[p] = form.state.piece_is_flipped[p];
-        lie.shown[p] = form.Piece[p]->pos();
-    }
-    return lie;
-}
-
 } // namespace
 
 class TestKeyboardPlay : public QObject {
