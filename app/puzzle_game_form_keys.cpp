@@ -290,8 +290,10 @@ bool PuzzleGameForm::keyboard_watch(QObject* watched, QEvent* event) {
         if (watched != centralWidget())
             return false;
         KeyCursor->set_active(event->type() == QEvent::FocusIn);
-        // Reached by Tab, the board shows that it has the keys: the cursor appears.
+        // Reached by Tab, the board shows that it has the keys: the cursor appears (not in a
+        // slideshow, whose arrows step it).
         if (event->type() == QEvent::FocusIn && !KeyCursor->isVisible() &&
+            !state.slideshow_running && !title_pause_timer.isActive() &&
             (static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason ||
              static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason))
             show_cursor_at(cursor_place_);
