@@ -1,6 +1,7 @@
 // The main window: start-up, the controls and their places, the board state wrappers, messages.
 #include "app/puzzle_game_form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 
 #include "storage/data_folder.h"
 #include "storage/text_file.h"
+#include "ui/keyboard_cursor.h"
 #include "ui/pictures.h"
 
 namespace plumbrix {
@@ -130,9 +132,6 @@ void PuzzleGameForm::create_controls() {
     create_challenge_controls(client);
 
     raise_top_controls();
-    setTabOrder(PieceRotationTrackBar, FixButton);
-    setTabOrder(FixButton, PlayerSelectComboBox);
-    setTabOrder(PlayerSelectComboBox, PlayerNameEdit);
     for (QWidget* w :
          {static_cast<QWidget*>(FlipButton), static_cast<QWidget*>(NewGameButton),
           static_cast<QWidget*>(ShowSavedSolutionsButton),
@@ -172,7 +171,8 @@ void PuzzleGameForm::create_controls() {
     connect(&title_pause_timer, &QTimer::timeout, this, [this] { run_slideshow(); });
     connect(&ShowSolutionsTimer, &QTimer::timeout, this, [this] { ShowSolutionsTimerTimer(); });
     create_access_controls();
-    raise_top_controls(); // controls made after the first raise must not cover them
+    create_keyboard_controls(client); // last: it sets the Tab order of all the controls
+    raise_top_controls();             // controls made after the first raise must not cover them
 }
 
 void PuzzleGameForm::FormCreate() {
@@ -270,11 +270,15 @@ void PuzzleGameForm::FormShow() {
 // so two keys in a row often share an address and the second one was lost.
 // Keys typed into a text box belong to it alone: a name may hold a "d".
 bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
+    if (keyboard_watch(watched, event))
+        return true;
     const QObject* handle = windowHandle();
     if (event->type() == QEvent::KeyPress && handle && watched == handle &&
-        !qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        !qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
         FormKeyDown(static_cast<QKeyEvent*>(event)->key(),
-                    static_cast<QKeyEvent*>(event)->modifiers());
+                    static_cast<QKeyEvent*>(event)->modifiers()) &&
+        qobject_cast<QAbstractButton*>(focusWidget()))
+        return true; // a key the game acted on (Space in a slideshow) must not press a button too
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -283,6 +287,8 @@ void PuzzleGameForm::give_keys_to_the_game() {
 }
 
 void PuzzleGameForm::raise_top_controls() {
+    if (KeyCursor)
+        KeyCursor->raise(); // above every piece, below the controls that stay on top
     for (QWidget* w :
          {static_cast<QWidget*>(PieceRotationTrackBar), static_cast<QWidget*>(FixButton),
           static_cast<QWidget*>(PlayerSelectComboBox), static_cast<QWidget*>(PlayerNameEdit),

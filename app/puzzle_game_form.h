@@ -24,6 +24,7 @@
 #include "model/board_state.h"
 #include "model/move.h"
 #include "model/move_history.h"
+#include "model/places.h"
 #include "model/solution_catalog.h"
 #include "storage/data_folder.h"
 #include "storage/players.h"
@@ -37,6 +38,7 @@ namespace ui {
 class CornerGuideView;
 class StatusAnnouncer;
 class HelpWindow;
+class KeyboardCursor;
 } // namespace ui
 
 // The handlers keep the names the game's design gives them; each delegates to the rules in
@@ -230,6 +232,36 @@ class PuzzleGameForm : public QMainWindow {
     MoveHistory normal_history_; // the normal game's undo steps while a challenge runs
     MoveHistory kept_history_;   // the kept challenge's
     QPointer<ui::ChallengeDialog> challenge_dialog_;
+
+  public:
+    // --- keyboard play (puzzle_game_form_keys.cpp) ---------------------------------------------
+    ui::KeyboardCursor* KeyCursor = nullptr; // hidden until the first arrow key
+    void create_keyboard_controls(QWidget* client);
+    // Arrows, Enter, Esc, R, [, ] and F on the board; true when the key did something.
+    bool KeyboardPlayKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    Place cursor_place() const { return cursor_place_; }
+    int held_piece() const { return held_piece_; } // picked up from the keyboard, 0 = none
+
+  private:
+    // Sees every event first: a mouse press on the board hides the cursor and puts a held piece
+    // back (true: the press fell on the held piece itself and goes no further); the board area's
+    // focus shows on the cursor; a held piece moved by anything else is no longer held.
+    bool keyboard_watch(QObject* watched, QEvent* event);
+    void show_cursor_at(Place place);
+    void hold_piece(int p);
+    void put_down_held_piece();
+    void put_back_held_piece();
+    void turn_by_key(int p, int sixths); // +1: 60 degrees clockwise on screen, -1: back
+    void mirror_by_key(int p);
+    int piece_at(Place place) const;
+    int key_target_piece() const; // the held piece, else the one under the cursor or selected
+    void follow_cursor();         // the held piece's control hangs over the cursor's place
+    void end_hold();              // the held piece is let go where its control stands
+    void describe_cursor();
+    Place cursor_place_{};
+    int held_piece_ = 0;
+    QPoint held_at_;            // where the held piece's control hangs
+    bool keeping_hold_ = false; // the held piece's own move or turn is being shown
 
   public:
     // --- messages ------------------------------------------------------------------------------

@@ -244,6 +244,8 @@ void PuzzleGameForm::refresh_accessibility() {
         QAccessibleEvent event(Piece[p], QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+    if (KeyCursor)
+        describe_cursor(); // the piece under it may have changed
     const QString status = board_status_text(state);
     Board->setAccessibleDescription(status);
     BoardStatus->announce(status);

@@ -287,6 +287,10 @@ void PuzzleGameForm::finish_animations() {
 void PuzzleGameForm::FlipButtonClick() {
     if (state.slideshow_running || state.selected_piece == 0)
         return;
+    if (held_piece() != 0) {
+        mirror_by_key(held_piece()); // a piece held from the keyboard stays held
+        return;
+    }
     finish_animations(); // the mirror is checked on the board as it is shown
     if (state.selected_piece == 0)
         return; // the finished animation solved the puzzle

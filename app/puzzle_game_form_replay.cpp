@@ -10,6 +10,7 @@
 #include "storage/repair.h"
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
+#include "ui/keyboard_cursor.h"
 
 namespace plumbrix {
 
@@ -105,6 +106,7 @@ void PuzzleGameForm::end_slideshow() {
 void PuzzleGameForm::show_slideshow_look(bool with_date) {
     if (PlayerSelectComboBox->hasFocus())
         give_keys_to_the_game(); // the slideshow's keys must not reach the hidden selector
+    KeyCursor->hide();           // the arrows step the slideshow now
     PlayerSelectComboBox->hide();
     FlipButton->hide();
     NewGameButton->hide();
@@ -256,7 +258,7 @@ bool PuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (access_key(key) || CollectionKeyDown(key))
         return true;
     if (!state.slideshow_running)
-        return false;
+        return KeyboardPlayKeyDown(key, modifiers);
     switch (key) {
     case Qt::Key_Escape:
         ShowSolutionsTimer.stop();

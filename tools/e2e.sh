@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# End-to-end run of the real game under Xvfb: keys at start-up, drops, undo, redo and a hint, a
-# whole solve by mouse, a new game after it, the replay of saved solutions, the collection and a
-# challenge.
+# End-to-end run of the real game under Xvfb: keys at start-up, drops, undo, redo and a hint,
+# three pieces laid by keys, a whole solve by mouse, a new game after it, the replay of saved
+# solutions, the collection and a challenge.
 #
 # Usage: tools/e2e.sh [screenshot.png]
 # The game is build/app/plumbrix-puzzle, or $PLUMBRIX_BIN. Needs Xvfb, xdotool and ImageMagick
@@ -275,6 +275,29 @@ else
     cp "$screen" "$shot"
 fi
 echo "e2e: screenshot $shot"
+
+# Three pieces laid by keys alone after a new game. The first arrow shows the cursor on slot 1;
+# the arrows step to the nearest place their way (the tray below the board included), Enter picks
+# a piece up and puts it down, R turns the held piece 60 degrees clockwise.
+xdotool mousemove "$(sx 994)" "$(sy 246)" click 1
+sleep 0.3
+keys() { xdotool key --delay 60 "$@"; sleep 0.5; }
+keys Right Down Down Down Down Right Right Right Right Return # piece 12, from its tray place
+keys Up Up Up Up Left Left r Return                            # turned, into slot 1
+keys Down Down Down Return                                     # piece 1 from the tray
+keys Up Right Right Up Up Right Return                         # into slot 3
+keys Down Down Down Down Right Right Right Right Return        # piece 13
+keys Up Up Left Left Left Up                                   # carried over slot 5
+snap
+is_background 1100 785 || fail "keys did not pick piece 13 up"
+is_blue 110 263 || fail "the held piece 13 does not hang over slot 5"
+keys Return
+snap
+is_blue 188 155 || fail "keys did not lay piece 12 into slot 1"
+is_dark 262 88 || fail "R did not turn piece 12's spike to the upper right"
+is_blue 460 155 || fail "keys did not lay piece 1 into slot 3"
+is_background 100 585 || fail "piece 1 is still shown in the tray after keys moved it"
+is_blue 120 275 || fail "keys did not lay piece 13 into slot 5"
 
 # A whole solve by mouse from a new game: drags from the tray, rim turns, one flip.
 xdotool mousemove "$(sx 994)" "$(sy 246)" click 1

@@ -134,6 +134,9 @@ class PlayerSelector : public QComboBox {
     bool focus_by_tab_ = false;
 };
 
+// The frame that shows which button or selector has the keyboard focus, inside `rect`.
+void paint_focus_frame(QPainter& painter, const QRect& rect);
+
 // Gives a combo box the look of the gradient buttons (rounded, bold shadowed text).
 void style_player_selector(QComboBox* box);
 

@@ -42,7 +42,6 @@ QImage render_help_picture(int width) {
 }
 
 QString help_html() {
-    // Keys for laying pieces from the keyboard are not settled yet: they go in the marked row.
     return QStringLiteral(
         "<h2>The goal</h2>"
         "<p>Lay all 13 pieces on the 13 slots of the board so that no corner point carries more "
@@ -62,13 +61,28 @@ QString help_html() {
         "<li>Press the red ring to hide it. <b>New game</b> puts every piece back in the "
         "tray.</li></ul>"
         "<h2>Keyboard</h2>"
+        "<p>Every piece can be laid without the mouse. A dashed magenta hexagon, the keyboard "
+        "cursor, marks the place the keys act on; a piece you pick up hangs over it in two "
+        "magenta rings.</p>"
         "<table cellspacing=\"4\">"
+        "<tr><td><b>Arrow keys</b></td><td>move the cursor between the slots and the tray "
+        "places (the first press shows it)</td></tr>"
+        "<tr><td><b>Enter</b></td><td>pick up the piece under the cursor; with a piece picked "
+        "up, put it down there: on a slot it glides in (a piece already there goes back to the "
+        "tray), on a tray place it goes back to the tray</td></tr>"
+        "<tr><td><b>Esc</b></td><td>put a picked-up piece back where it came from</td></tr>"
+        "<tr><td><b>R</b>, <b>]</b></td><td>turn the picked-up piece, or the one under the "
+        "cursor, 60 degrees clockwise</td></tr>"
+        "<tr><td><b>Shift+R</b>, <b>[</b></td><td>turn it 60 degrees the other way</td></tr>"
+        "<tr><td><b>F</b></td><td>mirror it</td></tr>"
+        "<tr><td><b>Tab</b></td><td>from the board to the buttons, the player selector and back; "
+        "Space or Enter presses the button with the magenta frame</td></tr>"
         "<tr><td><b>F1</b></td><td>this window; Esc closes it</td></tr>"
         "<tr><td><b>C</b></td><td>show or hide the corner points and the slot outlines</td></tr>"
         "<tr><td><b>D</b></td><td>show or hide the diagnostic line</td></tr>"
         "<tr><td><b>Ctrl+Z</b>, <b>Ctrl+Y</b></td><td>undo, redo</td></tr>"
         "<tr><td><b>H</b></td><td>a hint</td></tr>"
-        "<tr><td colspan=\"2\"><i>Laying pieces from the keyboard: coming soon.</i></td></tr>"
+        "<tr><td><b>G</b></td><td>the collection of saved solutions</td></tr>"
         "<tr><td colspan=\"2\">During the slideshow:</td></tr>"
         "<tr><td><b>Space</b></td><td>pause or resume</td></tr>"
         "<tr><td><b>Esc</b></td><td>pause</td></tr>"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "keyboard_cursor.h"
 
 namespace plumbrix::ui {
 
@@ -154,11 +155,26 @@ class SelectorPainter : public QObject {
                                                        QStyle::SC_ComboBoxEditField, box);
         draw_shadowed_text(painter, text_rect, Qt::AlignLeft | Qt::AlignVCenter, box->currentText(),
                            text_colour, QPoint(1, 1), 2);
+        if (box->hasFocus())
+            paint_focus_frame(painter, box->rect());
         return true;
     }
 };
 
 } // namespace
+
+void paint_focus_frame(QPainter& painter, const QRect& rect) {
+    // Inside the control's rounded edge (radius 12), in the keyboard cursor's colour, with a
+    // dark line inside it that keeps it apart from the light caption and the brown gradient.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kKeyboardColour, 3));
+    painter.drawRoundedRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5), 11, 11);
+    painter.setPen(QPen(QColor(0, 0, 0, 150), 1));
+    painter.drawRoundedRect(QRectF(rect).adjusted(3.5, 3.5, -3.5, -3.5), 9, 9);
+    painter.restore();
+}
 
 GradientButton::GradientButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     QFont bold = font();
@@ -177,10 +193,13 @@ void GradientButton::paintEvent(QPaintEvent*) {
     initStyleOption(&opt);
     const QString caption = opt.text;
     opt.text.clear();
+    opt.state &= ~QStyle::State_HasFocus; // our own frame shows the focus, not the style's box
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButton, opt);
     draw_shadowed_text(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption,
                        isEnabled() ? kCaption : kDisabledCaption, QPoint(1, 1), 2);
+    if (hasFocus())
+        paint_focus_frame(painter, rect());
 }
 
 RoundedLabel::RoundedLabel(int text_pixel_size, QWidget* parent) : QLabel(parent) {

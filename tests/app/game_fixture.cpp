@@ -185,6 +185,19 @@ void place_by_mouse(PuzzleGameForm& form, int p, int s, int degrees) {
     }
 }
 
+Lie lie_of(const PuzzleGameForm& form) {
+    Lie lie;
+    for (int p = 1; p <= kPieceCount; ++p) {
+        lie.slot[p] = form.state.piece_slot_address[p];
+        lie.angle[p] = form.state.piece_angle[p];
+        lie.flipped[p] = form.state.piece_is_flipped[p];
+        lie.shown[p] = form.Piece[p]->pos();
+        if (Point{lie.shown[p].x(), lie.shown[p].y()} != form.state.piece_position[p])
+            lie.shown[p] = QPoint(-1, -1); // fails the comparison: control and state disagree
+    }
+    return lie;
+}
+
 void lay_piece(PuzzleGameForm& form, int p, int s, int angle, bool flipped) {
     const Point at = slot_position(s);
     form.move_piece_control(p, QPoint(at.x, at.y));

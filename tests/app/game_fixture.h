@@ -103,6 +103,17 @@ void lay_piece(PuzzleGameForm& form, int p, int s, int angle, bool flipped);
 // lay_piece for pieces 1..13 in order.
 void lay_solution(PuzzleGameForm& form, const SolutionState& solution);
 
+// How every piece lies, on screen and in the state; the two must agree once animations end.
+struct Lie {
+    PerPiece<int> slot{};
+    PerPiece<int> angle{};
+    PerPiece<bool> flipped{};
+    PerPiece<QPoint> shown{};
+    bool operator==(const Lie&) const = default;
+};
+// A control that stands elsewhere than its piece's place in the state shows as (-1, -1).
+Lie lie_of(const PuzzleGameForm& form);
+
 // The congratulation a solved board shows.
 inline const QString kCongratulation =
     QStringLiteral("Congratulations. You have solved the puzzle.");

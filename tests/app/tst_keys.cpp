@@ -105,12 +105,13 @@ void TestKeys::keysDuringASlideshowLeaveThePlayer() {
 }
 
 // The selector still serves the keyboard once Tab has given it the focus: Space opens its list.
+// It is the last stop before the board, so Shift+Tab from the board reaches it.
 void TestKeys::tabThenSpaceOpensTheList() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     activate(form);
     QVERIFY(!form.PlayerSelectComboBox->hasFocus());
-    type_keys(form, {Qt::Key_Tab});
+    type_keys(form, {Qt::Key_Backtab});
     QVERIFY(form.PlayerSelectComboBox->hasFocus());
     type_keys(form, {Qt::Key_PageDown});
     QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);

@@ -13,28 +13,6 @@ using namespace plumbrix::testing;
 
 namespace {
 
-// How every piece lies, on screen and in the state; the two must agree once animations end.
-struct Lie {
-    PerPiece<int> slot{};
-    PerPiece<int> angle{};
-    PerPiece<bool> flipped{};
-    PerPiece<QPoint> shown{};
-    bool operator==(const Lie&) const = default;
-};
-
-Lie lie_of(const PuzzleGameForm& form) {
-    Lie lie;
-    for (int p = 1; p <= kPieceCount; ++p) {
-        lie.slot[p] = form.state.piece_slot_address[p];
-        lie.angle[p] = form.state.piece_angle[p];
-        lie.flipped[p] = form.state.piece_is_flipped[p];
-        lie.shown[p] = form.Piece[p]->pos();
-        if (Point{lie.shown[p].x(), lie.shown[p].y()} != form.state.piece_position[p])
-            lie.shown[p] = QPoint(-1, -1); // fails the comparison: control and state disagree
-    }
-    return lie;
-}
-
 void run_animations(PuzzleGameForm& form) {
     run_glide(form);
     run_turn(form);

@@ -1,11 +1,16 @@
 // Tests of the fixed board geometry: slots, tray places, frame arcs, collision ring and slot reach.
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/corner_points.h"
 #include "model/geometry.h"
+#include "model/places.h"
 
 using namespace plumbrix;
+
+Q_DECLARE_METATYPE(plumbrix::Place)
 
 class TestGeometry : public QObject {
     Q_OBJECT
@@ -23,6 +28,9 @@ class TestGeometry : public QObject {
     void slotWithinReach();
     void trayFitsTheWindow();
     void cornerPoints();
+    void arrowSteps_data();
+    void arrowSteps();
+    void arrowsReachEveryPlace();
 };
 
 void TestGeometry::slotTable_data() {
@@ -166,6 +174,52 @@ void TestGeometry::cornerPoints() {
     QCOMPARE(int(top_of_6.corners.size()), 3);
     QCOMPARE(top_of_6.corners[0].slot, 1);
     QCOMPARE(top_of_6.corners[1].slot, 2);
+}
+
+void TestGeometry::arrowSteps_data() {
+    QTest::addColumn<Place>("from");
+    QTest::addColumn<int>("heading");
+    QTest::addColumn<Place>("to");
+    const auto slot = [](int s) { return Place{false, s}; };
+    const auto tray = [](int p) { return Place{true, p}; };
+    QTest::newRow("along the top row") << slot(1) << int(Heading::Right) << slot(2);
+    QTest::newRow("down to the next row, not two rows") << slot(1) << int(Heading::Down) << slot(5);
+    QTest::newRow("up between two: the lower slot") << slot(6) << int(Heading::Up) << slot(1);
+    QTest::newRow("left off the board's edge reaches the tray")
+        << slot(5) << int(Heading::Left) << tray(1);
+    QTest::newRow("down off the board") << slot(11) << int(Heading::Down) << tray(2);
+    QTest::newRow("up from the tray") << tray(3) << int(Heading::Up) << slot(12);
+    QTest::newRow("right off the board") << slot(9) << int(Heading::Right) << tray(4);
+    QTest::newRow("between the tray's rows") << tray(9) << int(Heading::Up) << tray(2);
+    QTest::newRow("nothing ahead: stays") << tray(7) << int(Heading::Right) << tray(7);
+    QTest::newRow("nothing below the tray") << tray(10) << int(Heading::Down) << tray(10);
+}
+
+void TestGeometry::arrowSteps() {
+    QFETCH(Place, from);
+    QFETCH(int, heading);
+    QFETCH(Place, to);
+    const Place got = place_in_heading(from, Heading(heading));
+    QCOMPARE(got.in_tray, to.in_tray);
+    QCOMPARE(got.number, to.number);
+}
+
+// From any place, arrow steps lead to each of the 26 places.
+void TestGeometry::arrowsReachEveryPlace() {
+    std::vector<Place> all;
+    for (bool tray : {false, true})
+        for (int n = 1; n <= 13; ++n)
+            all.push_back({tray, n});
+    for (const Place start : all) {
+        std::vector<Place> seen{start};
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (int h = 0; h < 4; ++h) {
+                const Place next = place_in_heading(seen[i], Heading(h));
+                if (std::find(seen.begin(), seen.end(), next) == seen.end())
+                    seen.push_back(next);
+            }
+        QCOMPARE(seen.size(), all.size());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestGeometry)
