@@ -81,13 +81,15 @@ void paint_piece(QPainter& painter, const SpikeRow& spikes) {
     paint_shapes(painter, piece_shapes(spikes));
 }
 
-QImage piece_picture(const SpikeRow& spikes) {
-    QImage image = transparent_image(200, 200);
+QImage piece_picture(const SpikeRow& spikes, double scale) {
+    const int side = static_cast<int>(std::lround(200.0 * scale));
+    QImage image = transparent_image(side, side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The picture's centre is the corner shared by pixels 99 and 100 in both directions, so a
-    // left-right mirror or a turn about it maps the picture onto itself.
-    painter.translate(100.0, 100.0);
+    // The picture's centre is the corner shared by its two middle pixels in both directions, so
+    // a left-right mirror or a turn about it maps the picture onto itself.
+    painter.translate(side / 2.0, side / 2.0);
+    painter.scale(side / 200.0, side / 200.0);
     paint_piece(painter, spikes);
     return image;
 }
@@ -110,10 +112,12 @@ QPainterPath rounded(const QRectF& rect, double radius) {
 
 } // namespace
 
-QImage open_hand() {
-    QImage image = transparent_image(32, 32);
+QImage open_hand(double scale) {
+    const int side = static_cast<int>(std::lround(32.0 * scale));
+    QImage image = transparent_image(side, side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / 32.0, side / 32.0);
 
     // Four fingers side by side over a palm, and a thumb sloping out to the left. Edges lie on
     // half pixels, so a one-pixel outline covers exactly one row or column of pixels.
@@ -134,10 +138,12 @@ QImage open_hand() {
     return image;
 }
 
-QImage closed_hand() {
-    QImage image = transparent_image(32, 32);
+QImage closed_hand(double scale) {
+    const int side = static_cast<int>(std::lround(32.0 * scale));
+    QImage image = transparent_image(side, side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / 32.0, side / 32.0);
 
     // A fist seen from the back: a row of knuckles over the palm and the thumb folded across.
     QPainterPath fist = rounded(QRectF(8.5, 12.5, 16.0, 15.0), 4.5);
