@@ -12,8 +12,8 @@
 
 namespace plumbrix::ui {
 
-// Shows render_board(), drawn once for the size the control is shown at (it stands for 1000 x
-// 1000 game pixels) and the screen's pixel ratio.
+// Shows render_board() on the window's ground, drawn once for the size the control is shown at
+// (it stands for 1000 x 1000 game pixels) and the screen's pixel ratio.
 class BoardView : public QWidget {
   public:
     explicit BoardView(QWidget* parent = nullptr);
@@ -24,6 +24,7 @@ class BoardView : public QWidget {
   private:
     QImage picture_;
     double picture_scale_ = 0.0; // device pixels per game pixel the picture was drawn for
+    QColor picture_ground_;      // the window's ground the picture was drawn on
 };
 
 // One piece. It keeps its picture and rebuilds it from `look` at the first paint, at the next

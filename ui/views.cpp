@@ -41,13 +41,20 @@ QImage trimmed_right_and_bottom(const QImage& picture) {
 } // namespace
 
 void BoardView::paintEvent(QPaintEvent*) {
-    // The board never changes, so one picture serves every paint at one size.
+    // The board never changes, so one picture serves every paint at one size. It lies on the
+    // window's plain ground, which is put into the picture: an opaque picture is copied, not
+    // blended, and the board is the largest thing the window paints.
     const double ratio = devicePixelRatioF();
     const double scale = width() * ratio / 1000.0;
-    if (picture_.isNull() || scale != picture_scale_) {
-        picture_ = trimmed_right_and_bottom(render_board(scale));
+    const QColor ground = palette().color(QPalette::Window);
+    if (picture_.isNull() || scale != picture_scale_ || ground != picture_ground_) {
+        const QImage board = trimmed_right_and_bottom(render_board(scale));
+        picture_ = QImage(board.size(), QImage::Format_RGB32);
+        picture_.fill(ground);
+        QPainter(&picture_).drawImage(0, 0, board);
         picture_.setDevicePixelRatio(ratio);
         picture_scale_ = scale;
+        picture_ground_ = ground;
     }
     QPainter(this).drawImage(0, 0, picture_);
 }

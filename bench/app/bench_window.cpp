@@ -43,6 +43,25 @@ void BM_DragFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DragFrame)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
 
+// The same frame as the window paints it for the player: the move handler, then the pending
+// paint, which covers only what changed (the piece's old and new places).
+void BM_DragFrameAsPainted(benchmark::State& state) {
+    show_at(state);
+    PuzzleGameForm& form = *g_form;
+    const QPointF start = form.Piece[3]->mapToGlobal(QPointF(form.Piece[3]->rect().center()));
+    form.PieceMouseDown(3, start);
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        const QPointF at = start + QPointF(-(i % 100) * 3, -(i % 100) * 3);
+        form.PieceMouseMove(3, at, Qt::LeftButton, Qt::NoModifier);
+        QApplication::processEvents();
+        ++i;
+    }
+    form.NewGameButtonClick();
+}
+BENCHMARK(BM_DragFrameAsPainted)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
+
 // One frame while a piece is turned by its rim: every move turns and redraws its picture.
 void BM_RimTurnFrame(benchmark::State& state) {
     show_at(state);
