@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/puzzle_game_form.h"
 #include "app/window_place.h"
@@ -57,6 +58,10 @@ void PuzzleGameForm::place_window() {
 // Shown, the window knows its frame: a window that was fitted to the screen with a smaller frame
 // in mind is fitted again.
 void PuzzleGameForm::FormShow() {
+    // On another screen the pixel ratio may differ: the pictures follow at their next paint, the
+    // cursors are made again.
+    if (windowHandle())
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { scene_rescaled(); });
     const QScreen* screen = this->screen();
     if (window_remembered_ || isMaximized() || !screen)
         return;

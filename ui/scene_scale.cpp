@@ -48,11 +48,15 @@ QRect SceneScale::scene_in_window() const {
 }
 
 QFont SceneScale::scaled(const QFont& font) const {
+    // Text shrinks with the scene only down to a size that still reads well (a font set smaller
+    // than that stays as it is set).
     QFont shown = font;
     if (font.pixelSize() > 0)
-        shown.setPixelSize(std::max(1, round_to_int(font.pixelSize() * k_)));
+        shown.setPixelSize(std::max(std::min(font.pixelSize(), kSmallestTextPixels),
+                                    round_to_int(font.pixelSize() * k_)));
     else if (font.pointSizeF() > 0)
-        shown.setPointSizeF(font.pointSizeF() * k_);
+        shown.setPointSizeF(
+            std::max(std::min(font.pointSizeF(), kSmallestTextPoints), font.pointSizeF() * k_));
     return shown;
 }
 

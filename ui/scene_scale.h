@@ -11,6 +11,10 @@
 
 namespace plumbrix::ui {
 
+// The smallest text the scene shrinks to: captions stay legible at k = 0.75.
+inline constexpr double kSmallestTextPoints = 8.0;
+inline constexpr int kSmallestTextPixels = 11;
+
 // How the scene lies in the window: one factor k on both axes, and the offset that centres it.
 // The game's rules, tables and files stay in scene coordinates; only what is shown is scaled.
 class SceneScale {
@@ -27,8 +31,9 @@ class SceneScale {
     QRect to_window(const QRect& scene) const;
     // Window to scene, exactly (not rounded).
     QPointF to_scene(QPointF window) const;
-    QRect scene_in_window() const;         // the whole scene's rect in the window
-    QFont scaled(const QFont& font) const; // `font` as shown at k = 1, scaled by k
+    QRect scene_in_window() const; // the whole scene's rect in the window
+    // `font` as shown at k = 1, scaled by k, but not below kSmallestTextPoints (or pixels).
+    QFont scaled(const QFont& font) const;
 
   private:
     double k_ = 1.0;

@@ -112,6 +112,16 @@ void TestScaling::starts_fitted_and_reopens_where_it_was_left() {
     PuzzleGameForm& again = fixture.restart();
     QCOMPARE(again.geometry(), QRect(area.topLeft() + QPoint(20, 10), QSize(800, 480)));
 
+    // Maximised, the scene fills the screen (past its full size on the 1920 x 1200 screen), and
+    // the window opens maximised again.
+    again.showMaximized();
+    const double filling = std::min(area.width() / 1440.0, area.height() / 860.0);
+    QTRY_VERIFY2(std::abs(again.scene_scale().k() - filling) < 0.01, // a frame's few pixels
+                 qPrintable(QString::number(again.scene_scale().k())));
+    QVERIFY(again.close());
+    QVERIFY(load_settings(fixture.data_folder() + kSettingsFileName).window_maximized);
+    QVERIFY(fixture.restart().isMaximized());
+
     // A place remembered on a screen that is gone is not used.
     GameSettings gone;
     gone.window = QRect(area.right() + 3000, 0, 800, 480);
@@ -129,6 +139,8 @@ void TestScaling::scene_fits_the_window() {
     QFETCH(double, k);
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
+    show_at(form, 1.0);
+    const double base_caption = form.FlipButton->font().pointSizeF();
     for (bool wide : {false, true}) {
         show_at(form, k, wide);
         QCOMPARE(form.scene_scale().k(), k);
@@ -148,6 +160,11 @@ void TestScaling::scene_fits_the_window() {
         // Text follows the scale (the labels and the buttons alike).
         QCOMPARE(form.ProgressLabel->font().pixelSize(), static_cast<int>(std::lround(18 * k)));
         QCOMPARE(form.OutputLabel->font().pixelSize(), static_cast<int>(std::lround(50 * k)));
+        // Captions shrink no further than a size that reads well.
+        const double caption = form.FlipButton->font().pointSizeF();
+        QVERIFY(caption >= std::min(ui::kSmallestTextPoints, base_caption));
+        if (k > 1)
+            QCOMPARE(caption, base_caption * k);
     }
 }
 
