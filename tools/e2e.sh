@@ -54,30 +54,37 @@ for date in '2026-01-01   08:00' '2026-02-02   09:00' '2026-03-03   10:00'; do
     printf '%s;"%s"\r\n' "$code" "$date" >>"$data/Player.txt"
 done
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
+# A display of our own, WIDTHxHEIGHT: Xvfb picks a free number and writes it to fd 3.
+start_display() {
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb gave no display number"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
 
-(cd "$work/cwd" && exec env XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb "$bin") \
-    >"$work/app.log" 2>&1 &
-app_pid=$!
+# The game with data home $1 and working folder $2; sets wid to its window.
+start_game() {
+    (cd "$2" && exec env XDG_DATA_HOME="$1" QT_QPA_PLATFORM=xcb "$bin") >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wid=
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || fail "the game ended at start-up"
+        wid=$(xdotool search --onlyvisible --name '^Plumbrix Puzzle No\. 5280$' 2>/dev/null |
+            head -n1) || true
+        [ -n "$wid" ] && break
+        sleep 0.2
+    done
+    [ -n "$wid" ] || fail "the game window did not appear"
+}
 
-wid=
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || fail "the game ended at start-up"
-    wid=$(xdotool search --onlyvisible --name '^Plumbrix Puzzle No\. 5280$' 2>/dev/null |
-        head -n1) || true
-    [ -n "$wid" ] && break
-    sleep 0.2
-done
-[ -n "$wid" ] || fail "the game window did not appear"
+start_display 1600x1000
+start_game "$work/data" "$work/cwd"
 sleep 1 # the window is placed once it is shown
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" = 1440 ] && [ "$HEIGHT" = 860 ] || fail "window is ${WIDTH}x$HEIGHT, not 1440x860"
@@ -431,28 +438,9 @@ small_screen_step() {
     app_pid=
     kill "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
     xvfb_pid=
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "the small Xvfb gave no display number"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    start_display 1366x768
     mkdir -p "$work/small-data" "$work/small-cwd"
-    (cd "$work/small-cwd" && exec env XDG_DATA_HOME="$work/small-data" QT_QPA_PLATFORM=xcb "$bin") \
-        >"$work/app.log" 2>&1 &
-    app_pid=$!
-    wid=
-    for _ in $(seq 100); do
-        kill -0 "$app_pid" 2>/dev/null || fail "the game ended at start-up on the small screen"
-        wid=$(xdotool search --onlyvisible --name '^Plumbrix Puzzle No\. 5280$' 2>/dev/null |
-            head -n1) || true
-        [ -n "$wid" ] && break
-        sleep 0.2
-    done
-    [ -n "$wid" ] || fail "the game window did not appear on the small screen"
+    start_game "$work/small-data" "$work/small-cwd"
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1366 ] && [ $((Y + HEIGHT)) -le 768 ] ||

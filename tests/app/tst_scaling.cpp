@@ -181,15 +181,11 @@ void TestScaling::solution_laid_by_mouse_at_scale() {
     show_at(form, k, true);
     const SolutionState solution = known_solution();
     for (int p = 1; p <= kPieceCount; ++p) {
-        place_by_mouse(form, p, solution.slot[p]);
+        const int turn = solution.angle[p] > 180 ? solution.angle[p] - 360 : solution.angle[p];
+        place_by_mouse(form, p, solution.slot[p], turn);
         QCOMPARE(form.state.piece_slot_address[p], solution.slot[p]);
         QCOMPARE(form.state.piece_position[p], slot_position(solution.slot[p]));
-        const int turn = solution.angle[p] > 180 ? solution.angle[p] - 360 : solution.angle[p];
-        if (turn != 0) {
-            turn_by_rim(form, p, turn);
-            run_turn(form);
-            QCOMPARE(form.state.piece_angle[p], turn);
-        }
+        QCOMPARE(form.state.piece_angle[p], turn);
         if (solution.flipped[p])
             form.FlipButton->click();
     }
