@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -16,17 +15,13 @@
 #include "storage/text_file.h"
 #include "ui/keyboard_cursor.h"
 #include "ui/pictures.h"
+#include "ui/scene_scale.h"
 
 namespace plumbrix {
 
 namespace {
 
 const QString kTitle = QStringLiteral("Plumbrix Puzzle No. 5280");
-
-template <class W> W* place(W* widget, int left, int top, int width, int height) {
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 } // namespace
 
@@ -40,6 +35,7 @@ PuzzleGameForm::PuzzleGameForm(MessageSink* messages, QWidget* parent) : QMainWi
     setWindowTitle(kTitle);
     create_controls();
     FormCreate();
+    place_window();
 }
 
 PuzzleGameForm::~PuzzleGameForm() {
@@ -50,13 +46,21 @@ PuzzleGameForm::~PuzzleGameForm() {
 // the track bar, the fix button, the selector, the name box and its button lie above all the
 // others.
 void PuzzleGameForm::create_controls() {
-    auto* client = new QWidget(this);
-    client->setFixedSize(client_width, client_height);
+    auto* client = new ui::SceneArea(this);
+    scene_ = client;
+    // The scene may shrink to half its size on a small screen; it grows without limit.
+    client->setMinimumSize(client_width / 2, client_height / 2);
     // The game's own area holds the keyboard focus: a click on the board or a piece gives it back
     // from the selector or the name box, and Tab goes on from it to the selector.
     client->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(client);
-    setFixedSize(client_width, client_height);
+    resize(client_width, client_height);
+    client->on_rescale = [this] { scene_rescaled(); };
+    // Every control is placed by its rect in the scene; the scene area shows it at its scale.
+    const auto place = [client](auto* widget, int left, int top, int width, int height) {
+        client->place(widget, QRect(left, top, width, height));
+        return widget;
+    };
 
     Board = place(new ui::BoardView(client), 0, 0, 1000, 1000);
 
@@ -66,9 +70,9 @@ void PuzzleGameForm::create_controls() {
     PieceRotationTrackBar->setTickPosition(QSlider::TicksBelow);
 
     for (int p = 1; p <= kPieceCount; ++p) {
-        auto* piece = new ui::PieceView(p, ui::piece_picture(p), client);
+        auto* piece = new ui::PieceView(p, client);
         const Point tray = tray_position(p);
-        piece->setGeometry(tray.x, tray.y, piece_size, piece_size);
+        place(piece, tray.x, tray.y, piece_size, piece_size);
         piece->look = [this, p] {
             const bool selected = state.selected_piece == p;
             ui::PieceLook look;
@@ -84,7 +88,8 @@ void PuzzleGameForm::create_controls() {
         // The control that was pressed keeps the mouse until the release, but the press, its
         // moves and its release act on the piece whose shape is under the pointer.
         piece->on_press = [this, p](QMouseEvent* e) {
-            pressed_piece_ = piece_under(p, e->position().toPoint());
+            pressed_piece_ = piece_under(p, scene_at(e->globalPosition()).toPoint() -
+                                                scene_rect_of(Piece[p]).topLeft());
             if (is_given(pressed_piece_))
                 pressed_piece_ = 0; // a challenge's given pieces stay as they lie
             if (pressed_piece_ != 0)
@@ -123,8 +128,9 @@ void PuzzleGameForm::create_controls() {
     ProgressLabel = place(new ui::RoundedLabel(18, client), 768, 388, 656, 40);
     ProgressLabel->set_background(QColor(133, 106, 86));
     collision_rings.push_back(ErrorCircleImage);
-    PlayerSelectComboBox = place(new ui::PlayerSelector(client), 704, 8, 720, 49);
-    ui::style_player_selector(PlayerSelectComboBox);
+    PlayerSelectComboBox = new ui::PlayerSelector(client);
+    ui::style_player_selector(PlayerSelectComboBox); // its font first: placing scales it
+    place(PlayerSelectComboBox, 704, 8, 720, 49);
     AddDeletePlayerButton =
         place(new ui::GradientButton(QStringLiteral("Add player"), client), 1292, 70, 132, 44);
     PlayerNameEdit = place(new QLineEdit(client), 704, 80, 584, 23);
@@ -229,7 +235,7 @@ void PuzzleGameForm::FormCreate() {
     repair_lines.clear();
 
     for (int p = 1; p <= kPieceCount; ++p)
-        Piece[p]->setCursor(ui::grab_cursor());
+        Piece[p]->setCursor(hand_cursor(false));
     reset_game();
     update_move_buttons();
     // The figures need every solution enumerated once (some 40 ms): that waits until the window
@@ -250,18 +256,6 @@ void PuzzleGameForm::showEvent(QShowEvent* event) {
         shown_once_ = true;
         FormShow();
     }
-}
-
-// Qt maps screen and client coordinates exactly, so nothing needs measuring here and the
-// player's pointer stays where it is: the window is only centred on the primary screen.
-void PuzzleGameForm::FormShow() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.left() + (area.width() - outer.width()) / 2,
-         area.top() + (area.height() - outer.height()) / 2);
 }
 
 // Key preview: every key the platform gives this window reaches the window's handle exactly once,
@@ -303,7 +297,42 @@ void PuzzleGameForm::bring_to_front(QWidget* control) {
 
 void PuzzleGameForm::move_piece_control(int p, QPoint left_top) {
     state.piece_position[p] = {left_top.x(), left_top.y()};
-    Piece[p]->move(left_top);
+    scene_->move(Piece[p], left_top);
+}
+
+void PuzzleGameForm::place_control(QWidget* control, const QRect& scene_rect) {
+    scene_->place(control, scene_rect);
+}
+
+void PuzzleGameForm::move_control(QWidget* control, QPoint scene_top_left) {
+    scene_->move(control, scene_top_left);
+}
+
+QRect PuzzleGameForm::scene_rect_of(const QWidget* control) const {
+    return ui::SceneArea::scene_rect_of(control);
+}
+
+QPointF PuzzleGameForm::scene_at(QPointF global) const {
+    return scene_->to_scene(scene_->mapFromGlobal(global));
+}
+
+const ui::SceneScale& PuzzleGameForm::scene_scale() const {
+    return scene_->scale();
+}
+
+QCursor PuzzleGameForm::hand_cursor(bool closed) const {
+    const double k = scene_->scale().k();
+    const double ratio = devicePixelRatioF();
+    return closed ? ui::grabbing_cursor(k, ratio) : ui::grab_cursor(k, ratio);
+}
+
+// The controls took their new places; what is drawn for a size follows at its next paint, but
+// the cursors are set once and must be made again.
+void PuzzleGameForm::scene_rescaled() {
+    for (int p = 1; p <= kPieceCount; ++p)
+        Piece[p]->setCursor(is_given(p) ? QCursor(Qt::ArrowCursor)
+                                        : hand_cursor(p == pressed_piece_));
+    DebugLabel->adjustSize(); // it fits its text
 }
 
 void PuzzleGameForm::clear_board() {
@@ -315,7 +344,7 @@ void PuzzleGameForm::clear_board() {
 void PuzzleGameForm::reset_game() {
     plumbrix::reset_game(state);
     for (int p = 1; p <= kPieceCount; ++p) {
-        Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+        move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
         Piece[p]->invalidate();
     }
 }
@@ -323,7 +352,7 @@ void PuzzleGameForm::reset_game() {
 void PuzzleGameForm::return_piece_to_tray(int p) {
     plumbrix::return_piece_to_tray(state, p);
     if (is_piece(p)) {
-        Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+        move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
         Piece[p]->invalidate();
     }
 }

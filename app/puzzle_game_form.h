@@ -31,6 +31,7 @@
 #include "ui/challenge_dialog.h"
 #include "ui/collection_view.h"
 #include "ui/controls.h"
+#include "ui/scene_scale.h"
 
 namespace plumbrix {
 
@@ -102,6 +103,14 @@ class PuzzleGameForm : public QMainWindow {
     void return_piece_to_tray(int p);
     void remove_piece_from_slot(int s);
     void move_piece_control(int p, QPoint left_top); // control and state.piece_position together
+    // The window shows the 1440 x 860 scene at one scale k; every control of the scene is placed
+    // by its rect in scene coordinates, and mouse positions are brought back into them.
+    void place_control(QWidget* control, const QRect& scene_rect); // keeps the rect for rescaling
+    void move_control(QWidget* control, QPoint scene_top_left);    // Precondition: placed before
+    QRect scene_rect_of(const QWidget* control) const;             // where it was placed last
+    QPointF scene_at(QPointF global) const;                        // a screen point in the scene
+    const ui::SceneScale& scene_scale() const;
+    QCursor hand_cursor(bool closed) const; // the open or closed hand for the scale shown
     // Raises `control` above the others, but below the selector, the name box, its button, the
     // repair button and the angle bar, which stay above everything.
     void bring_to_front(QWidget* control);
@@ -270,11 +279,18 @@ class PuzzleGameForm : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override; // remembers the window's place
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormCreate();
     void FormShow();
+    void scene_rescaled();
+    // The window's first place: as remembered when that is on a screen now, else fitted to the
+    // primary screen and centred there (puzzle_game_form_window.cpp).
+    void place_window();
+    QMargins window_frame() const; // the frame around the client area, or the one expected
+    bool window_remembered_ = false;
     void create_controls();
     void report_file_problem(const QString& what, const QString& path, const QString& reason);
     void select_solutions_file(int entry); // the solutions file of selector entry `entry`
@@ -293,6 +309,7 @@ class PuzzleGameForm : public QMainWindow {
     void raise_top_controls();
     void give_keys_to_the_game(); // the keyboard focus leaves the selector and the name box
 
+    ui::SceneArea* scene_ = nullptr;
     std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
     bool shown_once_ = false;

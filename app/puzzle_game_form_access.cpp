@@ -145,7 +145,7 @@ QString board_status_text(const BoardState& state) {
 void PuzzleGameForm::create_access_controls() {
     QWidget* client = centralWidget();
     CornerGuides = new ui::CornerGuideView(client);
-    CornerGuides->move(0, 0);
+    place_control(CornerGuides, QRect(0, 0, ui::kGuidesWidth, ui::kGuidesHeight));
     // Just above the board and under every piece.
     CornerGuides->stackUnder(Board);
     Board->stackUnder(CornerGuides);
@@ -153,12 +153,12 @@ void PuzzleGameForm::create_access_controls() {
 
     // Small, at the right edge of the button row, clear of the controls around it.
     HelpButton = new ui::GradientButton(QStringLiteral("?"), client);
-    HelpButton->setGeometry(1380, 224, 44, 44);
+    place_control(HelpButton, QRect(1380, 224, 44, 44));
     HelpButton->setFocusPolicy(Qt::NoFocus);
     connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
 
     BoardStatus = new ui::StatusAnnouncer(client);
-    BoardStatus->move(0, 0);
+    place_control(BoardStatus, QRect(0, 0, 1, 1));
 
     QAccessible::installFactory(game_controls_factory);
     auto* watcher = new PieceWatcher(this);

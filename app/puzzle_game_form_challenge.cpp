@@ -11,11 +11,11 @@ void PuzzleGameForm::create_challenge_controls(QWidget* client) {
     // The row between the name box and Flip is free right of the board: the fix button that
     // shares it stays hidden.
     ChallengesButton = new ui::GradientButton(QStringLiteral("Challenges"), client);
-    ChallengesButton->setGeometry(768, 156, 132, 44);
+    place_control(ChallengesButton, QRect(768, 156, 132, 44));
     LeaveChallengeButton = new ui::GradientButton(QStringLiteral("Leave challenge"), client);
-    LeaveChallengeButton->setGeometry(928, 156, 152, 44);
+    place_control(LeaveChallengeButton, QRect(928, 156, 152, 44));
     ChallengeLabel = new ui::RoundedLabel(18, client);
-    ChallengeLabel->setGeometry(1096, 158, 328, 40);
+    place_control(ChallengeLabel, QRect(1096, 158, 328, 40));
     ChallengeLabel->set_background(QColor(133, 106, 86)); // the buttons' brown
     ChallengeLabel->setAccessibleName(QStringLiteral("Challenge"));
     for (QWidget* w :
@@ -102,9 +102,9 @@ void PuzzleGameForm::show_board(const BoardLayout& layout) {
     motion_.shown_angle =
         is_piece(state.selected_piece) ? state.piece_angle[state.selected_piece] : 0;
     for (int p = 1; p <= kPieceCount; ++p) {
-        Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+        move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
         // A given piece cannot be picked up, so it does not offer the hand.
-        Piece[p]->setCursor(is_given(p) ? Qt::ArrowCursor : ui::grab_cursor());
+        Piece[p]->setCursor(is_given(p) ? QCursor(Qt::ArrowCursor) : hand_cursor(false));
         Piece[p]->rebuild();
     }
     // The board as it now stands is checked again: a kept board may hold a collision.

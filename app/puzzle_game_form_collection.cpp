@@ -11,7 +11,7 @@ namespace plumbrix {
 void PuzzleGameForm::create_collection_controls(QWidget* client) {
     // Under "Show saved solutions", where no other control ever stands.
     CollectionButton = new ui::GradientButton(QStringLiteral("Collection"), client);
-    CollectionButton->setGeometry(1096, 320, 224, 44);
+    place_control(CollectionButton, QRect(1096, 320, 224, 44));
     CollectionButton->setFocusPolicy(Qt::NoFocus);
     connect(CollectionButton, &QPushButton::clicked, this, [this] { CollectionButtonClick(); });
     // A collection belongs to a player: the button goes while adding or deleting one.

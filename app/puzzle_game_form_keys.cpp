@@ -7,6 +7,7 @@
 
 #include "app/puzzle_game_form.h"
 #include "ui/keyboard_cursor.h"
+#include "ui/scene_scale.h"
 
 namespace plumbrix {
 
@@ -21,6 +22,7 @@ QString place_name(Place place) {
 
 void PuzzleGameForm::create_keyboard_controls(QWidget* client) {
     KeyCursor = new ui::KeyboardCursor(client);
+    place_control(KeyCursor, QRect(0, 0, ui::KeyboardCursor::kSize, ui::KeyboardCursor::kSize));
     KeyCursor->hide();
     KeyCursor->setAccessibleName(QStringLiteral("Keyboard cursor"));
     KeyCursor->setAccessibleDescription(
@@ -82,8 +84,9 @@ void PuzzleGameForm::describe_cursor() {
 void PuzzleGameForm::show_cursor_at(Place place) {
     cursor_place_ = place;
     const Point at = place_position(place);
-    KeyCursor->setGeometry(at.x - ui::KeyboardCursor::kMargin, at.y - ui::KeyboardCursor::kMargin,
-                           ui::KeyboardCursor::kSize, ui::KeyboardCursor::kSize);
+    place_control(KeyCursor,
+                  QRect(at.x - ui::KeyboardCursor::kMargin, at.y - ui::KeyboardCursor::kMargin,
+                        ui::KeyboardCursor::kSize, ui::KeyboardCursor::kSize));
     KeyCursor->set_active(!focusWidget() || focusWidget() == centralWidget());
     KeyCursor->show();
     if (held_piece_ != 0)
@@ -98,7 +101,7 @@ void PuzzleGameForm::follow_cursor() {
     // Only the control hangs over the place; the piece stays booked where it lay until it is put
     // down, as a piece dragged by the mouse does.
     const QScopedValueRollback keep(keeping_hold_, true);
-    Piece[held_piece_]->move(held_at_);
+    move_control(Piece[held_piece_], held_at_);
     bring_to_front(Piece[held_piece_]);
 }
 
@@ -282,7 +285,7 @@ bool PuzzleGameForm::keyboard_watch(QObject* watched, QEvent* event) {
     case QEvent::Move:
         // Undo, a hint, a new game or a loaded record took the held piece elsewhere.
         if (held_piece_ != 0 && !keeping_hold_ && watched == Piece[held_piece_] &&
-            Piece[held_piece_]->pos() != held_at_)
+            ui::SceneArea::scene_rect_of(Piece[held_piece_]).topLeft() != held_at_)
             end_hold();
         return false;
     case QEvent::FocusIn:
@@ -310,7 +313,7 @@ bool PuzzleGameForm::keyboard_watch(QObject* watched, QEvent* event) {
         // The held piece goes back to where it lay at once; a press on it ends there.
         const int p = held_piece_;
         end_hold();
-        Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+        move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
         Piece[p]->invalidate();
         return widget == Piece[p];
     }

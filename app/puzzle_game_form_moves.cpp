@@ -46,11 +46,11 @@ void PuzzleGameForm::show_step(const StepResult& step, bool glide_all, int check
     motion_.glides.clear();
     for (int p = 1; p <= kPieceCount; ++p) {
         const QPoint place(state.piece_position[p].x, state.piece_position[p].y);
-        if (glide_all && Piece[p]->pos() != place)
+        const QPoint shown = scene_rect_of(Piece[p]).topLeft();
+        if (glide_all && shown != place)
             gliding.push_back(p);
-        else if (Piece[p]->pos() != place &&
-                 std::find(gliding.begin(), gliding.end(), p) == gliding.end())
-            Piece[p]->move(place);
+        else if (shown != place && std::find(gliding.begin(), gliding.end(), p) == gliding.end())
+            move_control(Piece[p], place);
         Piece[p]->invalidate(); // its angle, mirror or selection may have changed
     }
     if (!pending_check_) {

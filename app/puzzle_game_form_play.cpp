@@ -34,17 +34,18 @@ bool PuzzleGameForm::piece_handlers_locked() const {
 int PuzzleGameForm::piece_under(int p, QPoint local) const {
     if (Piece[p]->shows_shape_at(local))
         return p;
-    // The window's controls in stacking order, bottom first: look down from piece p.
-    const QPoint at = Piece[p]->mapTo(centralWidget(), local);
+    // The window's controls in stacking order, bottom first: look down from piece p. Places are
+    // compared in the scene, where every control has its exact rect.
+    const QPoint at = scene_rect_of(Piece[p]).topLeft() + local;
     const QObjectList& stack = centralWidget()->children();
     for (qsizetype i = stack.indexOf(Piece[p]) - 1; i >= 0; --i) {
         const auto* control = qobject_cast<const QWidget*>(stack[i]);
-        if (!control || !control->isVisible() || !control->geometry().contains(at))
+        if (!control || !control->isVisible() || !scene_rect_of(control).contains(at))
             continue;
         const auto* piece = dynamic_cast<const ui::PieceView*>(control);
         if (!piece)
             return 0; // the board, or a control that is no piece
-        if (piece->shows_shape_at(at - piece->pos()))
+        if (piece->shows_shape_at(at - scene_rect_of(piece).topLeft()))
             return piece->piece();
     }
     return 0;
@@ -54,7 +55,7 @@ bool PuzzleGameForm::drop_would_be_lost(QPoint left_top) const {
     // A piece whose centre left the window could not be picked up again, and one lying over the
     // controls on the right would cover them (even its transparent corners catch their clicks).
     const QPoint centre = left_top + QPoint(piece_half_size, piece_half_size);
-    if (!centralWidget()->rect().contains(centre))
+    if (!QRect(0, 0, client_width, client_height).contains(centre))
         return true;
     const QRect box(left_top, QSize(piece_size, piece_size));
     for (const QWidget* control :
@@ -69,7 +70,7 @@ bool PuzzleGameForm::drop_would_be_lost(QPoint left_top) const {
           static_cast<const QWidget*>(ChallengesButton),
           static_cast<const QWidget*>(LeaveChallengeButton),
           static_cast<const QWidget*>(ChallengeLabel)})
-        if (box.intersects(control->geometry()))
+        if (box.intersects(scene_rect_of(control)))
             return true;
     // A piece dropped onto a challenge's given piece would hide it.
     const int s = nearest_slot_within_reach(left_top.x(), left_top.y());
@@ -80,7 +81,8 @@ bool PuzzleGameForm::drop_would_be_lost(QPoint left_top) const {
 // rim of a mirrored picture follows the pointer the same way round.
 static void compute_grab_point(PieceMotion& motion, const PuzzleGameForm& form, int n,
                                QPointF global) {
-    const QPoint local = form.Piece[n]->mapFromGlobal(global).toPoint();
+    const QPoint local =
+        (form.scene_at(global) - QPointF(form.scene_rect_of(form.Piece[n]).topLeft())).toPoint();
     motion.grab_x = local.x() - piece_half_size;
     motion.grab_y = local.y() - piece_half_size;
     if (form.state.piece_is_flipped[n])
@@ -99,9 +101,9 @@ void PuzzleGameForm::PieceMouseDown(int n, QPointF global) {
     ui::PieceView* control = Piece[n];
     state.selected_piece = n;
     state.selected_slot = state.piece_slot_address[n];
-    m.drag_offset = centralWidget()->mapFromGlobal(global).toPoint() - control->pos();
+    m.drag_offset = scene_at(global).toPoint() - scene_rect_of(control).topLeft();
     m.lifted_from = state.piece_position[n];
-    control->setCursor(ui::grabbing_cursor());
+    control->setCursor(hand_cursor(true));
     bring_to_front(control);
     {
         const QSignalBlocker quiet(PieceRotationTrackBar);
@@ -136,7 +138,7 @@ void PuzzleGameForm::PieceMouseMove(int n, QPointF global, Qt::MouseButtons butt
     if (!m.left_drag)
         return;
     if (!m.rotate_grab) {
-        move_piece_control(n, centralWidget()->mapFromGlobal(global).toPoint() - m.drag_offset);
+        move_piece_control(n, scene_at(global).toPoint() - m.drag_offset);
         return;
     }
     compute_grab_point(m, *this, n, global);
@@ -155,19 +157,20 @@ void PuzzleGameForm::PieceMouseUp(int n, QPointF /*global*/) {
     if (piece_handlers_locked())
         return;
     ui::PieceView* control = Piece[n];
-    control->setCursor(ui::grab_cursor());
+    control->setCursor(hand_cursor(false));
     if (MoveToNearestSlotAnimationTimer.enabled() || RotateToNearest60angleAnimationTimer.enabled())
         return;
 
     PieceMotion& m = motion_;
-    const Point dropped{control->x(), control->y()};
+    const QPoint shown = scene_rect_of(control).topLeft();
+    const Point dropped{shown.x(), shown.y()};
     if (!m.rotate_grab) {
         OutputLabel->hide();
         DateLabel->hide();
         const int s = open_slot(nearest_slot_within_reach(dropped.x, dropped.y));
-        Move move = s != 0                               ? Move::place(n, s)
-                    : drop_would_be_lost(control->pos()) ? Move::to_tray(n)
-                                                         : Move::loose(n, dropped);
+        Move move = s != 0                      ? Move::place(n, s)
+                    : drop_would_be_lost(shown) ? Move::to_tray(n)
+                                                : Move::loose(n, dropped);
         // The piece glides from where it was dropped into its slot; the check follows the glide.
         play_move(move.lifted(m.lifted_from), false, s);
     } else {
@@ -187,13 +190,14 @@ void PuzzleGameForm::start_glides(const std::vector<int>& pieces) {
     motion_.glides.clear();
     for (int p : pieces) {
         const Point target = state.piece_position[p];
-        Glide g{p, static_cast<double>(Piece[p]->x()), static_cast<double>(Piece[p]->y())};
-        g.step_x = (target.x - Piece[p]->x()) / motion_.snap_steps;
-        g.step_y = (target.y - Piece[p]->y()) / motion_.snap_steps;
+        const QPoint shown = scene_rect_of(Piece[p]).topLeft();
+        Glide g{p, static_cast<double>(shown.x()), static_cast<double>(shown.y())};
+        g.step_x = (target.x - shown.x()) / motion_.snap_steps;
+        g.step_y = (target.y - shown.y()) / motion_.snap_steps;
         g.target = target;
         motion_.glides.push_back(g);
         // Until it lands, the piece lies where its control is shown.
-        move_piece_control(p, Piece[p]->pos());
+        move_piece_control(p, shown);
         bring_to_front(Piece[p]);
     }
     if (!motion_.glides.empty())

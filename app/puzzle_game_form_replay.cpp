@@ -32,7 +32,7 @@ int solution_total() {
 void PuzzleGameForm::load_solution_record(const QStringList& record_fields) {
     place_solution(state, solution_from_fields(record_fields));
     for (int p = 1; p <= kPieceCount; ++p)
-        Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+        move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
     solution_date = record_date(record_fields);
     hide_collision_rings();
     for (int p = 1; p <= kPieceCount; ++p)

@@ -70,12 +70,12 @@ void PuzzleGameForm::check_spike_collision(const SpikeContact& contact) {
     for (size_t i = 0; i < rings.size(); ++i) {
         if (i == collision_rings.size()) {
             auto* ring = new ui::ErrorCircleView(centralWidget());
-            ring->resize(error_circle_size, error_circle_size);
+            place_control(ring, QRect(rings[i], QSize(error_circle_size, error_circle_size)));
             ring->setAccessibleName(ErrorCircleImage->accessibleName());
             ring->setAccessibleDescription(ErrorCircleImage->accessibleDescription());
             collision_rings.push_back(ring);
         }
-        collision_rings[i]->move(rings[i]);
+        move_control(collision_rings[i], rings[i]);
         bring_to_front(collision_rings[i]);
         collision_rings[i]->show();
     }
@@ -90,7 +90,7 @@ void PuzzleGameForm::normalize_orientation() {
     const NormalizeReport report = plumbrix::normalize_orientation(state);
     if (report.exchanged_12_13) {
         for (int p : {12, 13}) {
-            Piece[p]->move(state.piece_position[p].x, state.piece_position[p].y);
+            move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
             Piece[p]->rebuild();
         }
     }

@@ -2,6 +2,7 @@
 #include "settings.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include "text_file.h"
 
@@ -9,7 +10,34 @@ namespace plumbrix {
 
 namespace {
 const QString kCornerPointsKey = QStringLiteral("show_corner_points");
+const QString kWindowKey = QStringLiteral("window");
+const QString kMaximizedKey = QStringLiteral("window_maximized");
+
+// "x,y,width,height" in whole numbers, width and height above zero.
+std::optional<QRect> parse_rect(const QString& value) {
+    const QStringList parts = value.split(u',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (numbers[2] <= 0 || numbers[3] <= 0)
+        return std::nullopt;
+    return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
+
+bool parse_flag(const QString& value, bool* flag) {
+    if (value != QLatin1String("1") && value != QLatin1String("0"))
+        return false;
+    *flag = value == QLatin1String("1");
+    return true;
+}
+
+} // namespace
 
 GameSettings load_settings(const QString& path) {
     GameSettings settings;
@@ -21,17 +49,31 @@ GameSettings load_settings(const QString& path) {
             continue;
         const QString key = line.left(equals).trimmed();
         const QString value = line.mid(equals + 1).trimmed();
-        if (key == kCornerPointsKey && (value == QLatin1String("1") || value == QLatin1String("0")))
-            settings.show_corner_points = value == QLatin1String("1");
+        if (key == kCornerPointsKey)
+            parse_flag(value, &settings.show_corner_points);
+        else if (key == kMaximizedKey)
+            parse_flag(value, &settings.window_maximized);
+        else if (key == kWindowKey)
+            if (const std::optional<QRect> rect = parse_rect(value))
+                settings.window = rect;
     }
     return settings;
 }
 
 bool save_settings(const QString& path, const GameSettings& settings, QString* error) {
-    return write_lines(path,
-                       {kCornerPointsKey + QStringLiteral("=") +
-                        QString::number(settings.show_corner_points ? 1 : 0)},
-                       error);
+    QStringList lines{kCornerPointsKey + QStringLiteral("=") +
+                      QString::number(settings.show_corner_points ? 1 : 0)};
+    if (settings.window) {
+        const QRect& r = *settings.window;
+        lines << kWindowKey + QStringLiteral("=%1,%2,%3,%4")
+                                  .arg(r.x())
+                                  .arg(r.y())
+                                  .arg(r.width())
+                                  .arg(r.height())
+              << kMaximizedKey + QStringLiteral("=") +
+                     QString::number(settings.window_maximized ? 1 : 0);
+    }
+    return write_lines(path, lines, error);
 }
 
 } // namespace plumbrix

@@ -1,7 +1,9 @@
 // The game's view settings, kept in a small file in the data folder.
 #pragma once
 
+#include <QRect>
 #include <QString>
+#include <optional>
 
 namespace plumbrix {
 
@@ -10,9 +12,14 @@ inline const QString kSettingsFileName = QStringLiteral("settings.ini");
 
 struct GameSettings {
     bool show_corner_points = false; // corner point dots and slot outlines under the pieces
+    // Where the window's client area lay when the game was last closed (its normal place, not
+    // maximised), in the desktop's logical pixels, and whether it was maximised.
+    std::optional<QRect> window;
+    bool window_maximized = false;
 };
 
-// Lines "key=value"; unknown keys and unreadable values are ignored. A missing or unreadable
+// Lines "key=value" ("window=x,y,width,height"); unknown keys and unreadable values are ignored
+// (a window of no size too). A missing or unreadable
 // file gives the defaults.
 GameSettings load_settings(const QString& path);
 

@@ -1,4 +1,5 @@
-// plumbrix-draw-pictures OUTDIR: paints the piece pictures, cursors, slideshow picture and icon.
+// plumbrix-draw-pictures OUTDIR: paints the slideshow picture and the icon (the game draws the
+// pieces and the hand cursors itself, for the size it shows them at).
 // The icon is plumbrix-puzzle.png at 256 px (carried in the game) and, for the desktop,
 // icons/plumbrix-puzzle-N.png at the other theme sizes and icons/plumbrix-puzzle.svg.
 #include <QDir>
@@ -6,9 +7,8 @@
 #include <QImage>
 #include <cstdio>
 
-#include "model/spikes.h"
-#include "piece_art.h"
 #include "svg_writer.h"
+#include "ui/piece_art.h"
 
 using namespace plumbrix;
 
@@ -50,12 +50,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = true;
-    // Piece 13 is drawn from PART12: the two pieces are identical.
-    for (int p = 1; p <= 12; ++p)
-        ok &= save(art::piece_picture(piece_spikes(p)), dir,
-                   QStringLiteral("PART%1.png").arg(p, 2, 10, QLatin1Char('0')));
-    ok &= save(art::open_hand(), dir, "HAND_GRABBER.png");
-    ok &= save(art::closed_hand(), dir, "HAND_GRABBER_FIST.png");
     ok &= save(art::corner_marks(), dir, "SLIDESHOW_IMAGE.png");
     ok &= save(art::application_icon(256), dir, "plumbrix-puzzle.png");
     if (!dir.mkpath("icons")) {

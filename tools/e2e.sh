@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of the real game under Xvfb: keys at start-up, drops, undo, redo and a hint,
 # three pieces laid by keys, a whole solve by mouse, a new game after it, the replay of saved
-# solutions, the collection and a challenge.
+# solutions, the collection, a challenge, and the window fitted to a 1366 x 768 screen.
 #
 # Usage: tools/e2e.sh [screenshot.png]
 # The game is build/app/plumbrix-puzzle, or $PLUMBRIX_BIN. Needs Xvfb, xdotool and ImageMagick
@@ -54,31 +54,38 @@ for date in '2026-01-01   08:00' '2026-02-02   09:00' '2026-03-03   10:00'; do
     printf '%s;"%s"\r\n' "$code" "$date" >>"$data/Player.txt"
 done
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
+# A display of our own, WIDTHxHEIGHT: Xvfb picks a free number and writes it to fd 3.
+start_display() {
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb gave no display number"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
 
-(cd "$work/cwd" && exec env XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb "$bin") \
-    >"$work/app.log" 2>&1 &
-app_pid=$!
+# The game with data home $1 and working folder $2; sets wid to its window.
+start_game() {
+    (cd "$2" && exec env XDG_DATA_HOME="$1" QT_QPA_PLATFORM=xcb "$bin") >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wid=
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || fail "the game ended at start-up"
+        wid=$(xdotool search --onlyvisible --name '^Plumbrix Puzzle No\. 5280$' 2>/dev/null |
+            head -n1) || true
+        [ -n "$wid" ] && break
+        sleep 0.2
+    done
+    [ -n "$wid" ] || fail "the game window did not appear"
+}
 
-wid=
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || fail "the game ended at start-up"
-    wid=$(xdotool search --onlyvisible --name '^Plumbrix Puzzle No\. 5280$' 2>/dev/null |
-        head -n1) || true
-    [ -n "$wid" ] && break
-    sleep 0.2
-done
-[ -n "$wid" ] || fail "the game window did not appear"
-sleep 1 # the window is centred once it is shown
+start_display 1600x1000
+start_game "$work/data" "$work/cwd"
+sleep 1 # the window is placed once it is shown
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" = 1440 ] && [ "$HEIGHT" = 860 ] || fail "window is ${WIDTH}x$HEIGHT, not 1440x860"
 origin_x=$X
@@ -444,5 +451,38 @@ challenge_step() {
     grep -qx $'1\r' "$data/challenges/Player.txt" || fail "challenge 1 was not recorded"
 }
 challenge_step
+
+# A 1366 x 768 screen, smaller than the game's 1440 x 860: on a display and data home of its own,
+# the window opens smaller and wholly on the screen, and a drag at the scaled coordinates carries
+# piece 1 from its tray place into slot 1.
+small_screen_step() {
+    # A killed process's wait fails (status 143), which is expected here.
+    kill "$app_pid" 2>/dev/null && { wait "$app_pid" 2>/dev/null || true; }
+    app_pid=
+    kill "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
+    xvfb_pid=
+    start_display 1366x768
+    mkdir -p "$work/small-data" "$work/small-cwd"
+    start_game "$work/small-data" "$work/small-cwd"
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1366 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+        fail "window ${WIDTH}x$HEIGHT at $X,$Y is not wholly on the 1366x768 screen"
+    origin_x=$X
+    origin_y=$Y
+    # The scene is shown at k = height / 860 (the height decides here), centred across.
+    local k left
+    k=$(awk -v h="$HEIGHT" 'BEGIN { printf "%.6f", h / 860 }')
+    left=$(awk -v w="$WIDTH" -v k="$k" 'BEGIN { printf "%d", (w - int(1440 * k + 0.5)) / 2 }')
+    at() { awk -v v="$1" -v k="$k" -v o="$2" 'BEGIN { printf "%d", v * k + o + 0.5 }'; }
+    drag "$(at 100 "$left")" "$(at 560 0)" "$(at "${slot_cx[1]}" "$left")" "$(at "${slot_cy[1]}" 0)"
+    sleep 0.8
+    snap
+    is_blue "$(at "${slot_cx[1]}" "$left")" "$(at $((slot_cy[1] + 25)) 0)" ||
+        fail "piece 1 did not land in slot 1 on the small screen"
+    is_blue "$(at 100 "$left")" "$(at 585 0)" && fail "piece 1 is still in its tray place"
+    echo "e2e: small screen: window ${WIDTH}x$HEIGHT at $X,$Y, piece 1 in slot 1"
+}
+small_screen_step
 
 echo "e2e: passed"

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <vector>
 
-#include "piece_art.h"
+#include "ui/piece_art.h"
 
 namespace plumbrix::art {
 

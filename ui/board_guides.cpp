@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "model/corner_points.h"
 
@@ -16,11 +17,14 @@ constexpr double kDotRadius = 3.5;
 constexpr double kPixelCentre = 0.5;
 } // namespace
 
-QImage render_corner_guides() {
-    QImage image(kGuidesWidth, kGuidesHeight, QImage::Format_ARGB32_Premultiplied);
+QImage render_corner_guides(double scale) {
+    QImage image(static_cast<int>(std::lround(kGuidesWidth * scale)),
+                 static_cast<int>(std::lround(kGuidesHeight * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     const auto& points = corner_points();
     const auto at = [&](int s, int k) {
         const CornerPoint& p = points[size_t(corner_point_index(s, k))];
@@ -49,8 +53,13 @@ CornerGuideView::CornerGuideView(QWidget* parent) : QWidget(parent) {
 }
 
 void CornerGuideView::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
-        picture_ = render_corner_guides();
+    const double ratio = devicePixelRatioF();
+    const double scale = width() * ratio / kGuidesWidth;
+    if (picture_.isNull() || scale != picture_scale_) {
+        picture_ = render_corner_guides(scale);
+        picture_.setDevicePixelRatio(ratio);
+        picture_scale_ = scale;
+    }
     QPainter(this).drawImage(0, 0, picture_);
 }
 

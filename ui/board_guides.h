@@ -12,10 +12,12 @@ inline constexpr int kGuidesWidth = 800;
 inline constexpr int kGuidesHeight = 470;
 
 // The 40 corner points as small dark dots and the 13 slot hexagons through them, on transparent
-// ground, in window coordinates.
-QImage render_corner_guides();
+// ground, in window coordinates; drawn for `scale` device pixels per game pixel (the picture is
+// then that much larger). Precondition: scale > 0.
+QImage render_corner_guides(double scale = 1.0);
 
-// Shows render_corner_guides(); lets every mouse event through to what lies beneath.
+// Shows render_corner_guides() for the size it is shown at; lets every mouse event through to what
+// lies beneath.
 class CornerGuideView : public QWidget {
   public:
     explicit CornerGuideView(QWidget* parent = nullptr);
@@ -25,6 +27,7 @@ class CornerGuideView : public QWidget {
 
   private:
     QImage picture_;
+    double picture_scale_ = 0.0; // device pixels per game pixel the picture was drawn for
 };
 
 // A control that shows nothing and speaks for the board: assistive technology reads its name,

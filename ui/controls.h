@@ -12,7 +12,8 @@
 
 namespace plumbrix::ui {
 
-// Shows render_board(), built once.
+// Shows render_board() on the window's ground, drawn once for the size the control is shown at
+// (it stands for 1000 x 1000 game pixels) and the screen's pixel ratio.
 class BoardView : public QWidget {
   public:
     explicit BoardView(QWidget* parent = nullptr);
@@ -22,20 +23,25 @@ class BoardView : public QWidget {
 
   private:
     QImage picture_;
+    double picture_scale_ = 0.0; // device pixels per game pixel the picture was drawn for
+    QColor picture_ground_;      // the window's ground the picture was drawn on
 };
 
 // One piece. It keeps its picture and rebuilds it from `look` at the first paint, at the next
-// paint after a move or resize, and at once on rebuild(). Mouse events go to the handlers.
+// paint after a move or resize, and at once on rebuild(). The control stands for 200 x 200 game
+// pixels: its picture is drawn for its size on screen times the screen's pixel ratio. Mouse
+// events go to the handlers.
 class PieceView : public QWidget {
   public:
-    PieceView(int piece, QImage picture, QWidget* parent = nullptr);
+    explicit PieceView(int piece, QWidget* parent = nullptr);
 
     int piece() const { return piece_; }
     void rebuild();                      // render now from look(), then schedule a repaint
     void invalidate();                   // rebuild from look() at the next paint or query
-    const QImage& shown_picture() const; // the picture as last rebuilt (rebuilds if stale)
-    // Whether the piece as shown covers the control's point `local`: at least half opaque there.
-    // The transparent rest of the 200 x 200 box is not part of the piece.
+    const QImage& shown_picture() const; // the picture as shown now (rebuilds if stale)
+    // Whether the piece as shown covers the point `local` of its 200 x 200 game pixels: at least
+    // half opaque there in the picture drawn at scale 1. The transparent rest of the box is not
+    // part of the piece.
     bool shows_shape_at(QPoint local) const;
 
     std::function<PieceLook()> look;
@@ -52,13 +58,16 @@ class PieceView : public QWidget {
     void mouseReleaseEvent(QMouseEvent*) override;
 
   private:
+    double device_scale() const; // device pixels per game pixel, as shown now
     int piece_;
-    QImage source_;
     mutable QImage shown_;
+    mutable double shown_scale_ = 0.0;
     mutable bool stale_ = true;
+    mutable QImage hit_; // the picture at scale 1, for the hit test; rebuilt when stale
+    mutable bool hit_stale_ = true;
 };
 
-// The red collision ring; a mouse press on it hides it.
+// The red collision ring, drawn for the size it is shown at; a mouse press on it hides it.
 class ErrorCircleView : public QWidget {
   public:
     explicit ErrorCircleView(QWidget* parent = nullptr);
@@ -69,6 +78,7 @@ class ErrorCircleView : public QWidget {
 
   private:
     QImage picture_;
+    double picture_scale_ = 0.0;
 };
 
 // A picture clipped to the circle inscribed in the control.

@@ -91,9 +91,11 @@ void paint_board(QPainter& painter) {
     painter.restore();
 }
 
-QImage render_board() {
-    QImage image = transparent_image(1000, 1000);
+QImage render_board(double scale) {
+    const int side = static_cast<int>(std::lround(1000 * scale));
+    QImage image = transparent_image(side, side);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     paint_board(painter);
     return image;
 }
@@ -104,9 +106,10 @@ namespace {
 // under a grey shackle, outlined in white so that it shows on the piece's blue and on black. It
 // is symmetric left to right, so it is drawn after the mirror, and it is neither the selection's
 // white disc nor the red collision ring.
-void paint_padlock(QImage& image) {
+void paint_padlock(QImage& image, double scale) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     const double c = piece_half_size;
     painter.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
@@ -129,7 +132,7 @@ void paint_padlock(QImage& image) {
 
 } // namespace
 
-QImage render_piece(const QImage& picture, const PieceLook& look) {
+QImage render_piece(const QImage& picture, const PieceLook& look, double scale) {
     QImage image;
     if (look.angle % 360 == 0) {
         // A whole turn maps every pixel onto itself: copy, so angle 0 shows the picture exactly.
@@ -140,9 +143,9 @@ QImage render_piece(const QImage& picture, const PieceLook& look) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         // The pivot (w / 2 - offset, h / 2 - offset) in pixel-centre terms lies at the same point
         // in the picture and in the control, so turning about it keeps it in place; with offset
-        // 0.5 it is the picture's exact centre.
-        const double px = picture.width() / 2.0 - look.pivot_offset + kPixelCentre;
-        const double py = picture.height() / 2.0 - look.pivot_offset + kPixelCentre;
+        // 0.5 it is the picture's exact centre. The offset counts game pixels.
+        const double px = picture.width() / 2.0 + (kPixelCentre - look.pivot_offset) * scale;
+        const double py = picture.height() / 2.0 + (kPixelCentre - look.pivot_offset) * scale;
         painter.translate(px, py);
         painter.rotate(static_cast<float>(look.angle));
         painter.translate(-px, -py);
@@ -152,6 +155,7 @@ QImage render_piece(const QImage& picture, const PieceLook& look) {
         // A plain (not antialiased) white disc with a one-pixel black outline covering pixels
         // 88..111 both ways: symmetric about the centre, so the mirror leaves it in place.
         QPainter painter(&image);
+        painter.scale(scale, scale);
         painter.setPen(QPen(Qt::black, 0));
         painter.setBrush(Qt::white);
         const int lo = piece_half_size - marker_radius;
@@ -161,6 +165,7 @@ QImage render_piece(const QImage& picture, const PieceLook& look) {
         // A dashed amber circle just outside the piece's dark ring (radius about 67): unlike the
         // white disc at the centre and the small red collision ring, it surrounds the whole piece.
         QPainter painter(&image);
+        painter.scale(scale, scale);
         painter.setRenderHint(QPainter::Antialiasing);
         QPen pen(QColor(255, 176, 0), 5, Qt::DashLine);
         painter.setPen(pen);
@@ -170,7 +175,7 @@ QImage render_piece(const QImage& picture, const PieceLook& look) {
     if (look.flipped)
         image = image.mirrored(true, false);
     if (look.locked)
-        paint_padlock(image);
+        paint_padlock(image, scale);
     return image;
 }
 
@@ -181,9 +186,11 @@ void paint_error_ring(QPainter& painter, QPointF centre) {
     painter.restore();
 }
 
-QImage render_error_ring() {
-    QImage image = transparent_image(error_circle_size, error_circle_size);
+QImage render_error_ring(double scale) {
+    const int side = static_cast<int>(std::lround(error_circle_size * scale));
+    QImage image = transparent_image(side, side);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     // The ring fills its even-sized control exactly: its centre is the control's middle, the
     // corner between pixels 16 and 17 (not a pixel centre), so no edge of it is cut off.
     const double centre = marker_radius + marker_margin;

@@ -7,8 +7,10 @@
 namespace plumbrix::ui {
 
 // The static board picture, 1000 x 1000 (the window shows its upper 860 rows): 13 thin black slot
-// circles and the brown frame of 19 arcs, on transparent ground.
-QImage render_board();
+// circles and the brown frame of 19 arcs, on transparent ground. At another `scale` (device
+// pixels per game pixel) it is drawn for round(1000 * scale) pixels square. Precondition: scale >
+// 0.
+QImage render_board(double scale = 1.0);
 
 // The same board drawn with `painter` in board coordinates (scale the painter for other sizes).
 // Lines stay at least one device pixel wide when drawn smaller.
@@ -31,12 +33,15 @@ struct PieceLook {
     bool locked = false; // a given piece of a challenge: a small dark padlock at its centre
 };
 
-// The 200 x 200 picture of a piece control: `picture` turned bilinearly about its pivot, the
-// selection disc, then the mirror of the whole. At angle 0 unmirrored it equals `picture`.
-QImage render_piece(const QImage& picture, const PieceLook& look);
+// The picture of a piece control: `picture` turned bilinearly about its pivot, the selection
+// disc, then the mirror of the whole. At angle 0 unmirrored it equals `picture`. `picture` is
+// drawn for `scale` device pixels per game pixel (200 x 200 at 1, see piece_picture), and the
+// pivot, disc, outline and padlock follow that scale. Precondition: scale > 0.
+QImage render_piece(const QImage& picture, const PieceLook& look, double scale = 1.0);
 
-// The red collision ring, 34 x 34: radii 7 to 17 around the centre (17, 17).
-QImage render_error_ring();
+// The red collision ring, 34 x 34: radii 7 to 17 around the centre (17, 17); round(34 * scale)
+// square at another scale. Precondition: scale > 0.
+QImage render_error_ring(double scale = 1.0);
 
 // The same ring drawn with `painter` around `centre` (in the painter's coordinates).
 void paint_error_ring(QPainter& painter, QPointF centre);

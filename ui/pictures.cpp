@@ -1,8 +1,16 @@
-// The pictures and cursors carried in the executable, found by name.
+// The game's pictures and cursors: pieces and hands drawn from their shapes for the size shown,
+// the slideshow picture and the icon carried in the executable.
 #include "pictures.h"
 
 #include <QPixmap>
 #include <QString>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "model/spikes.h"
+#include "ui/piece_art.h"
 
 namespace plumbrix::ui {
 
@@ -13,35 +21,54 @@ QImage resource_image(const QString& name) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QCursor resource_cursor(const QString& name) {
-    const QPixmap pixmap = QPixmap::fromImage(resource_image(name));
-    return QCursor(pixmap, 16, 16);
+// Sizes are told apart at a thousandth: a window being resized asks for many close scales, and
+// only the latest few are worth keeping.
+long scale_key(double scale) {
+    return std::lround(scale * 1000.0);
+}
+
+QCursor hand_cursor(bool closed, double k, double ratio) {
+    // A window being resized asks again at every new size; only the last few are kept.
+    static std::map<std::tuple<bool, long, long>, QCursor> made;
+    const auto key = std::make_tuple(closed, scale_key(k * ratio), scale_key(ratio));
+    if (const auto found = made.find(key); found != made.end())
+        return found->second;
+    if (made.size() > 8)
+        made.clear();
+    QPixmap pixmap =
+        QPixmap::fromImage(closed ? art::closed_hand(k * ratio) : art::open_hand(k * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    const int spot = static_cast<int>(std::lround(pixmap.width() / ratio / 2.0));
+    return made.emplace(key, QCursor(pixmap, spot, spot)).first->second;
 }
 
 } // namespace
 
-QImage piece_picture(int p) {
-    // Decoded once each; piece 13 shares the decoded picture of piece 12.
-    static QImage decoded[13];
+QImage piece_picture(int p, double scale) {
+    // Piece 13 shares the picture of piece 12.
+    static std::map<std::pair<int, long>, QImage> drawn;
     const int part = p == 13 ? 12 : p;
-    QImage& picture = decoded[part];
-    if (picture.isNull())
-        picture = resource_image(QStringLiteral("PART%1").arg(part, 2, 10, QLatin1Char('0')));
-    return picture;
+    const auto key = std::make_pair(part, scale_key(scale));
+    if (const auto found = drawn.find(key); found != drawn.end())
+        return found->second;
+    // Twelve pictures for the size shown now, the default size (the hit test and the small
+    // pictures of the collection use it), and room for one size more.
+    if (drawn.size() >= 36)
+        std::erase_if(drawn, [](const auto& entry) { return entry.first.second != 1000; });
+    return drawn.emplace(key, art::piece_picture(piece_spikes(part), scale)).first->second;
 }
 
 QImage slideshow_picture() {
     return resource_image(QStringLiteral("SLIDESHOW_IMAGE"));
 }
-// Each cursor is made once and then handed out: pieces change cursor at every press and release.
-QCursor grab_cursor() {
-    static const QCursor cursor = resource_cursor(QStringLiteral("HAND_GRABBER"));
-    return cursor;
+
+QCursor grab_cursor(double k, double ratio) {
+    return hand_cursor(false, k, ratio);
 }
-QCursor grabbing_cursor() {
-    static const QCursor cursor = resource_cursor(QStringLiteral("HAND_GRABBER_FIST"));
-    return cursor;
+QCursor grabbing_cursor(double k, double ratio) {
+    return hand_cursor(true, k, ratio);
 }
+
 QImage application_icon() {
     return resource_image(QStringLiteral("plumbrix-puzzle"));
 }

@@ -1,4 +1,5 @@
-// The pictures and cursors carried in the executable, found by name.
+// The game's pictures and cursors: pieces and hands drawn from their shapes for the size shown,
+// the slideshow picture and the icon carried in the executable.
 #pragma once
 
 #include <QCursor>
@@ -6,13 +7,18 @@
 
 namespace plumbrix::ui {
 
-// The picture of piece p (1..13) as a 200 x 200 ARGB32 premultiplied image: "PART01".."PART12",
-// and "PART12" again for piece 13, since pieces 12 and 13 are identical. Precondition: 1..13.
-QImage piece_picture(int p);
+// The picture of piece p (1..13) as an ARGB32 premultiplied image, drawn from the piece's spikes
+// for `scale` device pixels per game pixel: 200 x 200 at scale 1, round(200 * scale) square
+// otherwise. Pieces 12 and 13 are identical and share one picture. Each size is drawn once and
+// kept (the last few sizes only). Preconditions: p 1..13, scale > 0.
+QImage piece_picture(int p, double scale = 1.0);
 
 QImage slideshow_picture(); // "SLIDESHOW_IMAGE", 300 x 300
-QCursor grab_cursor();      // open hand "HAND_GRABBER", hot spot at the centre
-QCursor grabbing_cursor();  // closed hand "HAND_GRABBER_FIST", hot spot at the centre
-QImage application_icon();  // the window and desktop icon
+// The open and the closed hand for a window showing the game at `k` on a screen of device pixel
+// ratio `ratio`: 32 x 32 at 1 and 1, drawn for round(32 * k * ratio) device pixels otherwise; hot
+// spot at the centre. Preconditions: k > 0, ratio > 0.
+QCursor grab_cursor(double k = 1.0, double ratio = 1.0);
+QCursor grabbing_cursor(double k = 1.0, double ratio = 1.0);
+QImage application_icon(); // the window and desktop icon
 
 } // namespace plumbrix::ui

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "model/geometry.h"
+#include "pictures.h"
 
 namespace plumbrix::ui {
 
@@ -40,37 +41,65 @@ QImage trimmed_right_and_bottom(const QImage& picture) {
 } // namespace
 
 void BoardView::paintEvent(QPaintEvent*) {
-    // The board never changes, so one picture serves every paint.
-    if (picture_.isNull())
-        picture_ = trimmed_right_and_bottom(render_board());
+    // The board never changes, so one picture serves every paint at one size. It lies on the
+    // window's plain ground, which is put into the picture: an opaque picture is copied, not
+    // blended, and the board is the largest thing the window paints.
+    const double ratio = devicePixelRatioF();
+    const double scale = width() * ratio / 1000.0;
+    const QColor ground = palette().color(QPalette::Window);
+    if (picture_.isNull() || scale != picture_scale_ || ground != picture_ground_) {
+        const QImage board = trimmed_right_and_bottom(render_board(scale));
+        picture_ = QImage(board.size(), QImage::Format_RGB32);
+        picture_.fill(ground);
+        QPainter(&picture_).drawImage(0, 0, board);
+        picture_.setDevicePixelRatio(ratio);
+        picture_scale_ = scale;
+        picture_ground_ = ground;
+    }
     QPainter(this).drawImage(0, 0, picture_);
 }
 
-PieceView::PieceView(int piece, QImage picture, QWidget* parent)
-    : QWidget(parent), piece_(piece), source_(std::move(picture)) {
+PieceView::PieceView(int piece, QWidget* parent) : QWidget(parent), piece_(piece) {
     resize(piece_size, piece_size);
 }
 
+double PieceView::device_scale() const {
+    return width() * devicePixelRatioF() / piece_size;
+}
+
 void PieceView::rebuild() {
-    shown_ = render_piece(source_, look ? look() : PieceLook{});
-    stale_ = false;
+    stale_ = true;
+    shown_picture();
     update();
 }
 
 void PieceView::invalidate() {
     stale_ = true;
+    hit_stale_ = true;
     update();
 }
 
 bool PieceView::shows_shape_at(QPoint local) const {
-    const QImage& picture = shown_picture();
-    return picture.rect().contains(local) && qAlpha(picture.pixel(local)) >= 128;
+    // Shown at scale 1, the shown picture is the one to test.
+    if (device_scale() == 1.0) {
+        const QImage& picture = shown_picture();
+        return picture.rect().contains(local) && qAlpha(picture.pixel(local)) >= 128;
+    }
+    if (hit_stale_ || stale_) {
+        hit_ = render_piece(piece_picture(piece_), look ? look() : PieceLook{});
+        hit_stale_ = false;
+    }
+    return hit_.rect().contains(local) && qAlpha(hit_.pixel(local)) >= 128;
 }
 
 const QImage& PieceView::shown_picture() const {
-    if (stale_) {
-        shown_ = render_piece(source_, look ? look() : PieceLook{});
+    const double scale = device_scale();
+    if (stale_ || scale != shown_scale_) {
+        shown_ = render_piece(piece_picture(piece_, scale), look ? look() : PieceLook{}, scale);
+        shown_.setDevicePixelRatio(devicePixelRatioF());
+        shown_scale_ = scale;
         stale_ = false;
+        hit_stale_ = true;
     }
     return shown_;
 }
@@ -82,9 +111,11 @@ void PieceView::paintEvent(QPaintEvent*) {
 
 void PieceView::moveEvent(QMoveEvent*) {
     stale_ = true;
+    hit_stale_ = true;
 }
 void PieceView::resizeEvent(QResizeEvent*) {
     stale_ = true;
+    hit_stale_ = true;
 }
 
 void PieceView::mousePressEvent(QMouseEvent* event) {
@@ -107,8 +138,13 @@ ErrorCircleView::ErrorCircleView(QWidget* parent) : QWidget(parent) {
 }
 
 void ErrorCircleView::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
-        picture_ = render_error_ring();
+    const double ratio = devicePixelRatioF();
+    const double scale = width() * ratio / error_circle_size;
+    if (picture_.isNull() || scale != picture_scale_) {
+        picture_ = render_error_ring(scale);
+        picture_.setDevicePixelRatio(ratio);
+        picture_scale_ = scale;
+    }
     QPainter(this).drawImage(0, 0, picture_);
 }
 

@@ -1,4 +1,6 @@
-// Speed of the game window: one frame of a drag (move or turn) and a paint of the whole window.
+// Speed of the game window: one frame of a drag (move or turn) and a paint of the whole window,
+// with the scene shown at k = 1 and 1.5 (the argument is 100 k). Run with QT_SCALE_FACTOR=2 for a
+// screen of device pixel ratio 2.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,11 +16,20 @@ namespace {
 
 PuzzleGameForm* g_form = nullptr;
 
+// Sizes the window so that the scene shows at k = percent / 100, and lets it settle.
+void show_at(benchmark::State& state) {
+    const double k = static_cast<double>(state.range(0)) / 100.0;
+    g_form->resize(static_cast<int>(std::lround(1440 * k)), static_cast<int>(std::lround(860 * k)));
+    QApplication::processEvents();
+    g_form->repaint();
+}
+
 // One frame while a piece follows the pointer: the move handler, then the window repainted at
 // once, as the next paint after a move does it (the moved piece rebuilds its picture).
 void BM_DragFrame(benchmark::State& state) {
+    show_at(state);
     PuzzleGameForm& form = *g_form;
-    const QPointF start = form.Piece[3]->mapToGlobal(QPointF(100, 100));
+    const QPointF start = form.Piece[3]->mapToGlobal(QPointF(form.Piece[3]->rect().center()));
     form.PieceMouseDown(3, start);
     int i = 0;
     for (auto _ : state) {
@@ -30,34 +41,61 @@ void BM_DragFrame(benchmark::State& state) {
     }
     form.NewGameButtonClick();
 }
-BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragFrame)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
+
+// The same frame as the window paints it for the player: the move handler, then the pending
+// paint, which covers only what changed (the piece's old and new places).
+void BM_DragFrameAsPainted(benchmark::State& state) {
+    show_at(state);
+    PuzzleGameForm& form = *g_form;
+    const QPointF start = form.Piece[3]->mapToGlobal(QPointF(form.Piece[3]->rect().center()));
+    form.PieceMouseDown(3, start);
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        const QPointF at = start + QPointF(-(i % 100) * 3, -(i % 100) * 3);
+        form.PieceMouseMove(3, at, Qt::LeftButton, Qt::NoModifier);
+        QApplication::processEvents();
+        ++i;
+    }
+    form.NewGameButtonClick();
+}
+BENCHMARK(BM_DragFrameAsPainted)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
 
 // One frame while a piece is turned by its rim: every move turns and redraws its picture.
 void BM_RimTurnFrame(benchmark::State& state) {
+    show_at(state);
     PuzzleGameForm& form = *g_form;
-    const QPointF centre = form.Piece[3]->mapToGlobal(QPointF(100, 100));
-    form.PieceMouseDown(3, centre + QPointF(80, 0));
+    const double r = 80 * form.scene_scale().k(); // on the piece's rim at any scale
+    const QPointF centre = form.Piece[3]->mapToGlobal(QPointF(form.Piece[3]->rect().center()));
+    form.PieceMouseDown(3, centre + QPointF(r, 0));
     int i = 0;
     for (auto _ : state) {
         const double rad = (i % 360) * M_PI / 180.0;
-        form.PieceMouseMove(3, centre + QPointF(80 * std::cos(rad), 80 * std::sin(rad)),
+        form.PieceMouseMove(3, centre + QPointF(r * std::cos(rad), r * std::sin(rad)),
                             Qt::LeftButton, Qt::NoModifier);
         form.repaint();
         ++i;
     }
     form.NewGameButtonClick();
 }
-BENCHMARK(BM_RimTurnFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RimTurnFrame)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
 
-// The whole window painted into a picture: board, 13 pieces, buttons and selector.
+// The whole window painted into a picture: board, 13 pieces, buttons and selector. The picture
+// is made once, as the window's backing store is: at k = 1.5 and ratio 2 it holds 11 million
+// pixels, and allocating it anew for every paint would cost more than the painting.
 void BM_WholeWindowPaint(benchmark::State& state) {
+    show_at(state);
     PuzzleGameForm& form = *g_form;
+    const double ratio = form.devicePixelRatioF();
+    QImage picture(form.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
     for (auto _ : state) {
-        const QPixmap picture = form.grab();
-        benchmark::DoNotOptimize(picture.cacheKey());
+        form.render(&picture);
+        benchmark::DoNotOptimize(picture.constBits());
     }
 }
-BENCHMARK(BM_WholeWindowPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeWindowPaint)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

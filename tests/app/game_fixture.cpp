@@ -93,11 +93,17 @@ void delete_player(PuzzleGameForm& form, const QString& name) {
 }
 
 QPoint global_at(PuzzleGameForm& form, QPoint client) {
-    return form.centralWidget()->mapToGlobal(client);
+    return form.centralWidget()->mapToGlobal(form.scene_scale().to_window(client));
+}
+
+// A point of piece p's 200 x 200 box in its control, as the window shows it now.
+static QPoint in_piece(PuzzleGameForm& form, int p, QPoint local) {
+    return form.scene_scale().to_window(form.scene_rect_of(form.Piece[p]).topLeft() + local) -
+           form.Piece[p]->pos();
 }
 
 void press_piece(PuzzleGameForm& form, int p, QPoint local, Qt::MouseButton button) {
-    QTest::mousePress(form.Piece[p], button, Qt::NoModifier, local);
+    QTest::mousePress(form.Piece[p], button, Qt::NoModifier, in_piece(form, p, local));
 }
 
 void move_pointer(PuzzleGameForm& form, int p, QPoint global) {
@@ -106,12 +112,12 @@ void move_pointer(PuzzleGameForm& form, int p, QPoint global) {
 
 void release_piece(PuzzleGameForm& form, int p, Qt::MouseButton button) {
     QTest::mouseRelease(form.Piece[p], button, Qt::NoModifier,
-                        QPoint(piece_half_size, piece_half_size));
+                        in_piece(form, p, QPoint(piece_half_size, piece_half_size)));
 }
 
 void drag_piece_to(PuzzleGameForm& form, int p, QPoint left_top) {
     const QPoint centre(piece_half_size, piece_half_size);
-    const QPoint start = form.Piece[p]->pos();
+    const QPoint start = form.scene_rect_of(form.Piece[p]).topLeft();
     press_piece(form, p, centre);
     constexpr int steps = 4;
     for (int i = 1; i <= steps; ++i) {
@@ -135,14 +141,14 @@ void turn_by_rim(PuzzleGameForm& form, int p, int degrees) {
     const int steps = std::max(1, (std::abs(degrees) + 19) / 20);
     for (int i = 1; i <= steps; ++i) {
         const QPoint local = rim_point(static_cast<double>(degrees) * i / steps);
-        move_pointer(form, p, form.Piece[p]->mapToGlobal(local));
+        move_pointer(form, p, form.Piece[p]->mapToGlobal(in_piece(form, p, local)));
     }
     QTest::mouseRelease(form.Piece[p], Qt::LeftButton, Qt::NoModifier,
-                        rim_point(static_cast<double>(degrees)));
+                        in_piece(form, p, rim_point(static_cast<double>(degrees))));
 }
 
 static QPoint in_window(PuzzleGameForm& form, QPoint client) {
-    return form.centralWidget()->mapTo(&form, client);
+    return form.centralWidget()->mapTo(&form, form.scene_scale().to_window(client));
 }
 
 void press_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button) {

@@ -63,11 +63,14 @@ void choose_entry(PuzzleGameForm& form, int entry);
 void add_player(PuzzleGameForm& form, const QString& name);
 void delete_player(PuzzleGameForm& form, const QString& name);
 
-// The screen position of a point given in window client coordinates.
+// Points of the game are in scene coordinates (1440 x 860, the window's client coordinates when
+// it shows the scene at k = 1); the helpers below bring them to where the window shows them.
+
+// The screen position of a point given in scene coordinates.
 QPoint global_at(PuzzleGameForm& form, QPoint client);
 
-// Mouse on the piece controls, through real mouse events. A press is always followed by a
-// release before the next press.
+// Mouse on the piece controls, through real mouse events; `local` counts the piece's 200 x 200
+// game pixels. A press is always followed by a release before the next press.
 void press_piece(PuzzleGameForm& form, int p, QPoint local,
                  Qt::MouseButton button = Qt::LeftButton);
 void move_pointer(PuzzleGameForm& form, int p, QPoint global); // with the left button held
@@ -84,7 +87,7 @@ inline constexpr int kRimPress = 58;
 void turn_by_rim(PuzzleGameForm& form, int p, int degrees);
 
 // Mouse on the window itself: Qt gives the event to the control under the pointer, as it does for
-// the player. Points in window client coordinates.
+// the player. Points in scene coordinates.
 void press_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button = Qt::LeftButton);
 void move_window(PuzzleGameForm& form, QPoint client); // with the buttons pressed so far held
 void release_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button = Qt::LeftButton);

@@ -358,17 +358,31 @@ void TestDataFolder::refuses_unsafe_player_names() {
 void TestDataFolder::settings_read_data() {
     QTest::addColumn<QByteArray>("file"); // "-" for no file at all
     QTest::addColumn<bool>("corner_points");
-    QTest::newRow("no file") << QByteArray("-") << false;
-    QTest::newRow("on") << QByteArray("show_corner_points=1\r\n") << true;
-    QTest::newRow("off") << QByteArray("show_corner_points=0\r\n") << false;
-    QTest::newRow("spaces, other keys") << QByteArray("x=1\nshow_corner_points = 1\n") << true;
-    QTest::newRow("not a value") << QByteArray("show_corner_points=yes\n") << false;
-    QTest::newRow("garbage") << QByteArray("\x00\xff=\n=\n\n") << false;
+    QTest::addColumn<QRect>("window"); // null: none remembered
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("no file") << QByteArray("-") << false << QRect() << false;
+    QTest::newRow("on") << QByteArray("show_corner_points=1\r\n") << true << QRect() << false;
+    QTest::newRow("off") << QByteArray("show_corner_points=0\r\n") << false << QRect() << false;
+    QTest::newRow("spaces, other keys")
+        << QByteArray("x=1\nshow_corner_points = 1\n") << true << QRect() << false;
+    QTest::newRow("not a value") << QByteArray("show_corner_points=yes\n") << false << QRect()
+                                 << false;
+    QTest::newRow("garbage") << QByteArray("\x00\xff=\n=\n\n") << false << QRect() << false;
+    QTest::newRow("window") << QByteArray("window=-10,20,1080,645\nwindow_maximized=1\n") << false
+                            << QRect(-10, 20, 1080, 645) << true;
+    QTest::newRow("window of no size")
+        << QByteArray("window=10,20,0,645\n") << false << QRect() << false;
+    QTest::newRow("window cut short")
+        << QByteArray("window=10,20,1080\n") << false << QRect() << false;
+    QTest::newRow("window not numbers")
+        << QByteArray("window=a,b,c,d\n") << false << QRect() << false;
 }
 
 void TestDataFolder::settings_read() {
     QFETCH(QByteArray, file);
     QFETCH(bool, corner_points);
+    QFETCH(QRect, window);
+    QFETCH(bool, maximized);
     QTemporaryDir dir;
     const QString path = dir.filePath(plumbrix::kSettingsFileName);
     if (file != "-") {
@@ -376,7 +390,10 @@ void TestDataFolder::settings_read() {
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file);
     }
-    QCOMPARE(plumbrix::load_settings(path).show_corner_points, corner_points);
+    const plumbrix::GameSettings settings = plumbrix::load_settings(path);
+    QCOMPARE(settings.show_corner_points, corner_points);
+    QCOMPARE(settings.window.value_or(QRect()), window);
+    QCOMPARE(settings.window_maximized, maximized);
 }
 
 void TestDataFolder::settings_round_trip_and_failed_write() {
@@ -384,8 +401,14 @@ void TestDataFolder::settings_round_trip_and_failed_write() {
     const QString path = dir.filePath(plumbrix::kSettingsFileName);
     QString error;
     for (bool on : {true, false}) {
-        QVERIFY(plumbrix::save_settings(path, plumbrix::GameSettings{on}, &error));
-        QCOMPARE(plumbrix::load_settings(path).show_corner_points, on);
+        plumbrix::GameSettings settings{on};
+        settings.window = QRect(-1366, 40, 1080, 645);
+        settings.window_maximized = on;
+        QVERIFY(plumbrix::save_settings(path, settings, &error));
+        const plumbrix::GameSettings read = plumbrix::load_settings(path);
+        QCOMPARE(read.show_corner_points, on);
+        QCOMPARE(read.window, settings.window);
+        QCOMPARE(read.window_maximized, on);
     }
     QVERIFY(!plumbrix::save_settings(dir.filePath("missing/settings.ini"),
                                      plumbrix::GameSettings{true}, &error));

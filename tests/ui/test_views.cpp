@@ -31,7 +31,7 @@ void TestViews::piece_rebuilds_after_a_move_or_on_request() {
     QWidget window;
     window.resize(600, 400);
     const QImage picture = ui::piece_picture(12);
-    ui::PieceView piece(12, picture, &window);
+    ui::PieceView piece(12, &window);
     int angle = 0;
     piece.look = [&] {
         ui::PieceLook l;
@@ -64,7 +64,7 @@ void TestViews::piece_rebuilds_after_a_move_or_on_request() {
 }
 
 void TestViews::piece_hands_mouse_events_to_its_handlers() {
-    ui::PieceView piece(3, ui::piece_picture(3));
+    ui::PieceView piece(3);
     QStringList seen;
     piece.on_press = [&](QMouseEvent* e) { seen << QString("press %1").arg(e->position().x()); };
     piece.on_move = [&](QMouseEvent*) { seen << "move"; };
@@ -76,7 +76,7 @@ void TestViews::piece_hands_mouse_events_to_its_handlers() {
     QTest::mouseRelease(&piece, Qt::LeftButton, {}, QPoint(60, 70));
     QCOMPARE(seen, QStringList({"press 40", "move", "release"}));
 
-    ui::PieceView bare(4, ui::piece_picture(4)); // no handlers: events are simply dropped
+    ui::PieceView bare(4); // no handlers: events are simply dropped
     bare.show();
     QTest::mouseClick(&bare, Qt::LeftButton);
 }

@@ -81,13 +81,15 @@ void paint_piece(QPainter& painter, const SpikeRow& spikes) {
     paint_shapes(painter, piece_shapes(spikes));
 }
 
-QImage piece_picture(const SpikeRow& spikes) {
-    QImage image = transparent_image(200, 200);
+QImage piece_picture(const SpikeRow& spikes, double scale) {
+    const int side = static_cast<int>(std::lround(200.0 * scale));
+    QImage image = transparent_image(side, side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The picture's centre is the corner shared by pixels 99 and 100 in both directions, so a
-    // left-right mirror or a turn about it maps the picture onto itself.
-    painter.translate(100.0, 100.0);
+    // The picture's centre is the corner shared by its two middle pixels in both directions, so
+    // a left-right mirror or a turn about it maps the picture onto itself.
+    painter.translate(side / 2.0, side / 2.0);
+    painter.scale(side / 200.0, side / 200.0);
     paint_piece(painter, spikes);
     return image;
 }
@@ -108,48 +110,53 @@ QPainterPath rounded(const QRectF& rect, double radius) {
     return path;
 }
 
-} // namespace
-
-QImage open_hand() {
-    QImage image = transparent_image(32, 32);
+// A hand cursor's picture: `draw` paints the 32 x 32 design, scaled to the picture's size.
+template <class Draw> QImage hand_picture(double scale, Draw draw) {
+    const int side = static_cast<int>(std::lround(32.0 * scale));
+    QImage image = transparent_image(side, side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-
-    // Four fingers side by side over a palm, and a thumb sloping out to the left. Edges lie on
-    // half pixels, so a one-pixel outline covers exactly one row or column of pixels.
-    const double tops[4] = {5.5, 3.5, 4.5, 7.5};
-    QPainterPath hand = rounded(QRectF(8.5, 13.5, 16.0, 15.0), 4.5);
-    for (int i = 0; i < 4; ++i)
-        hand.addRoundedRect(QRectF(8.5 + 4.0 * i, tops[i], 4.0, 16.0 - tops[i]), 2.0, 2.0);
-    QTransform tilt;
-    tilt.translate(8.0, 21.0);
-    tilt.rotate(-40.0);
-    hand.addPath(tilt.map(rounded(QRectF(-2.0, -8.0, 4.0, 11.0), 2.0)));
-    outline_and_fill(painter, hand);
-    // The lines between the fingers run from the palm up to the lower of the two tips.
-    painter.setPen(QPen(kBlack, 1.0));
-    for (int i = 1; i < 4; ++i)
-        painter.drawLine(QPointF(8.5 + 4.0 * i, std::max(tops[i - 1], tops[i]) + 2.0),
-                         QPointF(8.5 + 4.0 * i, 15.5));
+    painter.scale(side / 32.0, side / 32.0);
+    draw(painter);
     return image;
 }
 
-QImage closed_hand() {
-    QImage image = transparent_image(32, 32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+} // namespace
 
-    // A fist seen from the back: a row of knuckles over the palm and the thumb folded across.
-    QPainterPath fist = rounded(QRectF(8.5, 12.5, 16.0, 15.0), 4.5);
-    for (int i = 0; i < 4; ++i)
-        fist.addRoundedRect(QRectF(8.5 + 4.0 * i, 9.5, 4.0, 7.0), 2.0, 2.0);
-    outline_and_fill(painter, fist);
-    painter.setPen(QPen(kBlack, 1.0));
-    for (int i = 1; i < 4; ++i)
-        painter.drawLine(QPointF(8.5 + 4.0 * i, 11.5), QPointF(8.5 + 4.0 * i, 14.5));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(6.5, 17.5, 11.0, 4.0), 2.0, 2.0);
-    return image;
+QImage open_hand(double scale) {
+    return hand_picture(scale, [](QPainter& painter) {
+        // Four fingers side by side over a palm, and a thumb sloping out to the left. Edges lie on
+        // half pixels, so a one-pixel outline covers exactly one row or column of pixels.
+        const double tops[4] = {5.5, 3.5, 4.5, 7.5};
+        QPainterPath hand = rounded(QRectF(8.5, 13.5, 16.0, 15.0), 4.5);
+        for (int i = 0; i < 4; ++i)
+            hand.addRoundedRect(QRectF(8.5 + 4.0 * i, tops[i], 4.0, 16.0 - tops[i]), 2.0, 2.0);
+        QTransform tilt;
+        tilt.translate(8.0, 21.0);
+        tilt.rotate(-40.0);
+        hand.addPath(tilt.map(rounded(QRectF(-2.0, -8.0, 4.0, 11.0), 2.0)));
+        outline_and_fill(painter, hand);
+        // The lines between the fingers run from the palm up to the lower of the two tips.
+        painter.setPen(QPen(kBlack, 1.0));
+        for (int i = 1; i < 4; ++i)
+            painter.drawLine(QPointF(8.5 + 4.0 * i, std::max(tops[i - 1], tops[i]) + 2.0),
+                             QPointF(8.5 + 4.0 * i, 15.5));
+    });
+}
+
+QImage closed_hand(double scale) {
+    return hand_picture(scale, [](QPainter& painter) {
+        // A fist seen from the back: a row of knuckles over the palm and the thumb folded across.
+        QPainterPath fist = rounded(QRectF(8.5, 12.5, 16.0, 15.0), 4.5);
+        for (int i = 0; i < 4; ++i)
+            fist.addRoundedRect(QRectF(8.5 + 4.0 * i, 9.5, 4.0, 7.0), 2.0, 2.0);
+        outline_and_fill(painter, fist);
+        painter.setPen(QPen(kBlack, 1.0));
+        for (int i = 1; i < 4; ++i)
+            painter.drawLine(QPointF(8.5 + 4.0 * i, 11.5), QPointF(8.5 + 4.0 * i, 14.5));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(6.5, 17.5, 11.0, 4.0), 2.0, 2.0);
+    });
 }
 
 QImage corner_marks() {

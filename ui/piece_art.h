@@ -34,12 +34,15 @@ void paint_shapes(QPainter& painter, const std::vector<Shape>& shapes);
 // Precondition: the painter has antialiasing on; scale it for smaller drawings.
 void paint_piece(QPainter& painter, const SpikeRow& spikes);
 
-// The 200 x 200 picture of a piece, centred on the middle of the picture.
-QImage piece_picture(const SpikeRow& spikes);
+// The picture of a piece, centred on the middle of the picture: 200 x 200 at scale 1, and
+// round(200 * scale) pixels square at other scales (drawn for that size, not enlarged).
+// Precondition: scale > 0.
+QImage piece_picture(const SpikeRow& spikes, double scale = 1.0);
 
-// 32 x 32 hand cursors: black outline, white fill, transparent ground; hot spot meant at (16, 16).
-QImage open_hand();
-QImage closed_hand();
+// Hand cursors: black outline, white fill, transparent ground; 32 x 32 at scale 1 (round(32 *
+// scale) square otherwise), hot spot meant at the centre. Precondition: scale > 0.
+QImage open_hand(double scale = 1.0);
+QImage closed_hand(double scale = 1.0);
 
 // 300 x 300, transparent except for small black marks in the four corners.
 QImage corner_marks();

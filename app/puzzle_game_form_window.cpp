@@ -1,0 +1,87 @@
+// The window on the desktop: its first size and place, fitted to the screen or as it was left,
+// and remembering them when the game closes.
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/puzzle_game_form.h"
+#include "app/window_place.h"
+#include "storage/settings.h"
+
+namespace plumbrix {
+
+namespace {
+
+QList<QRect> available_areas() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+} // namespace
+
+// Before the window is first shown, the window system has not told the size of its frame: a
+// title bar and thin borders are assumed, except where windows have no frame at all.
+QMargins PuzzleGameForm::window_frame() const {
+    if (isVisible() && frameGeometry() != geometry()) {
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        return {inner.left() - outer.left(), inner.top() - outer.top(),
+                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    }
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return {};
+    return {8, 40, 8, 8};
+}
+
+void PuzzleGameForm::place_window() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return;
+    const GameSettings settings = load_settings(data_folder + kSettingsFileName);
+    if (settings.window) {
+        if (const std::optional<QRect> rect =
+                usable_remembered_rect(*settings.window, available_areas(), window_frame())) {
+            setGeometry(*rect);
+            if (settings.window_maximized)
+                setWindowState(windowState() | Qt::WindowMaximized);
+            window_remembered_ = true;
+            return;
+        }
+    }
+    setGeometry(fitted_window_rect(primary->availableGeometry(), window_frame()));
+}
+
+// Shown, the window knows its frame: a window that was fitted to the screen with a smaller frame
+// in mind is fitted again.
+void PuzzleGameForm::FormShow() {
+    // On another screen the pixel ratio may differ: the pictures follow at their next paint, the
+    // cursors are made again.
+    if (windowHandle())
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { scene_rescaled(); });
+    const QScreen* screen = this->screen();
+    if (window_remembered_ || isMaximized() || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (!area.contains(frameGeometry()))
+        setGeometry(fitted_window_rect(area, window_frame()));
+}
+
+// The place is remembered for the next start. A failure to write it is not worth a message to a
+// player who is leaving: the next start simply fits the window to the screen again.
+void PuzzleGameForm::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted() || data_folder.isEmpty())
+        return;
+    const QString path = data_folder + kSettingsFileName;
+    GameSettings settings = load_settings(path);
+    settings.window = normalGeometry();
+    settings.window_maximized = isMaximized();
+    QString error;
+    save_settings(path, settings, &error);
+}
+
+} // namespace plumbrix

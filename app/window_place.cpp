@@ -1,0 +1,50 @@
+// Where the game window opens: its size fitted to the screen, or the place it was left at.
+#include "app/window_place.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry.h"
+
+namespace plumbrix {
+
+QRect fitted_window_rect(const QRect& available, const QMargins& frame) {
+    const QSize room = available.size().shrunkBy(frame);
+    const double k = std::min({1.0, static_cast<double>(room.width()) / client_width,
+                               static_cast<double>(room.height()) / client_height});
+    // Rounded down, so that the window never overhangs the area by a pixel.
+    const QSize client(static_cast<int>(std::floor(k * client_width)),
+                       static_cast<int>(std::floor(k * client_height)));
+    const QSize outer = client.grownBy(frame);
+    const QPoint frame_top_left(available.left() + (available.width() - outer.width()) / 2,
+                                available.top() + (available.height() - outer.height()) / 2);
+    return {frame_top_left + QPoint(frame.left(), frame.top()), client};
+}
+
+std::optional<QRect> usable_remembered_rect(const QRect& remembered,
+                                            const QList<QRect>& available_areas,
+                                            const QMargins& frame) {
+    const QRect outer = remembered.marginsAdded(frame);
+    const QRect* best = nullptr;
+    qint64 best_area = 0;
+    for (const QRect& area : available_areas) {
+        const QRect shown = area.intersected(outer);
+        const bool top_shown = area.top() <= outer.top() && outer.top() < area.bottom();
+        const qint64 size = static_cast<qint64>(shown.width()) * shown.height();
+        if (top_shown && shown.width() >= 100 && shown.height() >= 50 && size > best_area) {
+            best = &area;
+            best_area = size;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    // The whole window goes onto that screen: smaller when it is larger than the free area.
+    const QSize room = best->size().shrunkBy(frame);
+    QRect rect(remembered.topLeft(), remembered.size().boundedTo(room));
+    const QRect inner = best->marginsRemoved(frame);
+    rect.moveLeft(std::clamp(rect.left(), inner.left(), inner.right() + 1 - rect.width()));
+    rect.moveTop(std::clamp(rect.top(), inner.top(), inner.bottom() + 1 - rect.height()));
+    return rect;
+}
+
+} // namespace plumbrix

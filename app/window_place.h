@@ -1,0 +1,23 @@
+// Where the game window opens: its size fitted to the screen, or the place it was left at.
+#pragma once
+
+#include <QList>
+#include <QMargins>
+#include <QRect>
+#include <optional>
+
+namespace plumbrix {
+
+// The client rect of a window showing the scene at k = 1, or at the k at which the window with
+// its frame `frame` fits `available` (a screen's free area), centred there.
+// Precondition: `available` is larger than `frame` each way.
+QRect fitted_window_rect(const QRect& available, const QMargins& frame);
+
+// A remembered client rect as it may be used on the screens now: moved and shrunk into the free
+// area of the screen it mostly lies on; none when no screen shows a useful part of it (at least
+// 100 x 50 pixels including its top edge, where the title bar is grabbed).
+std::optional<QRect> usable_remembered_rect(const QRect& remembered,
+                                            const QList<QRect>& available_areas,
+                                            const QMargins& frame);
+
+} // namespace plumbrix
