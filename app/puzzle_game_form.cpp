@@ -240,7 +240,7 @@ void PuzzleGameForm::FormCreate() {
         if (held_.empty())
             refresh_progress();
     });
-    OutputImage->set_picture(ui::slideshow_picture());
+    // The slideshow picture is decoded when a slideshow first shows it.
     give_keys_to_the_game();
 }
 

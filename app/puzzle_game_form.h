@@ -264,7 +264,8 @@ class PuzzleGameForm : public QMainWindow {
     std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
     bool shown_once_ = false;
-    QStringList future_stamped_copies_; // working-folder copies the refresh did not trust
+    bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
+    QStringList future_stamped_copies_;      // working-folder copies the refresh did not trust
     // The solutions file as the slideshow last read it into solution_lines: read again only when
     // its path, size or time changed.
     QString slideshow_file_path_;
