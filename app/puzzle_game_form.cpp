@@ -232,12 +232,13 @@ void PuzzleGameForm::FormCreate() {
         Piece[p]->setCursor(ui::grab_cursor());
     reset_game();
     update_move_buttons();
-    // The figures need every solution enumerated once (some 40 ms): that waits until the window
-    // is up, unless a player change or a hint needs them first.
+    // The figures read the whole solutions file: that waits until the window is up, unless a
+    // player change or a hint needs them first.
+    collection_keys_.reset();
     held_.clear();
     ProgressLabel->clear();
     QTimer::singleShot(0, this, [this] {
-        if (held_.empty())
+        if (!collection_keys_)
             refresh_progress();
     });
     // The slideshow picture is decoded when a slideshow first shows it.

@@ -163,7 +163,7 @@ class PuzzleGameForm : public QMainWindow {
     void refresh_progress_from(const QStringList& lines); // the file's lines, read already
     const MoveHistory& history() const { return history_; }
     const std::vector<int>& marked_pieces() const { return marked_pieces_; }
-    const HeldSolutions& held() const { return held_; }
+    const HeldSolutions& held() const { return held_; } // empty until a hint needed it
 
     // The dragging and turning working values, for reading; set_rim_angle puts an exact angle
     // where a rim drag would leave one.
@@ -279,7 +279,9 @@ class PuzzleGameForm : public QMainWindow {
 
     PieceMotion motion_;
     MoveHistory history_;
-    HeldSolutions held_;
+    // The selected player's collection as the progress line last counted it; empty until then.
+    std::optional<std::vector<SolutionKey>> collection_keys_;
+    HeldSolutions held_; // the same as catalog flags, made for hints only (it needs the catalog)
     std::vector<int> marked_pieces_; // pieces a hint outlined: taking them off frees the board
     // The board check owed when the running glide or turn ends: {piece, slot}.
     std::optional<std::pair<int, int>> pending_check_;
