@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -19,17 +20,14 @@ namespace {
 const QColor kCaption(192, 220, 192);
 const QColor kSelectorText(230, 230, 255);
 
-// The three backgrounds shared by buttons and the selector. The radial ones are centred on the
-// middle of the bottom edge and reach the top edge.
+// The selector's three backgrounds, the same as the buttons paint (below). The radial ones are
+// centred on the middle of the bottom edge and reach the top edge.
 const char* const kNormalGround =
     "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(64,64,64), stop:1 rgb(133,106,86))";
 const char* const kHoverGround = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5, fy:1, "
                                  "stop:0 rgb(149,122,102), stop:1 rgb(64,64,64))";
 const char* const kPressedGround = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5, fy:1, "
                                    "stop:0 rgb(0,64,128), stop:1 rgb(0,0,64))";
-// A button that can do nothing now: the same gradient, washed out.
-const char* const kDisabledGround =
-    "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(150,150,150), stop:1 rgb(190,180,172))";
 const QColor kDisabledCaption(235, 235, 235);
 
 // One box-blur pass of the given radius along rows (horizontal) or columns of a premultiplied
@@ -158,28 +156,70 @@ class SelectorPainter : public QObject {
     }
 };
 
+// The grounds of the buttons as brushes, spread over the button's box as the style sheet
+// gradients above are.
+QBrush linear_ground(const QColor& top, const QColor& bottom) {
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectBoundingMode);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+QBrush radial_ground(const QColor& centre, const QColor& rim) {
+    QRadialGradient g(0.5, 1, 1, 0.5, 1);
+    g.setCoordinateMode(QGradient::ObjectBoundingMode);
+    g.setColorAt(0, centre);
+    g.setColorAt(1, rim);
+    return g;
+}
+
+// The rounded outline a style sheet's "border: none; border-radius: 12px" clips the ground to:
+// its box runs from the first to the last pixel centre-line of the rectangle (QRect's right and
+// bottom), so the rounding matches the styled buttons pixel for pixel.
+QPainterPath rounded_outline(const QRect& r, double radius) {
+    const QRectF box(r);
+    QPainterPath path;
+    path.moveTo(box.x() + radius, box.y());
+    path.lineTo(box.right() - radius, box.y());
+    path.arcTo(box.right() - 2 * radius, box.y(), 2 * radius, 2 * radius, 90, -90);
+    path.lineTo(box.right(), box.bottom() - radius);
+    path.arcTo(box.right() - 2 * radius, box.bottom() - 2 * radius, 2 * radius, 2 * radius, 0, -90);
+    path.lineTo(box.x() + radius, box.bottom());
+    path.arcTo(box.x(), box.bottom() - 2 * radius, 2 * radius, 2 * radius, 270, -90);
+    path.lineTo(box.x(), box.y() + radius);
+    path.arcTo(box.x(), box.y(), 2 * radius, 2 * radius, 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
 } // namespace
 
 GradientButton::GradientButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    setStyleSheet(
-        QStringLiteral("QPushButton { border: none; border-radius: 12px; background: %1; }"
-                       "QPushButton:hover { background: %2; }"
-                       "QPushButton:pressed { background: %3; }"
-                       "QPushButton:disabled { background: %4; }")
-            .arg(kNormalGround, kHoverGround, kPressedGround, kDisabledGround));
+    // Painted here rather than by a style sheet: a dozen style sheets cost more at start-up than
+    // the rest of the window's controls together.
+    setAttribute(Qt::WA_Hover);
 }
 
 void GradientButton::paintEvent(QPaintEvent*) {
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    const QString caption = opt.text;
-    opt.text.clear();
-    QStylePainter painter(this);
-    painter.drawControl(QStyle::CE_PushButton, opt);
-    draw_shadowed_text(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption,
+    static const QBrush normal = linear_ground(QColor(64, 64, 64), QColor(133, 106, 86));
+    static const QBrush hover = radial_ground(QColor(149, 122, 102), QColor(64, 64, 64));
+    static const QBrush pressed = radial_ground(QColor(0, 64, 128), QColor(0, 0, 64));
+    static const QBrush disabled = linear_ground(QColor(150, 150, 150), QColor(190, 180, 172));
+    // A later state wins, as in a style sheet: disabled over pressed over hover.
+    const QBrush& ground = !isEnabled()   ? disabled
+                           : isDown()     ? pressed
+                           : underMouse() ? hover
+                                          : normal;
+    QPainter painter(this);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing); // the rounded corners are smoothed
+    painter.setClipPath(rounded_outline(rect(), 12), Qt::IntersectClip);
+    painter.fillRect(rect(), ground);
+    painter.restore();
+    draw_shadowed_text(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text(),
                        isEnabled() ? kCaption : kDisabledCaption, QPoint(1, 1), 2);
 }
 
