@@ -173,9 +173,9 @@ QBrush radial_ground(const QColor& centre, const QColor& rim) {
     return g;
 }
 
-// The rounded outline a style sheet's "border: none; border-radius: 12px" clips the ground to:
-// its box runs from the first to the last pixel centre-line of the rectangle (QRect's right and
-// bottom), so the rounding matches the styled buttons pixel for pixel.
+// The rounded outline a style sheet's "border: none; border-radius: 12px" clips the ground to,
+// traced the way the style sheet traces it (straight edges, then a quarter arc at each corner,
+// clockwise from the top left), so the smoothed corners match the styled buttons pixel for pixel.
 QPainterPath rounded_outline(const QRect& r, double radius) {
     const QRectF box(r);
     QPainterPath path;
