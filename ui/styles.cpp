@@ -116,48 +116,7 @@ void draw_shadowed_text(QPainter& painter, const QRect& rect, int flags, const Q
     painter.drawText(rect, flags, text);
 }
 
-// Paints a combo box itself so that its text gets the shadow the buttons have: the styled frame
-// and arrow first, then the current text.
-class SelectorPainter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = static_cast<QComboBox*>(watched);
-        if (event->type() != QEvent::Paint || box->isEditable())
-            return false;
-        QStyleOptionComboBox opt;
-        opt.initFrom(box);
-        opt.currentText.clear();
-        opt.frame = box->hasFrame();
-        opt.subControls = QStyle::SC_All;
-        const bool open = box->view() && box->view()->isVisible();
-        if (open)
-            opt.state |= QStyle::State_On;
-        QStylePainter painter(box);
-        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
-
-        const QRect arrow =
-            box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box);
-        const bool hover = opt.state.testFlag(QStyle::State_MouseOver) && !open;
-        const QColor text_colour = hover ? QColor(Qt::white) : kSelectorText;
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(text_colour);
-        const QPointF c = QRectF(arrow).center();
-        painter.drawPolygon(QPolygonF{c + QPointF(-6, -3), c + QPointF(6, -3), c + QPointF(0, 4)});
-
-        QRect text_rect = box->style()->subControlRect(QStyle::CC_ComboBox, &opt,
-                                                       QStyle::SC_ComboBoxEditField, box);
-        draw_shadowed_text(painter, text_rect, Qt::AlignLeft | Qt::AlignVCenter, box->currentText(),
-                           text_colour, QPoint(1, 1), 2);
-        return true;
-    }
-};
-
-// The grounds of the buttons as brushes, spread over the button's box as the style sheet
-// gradients above are.
+// The grounds as brushes, spread over the control's box as the style sheet gradients above are.
 QBrush linear_ground(const QColor& top, const QColor& bottom) {
     QLinearGradient g(0, 0, 0, 1);
     g.setCoordinateMode(QGradient::ObjectBoundingMode);
@@ -192,6 +151,90 @@ QPainterPath rounded_outline(const QRect& r, double radius) {
     return path;
 }
 
+enum class Ground { Normal, Hover, Pressed, Disabled };
+
+// Fills the control's rounded box with its ground, smoothed at the corners.
+void paint_ground(QPainter& painter, const QRect& rect, Ground ground) {
+    static const QBrush brushes[] = {
+        linear_ground(QColor(64, 64, 64), QColor(133, 106, 86)),
+        radial_ground(QColor(149, 122, 102), QColor(64, 64, 64)),
+        radial_ground(QColor(0, 64, 128), QColor(0, 0, 64)),
+        linear_ground(QColor(150, 150, 150), QColor(190, 180, 172)),
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(rounded_outline(rect, 12), Qt::IntersectClip);
+    painter.fillRect(rect, brushes[static_cast<int>(ground)]);
+    painter.restore();
+}
+
+// The selector's style sheet: its own look until the list first opens (see below), and the look
+// of the open list.
+QString selector_sheet() {
+    return QStringLiteral("QComboBox { border: none; border-radius: 12px; padding-left: 12px; "
+                          "background: %1; }"
+                          "QComboBox:hover { background: %2; }"
+                          "QComboBox:on { background: %3; }"
+                          "QComboBox::drop-down { border: none; width: 40px; }"
+                          "QComboBox::down-arrow { image: none; }"
+                          "QComboBox QAbstractItemView { border: none; outline: none;"
+                          " background: rgb(64,64,64); color: rgb(230,230,255);"
+                          " selection-background-color: rgb(133,106,86); }")
+        .arg(kNormalGround, kHoverGround, kPressedGround);
+}
+
+// Paints a combo box itself so that its text gets the shadow the buttons have: the styled frame
+// and arrow first, then the current text.
+class SelectorPainter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = static_cast<QComboBox*>(watched);
+        if (event->type() != QEvent::Paint || box->isEditable())
+            return false;
+        const bool open = box->view() && box->view()->isVisible();
+        const bool hover = box->underMouse() && !open;
+        QStylePainter painter(box);
+        QRect arrow;
+        QRect text_rect;
+        if (box->styleSheet().isEmpty()) {
+            // The ground and places the style sheet gives: the arrow in the 40 px drop-down at
+            // the right, the text 12 px in from the left.
+            paint_ground(painter, box->rect(),
+                         open    ? Ground::Pressed
+                         : hover ? Ground::Hover
+                                 : Ground::Normal);
+            arrow = QRect(box->width() - 40, 0, 40, box->height());
+            text_rect = QRect(12, 0, box->width() - 52, box->height());
+        } else {
+            QStyleOptionComboBox opt;
+            opt.initFrom(box);
+            opt.currentText.clear();
+            opt.frame = box->hasFrame();
+            opt.subControls = QStyle::SC_All;
+            if (open)
+                opt.state |= QStyle::State_On;
+            painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+            arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                 QStyle::SC_ComboBoxArrow, box);
+            text_rect = box->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                     QStyle::SC_ComboBoxEditField, box);
+        }
+        const QColor text_colour = hover ? QColor(Qt::white) : kSelectorText;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(text_colour);
+        const QPointF c = QRectF(arrow).center();
+        painter.drawPolygon(QPolygonF{c + QPointF(-6, -3), c + QPointF(6, -3), c + QPointF(0, 4)});
+
+        draw_shadowed_text(painter, text_rect, Qt::AlignLeft | Qt::AlignVCenter, box->currentText(),
+                           text_colour, QPoint(1, 1), 2);
+        return true;
+    }
+};
+
 } // namespace
 
 GradientButton::GradientButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
@@ -204,21 +247,13 @@ GradientButton::GradientButton(const QString& text, QWidget* parent) : QPushButt
 }
 
 void GradientButton::paintEvent(QPaintEvent*) {
-    static const QBrush normal = linear_ground(QColor(64, 64, 64), QColor(133, 106, 86));
-    static const QBrush hover = radial_ground(QColor(149, 122, 102), QColor(64, 64, 64));
-    static const QBrush pressed = radial_ground(QColor(0, 64, 128), QColor(0, 0, 64));
-    static const QBrush disabled = linear_ground(QColor(150, 150, 150), QColor(190, 180, 172));
     // A later state wins, as in a style sheet: disabled over pressed over hover.
-    const QBrush& ground = !isEnabled()   ? disabled
-                           : isDown()     ? pressed
-                           : underMouse() ? hover
-                                          : normal;
+    const Ground ground = !isEnabled()   ? Ground::Disabled
+                          : isDown()     ? Ground::Pressed
+                          : underMouse() ? Ground::Hover
+                                         : Ground::Normal;
     QPainter painter(this);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing); // the rounded corners are smoothed
-    painter.setClipPath(rounded_outline(rect(), 12), Qt::IntersectClip);
-    painter.fillRect(rect(), ground);
-    painter.restore();
+    paint_ground(painter, rect(), ground);
     draw_shadowed_text(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text(),
                        isEnabled() ? kCaption : kDisabledCaption, QPoint(1, 1), 2);
 }
@@ -269,17 +304,13 @@ void style_player_selector(QComboBox* box) {
     QFont bold = box->font();
     bold.setBold(true);
     box->setFont(bold);
-    box->setStyleSheet(
-        QStringLiteral(
-            "QComboBox { border: none; border-radius: 12px; padding-left: 12px; background: %1; }"
-            "QComboBox:hover { background: %2; }"
-            "QComboBox:on { background: %3; }"
-            "QComboBox::drop-down { border: none; width: 40px; }"
-            "QComboBox::down-arrow { image: none; }"
-            "QComboBox QAbstractItemView { border: none; outline: none; background: rgb(64,64,64);"
-            " color: rgb(230,230,255); selection-background-color: rgb(133,106,86); }")
-            .arg(kNormalGround, kHoverGround, kPressedGround));
+    box->setAttribute(Qt::WA_Hover); // repainted as the mouse comes and goes
     box->installEventFilter(new SelectorPainter(box));
+}
+
+void give_open_list_its_look(QComboBox* box) {
+    if (box->styleSheet().isEmpty())
+        box->setStyleSheet(selector_sheet());
 }
 
 } // namespace plumbrix::ui

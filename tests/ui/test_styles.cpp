@@ -1,5 +1,7 @@
-// The gradient buttons paint their rounded grounds themselves: pixel for pixel what the style
-// sheet they once carried drew, in every state and size the window uses.
+// The gradient buttons and the player selector paint their rounded grounds themselves: pixel for
+// pixel what the style sheets they once carried from the start drew, in every state and size the
+// window uses; the selector's open list keeps its style sheet, given at the first opening.
+#include <QAbstractItemView>
 #include <QtTest>
 
 #include "ui/controls.h"
@@ -38,6 +40,9 @@ class TestStyles : public QObject {
   private slots:
     void button_ground_matches_its_style_sheet_data();
     void button_ground_matches_its_style_sheet();
+    void closed_selector_matches_its_style_sheet_data();
+    void closed_selector_matches_its_style_sheet();
+    void open_list_looks_as_when_styled_from_the_start();
 };
 
 void TestStyles::button_ground_matches_its_style_sheet_data() {
@@ -75,6 +80,58 @@ void TestStyles::button_ground_matches_its_style_sheet() {
     styled.setStyleSheet(sheet_with_ground(qPrintable(ground)));
     styled.resize(size);
     QCOMPARE(painted(button), painted(styled));
+}
+
+void TestStyles::closed_selector_matches_its_style_sheet_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("hover");
+    QTest::newRow("the window's, default player") << QSize(720, 49) << "Player" << false;
+    QTest::newRow("the window's, under the mouse") << QSize(720, 49) << "Player" << true;
+    QTest::newRow("a long name in a small box") << QSize(160, 30) << "Selvandra Quillmoor" << true;
+}
+
+void TestStyles::closed_selector_matches_its_style_sheet() {
+    QFETCH(QSize, size);
+    QFETCH(QString, name);
+    QFETCH(bool, hover);
+    ui::PlayerSelector own;
+    ui::PlayerSelector styled;
+    for (ui::PlayerSelector* box : {&own, &styled}) {
+        ui::style_player_selector(box);
+        box->addItem(name);
+        box->resize(size);
+        box->setAttribute(Qt::WA_UnderMouse, hover);
+    }
+    ui::give_open_list_its_look(&styled); // as once at start-up
+    QVERIFY(own.styleSheet().isEmpty());
+    QCOMPARE(painted(own), painted(styled));
+}
+
+void TestStyles::open_list_looks_as_when_styled_from_the_start() {
+    QWidget window;
+    window.resize(800, 400);
+    ui::PlayerSelector lazy(&window);
+    ui::PlayerSelector early(&window);
+    for (ui::PlayerSelector* box : {&lazy, &early}) {
+        ui::style_player_selector(box);
+        box->addItems({"Add player", "Delete player", "Player", "Selvandra"});
+        box->setGeometry(8, 8, 720, 49);
+    }
+    ui::give_open_list_its_look(&early);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QImage shown[2];
+    int i = 0;
+    for (ui::PlayerSelector* box : {&lazy, &early}) {
+        box->showPopup();
+        QWidget* list = box->view()->window();
+        QTRY_VERIFY(list->isVisible());
+        shown[i++] = list->grab().toImage();
+        box->hidePopup();
+    }
+    QVERIFY(!lazy.styleSheet().isEmpty());
+    QCOMPARE(shown[0], shown[1]);
 }
 
 QTEST_MAIN(TestStyles)
