@@ -28,16 +28,6 @@ Progress collection_progress(const HeldSolutions& held) {
 
 namespace {
 
-SolutionState state_of_key(const SolutionKey& key) {
-    SolutionState state;
-    for (int p = 1; p <= kPieceCount; ++p) {
-        state.slot[p] = key[size_t(p - 1)];
-        state.angle[p] = key[size_t(kPieceCount + p - 1)];
-        state.flipped[p] = key[size_t(2 * kPieceCount + p - 1)] != 0;
-    }
-    return state;
-}
-
 // Whether the key is one of the catalog's: canonical, every piece in a slot, and the solver
 // accepting the full board as it lies (no slot twice, no corner point with two spikes).
 bool names_a_solution(const SolutionKey& key, const SolutionState& state) {
@@ -58,7 +48,7 @@ Progress collection_progress(const std::vector<SolutionKey>& keys) {
     for (const SolutionKey& key : keys) {
         if (solutions.count(key) != 0)
             continue;
-        const SolutionState state = state_of_key(key);
+        const SolutionState state = solution_of_key(key);
         if (!names_a_solution(key, state))
             continue;
         solutions.insert(key);
