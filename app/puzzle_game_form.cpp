@@ -238,15 +238,16 @@ void PuzzleGameForm::FormCreate() {
         Piece[p]->setCursor(hand_cursor(false));
     reset_game();
     update_move_buttons();
-    // The figures need every solution enumerated once (some 40 ms): that waits until the window
-    // is up, unless a player change or a hint needs them first.
+    // The figures read the whole solutions file: that waits until the window is up, unless a
+    // player change or a hint needs them first.
+    collection_keys_.reset();
     held_.clear();
     ProgressLabel->clear();
     QTimer::singleShot(0, this, [this] {
-        if (held_.empty())
+        if (!collection_keys_)
             refresh_progress();
     });
-    OutputImage->set_picture(ui::slideshow_picture());
+    // The slideshow picture is decoded when a slideshow first shows it.
     give_keys_to_the_game();
 }
 

@@ -174,7 +174,7 @@ class PuzzleGameForm : public QMainWindow {
     void refresh_progress_from(const QStringList& lines); // the file's lines, read already
     const MoveHistory& history() const { return history_; }
     const std::vector<int>& marked_pieces() const { return marked_pieces_; }
-    const HeldSolutions& held() const { return held_; }
+    const HeldSolutions& held() const { return held_; } // empty until a hint needed it
 
     // The dragging and turning working values, for reading; set_rim_angle puts an exact angle
     // where a rim drag would leave one.
@@ -313,7 +313,8 @@ class PuzzleGameForm : public QMainWindow {
     std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
     bool shown_once_ = false;
-    QStringList future_stamped_copies_; // working-folder copies the refresh did not trust
+    bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
+    QStringList future_stamped_copies_;      // working-folder copies the refresh did not trust
     // The solutions file as the slideshow last read it into solution_lines: read again only when
     // its path, size or time changed.
     QString slideshow_file_path_;
@@ -327,7 +328,9 @@ class PuzzleGameForm : public QMainWindow {
 
     PieceMotion motion_;
     MoveHistory history_;
-    HeldSolutions held_;
+    // The selected player's collection as the progress line last counted it; empty until then.
+    std::optional<std::vector<SolutionKey>> collection_keys_;
+    HeldSolutions held_; // the same as catalog flags, made for hints only (it needs the catalog)
     std::vector<int> marked_pieces_; // pieces a hint outlined: taking them off frees the board
     // The board check owed when the running glide or turn ends: {piece, slot}.
     std::optional<std::pair<int, int>> pending_check_;

@@ -124,8 +124,12 @@ void PuzzleGameForm::HintButtonClick() {
     if (moves_locked())
         return;
     finish_animations();
+    // The hint prefers solutions the collection lacks: which ones it holds is worked out against
+    // every solution, enumerated at the first hint.
+    if (!collection_keys_)
+        refresh_progress();
     if (held_.empty())
-        refresh_progress(); // the hint prefers solutions the collection lacks
+        held_ = held_solutions(*collection_keys_);
     const Hint hint = find_hint(state, held_, given_); // a challenge's given pieces stay
     switch (hint.outcome) {
     case HintOutcome::Place:
@@ -207,8 +211,9 @@ void PuzzleGameForm::refresh_progress_from(const QStringList& lines) {
     for (const QString& line : lines)
         if (const auto key = key_of_line(line))
             keys.push_back(*key);
-    held_ = held_solutions(keys);
-    ProgressLabel->setText(QString::fromStdString(progress_text(collection_progress(held_))));
+    ProgressLabel->setText(QString::fromStdString(progress_text(collection_progress(keys))));
+    collection_keys_ = std::move(keys);
+    held_.clear(); // the next hint looks again
 }
 
 } // namespace plumbrix

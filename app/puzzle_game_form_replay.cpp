@@ -11,6 +11,7 @@
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
 #include "ui/keyboard_cursor.h"
+#include "ui/pictures.h"
 
 namespace plumbrix {
 
@@ -113,8 +114,12 @@ void PuzzleGameForm::show_slideshow_look(bool with_date) {
     show_move_buttons(false);
     ShowSavedSolutionsButton->setText(QStringLiteral("Stop slideshow"));
     const int entry = PlayerSelectComboBox->currentIndex();
-    if (entry >= 3 && PlayerSelectComboBox->itemText(entry) == kPictureOwner)
+    if (entry >= 3 && PlayerSelectComboBox->itemText(entry) == kPictureOwner) {
+        if (!slideshow_picture_decoded_) // most players never see it: not decoded at start-up
+            OutputImage->set_picture(ui::slideshow_picture());
+        slideshow_picture_decoded_ = true;
         OutputImage->show();
+    }
     OutputLabel->show();
     DateLabel->setVisible(with_date);
 }

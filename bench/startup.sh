@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
 # Start-up time (launch to first top-level window mapped) and resident memory (VmRSS once mapped
-# and idle 0.5 s) of the game beside two Debian desktop puzzle games, in alternating runs under a
-# private Xvfb; prints best and median of each and the game's ratios to the others.
+# and idle 0.5 s, and the peak VmHWM) of the game beside a bare Qt window with the game's controls
+# and two Debian desktop puzzle games, in alternating runs under a private Xvfb; prints best and
+# median of each, the game's ratio to the bare window and its memory above it, and its ratios to
+# the two other games.
 # Usage: bench/startup.sh [RUNS]      (default 7; GAME=path/to/plumbrix-puzzle, else build/app/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
 game=${GAME:-$PWD/build/app/plumbrix-puzzle}
+bare_build=$PWD/build/bare-window
+bare=$bare_build/bare-window
 untangle=/usr/games/sgt-untangle
 tetravex=/usr/games/gnome-tetravex
 
+# What is not built yet is built here: the game (Release) unless GAME names one, and the bare
+# window, alone, with the same compiler and build type.
 if [ ! -x "$game" ]; then
-  echo "no game at $game: build it first (./test.sh, or cmake --build build)" >&2
-  exit 1
+  if [ -n "${GAME:-}" ]; then
+    echo "no game at $game" >&2
+    exit 1
+  fi
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build -j2 --target plumbrix-puzzle >/dev/null
 fi
+cmake -S bench/bare_window -B "$bare_build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$bare_build" >/dev/null
 missing=()
 [ -x "$untangle" ] || missing+=(sgt-puzzles)
 [ -x "$tetravex" ] || missing+=(gnome-tetravex)
@@ -55,7 +67,8 @@ static double now_ms(void) {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-static long rss_kb(pid_t pid) {
+/* The value of the /proc/<pid>/status line named `field` ("VmRSS:"), in kB. */
+static long status_kb(pid_t pid, const char* field) {
     char path[64], line[256];
     long kb = -1;
     snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
@@ -63,13 +76,13 @@ static long rss_kb(pid_t pid) {
     if (!f)
         return -1;
     while (fgets(line, sizeof line, f))
-        if (strncmp(line, "VmRSS:", 6) == 0)
-            kb = strtol(line + 6, NULL, 10);
+        if (strncmp(line, field, strlen(field)) == 0)
+            kb = strtol(line + strlen(field), NULL, 10);
     fclose(f);
     return kb;
 }
 
-/* Prints "<milliseconds to map> <VmRSS kB>", then ends the program. */
+/* Prints "<milliseconds to map> <VmRSS kB> <VmHWM kB>", then ends the program. */
 int main(int argc, char** argv) {
     if (argc < 2)
         return 64;
@@ -98,13 +111,14 @@ int main(int argc, char** argv) {
             poll(&p, 1, 50);
     }
     usleep(500000);
-    const long kb = rss_kb(pid);
+    const long kb = status_kb(pid, "VmRSS:");
+    const long peak_kb = status_kb(pid, "VmHWM:");
     kill(pid, SIGTERM);
     for (int i = 0; i < 20 && waitpid(pid, NULL, WNOHANG) == 0; ++i)
         usleep(50000);
     kill(pid, SIGKILL);
     waitpid(pid, NULL, 0);
-    printf("%.1f %ld\n", mapped, kb);
+    printf("%.1f %ld %ld\n", mapped, kb, peak_kb);
     return mapped < 0 ? 1 : 0;
 }
 EOF
@@ -130,14 +144,15 @@ run_once() {
     "$work/launch_until_mapped" "$2")
 }
 
-names=(plumbrix-puzzle sgt-untangle gnome-tetravex)
-programs=("$game" "$untangle" "$tetravex")
-declare -A times mems
+names=(plumbrix-puzzle bare-window sgt-untangle gnome-tetravex)
+programs=("$game" "$bare" "$untangle" "$tetravex")
+declare -A times mems peaks
 for _ in $(seq "$runs"); do
-  for i in 0 1 2; do
-    read -r ms kb < <(run_once "${names[$i]}" "${programs[$i]}")
+  for i in 0 1 2 3; do
+    read -r ms kb peak < <(run_once "${names[$i]}" "${programs[$i]}")
     times[$i]+="$ms "
     mems[$i]+="$kb "
+    peaks[$i]+="$peak "
   done
 done
 
@@ -145,17 +160,25 @@ stats() { # best median
   tr ' ' '\n' | sed '/^$/d' | sort -g | awk '{ v[NR] = $1 } END {
     m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print v[1], m }'
 }
-echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
-echo "$runs alternating runs each; start-up = launch to first window mapped; memory = VmRSS"
-printf '%-16s %12s %12s %12s %12s\n' program "best ms" "median ms" "best MiB" "median MiB"
-declare -a best_ms med_ms best_kb med_kb
-for i in 0 1 2; do
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "$runs alternating runs each; start-up = launch to first window mapped; memory = VmRSS and peak VmHWM"
+printf '%-16s %9s %9s %9s %9s %9s %9s\n' program "best ms" "median ms" "RSS best" "median" \
+  "HWM best" "median"
+declare -a best_ms med_ms best_kb med_kb best_hwm med_hwm
+for i in 0 1 2 3; do
   read -r best_ms[$i] med_ms[$i] < <(echo "${times[$i]}" | stats)
   read -r best_kb[$i] med_kb[$i] < <(echo "${mems[$i]}" | stats)
+  read -r best_hwm[$i] med_hwm[$i] < <(echo "${peaks[$i]}" | stats)
   awk -v n="${names[$i]}" -v a="${best_ms[$i]}" -v b="${med_ms[$i]}" -v c="${best_kb[$i]}" \
-    -v d="${med_kb[$i]}" 'BEGIN { printf "%-16s %12.1f %12.1f %12.1f %12.1f\n", n, a, b, c/1024, d/1024 }'
+    -v d="${med_kb[$i]}" -v e="${best_hwm[$i]}" -v f="${med_hwm[$i]}" \
+    'BEGIN { printf "%-16s %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", n, a, b, c/1024, d/1024, e/1024, f/1024 }'
 done
-for i in 1 2; do
+echo "(memory in MiB)"
+awk -v a="${med_ms[0]}" -v b="${med_ms[1]}" -v c="${best_ms[0]}" -v d="${best_ms[1]}" \
+  -v e="${med_kb[0]}" -v f="${med_kb[1]}" -v g="${med_hwm[0]}" -v h="${med_hwm[1]}" 'BEGIN {
+  printf "plumbrix-puzzle / bare-window: start-up %.2f x (medians), %.2f x (best); ", a/b, c/d
+  printf "memory above it %+.1f MiB VmRSS, %+.1f MiB VmHWM (medians)\n", (e-f)/1024, (g-h)/1024 }'
+for i in 2 3; do
   awk -v n="${names[$i]}" -v a="${med_ms[0]}" -v b="${med_ms[$i]}" -v c="${med_kb[0]}" \
     -v d="${med_kb[$i]}" 'BEGIN { printf "plumbrix-puzzle / %s: start-up %.2f x, memory %.2f x (medians)\n", n, a/b, c/d }'
 done

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "solver.h"
+
 namespace plumbrix {
 
 namespace {
@@ -35,13 +37,7 @@ template <class Char> std::optional<SolutionState> read_plain(std::basic_string_
             return std::nullopt;
         ++at;
     }
-    SolutionState s;
-    for (int p = 1; p <= kPieceCount; ++p) {
-        s.slot[p] = value[size_t(p - 1)];
-        s.angle[p] = value[size_t(kPieceCount + p - 1)];
-        s.flipped[p] = value[size_t(2 * kPieceCount + p - 1)] != 0;
-    }
-    return s;
+    return solution_of_key(value);
 }
 
 } // namespace

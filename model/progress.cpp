@@ -1,6 +1,9 @@
 // How far a player's collection has come: distinct solutions and classes up to symmetry.
 #include "progress.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace plumbrix {
 
 Progress collection_progress(const HeldSolutions& held) {
@@ -20,6 +23,42 @@ Progress collection_progress(const HeldSolutions& held) {
             ++p.classes_found;
         }
     }
+    return p;
+}
+
+namespace {
+
+// Whether the key is one of the catalog's: canonical, every piece in a slot, and the solver
+// accepting the full board as it lies (no slot twice, no corner point with two spikes).
+bool names_a_solution(const SolutionKey& key, const SolutionState& state) {
+    for (int p = 1; p <= kPieceCount; ++p)
+        if (!is_slot(state.slot[p]))
+            return false;
+    return canonical_key(state) == key && complete_solution(state).has_value();
+}
+
+} // namespace
+
+Progress collection_progress(const std::vector<SolutionKey>& keys) {
+    Progress p;
+    p.solutions_total = kSolutionCount;
+    p.classes_total = kSymmetryClassCount;
+    std::unordered_set<SolutionKey, SolutionKeyHash> solutions;
+    std::unordered_set<SolutionKey, SolutionKeyHash> classes;
+    for (const SolutionKey& key : keys) {
+        if (solutions.count(key) != 0)
+            continue;
+        const SolutionState state = solution_of_key(key);
+        if (!names_a_solution(key, state))
+            continue;
+        solutions.insert(key);
+        SolutionKey smallest = key;
+        for (BoardSymmetry g : kBoardSymmetries)
+            smallest = std::min(smallest, solution_key(symmetric_image(state, g)));
+        classes.insert(smallest);
+    }
+    p.solutions_found = int(solutions.size());
+    p.classes_found = int(classes.size());
     return p;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "solution_catalog.h"
 
@@ -15,8 +16,19 @@ struct Progress {
     friend bool operator==(const Progress&, const Progress&) = default;
 };
 
+// How many solutions the puzzle has and how many classes they fall into up to the board's
+// symmetries: what the catalog counts, known without building it.
+inline constexpr int kSolutionCount = 7188;
+inline constexpr int kSymmetryClassCount = 1797;
+
 // Precondition: held comes from held_solutions (one flag per catalog solution).
 Progress collection_progress(const HeldSolutions& held);
+
+// The same figures from the keys themselves (as canonical_key gives them), without enumerating
+// every solution: a key counts when it is canonical and lays all 13 pieces with no two spikes on
+// one corner point, each key once; its class is named by the smallest key among it and its
+// symmetric images. Equals collection_progress(held_solutions(keys)).
+Progress collection_progress(const std::vector<SolutionKey>& keys);
 
 // "12 of 7188 solutions found · 10 of 1797 up to symmetry" (UTF-8, with a middle dot).
 std::string progress_text(const Progress& progress);

@@ -304,6 +304,16 @@ SolutionKey solution_key(const SolutionState& sol) {
     return key;
 }
 
+SolutionState solution_of_key(const SolutionKey& key) {
+    SolutionState sol;
+    for (int p = 1; p <= kPieceCount; ++p) {
+        sol.slot[p] = key[size_t(p - 1)];
+        sol.angle[p] = key[size_t(kPieceCount + p - 1)];
+        sol.flipped[p] = key[size_t(2 * kPieceCount + p - 1)] != 0;
+    }
+    return sol;
+}
+
 std::vector<SolutionState> enumerate_solutions() {
     const Tables& t = tables();
     std::vector<std::pair<SolutionKey, SolutionState>> found;

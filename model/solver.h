@@ -13,6 +13,8 @@ namespace plumbrix {
 // solution codes, and ordering by key orders the codes field by field.
 using SolutionKey = std::array<int, 39>;
 SolutionKey solution_key(const SolutionState& solution);
+// The other way round: the fields as a solution (a flip is any non-zero field).
+SolutionState solution_of_key(const SolutionKey& key);
 
 // Every way to lay all 13 pieces in the 13 slots with no corner point carrying two spikes, each
 // exactly once and in canonical form (normalize_orientation changes nothing), ordered by key.

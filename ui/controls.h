@@ -135,6 +135,8 @@ class PlayerSelector : public QComboBox {
   public:
     explicit PlayerSelector(QWidget* parent = nullptr);
 
+    void showPopup() override; // with its look, given at the first opening
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -149,5 +151,9 @@ void paint_focus_frame(QPainter& painter, const QRect& rect);
 
 // Gives a combo box the look of the gradient buttons (rounded, bold shadowed text).
 void style_player_selector(QComboBox* box);
+// The style sheet that draws the open list (dark, without frame), and the closed box after it
+// exactly as before. Style sheets cost start-up time, so it is given when the list first opens.
+// Precondition: style_player_selector(box) was called.
+void give_open_list_its_look(QComboBox* box);
 
 } // namespace plumbrix::ui

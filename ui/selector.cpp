@@ -32,6 +32,11 @@ PlayerSelector::PlayerSelector(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
+void PlayerSelector::showPopup() {
+    give_open_list_its_look(this);
+    QComboBox::showPopup();
+}
+
 // A closed selector never changes on a key: letters, arrows, Page Up/Down, Home and End would
 // each pick another entry, and with it another player. Ignored keys go on to the window.
 void PlayerSelector::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -20,17 +21,14 @@ namespace {
 const QColor kCaption(192, 220, 192);
 const QColor kSelectorText(230, 230, 255);
 
-// The three backgrounds shared by buttons and the selector. The radial ones are centred on the
-// middle of the bottom edge and reach the top edge.
+// The selector's three backgrounds, the same as the buttons paint (below). The radial ones are
+// centred on the middle of the bottom edge and reach the top edge.
 const char* const kNormalGround =
     "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(64,64,64), stop:1 rgb(133,106,86))";
 const char* const kHoverGround = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5, fy:1, "
                                  "stop:0 rgb(149,122,102), stop:1 rgb(64,64,64))";
 const char* const kPressedGround = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5, fy:1, "
                                    "stop:0 rgb(0,64,128), stop:1 rgb(0,0,64))";
-// A button that can do nothing now: the same gradient, washed out.
-const char* const kDisabledGround =
-    "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(150,150,150), stop:1 rgb(190,180,172))";
 const QColor kDisabledCaption(235, 235, 235);
 
 // One box-blur pass of the given radius along rows (horizontal) or columns of a premultiplied
@@ -119,6 +117,73 @@ void draw_shadowed_text(QPainter& painter, const QRect& rect, int flags, const Q
     painter.drawText(rect, flags, text);
 }
 
+// The grounds as brushes, spread over the control's box as the style sheet gradients above are.
+QBrush linear_ground(const QColor& top, const QColor& bottom) {
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectBoundingMode);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+QBrush radial_ground(const QColor& centre, const QColor& rim) {
+    QRadialGradient g(0.5, 1, 1, 0.5, 1);
+    g.setCoordinateMode(QGradient::ObjectBoundingMode);
+    g.setColorAt(0, centre);
+    g.setColorAt(1, rim);
+    return g;
+}
+
+// The rounded outline a style sheet's "border: none; border-radius: 12px" clips the ground to,
+// traced the way the style sheet traces it (straight edges, then a quarter arc at each corner,
+// clockwise from the top left), so the smoothed corners match the styled buttons pixel for pixel.
+QPainterPath rounded_outline(const QRect& r, double radius) {
+    const QRectF box(r);
+    QPainterPath path;
+    path.moveTo(box.x() + radius, box.y());
+    path.lineTo(box.right() - radius, box.y());
+    path.arcTo(box.right() - 2 * radius, box.y(), 2 * radius, 2 * radius, 90, -90);
+    path.lineTo(box.right(), box.bottom() - radius);
+    path.arcTo(box.right() - 2 * radius, box.bottom() - 2 * radius, 2 * radius, 2 * radius, 0, -90);
+    path.lineTo(box.x() + radius, box.bottom());
+    path.arcTo(box.x(), box.bottom() - 2 * radius, 2 * radius, 2 * radius, 270, -90);
+    path.lineTo(box.x(), box.y() + radius);
+    path.arcTo(box.x(), box.y(), 2 * radius, 2 * radius, 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+enum class Ground { Normal, Hover, Pressed, Disabled };
+
+// Fills the control's rounded box with its ground, smoothed at the corners.
+void paint_ground(QPainter& painter, const QRect& rect, Ground ground) {
+    static const QBrush brushes[] = {
+        linear_ground(QColor(64, 64, 64), QColor(133, 106, 86)),
+        radial_ground(QColor(149, 122, 102), QColor(64, 64, 64)),
+        radial_ground(QColor(0, 64, 128), QColor(0, 0, 64)),
+        linear_ground(QColor(150, 150, 150), QColor(190, 180, 172)),
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(rounded_outline(rect, 12), Qt::IntersectClip);
+    painter.fillRect(rect, brushes[static_cast<int>(ground)]);
+    painter.restore();
+}
+
+// The selector's style sheet: its own look until the list first opens (see below), and the look
+// of the open list.
+QString selector_sheet() {
+    return QStringLiteral("QComboBox { border: none; border-radius: 12px; padding-left: 12px; "
+                          "background: %1; }"
+                          "QComboBox:hover { background: %2; }"
+                          "QComboBox:on { background: %3; }"
+                          "QComboBox::drop-down { border: none; width: 40px; }"
+                          "QComboBox::down-arrow { image: none; }"
+                          "QComboBox QAbstractItemView { border: none; outline: none;"
+                          " background: rgb(64,64,64); color: rgb(230,230,255);"
+                          " selection-background-color: rgb(133,106,86); }")
+        .arg(kNormalGround, kHoverGround, kPressedGround);
+}
+
 // Paints a combo box itself so that its text gets the shadow the buttons have: the styled frame
 // and arrow first, then the current text.
 class SelectorPainter : public QObject {
@@ -130,20 +195,34 @@ class SelectorPainter : public QObject {
         auto* box = static_cast<QComboBox*>(watched);
         if (event->type() != QEvent::Paint || box->isEditable())
             return false;
-        QStyleOptionComboBox opt;
-        opt.initFrom(box);
-        opt.currentText.clear();
-        opt.frame = box->hasFrame();
-        opt.subControls = QStyle::SC_All;
         const bool open = box->view() && box->view()->isVisible();
-        if (open)
-            opt.state |= QStyle::State_On;
+        const bool hover = box->underMouse() && !open;
         QStylePainter painter(box);
-        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
-
-        const QRect arrow =
-            box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box);
-        const bool hover = opt.state.testFlag(QStyle::State_MouseOver) && !open;
+        QRect arrow;
+        QRect text_rect;
+        if (box->styleSheet().isEmpty()) {
+            // The ground and places the style sheet gives: the arrow in the 40 px drop-down at
+            // the right, the text 12 px in from the left.
+            paint_ground(painter, box->rect(),
+                         open    ? Ground::Pressed
+                         : hover ? Ground::Hover
+                                 : Ground::Normal);
+            arrow = QRect(box->width() - 40, 0, 40, box->height());
+            text_rect = QRect(12, 0, box->width() - 52, box->height());
+        } else {
+            QStyleOptionComboBox opt;
+            opt.initFrom(box);
+            opt.currentText.clear();
+            opt.frame = box->hasFrame();
+            opt.subControls = QStyle::SC_All;
+            if (open)
+                opt.state |= QStyle::State_On;
+            painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+            arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                 QStyle::SC_ComboBoxArrow, box);
+            text_rect = box->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                     QStyle::SC_ComboBoxEditField, box);
+        }
         const QColor text_colour = hover ? QColor(Qt::white) : kSelectorText;
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
@@ -151,8 +230,6 @@ class SelectorPainter : public QObject {
         const QPointF c = QRectF(arrow).center();
         painter.drawPolygon(QPolygonF{c + QPointF(-6, -3), c + QPointF(6, -3), c + QPointF(0, 4)});
 
-        QRect text_rect = box->style()->subControlRect(QStyle::CC_ComboBox, &opt,
-                                                       QStyle::SC_ComboBoxEditField, box);
         draw_shadowed_text(painter, text_rect, Qt::AlignLeft | Qt::AlignVCenter, box->currentText(),
                            text_colour, QPoint(1, 1), 2);
         if (box->hasFocus())
@@ -180,23 +257,20 @@ GradientButton::GradientButton(const QString& text, QWidget* parent) : QPushButt
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    setStyleSheet(
-        QStringLiteral("QPushButton { border: none; border-radius: 12px; background: %1; }"
-                       "QPushButton:hover { background: %2; }"
-                       "QPushButton:pressed { background: %3; }"
-                       "QPushButton:disabled { background: %4; }")
-            .arg(kNormalGround, kHoverGround, kPressedGround, kDisabledGround));
+    // Painted here rather than by a style sheet: a dozen style sheets cost more at start-up than
+    // the rest of the window's controls together.
+    setAttribute(Qt::WA_Hover);
 }
 
 void GradientButton::paintEvent(QPaintEvent*) {
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    const QString caption = opt.text;
-    opt.text.clear();
-    opt.state &= ~QStyle::State_HasFocus; // our own frame shows the focus, not the style's box
-    QStylePainter painter(this);
-    painter.drawControl(QStyle::CE_PushButton, opt);
-    draw_shadowed_text(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption,
+    // A later state wins, as in a style sheet: disabled over pressed over hover.
+    const Ground ground = !isEnabled()   ? Ground::Disabled
+                          : isDown()     ? Ground::Pressed
+                          : underMouse() ? Ground::Hover
+                                         : Ground::Normal;
+    QPainter painter(this);
+    paint_ground(painter, rect(), ground);
+    draw_shadowed_text(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text(),
                        isEnabled() ? kCaption : kDisabledCaption, QPoint(1, 1), 2);
     if (hasFocus())
         paint_focus_frame(painter, rect());
@@ -248,17 +322,13 @@ void style_player_selector(QComboBox* box) {
     QFont bold = box->font();
     bold.setBold(true);
     box->setFont(bold);
-    box->setStyleSheet(
-        QStringLiteral(
-            "QComboBox { border: none; border-radius: 12px; padding-left: 12px; background: %1; }"
-            "QComboBox:hover { background: %2; }"
-            "QComboBox:on { background: %3; }"
-            "QComboBox::drop-down { border: none; width: 40px; }"
-            "QComboBox::down-arrow { image: none; }"
-            "QComboBox QAbstractItemView { border: none; outline: none; background: rgb(64,64,64);"
-            " color: rgb(230,230,255); selection-background-color: rgb(133,106,86); }")
-            .arg(kNormalGround, kHoverGround, kPressedGround));
+    box->setAttribute(Qt::WA_Hover); // repainted as the mouse comes and goes
     box->installEventFilter(new SelectorPainter(box));
+}
+
+void give_open_list_its_look(QComboBox* box) {
+    if (box->styleSheet().isEmpty())
+        box->setStyleSheet(selector_sheet());
 }
 
 } // namespace plumbrix::ui

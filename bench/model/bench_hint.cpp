@@ -99,4 +99,17 @@ static void BM_Progress7000(benchmark::State& state) {
 }
 BENCHMARK(BM_Progress7000)->Unit(benchmark::kMicrosecond);
 
+// The same figures from the keys alone, as the game's progress line counts them: no catalog.
+static void BM_ProgressFromKeys7000(benchmark::State& state) {
+    const SolutionCatalog& c = solution_catalog();
+    std::vector<SolutionKey> keys;
+    for (size_t i = 0; i < 7000; ++i)
+        keys.push_back(solution_key(c.solutions[i]));
+    for (auto _ : state) {
+        const Progress p = collection_progress(keys);
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BM_ProgressFromKeys7000)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();

@@ -248,6 +248,47 @@ class TestHint : public QObject {
                                               " up to symmetry");
         QCOMPARE(collection_progress(held_solutions({})).solutions_found, 0);
     }
+
+    // The figures worked out from the keys alone agree with the catalog's, for every solution
+    // at once and for keys that name no solution.
+    void progressWithoutTheCatalog() {
+        const SolutionCatalog& catalog = solution_catalog();
+        QCOMPARE(int(catalog.solutions.size()), kSolutionCount);
+        QCOMPARE(symmetry_classes().class_count, kSymmetryClassCount);
+        std::vector<SolutionKey> every;
+        for (const SolutionState& s : catalog.solutions)
+            every.push_back(solution_key(s));
+
+        const SolutionState a = catalog.solutions[10];
+        const SolutionState b = catalog.solutions[4000];
+        SolutionState partial = a;
+        partial.slot[5] = 0;
+        SolutionState two_in_a_slot = a;
+        two_in_a_slot.slot[1] = a.slot[2];
+        SolutionState swapped = a;
+        std::swap(swapped.slot[1], swapped.slot[2]);
+        SolutionState not_canonical = a;
+        not_canonical.angle[3] += 360;
+        SolutionState turned = a; // a key canonical_key never gives, as the catalog sees it
+        turned.angle[1] = (a.angle[1] + 60) % 360;
+
+        const std::vector<std::pair<const char*, std::vector<SolutionKey>>> cases = {
+            {"none", {}},
+            {"every solution", every},
+            {"one solution twice, its mirror image, another",
+             {solution_key(a), solution_key(a),
+              solution_key(symmetric_image(a, BoardSymmetry::MirrorLeftRight)), solution_key(b)}},
+            {"no solutions",
+             {solution_key(partial), solution_key(two_in_a_slot), canonical_key(swapped),
+              solution_key(not_canonical), solution_key(turned), SolutionKey{}}},
+        };
+        for (const auto& [name, keys] : cases) {
+            const Progress expected = collection_progress(held_solutions(keys));
+            if (collection_progress(keys) != expected)
+                QFAIL(name);
+        }
+        QCOMPARE(collection_progress(every), (Progress{7188, 7188, 1797, 1797}));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestHint)

@@ -1,0 +1,138 @@
+// The gradient buttons and the player selector paint their rounded grounds themselves: pixel for
+// pixel what the style sheets they once carried from the start drew, in every state and size the
+// window uses; the selector's open list keeps its style sheet, given at the first opening.
+#include <QAbstractItemView>
+#include <QtTest>
+
+#include "ui/controls.h"
+
+using namespace plumbrix;
+
+namespace {
+
+// The grounds the buttons had in their style sheet, the reference for their own painting.
+const char* const kNormal = "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(64,64,64), "
+                            "stop:1 rgb(133,106,86))";
+const char* const kHover = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5, fy:1, "
+                           "stop:0 rgb(149,122,102), stop:1 rgb(64,64,64))";
+const char* const kPressed = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5, fy:1, "
+                             "stop:0 rgb(0,64,128), stop:1 rgb(0,0,64))";
+const char* const kDisabled = "qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                              "stop:0 rgb(150,150,150), stop:1 rgb(190,180,172))";
+
+// A plain button showing one ground through the style sheet rule the buttons had.
+QString sheet_with_ground(const char* ground) {
+    return QStringLiteral("QPushButton { border: none; border-radius: 12px; background: %1; }")
+        .arg(QLatin1String(ground));
+}
+
+QImage painted(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+} // namespace
+
+class TestStyles : public QObject {
+    Q_OBJECT
+  private slots:
+    void button_ground_matches_its_style_sheet_data();
+    void button_ground_matches_its_style_sheet();
+    void closed_selector_matches_its_style_sheet_data();
+    void closed_selector_matches_its_style_sheet();
+    void open_list_looks_as_when_styled_from_the_start();
+};
+
+void TestStyles::button_ground_matches_its_style_sheet_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("hover");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("ground"); // the state's rule in the style sheet: the last wins
+    const QList<QSize> sizes = {{132, 44}, {224, 44}, {44, 44}, {152, 44}};
+    for (const QSize& size : sizes) {
+        const QByteArray box = QByteArray::number(size.width()) + " wide, ";
+        QTest::newRow(box + "normal") << size << false << false << true << kNormal;
+        QTest::newRow(box + "hover") << size << true << false << true << kHover;
+        QTest::newRow(box + "pressed") << size << false << true << true << kPressed;
+        QTest::newRow(box + "pressed under the mouse") << size << true << true << true << kPressed;
+        QTest::newRow(box + "disabled") << size << false << false << false << kDisabled;
+        QTest::newRow(box + "disabled under the mouse")
+            << size << true << false << false << kDisabled;
+    }
+}
+
+void TestStyles::button_ground_matches_its_style_sheet() {
+    QFETCH(QSize, size);
+    QFETCH(bool, hover);
+    QFETCH(bool, pressed);
+    QFETCH(bool, enabled);
+    QFETCH(QString, ground);
+    // No caption: the grounds are compared; the caption is drawn by the same code as before.
+    ui::GradientButton button(QString{});
+    button.resize(size);
+    button.setAttribute(Qt::WA_UnderMouse, hover);
+    button.setDown(pressed);
+    button.setEnabled(enabled);
+    QPushButton styled;
+    styled.setStyleSheet(sheet_with_ground(qPrintable(ground)));
+    styled.resize(size);
+    QCOMPARE(painted(button), painted(styled));
+}
+
+void TestStyles::closed_selector_matches_its_style_sheet_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("hover");
+    QTest::newRow("the window's, default player") << QSize(720, 49) << "Player" << false;
+    QTest::newRow("the window's, under the mouse") << QSize(720, 49) << "Player" << true;
+    QTest::newRow("a long name in a small box") << QSize(160, 30) << "Selvandra Quillmoor" << true;
+}
+
+void TestStyles::closed_selector_matches_its_style_sheet() {
+    QFETCH(QSize, size);
+    QFETCH(QString, name);
+    QFETCH(bool, hover);
+    ui::PlayerSelector own;
+    ui::PlayerSelector styled;
+    for (ui::PlayerSelector* box : {&own, &styled}) {
+        ui::style_player_selector(box);
+        box->addItem(name);
+        box->resize(size);
+        box->setAttribute(Qt::WA_UnderMouse, hover);
+    }
+    ui::give_open_list_its_look(&styled); // as once at start-up
+    QVERIFY(own.styleSheet().isEmpty());
+    QCOMPARE(painted(own), painted(styled));
+}
+
+void TestStyles::open_list_looks_as_when_styled_from_the_start() {
+    QWidget window;
+    window.resize(800, 400);
+    ui::PlayerSelector lazy(&window);
+    ui::PlayerSelector early(&window);
+    for (ui::PlayerSelector* box : {&lazy, &early}) {
+        ui::style_player_selector(box);
+        box->addItems({"Add player", "Delete player", "Player", "Selvandra"});
+        box->setGeometry(8, 8, 720, 49);
+    }
+    ui::give_open_list_its_look(&early);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QImage shown[2];
+    int i = 0;
+    for (ui::PlayerSelector* box : {&lazy, &early}) {
+        box->showPopup();
+        QWidget* list = box->view()->window();
+        QTRY_VERIFY(list->isVisible());
+        shown[i++] = list->grab().toImage();
+        box->hidePopup();
+    }
+    QVERIFY(!lazy.styleSheet().isEmpty());
+    QCOMPARE(shown[0], shown[1]);
+}
+
+QTEST_MAIN(TestStyles)
+#include "test_styles.moc"
