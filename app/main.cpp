@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication::setApplicationDisplayName(QStringLiteral("Plumbrix Puzzle No. 5280"));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(plumbrix::ui::application_icon())));
+    QApplication::setWindowIcon(plumbrix::ui::application_icon());
 
     plumbrix::PuzzleGameForm PuzzleGameForm;
     PuzzleGameForm.show();

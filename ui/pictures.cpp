@@ -69,8 +69,13 @@ QCursor grabbing_cursor(double k, double ratio) {
     return hand_cursor(true, k, ratio);
 }
 
-QImage application_icon() {
-    return resource_image(QStringLiteral("plumbrix-puzzle"));
+QIcon application_icon() {
+    // Drawn from its shapes rather than decoded: no picture is decoded before the window shows,
+    // which spares the image plugins and the decoder at start-up.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(art::application_icon(size)));
+    return icon;
 }
 
 } // namespace plumbrix::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QIcon>
 #include <QImage>
 
 namespace plumbrix::ui {
@@ -19,6 +20,7 @@ QImage slideshow_picture(); // "SLIDESHOW_IMAGE", 300 x 300
 // spot at the centre. Preconditions: k > 0, ratio > 0.
 QCursor grab_cursor(double k = 1.0, double ratio = 1.0);
 QCursor grabbing_cursor(double k = 1.0, double ratio = 1.0);
-QImage application_icon(); // the window and desktop icon
+// The window icon, drawn at the sizes a task bar and a window switcher ask for (16 to 64 px).
+QIcon application_icon();
 
 } // namespace plumbrix::ui

@@ -96,7 +96,12 @@ void TestPictures::cursors_and_other_pictures() {
     QCOMPARE(qAlpha(slideshow.pixel(150, 150)), 0);
     QCOMPARE(qAlpha(slideshow.pixel(10, 10)), 0);
 
-    QCOMPARE(ui::application_icon().size(), QSize(256, 256));
+    // The window icon: every size a task bar asks for, each with something drawn in its middle.
+    const QIcon icon = ui::application_icon();
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+    for (const QSize& size : icon.availableSizes())
+        QVERIFY(qAlpha(icon.pixmap(size).toImage().pixel(size.width() / 2, size.height() / 2)) > 0);
 }
 
 QTEST_MAIN(TestPictures)
