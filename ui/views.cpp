@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "controls.h"
 #include "model/geometry.h"
@@ -11,6 +12,9 @@ namespace plumbrix::ui {
 
 BoardView::BoardView(QWidget* parent) : QWidget(parent) {
     resize(1000, 1000);
+    // The board paints every pixel of its control, so the window does not fill its ground there
+    // first: at a large scale that fill alone would cost as much as the board's copy.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 namespace {
@@ -56,7 +60,17 @@ void BoardView::paintEvent(QPaintEvent*) {
         picture_scale_ = scale;
         picture_ground_ = ground;
     }
-    QPainter(this).drawImage(0, 0, picture_);
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+    // The rest of the control is plain ground. It is counted in device pixels, so that it meets
+    // the picture's last row and column exactly at any pixel ratio (in logical pixels the
+    // picture may end inside a pixel).
+    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    const QRect control(0, 0, static_cast<int>(std::ceil(width() * ratio)),
+                        static_cast<int>(std::ceil(height() * ratio)));
+    const QRegion rest = QRegion(control) - QRegion(picture_.rect());
+    for (const QRect& part : rest)
+        painter.fillRect(part, ground);
 }
 
 PieceView::PieceView(int piece, QWidget* parent) : QWidget(parent), piece_(piece) {

@@ -2,6 +2,7 @@
 // with the scene shown at k = 1 and 1.5 (the argument is 100 k). Run with QT_SCALE_FACTOR=2 for a
 // screen of device pixel ratio 2.
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,12 +84,18 @@ BENCHMARK(BM_RimTurnFrame)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
 
 // The whole window painted into a picture: board, 13 pieces, buttons and selector. The picture
 // is made once, as the window's backing store is: at k = 1.5 and ratio 2 it holds 11 million
-// pixels, and allocating it anew for every paint would cost more than the painting.
+// pixels, and allocating it anew for every paint would cost more than the painting. It has the
+// backing store's pixel format (opaque RGB32 on X11 and offscreen), so every picture is drawn
+// into it as into the window.
 void BM_WholeWindowPaint(benchmark::State& state) {
     show_at(state);
     PuzzleGameForm& form = *g_form;
     const double ratio = form.devicePixelRatioF();
-    QImage picture(form.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage::Format format = QImage::Format_RGB32;
+    if (QPaintDevice* store = form.backingStore()->paintDevice();
+        store && store->devType() == QInternal::Image)
+        format = static_cast<QImage*>(store)->format();
+    QImage picture(form.size() * ratio, format);
     picture.setDevicePixelRatio(ratio);
     for (auto _ : state) {
         form.render(&picture);

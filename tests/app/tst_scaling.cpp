@@ -46,6 +46,8 @@ class TestScaling : public QObject {
     void rim_turn_and_ring_click_land_as_at_full_size();
     void piece_outline_is_sharp_on_the_screen_data();
     void piece_outline_is_sharp_on_the_screen();
+    void board_paints_every_pixel_of_its_control_data();
+    void board_paints_every_pixel_of_its_control();
 };
 
 void TestScaling::window_fits_the_screen_data() {
@@ -265,6 +267,42 @@ void TestScaling::piece_outline_is_sharp_on_the_screen() {
                  qPrintable(
                      QStringLiteral("edge %1 device pixels wide").arg(first_clear - last_opaque)));
     }
+}
+
+void TestScaling::board_paints_every_pixel_of_its_control_data() {
+    add_k_rows();
+}
+
+// The window leaves the ground beneath the board to the board, so the board must cover every
+// device pixel of its control: painted alone over a colour it never uses, none of that colour
+// may show, and what lies beyond the board's drawing is the window's ground.
+void TestScaling::board_paints_every_pixel_of_its_control() {
+    QFETCH(double, k);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    show_at(form, k);
+    const double ratio = form.devicePixelRatioF();
+    const QColor sentinel(255, 0, 255);
+    QImage painted(form.Board->size() * ratio, QImage::Format_RGB32);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(sentinel);
+    form.Board->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QRgb ground = form.palette().color(QPalette::Window).rgb();
+    QPoint unpainted(-1, -1);
+    for (int y = 0; y < painted.height() && unpainted.y() < 0; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+        for (int x = 0; x < painted.width() && unpainted.y() < 0; ++x) {
+            if (row[x] == sentinel.rgb())
+                unpainted = QPoint(x, y);
+        }
+    }
+    QVERIFY2(unpainted.y() < 0, qPrintable(QStringLiteral("unpainted at %1, %2 of %3 x %4")
+                                               .arg(unpainted.x())
+                                               .arg(unpainted.y())
+                                               .arg(painted.width())
+                                               .arg(painted.height())));
+    const QPoint corner(painted.width() - 1, painted.height() - 1);
+    QCOMPARE(painted.pixel(corner), ground);
 }
 
 QTEST_MAIN(TestScaling)
