@@ -215,7 +215,17 @@ fi
 xdotool windowfocus --sync "$wid"
 sleep 0.3
 players_before=$(md5sum <"$data/puzzle_game_players.txt")
+# The panel is taken once it has settled: the window gaining the keyboard repaints parts of it
+# (a gradient's edge row may then differ by one colour level), and that is not a key's doing.
+snap
 panel_before=$(region_sum 704 0 736 300)
+for _ in $(seq 20); do
+    sleep 0.25
+    snap
+    panel_now=$(region_sum 704 0 736 300)
+    [ "$panel_now" = "$panel_before" ] && break
+    panel_before=$panel_now
+done
 xdotool key d
 sleep 0.2
 xdotool key Next space Home a
