@@ -192,8 +192,12 @@ class SelectorPainter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = static_cast<QComboBox*>(watched);
-        if (event->type() != QEvent::Paint || box->isEditable())
+        // The filter also sees the box's last events while it is being destroyed, when it is no
+        // longer a combo box: only a paint of a live box is drawn here.
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* box = qobject_cast<QComboBox*>(watched);
+        if (!box || box->isEditable())
             return false;
         const bool open = box->view() && box->view()->isVisible();
         const bool hover = box->underMouse() && !open;
