@@ -182,6 +182,16 @@ int run_turn(PuzzleGameForm& form) {
                              [&form] { form.RotateToNearest60angleAnimationTimerTimer(); });
 }
 
+void run_animations(PuzzleGameForm& form) {
+    run_glide(form);
+    run_turn(form);
+}
+
+void key(PuzzleGameForm& form, int k, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(k), modifiers);
+    run_animations(form);
+}
+
 void place_by_mouse(PuzzleGameForm& form, int p, int s, int degrees) {
     drag_piece_to(form, p, QPoint(slot_position(s).x, slot_position(s).y));
     run_glide(form);

@@ -95,6 +95,9 @@ void release_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button 
 // Ticks of the running glide or turn until it stops; the number of ticks (gives up after 100).
 int run_glide(PuzzleGameForm& form);
 int run_turn(PuzzleGameForm& form);
+void run_animations(PuzzleGameForm& form); // the glide, then the turn
+// One key as the player presses it, then every animation it started runs to its end.
+void key(PuzzleGameForm& form, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Piece p dragged into slot s and, unless `degrees` is 0, turned by its rim, each animation run
 // to its end. Precondition: piece p not mirrored, |degrees| <= 180.

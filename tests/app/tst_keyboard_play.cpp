@@ -18,17 +18,6 @@ using namespace plumbrix::testing;
 
 namespace {
 
-void run_animations(PuzzleGameForm& form) {
-    run_glide(form);
-    run_turn(form);
-}
-
-// One key as the player presses it, then every animation it started runs to its end.
-void key(PuzzleGameForm& form, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(k), modifiers);
-    run_animations(form);
-}
-
 const std::map<Heading, Qt::Key> kArrow{{Heading::Left, Qt::Key_Left},
                                         {Heading::Right, Qt::Key_Right},
                                         {Heading::Up, Qt::Key_Up},

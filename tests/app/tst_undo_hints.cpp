@@ -13,16 +13,6 @@ using namespace plumbrix::testing;
 
 namespace {
 
-void run_animations(PuzzleGameForm& form) {
-    run_glide(form);
-    run_turn(form);
-}
-
-void key(PuzzleGameForm& form, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(form.windowHandle(), k, modifiers);
-    run_animations(form);
-}
-
 int visible_rings(const PuzzleGameForm& form) {
     int shown = 0;
     for (const ui::ErrorCircleView* ring : form.collision_rings)

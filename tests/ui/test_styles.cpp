@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QtTest>
 
+#include "painted.h"
 #include "ui/controls.h"
 
 using namespace plumbrix;
@@ -24,13 +25,6 @@ const char* const kDisabled = "qlineargradient(x1:0, y1:0, x2:0, y2:1, "
 QString sheet_with_ground(const char* ground) {
     return QStringLiteral("QPushButton { border: none; border-radius: 12px; background: %1; }")
         .arg(QLatin1String(ground));
-}
-
-QImage painted(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return image;
 }
 
 } // namespace

@@ -1,22 +1,13 @@
 // The self-painting controls: when a piece rebuilds its picture, mouse hand-off, ring and circle.
 #include <QtTest>
 
+#include "painted.h"
 #include "ui/controls.h"
 #include "ui/pictures.h"
 
 using namespace plumbrix;
 
-namespace {
-
-// What a widget paints, on transparent ground (no window background).
-QImage painted(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return image;
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestViews : public QObject {
     Q_OBJECT
