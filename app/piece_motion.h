@@ -38,7 +38,7 @@ struct PieceMotion {
     int grab_x = 0;
     int grab_y = 0;
     int grab_distance = 0;
-    QPoint drag_offset;  // pointer minus the pressed control's top-left, in client coordinates
+    QPoint drag_offset;  // pointer minus the pressed control's top-left, in scene coordinates
     Point lifted_from{}; // where the pressed piece lay at the press
     // Gliding: every control on its way, each covering a tenth of its distance per tick.
     double snap_steps = 10.0;

@@ -114,7 +114,7 @@ QString piece_description(const BoardState& state, int p) {
         text += QStringLiteral("in the tray");
     else
         text += QStringLiteral("beside the board");
-    const int angle = ((state.piece_angle[p] % 360) + 360) % 360;
+    const int angle = within_turn(state.piece_angle[p]);
     if (angle != 0)
         text += QStringLiteral(", turned %1 degrees").arg(angle);
     if (state.piece_is_flipped[p])

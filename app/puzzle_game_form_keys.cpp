@@ -173,8 +173,8 @@ void PuzzleGameForm::turn_by_key(int p, int sixths) {
     set_marked_pieces({});
     // A mirrored piece shows its angle the other way round.
     const int step = (state.piece_is_flipped[p] ? -60 : 60) * sixths;
-    const int from = ((state.piece_angle[p] % 360) + 360) % 360;
-    const int to = ((from + step) % 360 + 360) % 360;
+    const int from = within_turn(state.piece_angle[p]);
+    const int to = within_turn(from + step);
     motion_.shown_angle = from;
     motion_.target_angle = to;
     const bool held = p == held_piece_;

@@ -28,6 +28,11 @@ inline constexpr int frame_arc_count = 16;
 inline constexpr int client_width = 1440;
 inline constexpr int client_height = 860;
 
+// An angle in degrees brought into 0..359: stored angles may be negative or a turn or more.
+constexpr int within_turn(int degrees) {
+    return (degrees % 360 + 360) % 360;
+}
+
 struct Point {
     int x = 0;
     int y = 0;

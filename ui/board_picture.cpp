@@ -71,7 +71,7 @@ QImage BoardThumbnailPainter::render_blank() {
 const QImage& BoardThumbnailPainter::piece_image(int p, int angle, bool flipped) {
     // Pieces 12 and 13 look the same; angles repeat every turn.
     const int part = p == 13 ? 12 : p;
-    const int turn = ((angle % 360) + 360) % 360;
+    const int turn = within_turn(angle);
     const int key = (part * 360 + turn) * 2 + (flipped ? 1 : 0);
     auto found = pieces_.find(key);
     if (found == pieces_.end()) {
