@@ -105,7 +105,7 @@ void PuzzleGameForm::show_board(const BoardLayout& layout) {
         move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
         // A given piece cannot be picked up, so it does not offer the hand.
         Piece[p]->setCursor(is_given(p) ? QCursor(Qt::ArrowCursor) : hand_cursor(false));
-        Piece[p]->rebuild();
+        Piece[p]->invalidate();
     }
     // The board as it now stands is checked again: a kept board may hold a collision.
     for (int s = 1; s <= kSlotCount; ++s)

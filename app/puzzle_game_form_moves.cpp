@@ -162,7 +162,7 @@ void PuzzleGameForm::set_marked_pieces(std::vector<int> pieces) {
         Piece[p]->invalidate();
     marked_pieces_ = std::move(pieces);
     for (int p : marked_pieces_) {
-        Piece[p]->rebuild();
+        Piece[p]->invalidate();
         bring_to_front(Piece[p]); // its outline reaches over the neighbouring slots
     }
 }

@@ -308,12 +308,12 @@ void PuzzleGameForm::FlipButtonClick() {
 
 void PuzzleGameForm::redraw_selected_piece() {
     if (is_piece(state.selected_piece))
-        Piece[state.selected_piece]->rebuild();
+        Piece[state.selected_piece]->invalidate();
 }
 
 void PuzzleGameForm::redraw_all_pieces() {
     for (int p = 1; p <= kPieceCount; ++p)
-        Piece[p]->rebuild();
+        Piece[p]->invalidate();
 }
 
 } // namespace plumbrix

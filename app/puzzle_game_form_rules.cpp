@@ -91,7 +91,7 @@ void PuzzleGameForm::normalize_orientation() {
     if (report.exchanged_12_13) {
         for (int p : {12, 13}) {
             move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
-            Piece[p]->rebuild();
+            Piece[p]->invalidate();
         }
     }
     for (const std::string& message : report.messages)

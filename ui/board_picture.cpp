@@ -37,8 +37,10 @@ void paint_solution(QPainter& painter, const SolutionState& solution,
         if (!is_slot(s))
             continue;
         const Point at = slot_position(s);
-        painter.drawImage(QPointF(at.x, at.y),
-                          render_piece(piece_picture(p), look_of(solution, p)));
+        painter.save();
+        painter.translate(at.x, at.y);
+        paint_piece(painter, p, look_of(solution, p));
+        painter.restore();
     }
     if (collision && is_slot(collision->slot_1))
         paint_error_ring(painter, collision_point(*collision));
@@ -80,7 +82,7 @@ const QImage& BoardThumbnailPainter::piece_image(int p, int angle, bool flipped)
         SolutionState one;
         one.angle[p] = angle;
         one.flipped[p] = flipped;
-        const QImage full = render_piece(piece_picture(p), look_of(one, p));
+        const QImage full = render_piece(p, look_of(one, p));
         const int side = int(std::lround(piece_size * scale_));
         found = pieces_.insert(
             key, full.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -28,21 +28,19 @@ class BoardView : public QWidget {
     QColor picture_ground_;      // the window's ground the picture was drawn on
 };
 
-// One piece. It keeps its picture and rebuilds it from `look` at the first paint, at the next
-// paint after a move or resize, and at once on rebuild(). The control stands for 200 x 200 game
-// pixels: its picture is drawn for its size on screen times the screen's pixel ratio. Mouse
-// events go to the handlers.
+// One piece. It paints itself from `look` and its shapes at every paint, for its size on screen
+// times the screen's pixel ratio, and keeps no picture. The control stands for 200 x 200 game
+// pixels. Mouse events go to the handlers.
 class PieceView : public QWidget {
   public:
     explicit PieceView(int piece, QWidget* parent = nullptr);
 
     int piece() const { return piece_; }
-    void rebuild();                      // render now from look(), then schedule a repaint
-    void invalidate();                   // rebuild from look() at the next paint or query
-    const QImage& shown_picture() const; // the picture as shown now (rebuilds if stale)
-    // Whether the piece as shown covers the point `local` of its 200 x 200 game pixels: at least
-    // half opaque there in the picture drawn at scale 1. The transparent rest of the box is not
-    // part of the piece.
+    void invalidate();            // its look may have changed: paint it again
+    QImage shown_picture() const; // the piece as it paints itself now, on transparent ground
+    // Whether the piece as shown covers the point `local` of its 200 x 200 game pixels (the
+    // centre of that pixel lies on its disc, ring, spikes or marked outline). The transparent
+    // rest of the box is not part of the piece.
     bool shows_shape_at(QPoint local) const;
 
     std::function<PieceLook()> look;
@@ -52,20 +50,13 @@ class PieceView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override;
-    void moveEvent(QMoveEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
   private:
-    double device_scale() const; // device pixels per game pixel, as shown now
+    PieceLook current_look() const { return look ? look() : PieceLook{}; }
     int piece_;
-    mutable QImage shown_;
-    mutable double shown_scale_ = 0.0;
-    mutable bool stale_ = true;
-    mutable QImage hit_; // the picture at scale 1, for the hit test; rebuilt when stale
-    mutable bool hit_stale_ = true;
 };
 
 // The red collision ring, drawn for the size it is shown at; a mouse press on it hides it.

@@ -32,7 +32,7 @@ QImage render_help_picture(int width) {
         PieceLook look;
         look.angle = laid.angle;
         const Point at = slot_position(laid.slot);
-        painter.drawImage(at.x, at.y, render_piece(piece_picture(laid.piece), look));
+        painter.drawImage(at.x, at.y, render_piece(laid.piece, look));
     }
     const Point slot = slot_position(1);
     const Point ring = collision_ring_offset(2);

@@ -7,9 +7,8 @@
 #include <cmath>
 #include <map>
 #include <tuple>
-#include <utility>
 
-#include "model/spikes.h"
+#include "ui/painting.h"
 #include "ui/piece_art.h"
 
 namespace plumbrix::ui {
@@ -45,17 +44,7 @@ QCursor hand_cursor(bool closed, double k, double ratio) {
 } // namespace
 
 QImage piece_picture(int p, double scale) {
-    // Piece 13 shares the picture of piece 12.
-    static std::map<std::pair<int, long>, QImage> drawn;
-    const int part = p == 13 ? 12 : p;
-    const auto key = std::make_pair(part, scale_key(scale));
-    if (const auto found = drawn.find(key); found != drawn.end())
-        return found->second;
-    // Twelve pictures for the size shown now, the default size (the hit test and the small
-    // pictures of the collection use it), and room for one size more.
-    if (drawn.size() >= 36)
-        std::erase_if(drawn, [](const auto& entry) { return entry.first.second != 1000; });
-    return drawn.emplace(key, art::piece_picture(piece_spikes(part), scale)).first->second;
+    return render_piece(p, PieceLook{}, scale);
 }
 
 QImage slideshow_picture() {

@@ -8,10 +8,9 @@
 
 namespace plumbrix::ui {
 
-// The picture of piece p (1..13) as an ARGB32 premultiplied image, drawn from the piece's spikes
-// for `scale` device pixels per game pixel: 200 x 200 at scale 1, round(200 * scale) square
-// otherwise. Pieces 12 and 13 are identical and share one picture. Each size is drawn once and
-// kept (the last few sizes only). Preconditions: p 1..13, scale > 0.
+// The plain picture of piece p (1..13), unturned and unmirrored, on transparent ground (ARGB32
+// premultiplied): 200 x 200 at scale 1, round(200 * scale) square otherwise, drawn anew at every
+// call (pieces are painted from their shapes; see paint_piece). Preconditions: p 1..13, scale > 0.
 QImage piece_picture(int p, double scale = 1.0);
 
 QImage slideshow_picture(); // "SLIDESHOW_IMAGE", 300 x 300

@@ -41,9 +41,25 @@ QImage transparent_image(int w, int h) {
 
 } // namespace
 
+namespace {
+
+QPainterPath outer_spike() {
+    return spike_path(-58.0, 21.0, -kTipRadius, 1.5);
+}
+QPainterPath spike_core() {
+    return spike_path(-48.0, 14.0, -kCoreTipRadius, 0.5);
+}
+Shape disc(double radius, const QColor& colour) {
+    QPainterPath path;
+    path.addEllipse(QPointF(0, 0), radius, radius);
+    return Shape{path, colour};
+}
+
+} // namespace
+
 std::vector<Shape> piece_shapes(const SpikeRow& spikes) {
-    const QPainterPath outer = spike_path(-58.0, 21.0, -kTipRadius, 1.5);
-    const QPainterPath core = spike_path(-48.0, 14.0, -kCoreTipRadius, 0.5);
+    const QPainterPath outer = outer_spike();
+    const QPainterPath core = spike_core();
     // Every spike turned to its corner k, (k - 1) * 60 degrees; Qt's rotate() turns clockwise on
     // screen because y grows downwards, which is the corner order.
     const auto at_spikes = [&](const QPainterPath& shape, const QColor& colour,
@@ -52,11 +68,6 @@ std::vector<Shape> piece_shapes(const SpikeRow& spikes) {
             if (spikes[k] != 0)
                 out.push_back({QTransform().rotate((k - 1) * 60.0).map(shape), colour});
         }
-    };
-    const auto disc = [](double radius, const QColor& colour) {
-        QPainterPath path;
-        path.addEllipse(QPointF(0, 0), radius, radius);
-        return Shape{path, colour};
     };
 
     // Black first (spikes and ring disc), then the blue disc with the spike cores on top, so the
@@ -67,6 +78,14 @@ std::vector<Shape> piece_shapes(const SpikeRow& spikes) {
     at_spikes(core, kBlue, shapes);
     shapes.push_back(disc(kDiscRadius, kBlue));
     return shapes;
+}
+
+std::vector<Shape> disc_shapes() {
+    return {disc(kRingRadius, kBlack), disc(kDiscRadius, kBlue)};
+}
+
+std::vector<Shape> spike_shapes() {
+    return {{outer_spike(), kBlack}, {spike_core(), kBlue}};
 }
 
 void paint_shapes(QPainter& painter, const std::vector<Shape>& shapes) {

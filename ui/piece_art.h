@@ -25,6 +25,13 @@ struct Shape {
 // up (towards negative y), the others follow clockwise every 60 degrees.
 std::vector<Shape> piece_shapes(const SpikeRow& spikes);
 
+// The same piece in two layers, for pictures put together from parts: the disc alone (black ring
+// disc, blue disc), and one spike pointing up (black spike, then its blue core). The black spike
+// lies wholly outside the blue disc, and the core ends inside it, so a spike painted over the
+// disc looks as in the whole piece.
+std::vector<Shape> disc_shapes();
+std::vector<Shape> spike_shapes();
+
 // Paints `shapes`, each with its own brush and pen, through the painter's transform.
 void paint_shapes(QPainter& painter, const std::vector<Shape>& shapes);
 

@@ -17,33 +17,6 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-namespace {
-
-// The picture cut to the rows and columns that hold anything: the board fills only the upper left
-// part of its control, and the rest need not be kept in memory.
-QImage trimmed_right_and_bottom(const QImage& picture) {
-    // 32-bit pixels with alpha in the top byte, premultiplied or not: alpha 0 is empty either way.
-    Q_ASSERT(picture.depth() == 32 && picture.hasAlphaChannel());
-    const auto opaque_at = [&](int x, int y) {
-        return qAlpha(reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x]) != 0;
-    };
-    int bottom = picture.height();
-    for (bool empty = true; empty && bottom > 0;) {
-        --bottom;
-        for (int x = 0; x < picture.width() && empty; ++x)
-            empty = !opaque_at(x, bottom);
-    }
-    int right = picture.width();
-    for (bool empty = true; empty && right > 0;) {
-        --right;
-        for (int y = 0; y <= bottom && empty; ++y)
-            empty = !opaque_at(right, y);
-    }
-    return picture.copy(0, 0, right + 1, bottom + 1);
-}
-
-} // namespace
-
 void BoardView::paintEvent(QPaintEvent*) {
     // The board never changes, so one picture serves every paint at one size. It lies on the
     // window's plain ground, which is put into the picture: an opaque picture is copied, not
@@ -52,10 +25,17 @@ void BoardView::paintEvent(QPaintEvent*) {
     const double scale = width() * ratio / 1000.0;
     const QColor ground = palette().color(QPalette::Window);
     if (picture_.isNull() || scale != picture_scale_ || ground != picture_ground_) {
-        const QImage board = trimmed_right_and_bottom(render_board(scale));
-        picture_ = QImage(board.size(), QImage::Format_RGB32);
+        // The frame and the slots lie within the rectangle that pictures of a whole board show;
+        // the rest of the control is plain ground and need not be kept. The lines are drawn
+        // straight onto the ground, with no transparent picture in between.
+        picture_ =
+            QImage(static_cast<int>(std::ceil(kBoardPictureWidth * scale)),
+                   static_cast<int>(std::ceil(kBoardPictureHeight * scale)), QImage::Format_RGB32);
         picture_.fill(ground);
-        QPainter(&picture_).drawImage(0, 0, board);
+        QPainter board(&picture_);
+        board.scale(scale, scale);
+        paint_board(board);
+        board.end();
         picture_.setDevicePixelRatio(ratio);
         picture_scale_ = scale;
         picture_ground_ = ground;
@@ -77,59 +57,30 @@ PieceView::PieceView(int piece, QWidget* parent) : QWidget(parent), piece_(piece
     resize(piece_size, piece_size);
 }
 
-double PieceView::device_scale() const {
-    return width() * devicePixelRatioF() / piece_size;
-}
-
-void PieceView::rebuild() {
-    stale_ = true;
-    shown_picture();
-    update();
-}
-
 void PieceView::invalidate() {
-    stale_ = true;
-    hit_stale_ = true;
     update();
 }
 
 bool PieceView::shows_shape_at(QPoint local) const {
-    // Shown at scale 1, the shown picture is the one to test.
-    if (device_scale() == 1.0) {
-        const QImage& picture = shown_picture();
-        return picture.rect().contains(local) && qAlpha(picture.pixel(local)) >= 128;
-    }
-    if (hit_stale_ || stale_) {
-        hit_ = render_piece(piece_picture(piece_), look ? look() : PieceLook{});
-        hit_stale_ = false;
-    }
-    return hit_.rect().contains(local) && qAlpha(hit_.pixel(local)) >= 128;
+    return QRect(0, 0, piece_size, piece_size).contains(local) &&
+           piece_covers(piece_, current_look(), QPointF(local) + QPointF(0.5, 0.5));
 }
 
-const QImage& PieceView::shown_picture() const {
-    const double scale = device_scale();
-    if (stale_ || scale != shown_scale_) {
-        shown_ = render_piece(piece_picture(piece_, scale), look ? look() : PieceLook{}, scale);
-        shown_.setDevicePixelRatio(devicePixelRatioF());
-        shown_scale_ = scale;
-        stale_ = false;
-        hit_stale_ = true;
-    }
-    return shown_;
+QImage PieceView::shown_picture() const {
+    const double ratio = devicePixelRatioF();
+    QImage picture = render_piece(piece_, current_look(), width() * ratio / piece_size);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 void PieceView::paintEvent(QPaintEvent*) {
-    // Nothing is filled: what the picture leaves transparent shows the board beneath.
-    QPainter(this).drawImage(0, 0, shown_picture());
-}
-
-void PieceView::moveEvent(QMoveEvent*) {
-    stale_ = true;
-    hit_stale_ = true;
-}
-void PieceView::resizeEvent(QResizeEvent*) {
-    stale_ = true;
-    hit_stale_ = true;
+    // Put together from the kept parts at every paint, in device pixels so that they are copied
+    // 1:1: no picture per piece is kept, and what the piece leaves uncovered shows the board
+    // beneath.
+    const double ratio = devicePixelRatioF();
+    QPainter painter(this);
+    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    paint_piece_parts(painter, QPoint(0, 0), piece_, current_look(), width() * ratio / piece_size);
 }
 
 void PieceView::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game_fixture.h"
+#include "tests/ui/painted.h"
 
 using namespace plumbrix;
 using namespace plumbrix::testing;
@@ -274,7 +275,8 @@ void TestPlay::flipWithNothingSelectedOrInTheTray() {
     const QImage before = form.Piece[3]->shown_picture();
     form.FlipButton->click();
     QVERIFY(form.state.piece_is_flipped[3]);
-    QCOMPARE(form.Piece[3]->shown_picture(), before.mirrored(true, false));
+    // Drawn anew mirrored, its antialiased edges may round a few levels apart.
+    QCOMPARE_LE(max_difference(form.Piece[3]->shown_picture(), before.mirrored(true, false)), 8);
     QVERIFY(form.DebugLabel->text().isEmpty()); // no board check for a piece in the tray
 }
 

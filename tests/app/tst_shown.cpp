@@ -41,7 +41,7 @@ QImage expected_picture(const PuzzleGameForm& form, int p) {
     look.flipped = form.state.piece_is_flipped[p];
     look.selected = selected;
     look.pivot_offset = p == 6 ? 0.6 : 0.5;
-    return ui::render_piece(ui::piece_picture(p), look);
+    return ui::render_piece(p, look);
 }
 
 } // namespace

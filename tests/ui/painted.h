@@ -1,8 +1,10 @@
-// What a widget paints by itself, for the control tests to compare pictures.
+// What a widget paints by itself, and how far two pictures differ, for tests that compare pictures.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 
 // What `widget` paints, on transparent ground (no window background).
 inline QImage painted(QWidget& widget) {
@@ -10,4 +12,18 @@ inline QImage painted(QWidget& widget) {
     image.fill(Qt::transparent);
     widget.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     return image;
+}
+
+// The largest difference of any channel at any pixel of two pictures of one size, 0..255.
+inline int max_difference(const QImage& a, const QImage& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (int d : {qAlpha(p) - qAlpha(q), qRed(p) - qRed(q), qGreen(p) - qGreen(q),
+                          qBlue(p) - qBlue(q)})
+                most = std::max(most, std::abs(d));
+        }
+    return most;
 }

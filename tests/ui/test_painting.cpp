@@ -4,6 +4,7 @@
 
 #include "model/corner_points.h"
 #include "model/geometry.h"
+#include "painted.h"
 #include "ui/board_guides.h"
 #include "ui/help_window.h"
 #include "ui/painting.h"
@@ -23,20 +24,6 @@ PieceLook look(int angle, bool flipped = false, bool selected = false, double of
     return l;
 }
 
-// The largest difference of any channel at any pixel, 0..255.
-int max_difference(const QImage& a, const QImage& b) {
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            for (int d : {qAlpha(p) - qAlpha(q), qRed(p) - qRed(q), qGreen(p) - qGreen(q),
-                          qBlue(p) - qBlue(q)})
-                most = std::max(most, std::abs(d));
-        }
-    return most;
-}
-
 bool is_brown(QRgb c) {
     return c == qRgba(133, 106, 86, 255);
 }
@@ -54,6 +41,7 @@ class TestPainting : public QObject {
     void selection_disc_is_centred_and_survives_the_mirror();
     void board_pixels_data();
     void board_pixels();
+    void board_lies_within_its_picture_rectangle();
     void collision_ring_pixels();
     void corner_guides_mark_every_point();
     void help_picture_rings_its_collision();
@@ -76,41 +64,40 @@ void TestPainting::whole_turns_show_the_picture_exactly() {
     QFETCH(int, angle);
     QFETCH(double, offset);
     const QImage picture = ui::piece_picture(piece);
-    QCOMPARE(ui::render_piece(picture, look(angle, false, false, offset)), picture);
+    QCOMPARE(ui::render_piece(piece, look(angle, false, false, offset)), picture);
 }
 
 void TestPainting::turns_clockwise_about_the_centre() {
     // Piece 12 has its one spike at the top; a clockwise quarter turn points it to the right.
-    const QImage picture = ui::piece_picture(12);
-    const QImage quarter = ui::render_piece(picture, look(90));
+    const QImage quarter = ui::render_piece(12, look(90));
     QCOMPARE(qAlpha(quarter.pixel(100 + 90, 99)), 255);
     QCOMPARE(qAlpha(quarter.pixel(99 - 90, 99)), 0);
     QCOMPARE(qAlpha(quarter.pixel(99, 99 - 90)), 0);
     // A sixth of a turn brings it onto corner 2 (upper right, 30 degrees above the x axis).
-    const QImage sixth = ui::render_piece(picture, look(60));
+    const QImage sixth = ui::render_piece(12, look(60));
     QCOMPARE(qAlpha(sixth.pixel(100 + 78, 99 - 45)), 255);
     QCOMPARE(qAlpha(sixth.pixel(99 - 78, 99 - 45)), 0);
 }
 
 void TestPainting::six_spikes_look_alike_after_a_sixth_turn() {
-    // Piece 1 looks the same after any turn by 60 degrees; what remains is the blur of the
-    // resampling along the outlines (about 64 levels at worst). A turn about a point half a
-    // pixel off the centre shifts the outline and shows differences of about 150.
+    // Piece 1 looks the same after any turn by 60 degrees; what remains is the antialiasing of
+    // outlines drawn at another angle. A turn about a point half a pixel off the centre shifts
+    // the outline and shows differences of about 150.
     const QImage picture = ui::piece_picture(1);
-    QCOMPARE_LT(max_difference(ui::render_piece(picture, look(60)), picture), 100);
-    QCOMPARE_LT(max_difference(ui::render_piece(picture, look(-120)), picture), 100);
+    QCOMPARE_LT(max_difference(ui::render_piece(1, look(60)), picture), 100);
+    QCOMPARE_LT(max_difference(ui::render_piece(1, look(-120)), picture), 100);
     // Piece 6 turns about a point a tenth of a pixel off the centre: close, not equal.
-    const QImage six = ui::piece_picture(6);
-    const QImage turned = ui::render_piece(six, look(60, false, false, 0.6));
-    QVERIFY(turned != ui::render_piece(six, look(60)));
-    QCOMPARE_LT(max_difference(turned, ui::render_piece(six, look(60))), 100);
+    const QImage turned = ui::render_piece(6, look(60, false, false, 0.6));
+    QVERIFY(turned != ui::render_piece(6, look(60)));
+    QCOMPARE_LT(max_difference(turned, ui::render_piece(6, look(60))), 100);
 }
 
 void TestPainting::mirror_comes_after_the_turn() {
-    const QImage picture = ui::piece_picture(12);
-    const QImage turned = ui::render_piece(picture, look(60));
-    const QImage flipped = ui::render_piece(picture, look(60, true));
-    QCOMPARE(flipped, turned.mirrored(true, false));
+    const QImage turned = ui::render_piece(12, look(60));
+    const QImage flipped = ui::render_piece(12, look(60, true));
+    // The mirrored outline is drawn anew, so its antialiased edge may round a few levels apart.
+    QCOMPARE(flipped.size(), turned.size());
+    QCOMPARE_LE(max_difference(flipped, turned.mirrored(true, false)), 8);
     // The spike turned to corner 2 now shows at corner 6 (upper left).
     QCOMPARE(qAlpha(flipped.pixel(99 - 78, 99 - 45)), 255);
     QCOMPARE(qAlpha(flipped.pixel(100 + 78, 99 - 45)), 0);
@@ -118,7 +105,7 @@ void TestPainting::mirror_comes_after_the_turn() {
 
 void TestPainting::selection_disc_is_centred_and_survives_the_mirror() {
     const QImage picture = ui::piece_picture(1);
-    const QImage selected = ui::render_piece(picture, look(0, false, true));
+    const QImage selected = ui::render_piece(1, look(0, false, true));
     QCOMPARE(selected.pixel(99, 99), qRgba(255, 255, 255, 255));
     QCOMPARE(selected.pixel(100, 105), qRgba(255, 255, 255, 255));
     for (QPoint edge : {QPoint(88, 99), QPoint(111, 100), QPoint(100, 88), QPoint(99, 111)})
@@ -127,13 +114,13 @@ void TestPainting::selection_disc_is_centred_and_survives_the_mirror() {
                            QPoint(89, 89), QPoint(110, 110)})
         QCOMPARE(selected.pixel(outside), picture.pixel(outside));
     // The disc itself is symmetric: it shows the same after the mirror.
-    const QImage flipped = ui::render_piece(picture, look(0, true, true));
+    const QImage flipped = ui::render_piece(1, look(0, true, true));
     for (int y = 86; y < 114; ++y)
         for (int x = 86; x < 114; ++x)
             QCOMPARE(flipped.pixel(x, y), selected.pixel(x, y));
 
     // The unselected piece carries no disc.
-    QCOMPARE(ui::render_piece(picture, look(0)).pixel(99, 99), qRgba(0, 0, 255, 255));
+    QCOMPARE(ui::render_piece(1, look(0)).pixel(99, 99), qRgba(0, 0, 255, 255));
 }
 
 void TestPainting::board_pixels_data() {
@@ -177,6 +164,28 @@ void TestPainting::board_pixels() {
         QVERIFY2(is_brown(c), qPrintable(QString::number(c, 16)));
     else
         QCOMPARE(qAlpha(c), 0);
+}
+
+// The board control keeps only this rectangle of the board as its picture: nothing may lie
+// beyond it, at any scale.
+void TestPainting::board_lies_within_its_picture_rectangle() {
+    for (const double scale : {0.75, 1.0, 3.0}) {
+        const QImage board = ui::render_board(scale);
+        const int w = int(std::ceil(ui::kBoardPictureWidth * scale));
+        const int h = int(std::ceil(ui::kBoardPictureHeight * scale));
+        bool reaches_right = false;
+        bool reaches_bottom = false;
+        for (int y = 0; y < board.height(); ++y)
+            for (int x = 0; x < board.width(); ++x) {
+                if (qAlpha(board.pixel(x, y)) == 0)
+                    continue;
+                QVERIFY2(x < w && y < h,
+                         qPrintable(QString("%1, %2 at %3").arg(x).arg(y).arg(scale)));
+                reaches_right = reaches_right || x >= w - 8 * scale;
+                reaches_bottom = reaches_bottom || y >= h - 8 * scale;
+            }
+        QVERIFY(reaches_right && reaches_bottom); // and the rectangle is not much larger
+    }
 }
 
 void TestPainting::collision_ring_pixels() {

@@ -1,4 +1,4 @@
-// The self-painting controls: when a piece rebuilds its picture, mouse hand-off, ring and circle.
+// The self-painting controls: what a piece paints, mouse hand-off, ring and circle.
 #include <QtTest>
 
 #include "painted.h"
@@ -12,46 +12,37 @@ namespace {} // namespace
 class TestViews : public QObject {
     Q_OBJECT
   private slots:
-    void piece_rebuilds_after_a_move_or_on_request();
+    void piece_paints_its_look_as_it_is_now();
     void piece_hands_mouse_events_to_its_handlers();
     void ring_hides_when_pressed();
     void circle_image_clips_to_the_circle();
 };
 
-void TestViews::piece_rebuilds_after_a_move_or_on_request() {
+// A piece keeps no picture: every paint shows its look as it is then, at any angle and mirror.
+void TestViews::piece_paints_its_look_as_it_is_now() {
     QWidget window;
     window.resize(600, 400);
     const QImage picture = ui::piece_picture(12);
     ui::PieceView piece(12, &window);
-    int angle = 0;
-    piece.look = [&] {
-        ui::PieceLook l;
-        l.angle = angle;
-        return l;
-    };
+    ui::PieceLook now;
+    piece.look = [&] { return now; };
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(piece.size(), QSize(200, 200));
     QCOMPARE(piece.shown_picture(), picture);
     QCOMPARE(painted(piece), picture);
 
-    // A changed angle alone does not show until the control is moved or asked to rebuild.
-    angle = 90;
-    QCOMPARE(piece.shown_picture(), picture);
-    piece.move(100, 50);
-    const QImage quarter = ui::render_piece(picture, piece.look());
-    QCOMPARE(painted(piece), quarter);
+    now.angle = 90;
+    const QImage quarter = painted(piece);
+    QVERIFY(quarter != picture);
+    QCOMPARE(quarter, ui::render_piece(12, now));
+    QCOMPARE(piece.shown_picture(), quarter);
 
-    angle = 180;
-    piece.rebuild();
-    QCOMPARE(piece.shown_picture(), ui::render_piece(picture, piece.look()));
-    piece.resize(200, 200); // same size: no resize event, picture stays
-    angle = 0;
-    QCOMPARE(piece.shown_picture(), ui::render_piece(picture, [] {
-                 ui::PieceLook l;
-                 l.angle = 180;
-                 return l;
-             }()));
+    now.flipped = true;
+    now.selected = true;
+    QCOMPARE(painted(piece), ui::render_piece(12, now));
+    QVERIFY(piece.shows_shape_at(QPoint(10, 99)));   // the spike turned right, mirrored left
+    QVERIFY(!piece.shows_shape_at(QPoint(190, 99))); // no spike on the right now
 }
 
 void TestViews::piece_hands_mouse_events_to_its_handlers() {
