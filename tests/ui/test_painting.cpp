@@ -39,6 +39,8 @@ class TestPainting : public QObject {
     void six_spikes_look_alike_after_a_sixth_turn();
     void mirror_comes_after_the_turn();
     void selection_disc_is_centred_and_survives_the_mirror();
+    void parts_put_together_match_the_whole_drawing_data();
+    void parts_put_together_match_the_whole_drawing();
     void board_pixels_data();
     void board_pixels();
     void board_lies_within_its_picture_rectangle();
@@ -121,6 +123,41 @@ void TestPainting::selection_disc_is_centred_and_survives_the_mirror() {
 
     // The unselected piece carries no disc.
     QCOMPARE(ui::render_piece(1, look(0)).pixel(99, 99), qRgba(0, 0, 255, 255));
+}
+
+void TestPainting::parts_put_together_match_the_whole_drawing_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<bool>("flipped");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("piece 1 at rest") << 1 << 0 << false << 1.0;
+    QTest::newRow("piece 3 turned by a sixth, mirrored") << 3 << 60 << true << 1.0;
+    QTest::newRow("piece 6 turned about its own pivot") << 6 << 120 << false << 1.0;
+    QTest::newRow("piece 6 mid-turn, mirrored, at 1.5") << 6 << 37 << true << 1.5;
+    QTest::newRow("piece 9 mid-turn at 3") << 9 << -101 << false << 3.0;
+    QTest::newRow("piece 12 at 0.75") << 12 << 300 << true << 0.75;
+}
+
+// The window puts pieces together from a disc and spikes; drawn whole from the shapes (as a
+// picture of the board is drawn), the piece must look the same: the parts lie where the turn,
+// the pivot and the mirror put them, and only antialiased edges may round apart.
+void TestPainting::parts_put_together_match_the_whole_drawing() {
+    QFETCH(int, piece);
+    QFETCH(int, angle);
+    QFETCH(bool, flipped);
+    QFETCH(double, scale);
+    PieceLook l = look(angle, flipped, true, piece == 6 ? 0.6 : 0.5);
+    l.marked = true;
+    const QImage parts = ui::render_piece(piece, l, scale);
+    QImage whole(parts.size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    painter.scale(scale, scale);
+    ui::paint_piece(painter, piece, l);
+    painter.end();
+    // Where the disc and a spike meet the layers round up to about 40 levels apart; a part a
+    // fifth of a pixel out of place differs by some 100.
+    QCOMPARE_LE(max_difference(parts, whole), 48);
 }
 
 void TestPainting::board_pixels_data() {
