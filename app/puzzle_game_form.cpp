@@ -340,8 +340,8 @@ void PuzzleGameForm::clear_board() {
     plumbrix::clear_board(state);
 }
 
-// A control moved to where it already stands gets no move event, so the pieces are told to
-// rebuild: none may keep an old turn, mirror or selection disc.
+// A control moved to where it already stands gets no move event, so the pieces are told to paint
+// again: none may show an old turn, mirror or selection disc.
 void PuzzleGameForm::reset_game() {
     plumbrix::reset_game(state);
     for (int p = 1; p <= kPieceCount; ++p) {

@@ -27,6 +27,27 @@ void add_k_rows() {
         QTest::addRow("k %.2f", k) << k;
 }
 
+// How many device pixels the edge of piece p's dark ring takes in `shot` (the central widget
+// painted at `ratio`) on the row through the piece's centre, going right: from the last black
+// pixel to the first of the window's ground. The row runs half way between two corners, where no
+// spike stands on an unturned piece.
+double ring_edge_width(PuzzleGameForm& form, const QImage& shot, int p, double ratio) {
+    const QRect box = form.scene_rect_of(form.Piece[p]);
+    const QPointF centre =
+        QPointF(form.scene_scale().to_window(box.center() + QPoint(1, 1))) * ratio;
+    const double k = form.scene_scale().k();
+    int last_black = -1;
+    int first_ground = -1;
+    for (int x = int(centre.x() + 55 * k * ratio); x < centre.x() + 80 * k * ratio; ++x) {
+        const int grey = qGray(shot.pixel(x, int(centre.y())));
+        if (grey <= 10)
+            last_black = x;
+        else if (grey >= 230 && last_black >= 0 && first_ground < 0)
+            first_ground = x;
+    }
+    return last_black < 0 || first_ground < 0 ? 1e9 : first_ground - last_black;
+}
+
 } // namespace
 
 class TestScaling : public QObject {
@@ -48,6 +69,7 @@ class TestScaling : public QObject {
     void piece_outline_is_sharp_on_the_screen();
     void board_paints_every_pixel_of_its_control_data();
     void board_paints_every_pixel_of_its_control();
+    void moving_to_a_screen_of_another_ratio();
 };
 
 void TestScaling::window_fits_the_screen_data() {
@@ -306,4 +328,32 @@ void TestScaling::board_paints_every_pixel_of_its_control() {
 }
 
 QTEST_MAIN(TestScaling)
+// Moved to a screen of another pixel ratio, the window paints its pieces for that screen's pixels,
+// and the hands over the pieces are made for it too. (Run with two offscreen screens of ratios 1
+// and 2; a run with one screen skips it.)
+void TestScaling::moving_to_a_screen_of_another_ratio() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+        QSKIP("needs two screens of different pixel ratios");
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.windowHandle()->setScreen(screens[0]);
+    QCoreApplication::processEvents();
+    for (QScreen* screen : {screens[1], screens[0]}) {
+        const double ratio = screen->devicePixelRatio();
+        form.windowHandle()->setScreen(screen);
+        form.move(screen->availableGeometry().topLeft());
+        QTRY_COMPARE(form.devicePixelRatioF(), ratio);
+        const QImage shot = form.centralWidget()->grab().toImage();
+        QCOMPARE(shot.devicePixelRatio(), ratio);
+        QVERIFY2(ring_edge_width(form, shot, 1, ratio) <= 2.0,
+                 qPrintable(QStringLiteral("edge %1 device pixels wide at ratio %2")
+                                .arg(ring_edge_width(form, shot, 1, ratio))
+                                .arg(ratio)));
+        const QPixmap hand = form.Piece[1]->cursor().pixmap();
+        QCOMPARE(hand.devicePixelRatio(), ratio);
+        QCOMPARE(hand.width(), static_cast<int>(std::lround(32 * form.scene_scale().k() * ratio)));
+    }
+}
+
 #include "tst_scaling.moc"
