@@ -2,7 +2,8 @@
 // each number once its save succeeded, as a running game would save one solved board after another.
 // Usage: stress_saver PATH FIRST COUNT [FILE_SIZE_LIMIT_BYTES]
 // STRESS_SAVER_PAUSE_MS=n waits n ms after each save, as a player takes time between solves, so
-// that other writers waiting for the lock get their turn.
+// that other writers waiting for the lock get their turn. A save refused because the lock stayed
+// busy is tried again, up to three times.
 #include <QString>
 #include <QThread>
 #include <csignal>
@@ -15,6 +16,11 @@
 
 using namespace plumbrix;
 using namespace plumbrix::stress;
+
+namespace {
+const QString kLockBusy =
+    QStringLiteral("The file is being saved by another running copy of the game.");
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4 && argc != 5) {
@@ -36,7 +42,11 @@ int main(int argc, char** argv) {
     }
     const int pause_ms = qEnvironmentVariableIntValue("STRESS_SAVER_PAUSE_MS");
     for (int k = first; k < first + count; ++k) {
-        const SaveResult result = save_solution(path, stress_state(k), kStressDate);
+        SaveResult result = save_solution(path, stress_state(k), kStressDate);
+        // Copies that keep saving may hold the lock past one save's wait on a slow, loaded
+        // machine (sanitizers); the game then says so and the player saves again, as here.
+        for (int again = 0; again < 3 && result.message == kLockBusy; ++again)
+            result = save_solution(path, stress_state(k), kStressDate);
         if (result.outcome != SaveResult::Outcome::Saved) {
             std::fprintf(stderr, "%s\n", result.message.toUtf8().constData());
             return result.outcome == SaveResult::Outcome::Duplicate ? 2 : 3;
