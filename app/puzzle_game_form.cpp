@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -200,15 +199,17 @@ void PuzzleGameForm::FormCreate() {
     remove_stale_temporary_files(data_folder); // left by saves that were killed midway
     future_stamped_copies_.clear();
 
+    // A new players file (the default player and no names) and a new solutions file (no
+    // records): lost in a crash, either reads the same as a missing or empty one, so they are not
+    // forced onto the disk, which would hold up the first start.
     refresh_data_file(kPlayersFileName, DataFileKind::Players);
-    if (!QFile::exists(players_file_path) &&
-        !write_lines(players_file_path, {QStringLiteral("0")}, &error))
+    if (!create_file_unless_present(players_file_path, encode_lines({QStringLiteral("0")}), &error))
         report_file_problem(QStringLiteral("create the players file"), players_file_path, error);
 
     solutions_file_name = kDefaultSolutionsFileName;
     solutions_file_path = data_folder + solutions_file_name;
     refresh_data_file(solutions_file_name, DataFileKind::Solutions);
-    if (!QFile::exists(solutions_file_path) && !write_lines(solutions_file_path, {}, &error))
+    if (!create_file_unless_present(solutions_file_path, {}, &error))
         report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path,
                             error);
 
