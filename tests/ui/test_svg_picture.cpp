@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "painted.h"
 #include "ui/svg_picture.h"
 
 using namespace plumbrix;
@@ -14,7 +15,7 @@ namespace {
 using Drawing = std::function<void(QPainter&)>;
 const QSize kCanvas(120, 80);
 
-QImage painted(const Drawing& draw) {
+QImage painted_in_pixels(const Drawing& draw) {
     QImage image(kCanvas, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -43,20 +44,6 @@ QImage read_back(const QByteArray& document) {
     QPainter painter(&image);
     renderer.render(&painter);
     return image;
-}
-
-// Pixels that differ by more than the two renderers' antialiasing makes them differ.
-int differing_pixels(const QImage& a, const QImage& b) {
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                    std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q)) >
-                96)
-                ++differing;
-        }
-    return differing;
 }
 
 QImage two_colour_picture() {
@@ -129,7 +116,7 @@ void TestSvgPicture::reads_back_as_painted_data() {
 
 void TestSvgPicture::reads_back_as_painted() {
     QFETCH(Drawing, draw);
-    const QImage expected = painted(draw);
+    const QImage expected = painted_in_pixels(draw);
     const QImage shown = read_back(written(draw));
     QVERIFY2(!shown.isNull(), "not a valid SVG document");
     const int differing = differing_pixels(expected, shown);
