@@ -60,9 +60,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication::setApplicationDisplayName(QStringLiteral("Plumbrix Puzzle No. 5280"));
-    QApplication::setWindowIcon(plumbrix::ui::application_icon());
 
     plumbrix::PuzzleGameForm PuzzleGameForm;
+    // The icon is drawn once the window shows its first picture, so the window does not wait
+    // for it; the desktop shows it a moment later.
+    PuzzleGameForm.on_first_shown = [] {
+        QApplication::setWindowIcon(plumbrix::ui::application_icon());
+    };
     PuzzleGameForm.show();
     return QApplication::exec();
 }

@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -200,15 +199,17 @@ void PuzzleGameForm::FormCreate() {
     remove_stale_temporary_files(data_folder); // left by saves that were killed midway
     future_stamped_copies_.clear();
 
+    // A new players file (the default player and no names) and a new solutions file (no
+    // records): lost in a crash, either reads the same as a missing or empty one, so they are not
+    // forced onto the disk, which would hold up the first start.
     refresh_data_file(kPlayersFileName, DataFileKind::Players);
-    if (!QFile::exists(players_file_path) &&
-        !write_lines(players_file_path, {QStringLiteral("0")}, &error))
+    if (!create_file_unless_present(players_file_path, encode_lines({QStringLiteral("0")}), &error))
         report_file_problem(QStringLiteral("create the players file"), players_file_path, error);
 
     solutions_file_name = kDefaultSolutionsFileName;
     solutions_file_path = data_folder + solutions_file_name;
     refresh_data_file(solutions_file_name, DataFileKind::Solutions);
-    if (!QFile::exists(solutions_file_path) && !write_lines(solutions_file_path, {}, &error))
+    if (!create_file_unless_present(solutions_file_path, {}, &error))
         report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path,
                             error);
 
@@ -234,8 +235,7 @@ void PuzzleGameForm::FormCreate() {
     solution_lines.clear();
     repair_lines.clear();
 
-    for (int p = 1; p <= kPieceCount; ++p)
-        Piece[p]->setCursor(hand_cursor(false));
+    // The pieces get their hand cursors right after the first paint (first_shown).
     reset_game();
     update_move_buttons();
     // The figures read the whole solutions file: that waits until the window is up, unless a
@@ -265,6 +265,13 @@ void PuzzleGameForm::showEvent(QShowEvent* event) {
 // so two keys in a row often share an address and the second one was lost.
 // Keys typed into a text box belong to it alone: a name may hold a "d".
 bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
+    if (!first_expose_seen_ && event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        // The window paints its first picture while it handles this event; what waits for that
+        // picture comes right after it.
+        first_expose_seen_ = true;
+        QTimer::singleShot(0, this, [this] { first_shown(); });
+    }
     if (keyboard_watch(watched, event))
         return true;
     const QObject* handle = windowHandle();
@@ -330,10 +337,22 @@ QCursor PuzzleGameForm::hand_cursor(bool closed) const {
 // The controls took their new places; what is drawn for a size follows at its next paint, but
 // the cursors are set once and must be made again.
 void PuzzleGameForm::scene_rescaled() {
+    if (cursors_set_)
+        set_piece_cursors();
+    DebugLabel->adjustSize(); // it fits its text
+}
+
+void PuzzleGameForm::set_piece_cursors() {
     for (int p = 1; p <= kPieceCount; ++p)
         Piece[p]->setCursor(is_given(p) ? QCursor(Qt::ArrowCursor)
                                         : hand_cursor(p == pressed_piece_));
-    DebugLabel->adjustSize(); // it fits its text
+    cursors_set_ = true;
+}
+
+void PuzzleGameForm::first_shown() {
+    set_piece_cursors();
+    if (on_first_shown)
+        on_first_shown();
 }
 
 void PuzzleGameForm::clear_board() {

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -50,6 +51,10 @@ class PuzzleGameForm : public QMainWindow {
     // `messages` receives every message to the player; null means real dialogs.
     explicit PuzzleGameForm(MessageSink* messages = nullptr, QWidget* parent = nullptr);
     ~PuzzleGameForm() override;
+
+    // Runs once, right after the window first shows its picture on the screen: the program sets
+    // its icon there, so drawing the icon does not hold the window up.
+    std::function<void()> on_first_shown;
 
     // --- the shared puzzle state --------------------------------------------------------------
     BoardState state;
@@ -286,6 +291,12 @@ class PuzzleGameForm : public QMainWindow {
     void FormCreate();
     void FormShow();
     void scene_rescaled();
+    // Right after the first picture: the piece cursors (the pointer cannot be over a piece before
+    // the window is on the screen), then on_first_shown.
+    void first_shown();
+    void set_piece_cursors(); // the hand, or the arrow on a challenge's given pieces
+    bool first_expose_seen_ = false;
+    bool cursors_set_ = false;
     // The window's first place: as remembered when that is on a screen now, else fitted to the
     // primary screen and centred there (puzzle_game_form_window.cpp).
     void place_window();

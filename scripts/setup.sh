@@ -3,7 +3,8 @@
 set -euo pipefail
 
 # llvm brings llvm-symbolizer, which names the functions in sanitizer and fuzzer reports. The
-# package check needs lintian, desktop-file-validate, appstreamcli, rsvg-convert and man.
+# package check needs lintian, desktop-file-validate, appstreamcli, rsvg-convert and man. The
+# tests read the game's SVG pictures back with Qt's SVG renderer (qt6-svg-dev).
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev

@@ -3,6 +3,7 @@
 #include "text_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -163,6 +164,23 @@ bool write_bytes_atomically(const QString& path, const QByteArray& bytes, QStrin
         return false;
     }
     return true;
+}
+
+bool create_file_unless_present(const QString& path, const QByteArray& bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        if (QFileInfo::exists(path))
+            return true;
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (write_whole(file, bytes))
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.remove();
+    return false;
 }
 
 bool write_lines(const QString& path, const QStringList& lines, QString* error) {

@@ -57,6 +57,12 @@ bool write_whole(QFileDevice& file, const QByteArray& bytes);
 // leaves the old file whole. On failure returns false and sets `error`.
 bool write_bytes_atomically(const QString& path, const QByteArray& bytes, QString* error);
 
+// Creates `path` holding `bytes` unless something is there already, which is kept as it is. The
+// bytes are not forced onto the disk, which spares a start on a new data folder the wait for it:
+// use this only for contents whose loss in a crash reads the same as a missing or empty file (an
+// empty list). On failure returns false and sets `error`; a file cut short is removed.
+bool create_file_unless_present(const QString& path, const QByteArray& bytes, QString* error);
+
 // Writes every line followed by CR LF through a temporary file that is renamed over `path`, so a
 // crash or a full disk leaves the old file whole. On failure returns false and sets `error`.
 bool write_lines(const QString& path, const QStringList& lines, QString* error);

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <cstdio>
 
-#include "svg_writer.h"
 #include "ui/piece_art.h"
+#include "ui/svg_writer.h"
 
 using namespace plumbrix;
 

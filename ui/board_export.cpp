@@ -3,9 +3,9 @@
 
 #include <QBuffer>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include "board_picture.h"
+#include "svg_picture.h"
 
 namespace plumbrix::ui {
 
@@ -45,19 +45,13 @@ bool export_board_png(const SolutionState& solution, const SpikeContact* collisi
 
 bool export_board_svg(const SolutionState& solution, const SpikeContact* collision,
                       const QString& path, QString* error) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(kBoardPictureWidth, kBoardPictureHeight));
-    svg.setViewBox(QRect(0, 0, kBoardPictureWidth, kBoardPictureHeight));
-    svg.setTitle(QStringLiteral("Plumbrix Puzzle No. 5280"));
+    SvgPicture svg(QSize(kBoardPictureWidth, kBoardPictureHeight),
+                   QStringLiteral("Plumbrix Puzzle No. 5280"));
     {
         QPainter painter(&svg);
         paint_solution(painter, solution, collision);
     }
-    return save_bytes(bytes, path, error);
+    return save_bytes(svg.document(), path, error);
 }
 
 } // namespace plumbrix::ui

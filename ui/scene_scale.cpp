@@ -1,8 +1,8 @@
 // The game's scene (1440 x 860 game pixels) shown in a window of any size, at one scale.
 #include "scene_scale.h"
 
+#include <QChildEvent>
 #include <QResizeEvent>
-#include <QVariant>
 #include <algorithm>
 #include <cmath>
 
@@ -11,9 +11,6 @@
 namespace plumbrix::ui {
 
 namespace {
-
-const char* const kSceneRect = "plumbrix_scene_rect";
-const char* const kSceneFont = "plumbrix_scene_font";
 
 int round_to_int(double value) {
     return static_cast<int>(std::lround(value));
@@ -65,24 +62,29 @@ SceneArea::SceneArea(QWidget* parent) : QWidget(parent) {
 }
 
 void SceneArea::place(QWidget* child, const QRect& scene_rect) {
-    if (!child->property(kSceneFont).isValid())
-        child->setProperty(kSceneFont, child->font());
-    child->setProperty(kSceneRect, scene_rect);
+    const auto found = placed_.find(child);
+    Placed& placed =
+        found != placed_.end() ? *found : *placed_.insert(child, Placed{scene_rect, child->font()});
+    placed.rect = scene_rect;
     if (scale_.k() != 1.0)
-        child->setFont(scale_.scaled(child->property(kSceneFont).value<QFont>()));
+        child->setFont(scale_.scaled(placed.font));
     child->setGeometry(scale_.to_window(scene_rect));
 }
 
 void SceneArea::move(QWidget* child, QPoint scene_top_left) {
-    QRect rect = scene_rect_of(child);
-    rect.moveTopLeft(scene_top_left);
-    child->setProperty(kSceneRect, rect);
+    const auto found = placed_.find(child);
+    if (found != placed_.end())
+        found->rect.moveTopLeft(scene_top_left);
     child->move(scale_.to_window(scene_top_left));
 }
 
 QRect SceneArea::scene_rect_of(const QWidget* child) {
-    const QVariant rect = child->property(kSceneRect);
-    return rect.isValid() ? rect.toRect() : child->geometry();
+    if (const auto* area = dynamic_cast<const SceneArea*>(child->parentWidget())) {
+        const auto found = area->placed_.constFind(child);
+        if (found != area->placed_.cend())
+            return found->rect;
+    }
+    return child->geometry();
 }
 
 void SceneArea::resizeEvent(QResizeEvent* event) {
@@ -92,15 +94,23 @@ void SceneArea::resizeEvent(QResizeEvent* event) {
     scale_.fit(event->size());
     if (scale_.k() == old_k && scale_.offset() == old_offset)
         return;
+    // In the order of the children, as they stack.
     for (QObject* object : children()) {
         auto* child = qobject_cast<QWidget*>(object);
-        if (!child || !child->property(kSceneRect).isValid())
+        const auto found = placed_.constFind(object);
+        if (!child || found == placed_.cend())
             continue;
-        child->setFont(scale_.scaled(child->property(kSceneFont).value<QFont>()));
-        child->setGeometry(scale_.to_window(child->property(kSceneRect).toRect()));
+        child->setFont(scale_.scaled(found->font));
+        child->setGeometry(scale_.to_window(found->rect));
     }
     if (on_rescale)
         on_rescale();
+}
+
+void SceneArea::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    if (event->removed())
+        placed_.remove(event->child());
 }
 
 } // namespace plumbrix::ui

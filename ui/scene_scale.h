@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -60,8 +61,15 @@ class SceneArea : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void childEvent(QChildEvent* event) override; // a child that leaves is forgotten
 
   private:
+    struct Placed {
+        QRect rect; // in scene coordinates
+        QFont font; // as shown at k = 1
+    };
+    // By the child, as an object: a child being destroyed is no widget any more.
+    QHash<const QObject*, Placed> placed_;
     SceneScale scale_;
 };
 

@@ -45,9 +45,13 @@ GameFixture::~GameFixture() {
 void GameFixture::start() {
     form_ = std::make_unique<PuzzleGameForm>(&messages);
     form_->title_pause_ms = 0;
+    // As a player meets it: the window on the screen with its first picture painted.
+    bool shown = false;
+    form_->on_first_shown = [&shown] { shown = true; };
     form_->show();
-    if (!QTest::qWaitForWindowExposed(form_.get()))
-        qWarning("the game window was not exposed");
+    if (!QTest::qWaitFor([&shown] { return shown; }))
+        qWarning("the game window was not shown");
+    form_->on_first_shown = nullptr;
 }
 
 PuzzleGameForm& GameFixture::restart() {

@@ -1,4 +1,5 @@
-// Tests that nothing covers the player's controls: their stacking order and the message dialogs.
+// Tests that nothing covers the player's controls (their stacking order and the message dialogs),
+// and what comes right after the window's first picture.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -36,6 +37,7 @@ class TestWindow : public QObject {
     void topControlsStayAbove();
     void dialogIsCentredAtItsFinalSize_data();
     void dialogIsCentredAtItsFinalSize();
+    void cursorsAndIconWaitForTheFirstPicture();
 };
 
 void TestWindow::topControlsStayAbove() {
@@ -95,6 +97,34 @@ void TestWindow::dialogIsCentredAtItsFinalSize() {
     const QPoint offset = shown.center() - form.frameGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 2,
              qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+// The piece cursors and the program's icon are made right after the first picture, once: until
+// then the pointer cannot be over the window.
+void TestWindow::cursorsAndIconWaitForTheFirstPicture() {
+    GameFixture fixture; // its folders; a window of our own is watched from the start
+    PuzzleGameForm form(&fixture.messages);
+    int runs = 0;
+    bool exposed_then = false;
+    form.on_first_shown = [&] {
+        ++runs;
+        exposed_then = form.windowHandle()->isExposed();
+    };
+    const auto has_hand = [&form](int p) {
+        return form.Piece[p]->cursor().pixmap().toImage() ==
+               form.hand_cursor(false).pixmap().toImage();
+    };
+    QVERIFY(!has_hand(1));
+    form.show();
+    QTRY_COMPARE(runs, 1);
+    QVERIFY(exposed_then);
+    for (int p = 1; p <= kPieceCount; ++p)
+        QVERIFY2(has_hand(p), qPrintable(QString::number(p)));
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    QCOMPARE(runs, 1);
 }
 
 QTEST_MAIN(TestWindow)

@@ -11,6 +11,7 @@
 
 #include "storage/data_folder.h"
 #include "storage/settings.h"
+#include "storage/text_file.h"
 #include "test_support.h"
 
 using namespace plumbrix;
@@ -32,6 +33,7 @@ class TestDataFolder : public QObject {
     void refresh_copies_only_sound_files();
     void refresh_keeps_the_last_20_backups();
     void removes_stale_temporary_files();
+    void creates_a_missing_file_and_keeps_one_present();
     void refuses_unsafe_player_names_data();
     void refuses_unsafe_player_names();
     void settings_read_data();
@@ -316,6 +318,20 @@ void TestDataFolder::removes_stale_temporary_files() {
         QVERIFY2(!QFile::exists(folder + name), qPrintable(name));
     for (const QString& name : kept)
         QVERIFY2(QFile::exists(folder + name), qPrintable(name));
+}
+
+void TestDataFolder::creates_a_missing_file_and_keeps_one_present() {
+    QTemporaryDir dir;
+    QString error;
+    const QString path = dir.filePath("players.txt");
+    QVERIFY(create_file_unless_present(path, "0\r\n", &error));
+    QCOMPARE(read_bytes(path), QByteArray("0\r\n"));
+    QVERIFY(write_bytes(path, "1\r\nAnn\r\n"));
+    QVERIFY(create_file_unless_present(path, "0\r\n", &error));
+    QCOMPARE(read_bytes(path), QByteArray("1\r\nAnn\r\n"));
+
+    QVERIFY(!create_file_unless_present(dir.filePath("no/such/folder.txt"), "", &error));
+    QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
 void TestDataFolder::refuses_unsafe_player_names_data() {

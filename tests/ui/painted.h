@@ -1,4 +1,5 @@
-// What a widget paints by itself, and how far two pictures differ, for tests that compare pictures.
+// What a widget paints by itself, and how far two pictures differ, for the tests to compare
+// pictures.
 #pragma once
 
 #include <QImage>
@@ -26,4 +27,19 @@ inline int max_difference(const QImage& a, const QImage& b) {
                 most = std::max(most, std::abs(d));
         }
     return most;
+}
+
+// The pixels of two pictures of one size that differ by more than two renderers' antialiasing
+// makes them differ: their four channels' differences add up to more than 96.
+inline int differing_pixels(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                    std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q)) >
+                96)
+                ++differing;
+        }
+    return differing;
 }

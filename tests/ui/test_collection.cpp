@@ -16,6 +16,7 @@
 #include "model/record_loader.h"
 #include "model/solution_catalog.h"
 #include "model/solver.h"
+#include "painted.h"
 #include "storage/solution_record.h"
 #include "ui/board_picture.h"
 #include "ui/collection_model.h"
@@ -259,15 +260,7 @@ void TestCollection::exported_svg_and_png_show_the_same_board() {
     QCOMPARE(qAlpha(png.pixel(770, 2)), 0);
     QCOMPARE(qAlpha(svg.pixel(770, 2)), 0);
     // And overall: hardly a pixel differs by more than antialiasing would make it.
-    int differing = 0;
-    for (int y = 0; y < png.height(); ++y)
-        for (int x = 0; x < png.width(); ++x) {
-            const QRgb a = png.pixel(x, y), b = svg.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                    std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b)) >
-                96)
-                ++differing;
-        }
+    const int differing = differing_pixels(png, svg);
     QVERIFY2(differing < png.width() * png.height() / 200, qPrintable(QString::number(differing)));
     const int reds = [&] {
         int n = 0;
