@@ -6,6 +6,7 @@
 
 #include "painted.h"
 #include "ui/controls.h"
+#include "ui/shadowed_text.h"
 
 using namespace plumbrix;
 
@@ -37,6 +38,8 @@ class TestStyles : public QObject {
     void closed_selector_matches_its_style_sheet_data();
     void closed_selector_matches_its_style_sheet();
     void open_list_looks_as_when_styled_from_the_start();
+    void caption_shadow_on_a_dense_screen_is_the_logical_one_enlarged_data();
+    void caption_shadow_on_a_dense_screen_is_the_logical_one_enlarged();
 };
 
 void TestStyles::button_ground_matches_its_style_sheet_data() {
@@ -126,6 +129,58 @@ void TestStyles::open_list_looks_as_when_styled_from_the_start() {
     }
     QVERIFY(!lazy.styleSheet().isEmpty());
     QCOMPARE(shown[0], shown[1]);
+}
+
+void TestStyles::caption_shadow_on_a_dense_screen_is_the_logical_one_enlarged_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QPoint>("at"); // the caption box: at 1.5 one of two places starts mid-pixel
+    QTest::addColumn<bool>("smooth");
+    QTest::newRow("ratio 2") << 2.0 << QPoint(7, 5) << false;
+    QTest::newRow("ratio 2, smoothly") << 2.0 << QPoint(7, 5) << true;
+    QTest::newRow("ratio 1.5") << 1.5 << QPoint(6, 4) << false;
+    QTest::newRow("ratio 1.5, one pixel further") << 1.5 << QPoint(7, 5) << false;
+    QTest::newRow("ratio 1.25, smoothly") << 1.25 << QPoint(7, 5) << true;
+}
+
+// Only the shadow is painted (the caption's own colour is clear): on a screen of `ratio` it must
+// look as the shadow painted in logical pixels and enlarged by the painter, nearest or smooth as
+// the painter is set: in the same place, of the same size, colour for colour.
+void TestStyles::caption_shadow_on_a_dense_screen_is_the_logical_one_enlarged() {
+    QFETCH(double, ratio);
+    QFETCH(QPoint, at);
+    QFETCH(bool, smooth);
+    const QSize size(160, 48);
+    const QColor ground(133, 106, 86);
+    QFont font;
+    font.setPixelSize(20);
+    font.setBold(true);
+    const auto paint = [&](QImage& image) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        painter.setFont(font);
+        ui::draw_shadowed_text(painter, QRect(at, QSize(120, 30)), Qt::AlignCenter,
+                               QStringLiteral("New game"), Qt::transparent, QPoint(5, 5), 5);
+    };
+    QImage shadow(size, QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(Qt::transparent);
+    paint(shadow);
+    QImage expected((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    expected.fill(ground);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        painter.scale(ratio, ratio);
+        painter.drawImage(0, 0, shadow);
+    }
+    QImage dense(expected.size(), QImage::Format_RGB32);
+    dense.setDevicePixelRatio(ratio);
+    dense.fill(ground);
+    paint(dense);
+    dense.setDevicePixelRatio(1.0);
+    QImage plain(expected.size(), QImage::Format_RGB32);
+    plain.fill(ground);
+    QVERIFY(expected != plain); // a shadow was drawn at all
+    QCOMPARE(dense, expected);
 }
 
 QTEST_MAIN(TestStyles)
