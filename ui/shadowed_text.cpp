@@ -69,62 +69,104 @@ QImage blurred_copy(const QFont& font, QSize size, int flags, const QString& tex
     return shadow;
 }
 
-// How a shadow is enlarged for the device: `scale` device pixels a logical one, its corner
-// `phase` (0 to 1 each way) into its first device pixel, filtered smoothly or not.
-struct Enlargement {
+// Where a caption's picture lies on the device: `scale` device pixels a logical one, its corner
+// `phase` (0 to 1 each way) into its first device pixel, `pixel`; pictures are enlarged smoothly
+// or not. Text is drawn as on the device: through the painter's own transformation `device`,
+// moved by whole device pixels only (text laid out elsewhere may fall on other fractions of a
+// pixel), with the device's logical resolution (for fonts sized in points), layout direction
+// and text smoothing.
+struct Placement {
     double scale = 1.0;
     QPointF phase;
+    QPoint pixel;
+    QTransform device;
     bool smooth = false;
+    QSize dpi;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    bool smooth_text = true;
 };
 
-// The shadow for draw_shadowed_text, enlarged as a painter enlarges a picture (each device pixel
-// takes the logical pixel its centre falls in, or a blend of the nearest four when smooth), so
-// the caption looks as when the logical shadow was enlarged at every paint, but is then copied
-// one to one. Blurring and enlarging cost far more than a frame may, and captions rarely change,
-// so the shadows are kept, keyed by everything that shapes them, up to 8 MiB (a caption shown at
-// twice its size in a large window takes some hundreds of KiB).
-const QImage& text_shadow(const QFont& font, QSize size, int flags, const QString& text, int blur,
-                          const Enlargement& enlarged) {
+// Everything that shapes a caption's picture.
+struct Caption {
+    QFont font;
+    QRect rect; // where the text is laid out, in logical pixels
+    QRect ink;  // the text's own box, where the shadow lies before its margins and offset
+    QPoint at;  // the shadow's corner, in logical pixels
+    int flags;
+    QString text;
+    QColor colour;
+    int blur;
+};
+
+// The caption as draw_shadowed_text shows it, on a clear ground: the shadow enlarged as a painter
+// enlarges a picture (each device pixel takes the logical pixel its centre falls in, or a blend
+// of the nearest four when smooth), so it looks as when the logical shadow was enlarged at every
+// paint, and the text over it, drawn at the same device pixels as on the screen. The picture is
+// then copied one to one. Blurring, enlarging and laying out text cost far more than a frame may,
+// and captions rarely change, so the pictures are kept, keyed by everything that shapes them, up
+// to 8 MiB (a caption shown at twice its size in a large window takes some hundreds of KiB).
+const QImage& caption_picture(const Caption& c, const Placement& placed) {
     static QCache<QString, QImage> cache(8 * 1024); // cost in KiB
-    const QString key = QStringLiteral("%1|%2x%3|%4|%5|%6|%7,%8|%9|")
-                            .arg(font.key())
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(flags)
-                            .arg(blur)
-                            .arg(enlarged.scale)
-                            .arg(enlarged.phase.x())
-                            .arg(enlarged.phase.y())
-                            .arg(enlarged.smooth) +
-                        text;
+    const QString key = QStringLiteral("%1|%2,%3,%4x%5|%6x%7|%8,%9|")
+                            .arg(c.font.key())
+                            .arg(c.rect.x())
+                            .arg(c.rect.y())
+                            .arg(c.rect.width())
+                            .arg(c.rect.height())
+                            .arg(c.ink.width())
+                            .arg(c.ink.height())
+                            .arg(c.at.x())
+                            .arg(c.at.y()) +
+                        QStringLiteral("%1|%2|").arg(c.flags).arg(c.blur) +
+                        QStringLiteral("%1|%2|%3,%4|%5|%6x%7|%8|%9|")
+                            .arg(c.colour.rgba())
+                            .arg(placed.scale)
+                            .arg(placed.phase.x())
+                            .arg(placed.phase.y())
+                            .arg(placed.smooth)
+                            .arg(placed.dpi.width())
+                            .arg(placed.dpi.height())
+                            .arg(placed.direction)
+                            .arg(placed.smooth_text) +
+                        c.text;
     if (const QImage* cached = cache.object(key))
         return *cached;
-    auto* shadow = new QImage(blurred_copy(font, size, flags, text, blur));
-    if (enlarged.scale != 1.0) {
-        const QImage logical = std::move(*shadow);
-        const QSizeF device = QSizeF(logical.size()) * enlarged.scale +
-                              QSizeF(enlarged.phase.x(), enlarged.phase.y());
-        *shadow = QImage(static_cast<int>(std::ceil(device.width())),
-                         static_cast<int>(std::ceil(device.height())),
-                         QImage::Format_ARGB32_Premultiplied);
-        shadow->fill(Qt::transparent);
-        QPainter p(shadow);
+    const QImage shadow = blurred_copy(c.font, c.ink.size(), c.flags, c.text, c.blur);
+    const QSizeF device =
+        QSizeF(shadow.size()) * placed.scale + QSizeF(placed.phase.x(), placed.phase.y());
+    auto* picture = new QImage(static_cast<int>(std::ceil(device.width())),
+                               static_cast<int>(std::ceil(device.height())),
+                               QImage::Format_ARGB32_Premultiplied);
+    picture->fill(Qt::transparent);
+    // A point-sized font takes its pixel size from the device's resolution.
+    picture->setDotsPerMeterX(std::lround(placed.dpi.width() / 0.0254));
+    picture->setDotsPerMeterY(std::lround(placed.dpi.height() / 0.0254));
+    {
+        QPainter p(picture);
+        p.translate(placed.phase);
+        p.scale(placed.scale, placed.scale);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, enlarged.smooth);
-        p.translate(enlarged.phase);
-        p.scale(enlarged.scale, enlarged.scale);
-        p.drawImage(0, 0, logical);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, placed.smooth);
+        p.drawImage(0, 0, shadow);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setTransform(placed.device *
+                       QTransform::fromTranslate(-placed.pixel.x(), -placed.pixel.y()));
+        p.setLayoutDirection(placed.direction);
+        p.setRenderHint(QPainter::TextAntialiasing, placed.smooth_text);
+        p.setFont(c.font);
+        p.setPen(c.colour);
+        p.drawText(c.rect, c.flags, c.text);
     }
-    const qsizetype kib = std::max<qsizetype>(1, shadow->sizeInBytes() / 1024);
+    const qsizetype kib = std::max<qsizetype>(1, picture->sizeInBytes() / 1024);
     if (kib > cache.maxCost()) {
-        // Larger than the whole store: kept alone until the next such shadow.
+        // Larger than the whole store: kept alone until the next such caption.
         static QImage oversized;
-        oversized = std::move(*shadow);
-        delete shadow;
+        oversized = std::move(*picture);
+        delete picture;
         return oversized;
     }
-    cache.insert(key, shadow, kib);
-    return *shadow;
+    cache.insert(key, picture, kib);
+    return *picture;
 }
 
 } // namespace
@@ -139,30 +181,35 @@ void draw_shadowed_text(QPainter& painter, const QRect& rect, int flags, const Q
     const QRect ink = QFontMetrics(painter.font()).boundingRect(rect, flags, text);
     const QPoint at = ink.topLeft() + offset - QPoint(margin, margin);
     // How many device pixels a logical one covers: the screen's pixel ratio. Under any other
-    // transformation the shadow is drawn in logical pixels and the painter maps it.
+    // transformation the shadow and the text are drawn in logical pixels and the painter maps
+    // them.
     const QTransform device = painter.deviceTransform();
-    Enlargement enlarged;
-    enlarged.scale = device.m11();
-    if (device.type() > QTransform::TxScale || enlarged.scale == 1.0 ||
-        enlarged.scale != device.m22() || enlarged.scale <= 0) {
-        painter.drawImage(at, text_shadow(painter.font(), ink.size(), flags, text, blur, {}));
-    } else {
-        // The shadow's corner may fall inside a device pixel (at a pixel ratio of 1.5, say); the
-        // enlarged copy starts at that pixel, with the corner as far into it.
-        const QPointF corner = device.map(QPointF(at));
-        const QPoint pixel(static_cast<int>(std::floor(corner.x())),
-                           static_cast<int>(std::floor(corner.y())));
-        enlarged.phase = corner - QPointF(pixel);
-        enlarged.smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-        const QImage& shadow = text_shadow(painter.font(), ink.size(), flags, text, blur, enlarged);
-        painter.save();
-        // Painted in device pixels from here: the shadow is copied, not enlarged.
-        painter.setWorldTransform(device.inverted() * painter.worldTransform());
-        painter.drawImage(pixel, shadow);
-        painter.restore();
+    Placement placed;
+    placed.scale = device.m11();
+    if (device.type() > QTransform::TxScale || placed.scale != device.m22() || placed.scale <= 0) {
+        painter.drawImage(at, blurred_copy(painter.font(), ink.size(), flags, text, blur));
+        painter.setPen(colour);
+        painter.drawText(rect, flags, text);
+        return;
     }
-    painter.setPen(colour);
-    painter.drawText(rect, flags, text);
+    // The shadow's corner may fall inside a device pixel (at a pixel ratio of 1.5, say); the
+    // picture starts at that pixel, with the corner as far into it.
+    const QPointF corner = device.map(QPointF(at));
+    placed.pixel =
+        QPoint(static_cast<int>(std::floor(corner.x())), static_cast<int>(std::floor(corner.y())));
+    placed.phase = corner - QPointF(placed.pixel);
+    placed.device = device;
+    placed.smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    placed.dpi = QSize(painter.device()->logicalDpiX(), painter.device()->logicalDpiY());
+    placed.direction = painter.layoutDirection();
+    placed.smooth_text = painter.testRenderHint(QPainter::TextAntialiasing);
+    const Caption caption{painter.font(), rect, ink, at, flags, text, colour, blur};
+    const QImage& picture = caption_picture(caption, placed);
+    painter.save();
+    // Painted in device pixels from here: the picture is copied, not enlarged.
+    painter.setWorldTransform(device.inverted() * painter.worldTransform());
+    painter.drawImage(placed.pixel, picture);
+    painter.restore();
 }
 
 } // namespace plumbrix::ui

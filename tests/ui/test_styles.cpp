@@ -40,6 +40,8 @@ class TestStyles : public QObject {
     void open_list_looks_as_when_styled_from_the_start();
     void caption_shadow_on_a_dense_screen_is_the_logical_one_enlarged_data();
     void caption_shadow_on_a_dense_screen_is_the_logical_one_enlarged();
+    void caption_text_lies_over_its_shadow_as_drawn_there_data();
+    void caption_text_lies_over_its_shadow_as_drawn_there();
 };
 
 void TestStyles::button_ground_matches_its_style_sheet_data() {
@@ -181,6 +183,64 @@ void TestStyles::caption_shadow_on_a_dense_screen_is_the_logical_one_enlarged() 
     plain.fill(ground);
     QVERIFY(expected != plain); // a shadow was drawn at all
     QCOMPARE(dense, expected);
+}
+
+void TestStyles::caption_text_lies_over_its_shadow_as_drawn_there_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("ratio 1") << 1.0 << 96 << int(Qt::AlignCenter);
+    QTest::newRow("ratio 2") << 2.0 << 96 << int(Qt::AlignCenter);
+    QTest::newRow("ratio 1.5, left") << 1.5 << 96 << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("120 dots an inch") << 1.0 << 120 << int(Qt::AlignCenter);
+    QTest::newRow("two lines") << 1.0 << 96 << int(Qt::AlignCenter | Qt::TextWordWrap);
+}
+
+// The caption's text is kept with its shadow: it must lie where, and be as large as, the
+// painter draws it over the shadow, also in a font sized in points on a device of another
+// resolution. Text blended over the shadow before the shadow lies on the ground may differ by one
+// colour level at its edges.
+void TestStyles::caption_text_lies_over_its_shadow_as_drawn_there() {
+    QFETCH(double, ratio);
+    QFETCH(int, dpi);
+    QFETCH(int, flags);
+    const QColor ground(64, 64, 64);
+    const QColor caption(192, 220, 192);
+    const QRect box(3, 4, 150, 44);
+    const QString text = QStringLiteral("Show saved solutions");
+    QFont font;
+    font.setPointSize(11);
+    font.setBold(true);
+    QImage pictures[2];
+    for (QImage& image : pictures) {
+        image = QImage((QSizeF(160, 52) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.setDotsPerMeterX(std::lround(dpi / 0.0254));
+        image.setDotsPerMeterY(std::lround(dpi / 0.0254));
+        image.fill(ground);
+    }
+    {
+        QPainter painter(&pictures[0]);
+        painter.setFont(font);
+        ui::draw_shadowed_text(painter, box, flags, text, caption, QPoint(1, 1), 2);
+    }
+    {
+        QPainter painter(&pictures[1]);
+        painter.setFont(font);
+        ui::draw_shadowed_text(painter, box, flags, text, Qt::transparent, QPoint(1, 1), 2);
+        painter.setPen(caption);
+        painter.drawText(box, flags, text);
+    }
+    int worst = 0;
+    for (int y = 0; y < pictures[0].height(); ++y) {
+        for (int x = 0; x < pictures[0].width(); ++x) {
+            const QRgb a = pictures[0].pixel(x, y);
+            const QRgb b = pictures[1].pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("%1 levels apart").arg(worst)));
 }
 
 QTEST_MAIN(TestStyles)
