@@ -69,104 +69,101 @@ QImage blurred_copy(const QFont& font, QSize size, int flags, const QString& tex
     return shadow;
 }
 
-// Where a caption's picture lies on the device: `scale` device pixels a logical one, its corner
-// `phase` (0 to 1 each way) into its first device pixel, `pixel`; pictures are enlarged smoothly
-// or not. Text is drawn as on the device: through the painter's own transformation `device`,
-// moved by whole device pixels only (text laid out elsewhere may fall on other fractions of a
-// pixel), with the device's logical resolution (for fonts sized in points), layout direction
-// and text smoothing.
-struct Placement {
+// Everything that shapes a caption's picture: the caption itself and how the painter shows it.
+// The painter's transformation counts by its scale and by where whole device pixels fall (the
+// fraction of its translation): moved by whole device pixels, a caption looks the same.
+struct CaptionKey {
+    QFont font;
+    QRect rect;
+    int flags = 0;
+    QString text;
+    QRgb colour = 0;
+    QPoint offset;
+    int blur = 0;
     double scale = 1.0;
-    QPointF phase;
-    QPoint pixel;
-    QTransform device;
-    bool smooth = false;
-    QSize dpi;
+    QPointF fraction;
+    bool smooth = false; // pictures are enlarged smoothly
+    QSize dpi;           // the device's logical resolution, for fonts sized in points
     Qt::LayoutDirection direction = Qt::LeftToRight;
     bool smooth_text = true;
+    bool operator==(const CaptionKey&) const = default;
 };
 
-// Everything that shapes a caption's picture.
+size_t qHash(const CaptionKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.font, k.text, k.rect.x(), k.rect.y(), k.rect.width(), k.rect.height(),
+                      k.flags, k.colour, k.offset.x(), k.offset.y(), k.blur, k.scale,
+                      k.fraction.x(), k.fraction.y(), k.smooth, k.dpi.width(), k.dpi.height(),
+                      static_cast<int>(k.direction), k.smooth_text);
+}
+
+// A caption as draw_shadowed_text shows it, on a clear ground, and where its corner lies.
 struct Caption {
-    QFont font;
-    QRect rect; // where the text is laid out, in logical pixels
-    QRect ink;  // the text's own box, where the shadow lies before its margins and offset
-    QPoint at;  // the shadow's corner, in logical pixels
-    int flags;
-    QString text;
-    QColor colour;
-    int blur;
+    QImage picture; // in device pixels
+    QPoint corner;  // the shadow's corner, in logical pixels
 };
 
-// The caption as draw_shadowed_text shows it, on a clear ground: the shadow enlarged as a painter
-// enlarges a picture (each device pixel takes the logical pixel its centre falls in, or a blend
-// of the nearest four when smooth), so it looks as when the logical shadow was enlarged at every
-// paint, and the text over it, drawn at the same device pixels as on the screen. The picture is
-// then copied one to one. Blurring, enlarging and laying out text cost far more than a frame may,
-// and captions rarely change, so the pictures are kept, keyed by everything that shapes them, up
-// to 8 MiB (a caption shown at twice its size in a large window takes some hundreds of KiB).
-const QImage& caption_picture(const Caption& c, const Placement& placed) {
-    static QCache<QString, QImage> cache(8 * 1024); // cost in KiB
-    const QString key = QStringLiteral("%1|%2,%3,%4x%5|%6x%7|%8,%9|")
-                            .arg(c.font.key())
-                            .arg(c.rect.x())
-                            .arg(c.rect.y())
-                            .arg(c.rect.width())
-                            .arg(c.rect.height())
-                            .arg(c.ink.width())
-                            .arg(c.ink.height())
-                            .arg(c.at.x())
-                            .arg(c.at.y()) +
-                        QStringLiteral("%1|%2|").arg(c.flags).arg(c.blur) +
-                        QStringLiteral("%1|%2|%3,%4|%5|%6x%7|%8|%9|")
-                            .arg(c.colour.rgba())
-                            .arg(placed.scale)
-                            .arg(placed.phase.x())
-                            .arg(placed.phase.y())
-                            .arg(placed.smooth)
-                            .arg(placed.dpi.width())
-                            .arg(placed.dpi.height())
-                            .arg(placed.direction)
-                            .arg(placed.smooth_text) +
-                        c.text;
-    if (const QImage* cached = cache.object(key))
-        return *cached;
-    const QImage shadow = blurred_copy(c.font, c.ink.size(), c.flags, c.text, c.blur);
-    const QSizeF device =
-        QSizeF(shadow.size()) * placed.scale + QSizeF(placed.phase.x(), placed.phase.y());
-    auto* picture = new QImage(static_cast<int>(std::ceil(device.width())),
-                               static_cast<int>(std::ceil(device.height())),
-                               QImage::Format_ARGB32_Premultiplied);
-    picture->fill(Qt::transparent);
+// The caption for `key`, shown through `device`: the shadow enlarged as a painter enlarges a
+// picture (each device pixel takes the logical pixel its centre falls in, or a blend of the
+// nearest four when smooth), so it looks as when the logical shadow was enlarged at every paint,
+// and the text over it, drawn through `device` moved by whole device pixels (text laid out
+// elsewhere may fall on other fractions of a pixel). The picture is then copied one to one.
+// Blurring, enlarging and laying out text cost far more than a frame may, and captions rarely
+// change, so the captions are kept, up to 8 MiB (a caption shown at twice its size in a large
+// window takes some hundreds of KiB).
+const Caption& caption_for(const CaptionKey& key, const QTransform& device) {
+    static QCache<CaptionKey, Caption> cache(8 * 1024); // cost in KiB
+    if (const Caption* kept = cache.object(key))
+        return *kept;
+    auto* caption = new Caption;
+    const int margin = 2 * key.blur + 1;
+    // Only the text's own box is blurred, not the whole control: a wide selector shows a short
+    // name.
+    const QRect ink = QFontMetrics(key.font).boundingRect(key.rect, key.flags, key.text);
+    caption->corner = ink.topLeft() + key.offset - QPoint(margin, margin);
+    // The shadow's corner may fall inside a device pixel (at a pixel ratio of 1.5, say); the
+    // picture starts at that pixel, with the corner as far into it.
+    const QPointF corner = device.map(QPointF(caption->corner));
+    const QPointF pixel(std::floor(corner.x()), std::floor(corner.y()));
+    const QPointF phase = corner - pixel;
+    const QImage shadow = blurred_copy(key.font, ink.size(), key.flags, key.text, key.blur);
+    const QSizeF size = QSizeF(shadow.size()) * key.scale + QSizeF(phase.x(), phase.y());
+    QImage& picture = caption->picture;
+    picture =
+        QImage(static_cast<int>(std::ceil(size.width())),
+               static_cast<int>(std::ceil(size.height())), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
     // A point-sized font takes its pixel size from the device's resolution.
-    picture->setDotsPerMeterX(std::lround(placed.dpi.width() / 0.0254));
-    picture->setDotsPerMeterY(std::lround(placed.dpi.height() / 0.0254));
+    picture.setDotsPerMeterX(std::lround(key.dpi.width() / 0.0254));
+    picture.setDotsPerMeterY(std::lround(key.dpi.height() / 0.0254));
     {
-        QPainter p(picture);
-        p.translate(placed.phase);
-        p.scale(placed.scale, placed.scale);
+        QPainter p(&picture);
+        p.translate(phase);
+        p.scale(key.scale, key.scale);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, placed.smooth);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, key.smooth);
         p.drawImage(0, 0, shadow);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.setTransform(placed.device *
-                       QTransform::fromTranslate(-placed.pixel.x(), -placed.pixel.y()));
-        p.setLayoutDirection(placed.direction);
-        p.setRenderHint(QPainter::TextAntialiasing, placed.smooth_text);
-        p.setFont(c.font);
-        p.setPen(c.colour);
-        p.drawText(c.rect, c.flags, c.text);
+        p.setTransform(device * QTransform::fromTranslate(-pixel.x(), -pixel.y()));
+        p.setLayoutDirection(key.direction);
+        p.setRenderHint(QPainter::TextAntialiasing, key.smooth_text);
+        p.setFont(key.font);
+        p.setPen(QColor::fromRgba(key.colour));
+        p.drawText(key.rect, key.flags, key.text);
     }
-    const qsizetype kib = std::max<qsizetype>(1, picture->sizeInBytes() / 1024);
+    const qsizetype kib = std::max<qsizetype>(1, picture.sizeInBytes() / 1024);
     if (kib > cache.maxCost()) {
         // Larger than the whole store: kept alone until the next such caption.
-        static QImage oversized;
-        oversized = std::move(*picture);
-        delete picture;
+        static Caption oversized;
+        oversized = std::move(*caption);
+        delete caption;
         return oversized;
     }
-    cache.insert(key, picture, kib);
-    return *picture;
+    cache.insert(key, caption, kib);
+    return *caption;
+}
+
+double fraction(double v) {
+    return v - std::floor(v);
 }
 
 } // namespace
@@ -175,40 +172,42 @@ void draw_shadowed_text(QPainter& painter, const QRect& rect, int flags, const Q
                         const QColor& colour, QPoint offset, int blur) {
     if (text.isEmpty())
         return;
-    const int margin = 2 * blur + 1;
-    // Only the text's own box is blurred, not the whole control: a wide selector shows a short
-    // name.
-    const QRect ink = QFontMetrics(painter.font()).boundingRect(rect, flags, text);
-    const QPoint at = ink.topLeft() + offset - QPoint(margin, margin);
     // How many device pixels a logical one covers: the screen's pixel ratio. Under any other
     // transformation the shadow and the text are drawn in logical pixels and the painter maps
     // them.
     const QTransform device = painter.deviceTransform();
-    Placement placed;
-    placed.scale = device.m11();
-    if (device.type() > QTransform::TxScale || placed.scale != device.m22() || placed.scale <= 0) {
-        painter.drawImage(at, blurred_copy(painter.font(), ink.size(), flags, text, blur));
+    const double scale = device.m11();
+    if (device.type() > QTransform::TxScale || scale != device.m22() || scale <= 0) {
+        const int margin = 2 * blur + 1;
+        const QRect ink = QFontMetrics(painter.font()).boundingRect(rect, flags, text);
+        painter.drawImage(ink.topLeft() + offset - QPoint(margin, margin),
+                          blurred_copy(painter.font(), ink.size(), flags, text, blur));
         painter.setPen(colour);
         painter.drawText(rect, flags, text);
         return;
     }
-    // The shadow's corner may fall inside a device pixel (at a pixel ratio of 1.5, say); the
-    // picture starts at that pixel, with the corner as far into it.
-    const QPointF corner = device.map(QPointF(at));
-    placed.pixel =
-        QPoint(static_cast<int>(std::floor(corner.x())), static_cast<int>(std::floor(corner.y())));
-    placed.phase = corner - QPointF(placed.pixel);
-    placed.device = device;
-    placed.smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    placed.dpi = QSize(painter.device()->logicalDpiX(), painter.device()->logicalDpiY());
-    placed.direction = painter.layoutDirection();
-    placed.smooth_text = painter.testRenderHint(QPainter::TextAntialiasing);
-    const Caption caption{painter.font(), rect, ink, at, flags, text, colour, blur};
-    const QImage& picture = caption_picture(caption, placed);
+    CaptionKey key;
+    key.font = painter.font();
+    key.rect = rect;
+    key.flags = flags;
+    key.text = text;
+    key.colour = colour.rgba();
+    key.offset = offset;
+    key.blur = blur;
+    key.scale = scale;
+    key.fraction = QPointF(fraction(device.dx()), fraction(device.dy()));
+    key.smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    key.dpi = QSize(painter.device()->logicalDpiX(), painter.device()->logicalDpiY());
+    key.direction = painter.layoutDirection();
+    key.smooth_text = painter.testRenderHint(QPainter::TextAntialiasing);
+    const Caption& caption = caption_for(key, device);
+    const QPointF corner = device.map(QPointF(caption.corner));
     painter.save();
     // Painted in device pixels from here: the picture is copied, not enlarged.
     painter.setWorldTransform(device.inverted() * painter.worldTransform());
-    painter.drawImage(placed.pixel, picture);
+    painter.drawImage(
+        QPoint(static_cast<int>(std::floor(corner.x())), static_cast<int>(std::floor(corner.y()))),
+        caption.picture);
     painter.restore();
 }
 

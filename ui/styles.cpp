@@ -11,6 +11,7 @@
 
 #include "controls.h"
 #include "keyboard_cursor.h"
+#include "rounded_ground.h"
 #include "shadowed_text.h"
 
 namespace plumbrix::ui {
@@ -75,11 +76,29 @@ void paint_ground(QPainter& painter, const QRect& rect, Ground ground) {
         radial_ground(QColor(0, 64, 128), QColor(0, 0, 64)),
         linear_ground(QColor(150, 150, 150), QColor(190, 180, 172)),
     };
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(rounded_outline(rect, 12), Qt::IntersectClip);
-    painter.fillRect(rect, brushes[static_cast<int>(ground)]);
-    painter.restore();
+    const QBrush& brush = brushes[static_cast<int>(ground)];
+    const auto paint = [&rect, &brush](QPainter& p) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipPath(rounded_outline(rect, 12), Qt::IntersectClip);
+        p.fillRect(rect, brush);
+        p.restore();
+    };
+    // The radial grounds show while the mouse is over a control or presses it, one control at a
+    // time: drawn whole. The straight ones vary only from top to bottom, so a corner kept for one
+    // size serves every control of that size.
+    if (ground == Ground::Hover || ground == Ground::Pressed) {
+        paint(painter);
+        return;
+    }
+    RoundedGround rounded;
+    rounded.box = QRectF(rect);
+    rounded.radius = 12;
+    rounded.fill_rect = rect;
+    rounded.brush = brush;
+    rounded.kind = static_cast<quint64>(ground);
+    rounded.paint = paint;
+    paint_rounded_ground(painter, rounded);
 }
 
 // The selector's style sheet: its own look until the list first opens (see below), and the look
@@ -225,9 +244,21 @@ QFont RoundedLabel::fitted_font() const {
 void RoundedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(background_);
-    painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    RoundedGround ground;
+    ground.box = QRectF(rect());
+    ground.radius = 10;
+    ground.fill_rect = rect();
+    ground.brush = background_;
+    ground.kind = quint64{1} << 32 | background_.rgba(); // apart from the buttons' kinds
+    ground.paint = [this](QPainter& p) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(background_);
+        p.drawRoundedRect(QRectF(rect()), 10, 10);
+        p.restore();
+    };
+    paint_rounded_ground(painter, ground);
     int flags = static_cast<int>(alignment());
     if (wordWrap())
         flags |= Qt::TextWordWrap;

@@ -38,6 +38,8 @@ class TestStyles : public QObject {
     void closed_selector_matches_its_style_sheet_data();
     void closed_selector_matches_its_style_sheet();
     void open_list_looks_as_when_styled_from_the_start();
+    void label_ground_is_its_rounded_box_data();
+    void label_ground_is_its_rounded_box();
     void caption_shadow_on_a_dense_screen_is_the_logical_one_enlarged_data();
     void caption_shadow_on_a_dense_screen_is_the_logical_one_enlarged();
     void caption_text_lies_over_its_shadow_as_drawn_there_data();
@@ -50,16 +52,21 @@ void TestStyles::button_ground_matches_its_style_sheet_data() {
     QTest::addColumn<bool>("pressed");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("ground"); // the state's rule in the style sheet: the last wins
-    const QList<QSize> sizes = {{132, 44}, {224, 44}, {44, 44}, {152, 44}};
-    for (const QSize& size : sizes) {
-        const QByteArray box = QByteArray::number(size.width()) + " wide, ";
-        QTest::newRow(box + "normal") << size << false << false << true << kNormal;
-        QTest::newRow(box + "hover") << size << true << false << true << kHover;
-        QTest::newRow(box + "pressed") << size << false << true << true << kPressed;
-        QTest::newRow(box + "pressed under the mouse") << size << true << true << true << kPressed;
-        QTest::newRow(box + "disabled") << size << false << false << false << kDisabled;
+    QTest::addColumn<double>("ratio");   // the screen's pixel ratio
+    const QList<std::pair<QSize, double>> boxes = {
+        {{132, 44}, 1.0}, {{224, 44}, 1.0}, {{44, 44}, 1.0}, {{152, 44}, 1.0},
+        {{132, 44}, 2.0}, {{44, 44}, 2.0},  {{132, 44}, 1.5}};
+    for (const auto& [size, ratio] : boxes) {
+        const QByteArray box = QByteArray::number(size.width()) + " wide, " +
+                               (ratio == 1.0 ? "" : "ratio " + QByteArray::number(ratio) + ", ");
+        QTest::newRow(box + "normal") << size << false << false << true << kNormal << ratio;
+        QTest::newRow(box + "hover") << size << true << false << true << kHover << ratio;
+        QTest::newRow(box + "pressed") << size << false << true << true << kPressed << ratio;
+        QTest::newRow(box + "pressed under the mouse")
+            << size << true << true << true << kPressed << ratio;
+        QTest::newRow(box + "disabled") << size << false << false << false << kDisabled << ratio;
         QTest::newRow(box + "disabled under the mouse")
-            << size << true << false << false << kDisabled;
+            << size << true << false << false << kDisabled << ratio;
     }
 }
 
@@ -69,6 +76,7 @@ void TestStyles::button_ground_matches_its_style_sheet() {
     QFETCH(bool, pressed);
     QFETCH(bool, enabled);
     QFETCH(QString, ground);
+    QFETCH(double, ratio);
     // No caption: the grounds are compared; the caption is drawn by the same code as before.
     ui::GradientButton button(QString{});
     button.resize(size);
@@ -78,7 +86,7 @@ void TestStyles::button_ground_matches_its_style_sheet() {
     QPushButton styled;
     styled.setStyleSheet(sheet_with_ground(qPrintable(ground)));
     styled.resize(size);
-    QCOMPARE(painted(button), painted(styled));
+    QCOMPARE(painted(button, ratio), painted(styled, ratio));
 }
 
 void TestStyles::closed_selector_matches_its_style_sheet_data() {
@@ -131,6 +139,37 @@ void TestStyles::open_list_looks_as_when_styled_from_the_start() {
     }
     QVERIFY(!lazy.styleSheet().isEmpty());
     QCOMPARE(shown[0], shown[1]);
+}
+
+void TestStyles::label_ground_is_its_rounded_box_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("progress line") << QSize(656, 40) << 1.0;
+    QTest::newRow("progress line, ratio 2") << QSize(656, 40) << 2.0;
+    QTest::newRow("date, ratio 1.5") << QSize(424, 64) << 1.5;
+    QTest::newRow("ratio 1.5, ending inside a device pixel") << QSize(425, 65) << 1.5;
+}
+
+// A label without text paints its rounded box (radius 10) in its colour, smoothed at the
+// corners, and nothing else.
+void TestStyles::label_ground_is_its_rounded_box() {
+    QFETCH(QSize, size);
+    QFETCH(double, ratio);
+    const QColor brown(133, 106, 86);
+    ui::RoundedLabel label(18);
+    label.set_background(brown);
+    label.resize(size);
+    QImage expected(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    expected.setDevicePixelRatio(ratio);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brown);
+        painter.drawRoundedRect(QRectF(QPointF(), size), 10, 10);
+    }
+    QCOMPARE(painted(label, ratio), expected);
 }
 
 void TestStyles::caption_shadow_on_a_dense_screen_is_the_logical_one_enlarged_data() {
