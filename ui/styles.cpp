@@ -1,6 +1,5 @@
 // The look of the window's buttons, labels and player selector: gradients, rounding, text shadow.
 #include <QAbstractItemView>
-#include <QCache>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,10 +8,11 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
-#include <vector>
 
 #include "controls.h"
 #include "keyboard_cursor.h"
+#include "rounded_ground.h"
+#include "shadowed_text.h"
 
 namespace plumbrix::ui {
 
@@ -30,92 +30,6 @@ const char* const kHoverGround = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5
 const char* const kPressedGround = "qradialgradient(cx:0.5, cy:1, radius:1, fx:0.5, fy:1, "
                                    "stop:0 rgb(0,64,128), stop:1 rgb(0,0,64))";
 const QColor kDisabledCaption(235, 235, 235);
-
-// One box-blur pass of the given radius along rows (horizontal) or columns of a premultiplied
-// image; two passes each way come close to a Gaussian.
-void box_blur(QImage& image, int radius, bool horizontal) {
-    const int w = image.width();
-    const int h = image.height();
-    const int lines = horizontal ? h : w;
-    const int length = horizontal ? w : h;
-    const int window = 2 * radius + 1;
-    auto* const pixels = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype row = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    // Pixel i of line l is at base + i * step.
-    const qsizetype step = horizontal ? 1 : row;
-    std::vector<QRgb> line(length);
-    for (int l = 0; l < lines; ++l) {
-        QRgb* const base = pixels + (horizontal ? l * row : l);
-        for (int i = 0; i < length; ++i)
-            line[i] = base[i * step];
-        int sum[4] = {0, 0, 0, 0};
-        auto add = [&](int i, int sign) {
-            if (i < 0 || i >= length)
-                return;
-            const QRgb c = line[i];
-            sum[0] += sign * qAlpha(c);
-            sum[1] += sign * qRed(c);
-            sum[2] += sign * qGreen(c);
-            sum[3] += sign * qBlue(c);
-        };
-        for (int i = -radius; i < radius; ++i)
-            add(i, 1);
-        for (int i = 0; i < length; ++i) {
-            add(i + radius, 1);
-            base[i * step] =
-                qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
-            add(i - radius, -1);
-        }
-    }
-}
-
-// The blurred dark copy of `text` for draw_shadowed_text. Blurring costs far more than a frame
-// may, and captions rarely change, so the shadows are kept, keyed by everything that shapes them.
-const QImage& text_shadow(const QFont& font, QSize size, int flags, const QString& text, int blur) {
-    static QCache<QString, QImage> cache(64);
-    const QString key = QStringLiteral("%1|%2x%3|%4|%5|")
-                            .arg(font.key())
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(flags)
-                            .arg(blur) +
-                        text;
-    if (const QImage* cached = cache.object(key))
-        return *cached;
-    const int margin = 2 * blur + 1;
-    auto* shadow =
-        new QImage(size + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
-    shadow->fill(Qt::transparent);
-    {
-        QPainter p(shadow);
-        p.setFont(font);
-        p.setPen(QColor(0, 0, 0, 220));
-        p.drawText(QRect(QPoint(margin, margin), size), flags, text);
-    }
-    const int pass_radius = std::max(1, blur / 2);
-    for (int pass = 0; pass < 2; ++pass) {
-        box_blur(*shadow, pass_radius, true);
-        box_blur(*shadow, pass_radius, false);
-    }
-    cache.insert(key, shadow);
-    return *shadow;
-}
-
-// Draws `text` in `colour` over a soft dark copy of itself moved by `offset` and blurred by
-// about `blur` pixels, so light text stays readable on a light or busy ground.
-void draw_shadowed_text(QPainter& painter, const QRect& rect, int flags, const QString& text,
-                        const QColor& colour, QPoint offset, int blur) {
-    if (text.isEmpty())
-        return;
-    const int margin = 2 * blur + 1;
-    // Only the text's own box is blurred, not the whole control: a wide selector shows a short
-    // name.
-    const QRect ink = QFontMetrics(painter.font()).boundingRect(rect, flags, text);
-    painter.drawImage(ink.topLeft() + offset - QPoint(margin, margin),
-                      text_shadow(painter.font(), ink.size(), flags, text, blur));
-    painter.setPen(colour);
-    painter.drawText(rect, flags, text);
-}
 
 // The grounds as brushes, spread over the control's box as the style sheet gradients above are.
 QBrush linear_ground(const QColor& top, const QColor& bottom) {
@@ -162,11 +76,29 @@ void paint_ground(QPainter& painter, const QRect& rect, Ground ground) {
         radial_ground(QColor(0, 64, 128), QColor(0, 0, 64)),
         linear_ground(QColor(150, 150, 150), QColor(190, 180, 172)),
     };
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(rounded_outline(rect, 12), Qt::IntersectClip);
-    painter.fillRect(rect, brushes[static_cast<int>(ground)]);
-    painter.restore();
+    const QBrush& brush = brushes[static_cast<int>(ground)];
+    const auto paint = [&rect, &brush](QPainter& p) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipPath(rounded_outline(rect, 12), Qt::IntersectClip);
+        p.fillRect(rect, brush);
+        p.restore();
+    };
+    // The radial grounds show while the mouse is over a control or presses it, one control at a
+    // time: drawn whole. The straight ones vary only from top to bottom, so a corner kept for one
+    // size serves every control of that size.
+    if (ground == Ground::Hover || ground == Ground::Pressed) {
+        paint(painter);
+        return;
+    }
+    RoundedGround rounded;
+    rounded.box = QRectF(rect);
+    rounded.radius = 12;
+    rounded.fill_rect = rect;
+    rounded.brush = brush;
+    rounded.kind = static_cast<quint64>(ground);
+    rounded.paint = paint;
+    paint_rounded_ground(painter, rounded);
 }
 
 // The selector's style sheet: its own look until the list first opens (see below), and the look
@@ -312,9 +244,21 @@ QFont RoundedLabel::fitted_font() const {
 void RoundedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(background_);
-    painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    RoundedGround ground;
+    ground.box = QRectF(rect());
+    ground.radius = 10;
+    ground.fill_rect = rect();
+    ground.brush = background_;
+    ground.kind = quint64{1} << 32 | background_.rgba(); // apart from the buttons' kinds
+    ground.paint = [this](QPainter& p) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(background_);
+        p.drawRoundedRect(QRectF(rect()), 10, 10);
+        p.restore();
+    };
+    paint_rounded_ground(painter, ground);
     int flags = static_cast<int>(alignment());
     if (wordWrap())
         flags |= Qt::TextWordWrap;

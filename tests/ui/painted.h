@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-// What `widget` paints, on transparent ground (no window background).
-inline QImage painted(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+// What `widget` paints, on transparent ground (no window background), on a device of pixel ratio
+// `ratio`.
+inline QImage painted(QWidget& widget, double ratio = 1.0) {
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     widget.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     return image;
