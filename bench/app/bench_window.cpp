@@ -104,6 +104,22 @@ void BM_WholeWindowPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeWindowPaint)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
 
+// The yardstick of the whole-window paint: the same picture filled with one colour, every pixel
+// written once, which is the least any paint of the whole window costs. Painting is bound by
+// writing memory, and on a shared machine the speed of memory swings from run to run; the ratio
+// of the two, run side by side, swings far less than either.
+void BM_PlainFill(benchmark::State& state) {
+    show_at(state);
+    const PuzzleGameForm& form = *g_form;
+    QImage picture(form.size() * form.devicePixelRatioF(), QImage::Format_RGB32);
+    const QColor ground = form.palette().color(QPalette::Window);
+    for (auto _ : state) {
+        picture.fill(ground);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_PlainFill)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
