@@ -41,7 +41,7 @@ bool DataFileLock::lock(QString* error) {
     if (error) {
         switch (lock_.error()) {
         case QLockFile::LockFailedError:
-            *error = QStringLiteral("The file is being saved by another running copy of the game.");
+            *error = busy_message();
             break;
         case QLockFile::PermissionError:
             *error = QStringLiteral("Permission denied");

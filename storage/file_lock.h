@@ -19,6 +19,11 @@ class DataFileLock {
 
     static QString lock_path(const QString& path) { return path + QStringLiteral(".lock"); }
 
+    // The message of a lock still held by another copy when the wait ran out.
+    static QString busy_message() {
+        return QStringLiteral("The file is being saved by another running copy of the game.");
+    }
+
   private:
     QString lock_path_;
     QLockFile lock_;

@@ -11,16 +11,12 @@
 #include <cstdlib>
 #include <sys/resource.h>
 
+#include "storage/file_lock.h"
 #include "storage/solutions_file.h"
 #include "stress_states.h"
 
 using namespace plumbrix;
 using namespace plumbrix::stress;
-
-namespace {
-const QString kLockBusy =
-    QStringLiteral("The file is being saved by another running copy of the game.");
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4 && argc != 5) {
@@ -45,7 +41,7 @@ int main(int argc, char** argv) {
         SaveResult result = save_solution(path, stress_state(k), kStressDate);
         // Copies that keep saving may hold the lock past one save's wait on a slow, loaded
         // machine (sanitizers); the game then says so and the player saves again, as here.
-        for (int again = 0; again < 3 && result.message == kLockBusy; ++again)
+        for (int again = 0; again < 3 && result.message == DataFileLock::busy_message(); ++again)
             result = save_solution(path, stress_state(k), kStressDate);
         if (result.outcome != SaveResult::Outcome::Saved) {
             std::fprintf(stderr, "%s\n", result.message.toUtf8().constData());
