@@ -56,6 +56,11 @@ void paint_piece_parts(QPainter& painter, QPoint origin, int p, const PieceLook&
 // Preconditions: p 1..13, scale > 0.
 QImage render_piece(int p, const PieceLook& look, double scale = 1.0);
 
+// Where the centre of the piece's disc lies in its box (game pixels, pixel i spanning i..i+1)
+// once turned about its pivot and mirrored as `look` says: (100, 100) unless the pivot lies off
+// the box's centre.
+QPointF piece_centre(const PieceLook& look);
+
 // Whether piece p, shown as `look`, covers the point `at` of its box (game pixels, pixel i
 // spanning i..i+1): its disc, ring and spikes, and the marked outline when it has one. The rest of
 // the box is not part of the piece. Precondition: p 1..13.

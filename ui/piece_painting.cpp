@@ -121,6 +121,10 @@ void paint_piece(QPainter& painter, int p, const PieceLook& look) {
     paint_piece_marks(painter, look);
 }
 
+QPointF piece_centre(const PieceLook& look) {
+    return turned(QTransform(), look).map(QPointF(0, 0));
+}
+
 bool piece_covers(int p, const PieceLook& look, QPointF at) {
     if (look.marked) {
         const QPointF from_centre = at - QPointF(piece_half_size, piece_half_size);

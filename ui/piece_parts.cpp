@@ -5,7 +5,6 @@
 #include <cmath>
 #include <compare>
 #include <map>
-#include <numbers>
 
 #include "model/geometry.h"
 #include "model/spikes.h"
@@ -16,8 +15,6 @@ namespace plumbrix::ui {
 
 namespace {
 
-// Pixel i's centre lies at i + 0.5 in the painter's coordinates.
-constexpr double kPixelCentre = 0.5;
 // A part is drawn about a centre lying this finely within its pixel.
 constexpr int kSteps = 256;
 // The disc's key in place of a direction.
@@ -82,20 +79,15 @@ void paint_piece_parts(QPainter& painter, QPoint origin, int p, const PieceLook&
                        double scale) {
     const int side = static_cast<int>(std::lround(piece_size * scale));
     const double s = side / double(piece_size);
-    // A turn about a pivot off the box's centre moves the disc's centre by (I - R)(pivot -
-    // centre); Qt's rotation turns clockwise on screen, as the piece's angle counts.
+    // A turn about a pivot off the box's centre moves the disc's centre; counted from the box's
+    // centre, so that an unmoved disc lies exactly at side / 2.
     const int angle = within_turn(look.angle);
-    const double d = kPixelCentre - look.pivot_offset; // pivot - centre on both axes, game pixels
-    double dx = 0;
-    double dy = 0;
-    if (angle != 0 && d != 0) {
-        const double a = angle * std::numbers::pi / 180.0;
-        dx = d - (std::cos(a) * d - std::sin(a) * d);
-        dy = d - (std::sin(a) * d + std::cos(a) * d);
-    }
-    if (look.flipped)
-        dx = -dx; // the mirror maps the box onto itself, left to right
-    const QPointF centre = QPointF(origin) + QPointF(side / 2.0 + s * dx, side / 2.0 + s * dy);
+    const QPointF moved = piece_centre(look) - QPointF(piece_half_size, piece_half_size);
+    // Counted in steps of a part's placing, so that a rounding error of the turn cannot put the
+    // centre into the pixel before.
+    const QPointF exact = QPointF(origin) + QPointF(side / 2.0, side / 2.0) + s * moved;
+    const QPointF centre(std::round(exact.x() * kSteps) / kSteps,
+                         std::round(exact.y() * kSteps) / kSteps);
     const QPoint pixel(int(std::floor(centre.x())), int(std::floor(centre.y())));
     const QPointF within = centre - QPointF(pixel);
     const auto put = [&](const Part& part) { painter.drawImage(pixel + part.offset, part.image); };
