@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -30,15 +31,20 @@ class DialogMessageSink : public MessageSink {
 class RecordingMessageSink : public MessageSink {
   public:
     void show_message_centered(const QString& text, MessageKind kind, QWidget*) override {
+        if (on_message)
+            on_message(text);
         messages.push_back(text);
         kinds.push_back(kind);
     }
     void show_message(const QString& text) override {
+        if (on_message)
+            on_message(text);
         messages.push_back(text);
         kinds.push_back(MessageKind::Information);
     }
     QStringList messages;
     QList<MessageKind> kinds;
+    std::function<void(const QString&)> on_message; // called as each message would show
 };
 
 } // namespace plumbrix

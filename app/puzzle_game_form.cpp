@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -198,6 +199,7 @@ void PuzzleGameForm::FormCreate() {
     players = std::make_unique<PlayersList>(players_file_path);
     remove_stale_temporary_files(data_folder); // left by saves that were killed midway
     future_stamped_copies_.clear();
+    failed_copies_.clear();
 
     // A new players file (the default player and no names) and a new solutions file (no
     // records): lost in a crash, either reads the same as a missing or empty one, so they are not
@@ -214,13 +216,6 @@ void PuzzleGameForm::FormCreate() {
                             error);
 
     load_players_list();
-    if (!future_stamped_copies_.isEmpty())
-        show_message_centered(
-            QStringLiteral("These copies in the working folder are dated in the future, so they "
-                           "were not used:\r\n") +
-                future_stamped_copies_.join(QStringLiteral("\r\n")),
-            MessageKind::Information);
-    future_stamped_copies_.clear();
 
     state = BoardState{};
     solution_date.clear();
@@ -392,9 +387,35 @@ void PuzzleGameForm::show_message(const QString& text) {
 }
 
 void PuzzleGameForm::refresh_data_file(const QString& file_name, DataFileKind kind) {
-    if (copy_file_if_newer(default_files_folder + file_name, data_folder + file_name, kind) ==
-        RefreshOutcome::FutureStamp)
-        future_stamped_copies_.append(default_files_folder + file_name);
+    const QString source = default_files_folder + file_name;
+    QString error;
+    switch (copy_file_if_newer(source, data_folder + file_name, kind, &error)) {
+    case RefreshOutcome::FutureStamp:
+        future_stamped_copies_.append(source);
+        break;
+    case RefreshOutcome::Failed:
+        failed_copies_.append(QFileInfo(source).absoluteFilePath() + QStringLiteral(": ") + error);
+        break;
+    default:
+        break;
+    }
+}
+
+void PuzzleGameForm::report_unused_copies() {
+    if (!future_stamped_copies_.isEmpty())
+        show_message_centered(
+            QStringLiteral("These copies in the working folder are dated in the future, so they "
+                           "were not used:\r\n") +
+                future_stamped_copies_.join(QStringLiteral("\r\n")),
+            MessageKind::Information);
+    if (!failed_copies_.isEmpty())
+        show_message_centered(
+            QStringLiteral("These newer copies in the working folder could not be used, so the "
+                           "data folder keeps its own files:\r\n") +
+                failed_copies_.join(QStringLiteral("\r\n")),
+            MessageKind::Error);
+    future_stamped_copies_.clear();
+    failed_copies_.clear();
 }
 
 void PuzzleGameForm::report_file_problem(const QString& what, const QString& path,

@@ -124,8 +124,10 @@ class PuzzleGameForm : public QMainWindow {
     void check_board(int p, int s);
     void check_spike_collision(const SpikeContact& contact); // marks every collision found
     void hide_collision_rings();
-    void save_solution();
-    void normalize_orientation();
+    // Both add what the player is to be told to `messages`, for the caller to show once all is
+    // written.
+    void save_solution(QStringList* messages);
+    void normalize_orientation(QStringList* messages);
 
     // --- players (puzzle_game_form_players.cpp) ------------------------------------------------
     void load_players_list();
@@ -225,7 +227,8 @@ class PuzzleGameForm : public QMainWindow {
     // Back to the normal game's board; the challenge's board is kept for coming back.
     void LeaveChallengeButtonClick();
     void restart_challenge(); // New game inside a challenge: the given pieces and nothing else
-    void challenge_solved();  // records the solved challenge for the player and says so
+    // Records the solved challenge for the player and adds what to tell to `messages`.
+    void challenge_solved(QStringList* messages);
     int challenge_number() const { return challenge_number_; } // 0 in the normal game
     bool is_given(int p) const { return challenge_number_ != 0 && is_piece(p) && given_[p]; }
     // `s` unless a given piece lies there (a dropped piece may not take its place): 0 then.
@@ -311,6 +314,7 @@ class PuzzleGameForm : public QMainWindow {
     std::optional<QString> selected_player_refusal() const; // why the player has no file
     void sync_player_selector();                            // entries as the players file lists
     void refresh_data_file(const QString& file_name, DataFileKind kind);
+    void report_unused_copies(); // tells of the copies the refreshes since the last report skipped
     void show_slideshow_look(bool with_date); // controls as they stand while a slideshow runs
     void run_slideshow();                     // the title pause is over: records follow
     void end_slideshow();
@@ -326,6 +330,7 @@ class PuzzleGameForm : public QMainWindow {
     bool shown_once_ = false;
     bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
     QStringList future_stamped_copies_;      // working-folder copies the refresh did not trust
+    QStringList failed_copies_; // newer working-folder copies that could not be written, with why
     // The solutions file as the slideshow last read it into solution_lines: read again only when
     // its path, size or time changed.
     QString slideshow_file_path_;

@@ -59,7 +59,14 @@ void PuzzleGameForm::ChallengesButtonClick() {
         ShowSavedSolutionsButtonClick(); // ends it: a challenge will take the board
 
     const ChallengeSeries& series = challenge_series();
-    const std::set<int> solved = solved_challenges();
+    std::set<int> solved;
+    if (const QString path = challenge_file_path(); !path.isEmpty()) {
+        // Counts of none solved would hide a file that holds the player's challenges.
+        SolvedChallenges read = read_solved_challenges(path);
+        if (!read.ok)
+            report_file_problem(QStringLiteral("read the solved challenges"), path, read.error);
+        solved = std::move(read.numbers);
+    }
     ui::ChallengeOverview overview;
     overview.player = selected_player_name();
     overview.series_size = series.size();
@@ -208,19 +215,19 @@ void PuzzleGameForm::show_challenge_controls() {
                                 .arg(solved ? QStringLiteral(" \u00b7 solved") : QString()));
 }
 
-void PuzzleGameForm::challenge_solved() {
+void PuzzleGameForm::challenge_solved(QStringList* messages) {
     if (challenge_number_ == 0 || state.slideshow_running)
         return;
     const QString path = challenge_file_path();
     if (path.isEmpty()) {
-        show_message(QStringLiteral("Unable to record the challenge:\r\n") +
-                     selected_player_refusal().value_or(QString()));
+        messages->append(QStringLiteral("Unable to record the challenge:\r\n") +
+                         selected_player_refusal().value_or(QString()));
         return;
     }
     const SolvedChallenges result = record_solved_challenge(path, challenge_number_);
     if (!result.ok) {
-        show_message(QStringLiteral("Unable to record the challenge in ") + path +
-                     QStringLiteral(":\r\n") + result.error);
+        messages->append(QStringLiteral("Unable to record the challenge in ") + path +
+                         QStringLiteral(":\r\n") + result.error);
         return;
     }
     // The congratulation stands where the normal game's does, in place of its text, so the

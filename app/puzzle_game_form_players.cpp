@@ -84,6 +84,7 @@ void PuzzleGameForm::load_players_list() {
     const int entry = players->selected_entry();
     PlayerSelectComboBox->setCurrentIndex(entry);
     select_solutions_file(entry);
+    report_unused_copies();
     report_if_solutions_file_missing();
 }
 

@@ -202,9 +202,10 @@ void PuzzleGameForm::FixButtonClick() {
     }
     // The refresh follows the start-up rule: only a newer, sound copy replaces the file, under the
     // file's lock, and the old content is kept in backups/.
-    if (QFile::exists(solutions_file_path))
-        copy_file_if_newer(default_files_folder + solutions_file_name, solutions_file_path,
-                           DataFileKind::Solutions);
+    if (QFile::exists(solutions_file_path)) {
+        refresh_data_file(solutions_file_name, DataFileKind::Solutions);
+        report_unused_copies();
+    }
     solution_lines.clear();
     repair_lines.clear();
     if (!QFile::exists(solutions_file_path)) {

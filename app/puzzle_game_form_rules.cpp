@@ -50,8 +50,13 @@ void PuzzleGameForm::check_board(int p, int s) {
     OutputLabel->setText(QStringLiteral("Congratulations. You have solved the puzzle."));
     OutputLabel->show();
     DateLabel->show();
-    save_solution();
-    challenge_solved();
+    // Everything a solve writes is on the disk before the first message box shows: a player who
+    // closes the session, or a crash, while a box waits loses nothing.
+    QStringList messages;
+    save_solution(&messages);
+    challenge_solved(&messages);
+    for (const QString& message : messages)
+        show_message(message);
 }
 
 // Each ring is centred on its corner point: 80 px from the slot centre towards the corner. The
@@ -86,7 +91,7 @@ void PuzzleGameForm::hide_collision_rings() {
         ring->hide();
 }
 
-void PuzzleGameForm::normalize_orientation() {
+void PuzzleGameForm::normalize_orientation(QStringList* messages) {
     const NormalizeReport report = plumbrix::normalize_orientation(state);
     if (report.exchanged_12_13) {
         for (int p : {12, 13}) {
@@ -95,16 +100,16 @@ void PuzzleGameForm::normalize_orientation() {
         }
     }
     for (const std::string& message : report.messages)
-        show_message(QString::fromStdString(message));
+        messages->append(QString::fromStdString(message));
 }
 
-void PuzzleGameForm::save_solution() {
+void PuzzleGameForm::save_solution(QStringList* messages) {
     if (state.slideshow_running)
         return;
-    normalize_orientation();
+    normalize_orientation(messages);
     if (solutions_file_path.isEmpty()) { // a refused name from a hand-edited players file
-        show_message(QStringLiteral("Unable to save the solution:\r\n") +
-                     selected_player_refusal().value_or(QString()));
+        messages->append(QStringLiteral("Unable to save the solution:\r\n") +
+                         selected_player_refusal().value_or(QString()));
         return;
     }
     SaveResult result =
@@ -115,7 +120,7 @@ void PuzzleGameForm::save_solution() {
         refresh_progress_from(solution_lines);
     else
         refresh_progress();
-    show_message(result.message);
+    messages->append(result.message);
 }
 
 } // namespace plumbrix

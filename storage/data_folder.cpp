@@ -179,7 +179,7 @@ bool back_up_data_file(const QString& path, QString* error) {
 }
 
 RefreshOutcome copy_file_if_newer(const QString& source, const QString& destination,
-                                  DataFileKind kind) {
+                                  DataFileKind kind, QString* failure) {
     const QFileInfo source_info(source);
     if (!source_info.exists() && !source_info.isSymLink())
         return RefreshOutcome::Unchanged;
@@ -197,9 +197,14 @@ RefreshOutcome copy_file_if_newer(const QString& source, const QString& destinat
     if (!read_file_bytes(source, &bytes, &error) || !reads_as(kind, bytes, destination))
         return RefreshOutcome::NotOfItsKind;
 
+    const auto failed = [&] {
+        if (failure)
+            *failure = error;
+        return RefreshOutcome::Failed;
+    };
     DataFileLock lock(destination);
     if (!lock.lock(&error))
-        return RefreshOutcome::Failed;
+        return failed();
     // A running copy may have saved into the file since it was looked at: the copy must still be
     // newer than the file as it is now.
     const QFileInfo now(destination);
@@ -207,7 +212,7 @@ RefreshOutcome copy_file_if_newer(const QString& source, const QString& destinat
         return RefreshOutcome::Unchanged;
     if (!back_up_data_file(destination, &error) ||
         !write_bytes_atomically(destination, bytes, &error))
-        return RefreshOutcome::Failed;
+        return failed();
     return RefreshOutcome::Copied;
 }
 

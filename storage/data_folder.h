@@ -51,9 +51,9 @@ bool back_up_data_file(const QString& path, QString* error);
 // players a decimal number on line 1, then non-empty names without control characters. A source
 // stamped more than 2 s after now is skipped. The destination's lock is held while its old content
 // is backed up and the copy written; the copy carries the time of copying. Nothing changes unless
-// the outcome is Copied.
+// the outcome is Copied. On Failed, `error` (when given) says why.
 RefreshOutcome copy_file_if_newer(const QString& source, const QString& destination,
-                                  DataFileKind kind);
+                                  DataFileKind kind, QString* error = nullptr);
 
 // Removes temporary files that an interrupted write left in `folder`, its backups and challenges
 // folders, untouched for a minute or more: names of a data file or backup followed by "." and six

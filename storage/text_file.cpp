@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace plumbrix {
 
@@ -181,6 +182,17 @@ bool create_file_unless_present(const QString& path, const QByteArray& bytes, QS
         *error = file.errorString();
     file.remove();
     return false;
+}
+
+QString non_regular_file_kind(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    return S_ISDIR(st.st_mode)    ? QStringLiteral("a folder")
+           : S_ISFIFO(st.st_mode) ? QStringLiteral("a FIFO")
+           : S_ISLNK(st.st_mode)  ? QStringLiteral("a symbolic link")
+           : S_ISSOCK(st.st_mode) ? QStringLiteral("a socket")
+                                  : QStringLiteral("a device");
 }
 
 bool write_lines(const QString& path, const QStringList& lines, QString* error) {

@@ -63,6 +63,11 @@ bool write_bytes_atomically(const QString& path, const QByteArray& bytes, QStrin
 // empty list). On failure returns false and sets `error`; a file cut short is removed.
 bool create_file_unless_present(const QString& path, const QByteArray& bytes, QString* error);
 
+// What stands at `path` when it is there but no regular file: "a folder", "a FIFO", "a symbolic
+// link", "a socket" or "a device". Empty when nothing is there or a regular file is. Writers that
+// replace a file refuse these: a rename would put a file in place of a link or a device.
+QString non_regular_file_kind(const QString& path);
+
 // Writes every line followed by CR LF through a temporary file that is renamed over `path`, so a
 // crash or a full disk leaves the old file whole. On failure returns false and sets `error`.
 bool write_lines(const QString& path, const QStringList& lines, QString* error);

@@ -2,24 +2,24 @@
 #include "board_export.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 #include "board_picture.h"
+#include "storage/text_file.h"
 #include "svg_picture.h"
 
 namespace plumbrix::ui {
 
 namespace {
 
-// Written whole through a temporary file, so a failed export leaves no half picture behind.
+// Written whole through a temporary file, so a failed export leaves no half picture behind, and
+// only over a regular file: a FIFO or a device would be replaced by a file or hang the game.
 bool save_bytes(const QByteArray& bytes, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (const QString kind = non_regular_file_kind(path); !kind.isEmpty()) {
         if (error)
-            *error = file.errorString();
+            *error = QStringLiteral("%1 is %2, not a regular file.").arg(path, kind);
         return false;
     }
-    return true;
+    return write_bytes_atomically(path, bytes, error);
 }
 
 } // namespace

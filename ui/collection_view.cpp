@@ -125,6 +125,12 @@ bool CollectionView::export_picture(const QModelIndex& index, PictureFormat form
                                         : export_board_svg(record->solution, ring, path, error);
 }
 
+QString CollectionView::picture_path(const QString& chosen, PictureFormat format) {
+    const QString suffix =
+        format == PictureFormat::Png ? QStringLiteral(".png") : QStringLiteral(".svg");
+    return chosen.endsWith(suffix, Qt::CaseInsensitive) ? chosen : chosen + suffix;
+}
+
 void CollectionView::show_context_menu(QListView* view, const QPoint& at) {
     const QModelIndex index = view->indexAt(at);
     const auto* model = static_cast<const CollectionModel*>(index.model());
@@ -142,9 +148,10 @@ void CollectionView::show_context_menu(QListView* view, const QPoint& at) {
     if (chosen != png && chosen != svg)
         return;
     const PictureFormat format = chosen == png ? PictureFormat::Png : PictureFormat::Svg;
-    const QString path = ask_export_path ? ask_export_path(format) : QString();
-    if (path.isEmpty())
+    const QString chosen_path = ask_export_path ? ask_export_path(format) : QString();
+    if (chosen_path.isEmpty())
         return;
+    const QString path = picture_path(chosen_path, format);
     QString error;
     if (!export_picture(index, format, path, &error))
         QMessageBox::warning(

@@ -42,6 +42,10 @@ class CollectionView : public QDialog {
 
     // Asks where to save an export; the default opens a file dialog. Empty: cancelled.
     std::function<QString(PictureFormat)> ask_export_path;
+    // The file an export chosen as `chosen` writes: the name as it is when it ends in the format's
+    // suffix (any case), else with the suffix added, so a picture never lands under another
+    // format's name.
+    static QString picture_path(const QString& chosen, PictureFormat format);
 
   signals:
     // A thumbnail was clicked (or chosen with Enter): the record's number and fields. The window

@@ -1,5 +1,6 @@
 // Tests of challenges in the window: locked given pieces, a challenge solved by mouse, and
 // leaving a challenge for the normal game and coming back.
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -54,6 +55,8 @@ class TestChallenges : public QObject {
     void givensCannotBeMovedByMouseOrKeys();
     void challengeSolvedByMouseIsRecordedAndCounted();
     void leavingAndComingBackKeepsBothBoards();
+    void unreadableChallengesFileIsReported_data();
+    void unreadableChallengesFileIsReported();
 };
 
 // The given pieces lie in their slots, drawn locked, and no press, drag, rim turn, drop onto
@@ -150,13 +153,21 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     QVERIFY(form.LeaveChallengeButton->isVisible());
     const Challenge c = series.challenge(1);
 
+    // Everything the solve records is written before its message shows.
+    const QString file = challenge_file_path(fixture.data_folder(), "Player.txt");
+    QStringList recorded_when_told;
+    fixture.messages.on_message = [&](const QString&) {
+        recorded_when_told = file_lines(file) + file_lines(fixture.data_folder() + "Player.txt");
+    };
     solve_by_mouse(form, c);
+    fixture.messages.on_message = nullptr;
+    QCOMPARE(recorded_when_told.size(), 2);
+    QCOMPARE(recorded_when_told.first(), QStringLiteral("1"));
     QCOMPARE(form.OutputLabel->text(),
              QStringLiteral("Congratulations. You have solved challenge 1."));
     QCOMPARE(form.ChallengeLabel->text(),
              QStringLiteral("Challenge 1 \u00b7 level 1 \u00b7 solved"));
     QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
-    const QString file = challenge_file_path(fixture.data_folder(), "Player.txt");
     QCOMPARE(file_lines(file), QStringList({"1"}));
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
 
@@ -237,6 +248,37 @@ void TestChallenges::leavingAndComingBackKeepsBothBoards() {
     }
     QCOMPARE(steps, 3); // piece 1 laid and turned, piece 2 laid
     QCOMPARE(layout_of(form.state).slot_content, PerSlot<int>{});
+}
+
+void TestChallenges::unreadableChallengesFileIsReported_data() {
+    QTest::addColumn<QByteArray>("content"); // empty: a folder in the file's place
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << QByteArray() << QString();
+    QTest::newRow("UTF-16") << QByteArray("\xff\xfe"
+                                          "1\0\r\0\n\0",
+                                          8)
+                            << "UTF-16";
+    QTest::newRow("too large") << QByteArray(17 * 1024 * 1024, '\n') << "16 MiB";
+}
+
+// The challenges window says why it cannot read the player's solved challenges instead of
+// counting none solved.
+void TestChallenges::unreadableChallengesFileIsReported() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    GameFixture fixture;
+    const QString file = challenge_file_path(fixture.data_folder(), "Player.txt");
+    QVERIFY(QDir().mkpath(fixture.data_folder() + "challenges"));
+    if (content.isEmpty())
+        QVERIFY(QDir().mkdir(file));
+    else
+        write_file(file, content);
+    fixture.messages.messages.clear();
+    fixture.form().ChallengesButton->click();
+    QCOMPARE(fixture.messages.messages.size(), 1);
+    QVERIFY2(fixture.messages.messages[0].contains(file) &&
+                 fixture.messages.messages[0].contains(reason),
+             qPrintable(fixture.messages.messages[0]));
 }
 
 QTEST_MAIN(TestChallenges)

@@ -21,6 +21,7 @@ class TestStartupPlayers : public QObject {
     void refusedNames_data();
     void refusedNames();
     void startUpRefreshKeepsTheCollection();
+    void refreshThatCannotKeepABackupSaysSo();
     void startUpRemovesStaleTemporaryFiles();
     void playersFileWriteFailureKeepsSelectorInStep();
     void nameListedTwiceIsListedOnce();
@@ -227,6 +228,33 @@ void TestStartupPlayers::startUpRefreshKeepsTheCollection() {
     QVERIFY2(fixture.messages.messages[0].contains("dated in the future") &&
                  fixture.messages.messages[0].contains("puzzle_game_players.txt"),
              qPrintable(fixture.messages.messages[0]));
+}
+
+// A newer copy is used only once the old file is kept in backups/: when that cannot be written,
+// the copy is not used and the game says why, at start-up and before a repair.
+void TestStartupPlayers::refreshThatCannotKeepABackupSaysSo() {
+    GameFixture fixture;
+    const QString file = fixture.data_folder() + "Player.txt";
+    const QByteArray old_collection = (known_record() + "\r\n").toUtf8();
+    write_file(file, old_collection);
+    set_time(file, QDateTime::currentDateTime().addDays(-1));
+    write_file(fixture.data_folder() + "backups", "a file where the folder would be");
+    write_file(fixture.work_folder() + "/Player.txt", old_collection.repeated(2));
+    fixture.messages.messages.clear();
+
+    PuzzleGameForm& form = fixture.restart();
+    QCOMPARE(file_bytes(file), old_collection);
+    QCOMPARE(fixture.messages.messages.size(), 1);
+    QVERIFY2(fixture.messages.messages[0].contains("could not be used") &&
+                 fixture.messages.messages[0].contains(fixture.work_folder() + "/Player.txt"),
+             qPrintable(fixture.messages.messages[0]));
+
+    fixture.messages.messages.clear();
+    form.FixButton->click();
+    QVERIFY2(!fixture.messages.messages.isEmpty() &&
+                 fixture.messages.messages[0].contains("could not be used"),
+             qPrintable(fixture.messages.messages.join('|')));
+    QCOMPARE(file_bytes(file), old_collection);
 }
 
 void TestStartupPlayers::startUpRemovesStaleTemporaryFiles() {

@@ -11,6 +11,9 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "model/geometry.h"
 #include "model/record_loader.h"
@@ -75,6 +78,7 @@ class TestCollection : public QObject {
     void class_view_agrees_with_the_statistics();
     void clicking_a_thumbnail_chooses_its_record_and_closes();
     void exported_svg_and_png_show_the_same_board(); // and the record copied
+    void export_name_carries_the_format_suffix();
     void thumbnails_follow_the_pixel_ratio();
 };
 
@@ -221,6 +225,22 @@ void TestCollection::clicking_a_thumbnail_chooses_its_record_and_closes() {
     QVERIFY(!view.isVisible());
 }
 
+// The name chosen for an export always ends in the format's suffix.
+void TestCollection::export_name_carries_the_format_suffix() {
+    using F = ui::CollectionView::PictureFormat;
+    const struct {
+        const char* chosen;
+        F format;
+        const char* written;
+    } cases[] = {
+        {"/t/board", F::Png, "/t/board.png"},         {"/t/board", F::Svg, "/t/board.svg"},
+        {"/t/board.PNG", F::Png, "/t/board.PNG"},     {"/t/board.png", F::Svg, "/t/board.png.svg"},
+        {"/t/board.svg", F::Png, "/t/board.svg.png"},
+    };
+    for (const auto& c : cases)
+        QCOMPARE(ui::CollectionView::picture_path(c.chosen, c.format), QString(c.written));
+}
+
 void TestCollection::exported_svg_and_png_show_the_same_board() {
     const QString line = collision_record();
     ui::CollectionView view({line});
@@ -236,6 +256,34 @@ void TestCollection::exported_svg_and_png_show_the_same_board() {
     QVERIFY(!view.export_picture(index, ui::CollectionView::PictureFormat::Png,
                                  dir.filePath(QStringLiteral("no/such/folder.png")), &error));
     QVERIFY(!error.isEmpty());
+    // A FIFO is refused at once (writing it would wait for a reader; replacing it would put a
+    // file in its place), as the command line's --out refuses it.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(!view.export_picture(index, ui::CollectionView::PictureFormat::Png, fifo, &error));
+    QVERIFY2(error.contains("a FIFO"), qPrintable(error));
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    // A disk that runs full is named, and the old picture stays whole.
+    const QByteArray old_png = [&] {
+        QFile f(png_path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{1000, before.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved =
+            view.export_picture(index, ui::CollectionView::PictureFormat::Svg, png_path, &error);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+        std::signal(SIGXFSZ, old_handler);
+        QVERIFY(!saved);
+        QVERIFY2(error.contains("File too large"), qPrintable(error));
+    }
+    QFile kept(png_path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), old_png);
 
     const QImage png = QImage(png_path).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(png.size(), QSize(ui::kBoardPictureWidth, ui::kBoardPictureHeight));
