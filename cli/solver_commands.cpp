@@ -47,6 +47,8 @@ int run_solve(const QStringList& args, CommandIo& io) {
     if (output.isEmpty()) {
         for (const QString& record : records)
             io.out << record << '\n';
+        if (!flush_output(io))
+            return kExitUsage;
         summary = &io.err;
     } else {
         if (!write_output(output, records, io))

@@ -41,6 +41,8 @@ class TestCli : public QObject {
     void usage_and_unknown_commands();
     void help_explains_records_and_exit_codes();
     void version_and_unknown_options();
+    void a_failed_output_is_no_success_data();
+    void a_failed_output_is_no_success();
 };
 
 void TestCli::check_reports_every_record() {
@@ -344,6 +346,43 @@ void TestCli::version_and_unknown_options() {
     QCOMPARE(unknown.exit_code, 2);
     QVERIFY2(unknown.err.contains("--help"), qPrintable(unknown.err));
     QCOMPARE(run_tool({"check", "--version"}).exit_code, 2);
+}
+
+void TestCli::a_failed_output_is_no_success_data() {
+    QTest::addColumn<QStringList>("args"); // %1 stands for a file of records
+    QTest::newRow("check") << QStringList{"check", "%1"};
+    QTest::newRow("canonical") << QStringList{"canonical", "%1"};
+    QTest::newRow("repair --out -") << QStringList{"repair", "%1", "--out", "-"};
+    QTest::newRow("repair to fixed.txt") << QStringList{"repair", "%1"};
+    QTest::newRow("stats") << QStringList{"stats", "%1"};
+    QTest::newRow("complete") << QStringList{"complete", "%1"};
+    QTest::newRow("solve") << QStringList{"solve"};
+    QTest::newRow("solve --out") << QStringList{"solve", "--out", "all.txt"};
+    QTest::newRow("challenge N") << QStringList{"challenge", "1"};
+    QTest::newRow("challenge --check") << QStringList{"challenge", "--check", "%1"};
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("--version") << QStringList{"--version"};
+    QTest::newRow("command --help") << QStringList{"check", "--help"};
+}
+
+// Standard output on a full disk: whatever was not written whole is a failure, named on the error
+// stream, and no success message follows it.
+void TestCli::a_failed_output_is_no_success() {
+    QFETCH(QStringList, args);
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("this system has no /dev/full");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(path, lines_bytes({solution_record(solved(), "challenge 1, level 1"),
+                                           record(solved_with_12_13_exchanged())})));
+    args.replaceInStrings("%1", path);
+    const Run run = run_tool(args, dir.path(), "/dev/full");
+    QCOMPARE(run.exit_code, 2);
+    QCOMPARE(run.err.count("No space left on device"), 1);
+    QVERIFY2(run.err.contains("plumbrix-solutions: cannot write standard output: "),
+             qPrintable(run.err));
+    QVERIFY(!run.err.contains("Saved solutions fixed."));
+    QVERIFY(!run.err.contains("up to the board's symmetries"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
