@@ -9,6 +9,11 @@
 
 namespace plumbrix::cli {
 
+void report_invalid_record(CommandIo& io, const QString& file, qsizetype index,
+                           const QString& problem) {
+    report_error(io, QStringLiteral("%1: Record #%2 %3.").arg(file).arg(index + 1).arg(problem));
+}
+
 bool flush_output(CommandIo& io) {
     io.out.flush();
     if (io.out.status() == QTextStream::Ok)
@@ -82,8 +87,7 @@ std::optional<QString> read_first_record_argument(const QStringList& args, const
             if (field.isEmpty())
                 field = QStringLiteral("0");
         if (const std::optional<QString> problem = record_problem(fields)) {
-            report_error(
-                io, QStringLiteral("%1: Record #%2 %3.").arg(args.at(0)).arg(i + 1).arg(*problem));
+            report_invalid_record(io, args.at(0), i, *problem);
             return std::nullopt;
         }
         return line;

@@ -33,6 +33,10 @@ struct Command {
 // "plumbrix-solutions: " followed by `text`, on the error stream.
 void report_error(CommandIo& io, const QString& text);
 
+// "FILE: Record #N <problem>." on the error stream, for the record on line `index` + 1 of `file`.
+void report_invalid_record(CommandIo& io, const QString& file, qsizetype index,
+                           const QString& problem);
+
 // Sends what `io.out` holds on to its device. False when anything written to `io.out` so far did
 // not arrive whole; the first such failure is reported with its reason. A command calls it before
 // it reports success elsewhere, and the program calls it once more before it exits.

@@ -73,8 +73,7 @@ int run_stats(const QStringList& args, CommandIo& io) {
             continue;
         const QStringList fields = record_fields(line);
         if (const std::optional<QString> problem = record_problem(fields)) {
-            report_error(
-                io, QStringLiteral("%1: Record #%2 %3.").arg(args.at(0)).arg(i + 1).arg(*problem));
+            report_invalid_record(io, args.at(0), i, *problem);
             ++invalid;
             continue;
         }

@@ -86,8 +86,11 @@ void TestCli::canonical_prints_normalized_codes() {
     const QString path = dir.filePath("Player.txt");
     QVERIFY(write_bytes(path, lines_bytes({record(solved_with_12_13_exchanged()), "", "5;7"})));
     const Run run = run_tool({"canonical", path});
-    QCOMPARE(run.exit_code, 0);
-    QCOMPARE(run.out, kSolvedCode + "\n5;7" + QString(";0").repeated(37) + "\n");
+    // A line that is no record has no code: it is named, never filled up with zeros.
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.out, kSolvedCode + "\n");
+    QCOMPARE(run.err,
+             "plumbrix-solutions: " + path + ": Record #3 has only 2 fields; a record needs 39.\n");
 }
 
 void TestCli::repair_writes_fixed_txt() {
@@ -150,6 +153,9 @@ void TestCli::invalid_records_are_named_data() {
     QTest::newRow("repair") << "repair" << 1 << ""
                             << "Record #2 places piece 2 in slot 14; slots are 0 to 13.\n"
                                "plumbrix-solutions: %1: Record #4 turns piece 1 by 90 degrees";
+    QTest::newRow("canonical") << "canonical" << 1 << kSolvedCode + "\n"
+                               << "Record #2 places piece 2 in slot 14; slots are 0 to 13.\n"
+                                  "plumbrix-solutions: %1: Record #4 turns piece 1 by 90 degrees";
     QTest::newRow("stats") << "stats" << 0 << "invalid records: 2\n"
                            << "Record #2 places piece 2 in slot 14; slots are 0 to 13.\n"
                               "plumbrix-solutions: %1: Record #4 turns piece 1 by 90 degrees";
