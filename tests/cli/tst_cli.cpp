@@ -28,6 +28,7 @@ class TestCli : public QObject {
     void check_passes_a_file_of_solutions();
     void canonical_prints_normalized_codes();
     void repair_writes_fixed_txt();
+    void whole_turns_make_no_other_solution();
     void repair_refuses_bad_input_data();
     void repair_refuses_bad_input();
     void invalid_records_are_named_data();
@@ -114,6 +115,34 @@ void TestCli::repair_writes_fixed_txt() {
     QVERIFY(write_bytes(path, ""));
     QCOMPARE(run_tool({"repair", path, "--out", out}).exit_code, 0);
     QCOMPARE(read_bytes(out), QByteArray());
+}
+
+// Piece 8 (it has no symmetry) turned by many whole turns more, either way, lies as it did: every
+// command sees one solution in these three records.
+void TestCli::whole_turns_make_no_other_solution() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QStringList fields = record_fields(record(solved()));
+    QCOMPARE(fields.at(kPieceCount + 7), QStringLiteral("60"));
+    QStringList lines{fields.join(u';')};
+    for (const char* turn : {"2147483580", "-2147483460"}) { // 60 and 5965232 turns
+        fields[kPieceCount + 7] = turn;
+        lines << fields.join(u';');
+    }
+    QVERIFY(write_bytes(path, lines_bytes(lines)));
+
+    const Run repair = run_tool({"repair", path, "--out", "-"});
+    QCOMPARE(repair.exit_code, 0);
+    QCOMPARE(repair.out, QString::fromUtf8(lines_bytes({kSolvedCode})));
+    QVERIFY2(repair.err.contains("#2 solution already exists in saved file as #1 solution.\n"
+                                 "#3 solution already exists in saved file as #1 solution.\n"),
+             qPrintable(repair.err));
+    const Run stats = run_tool({"stats", path});
+    QVERIFY2(stats.out.startsWith("distinct solutions: 1\nduplicate records: 2\n"
+                                  "invalid records: 0\n"),
+             qPrintable(stats.out));
+    QCOMPARE(run_tool({"canonical", path}).out, QString(kSolvedCode + '\n').repeated(3));
+    QCOMPARE(run_tool({"check", path}).out, QStringLiteral("1 solved\n2 solved\n3 solved\n"));
 }
 
 void TestCli::repair_refuses_bad_input_data() {
