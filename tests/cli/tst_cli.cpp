@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -44,6 +45,7 @@ class TestCli : public QObject {
     void version_and_unknown_options();
     void a_failed_output_is_no_success_data();
     void a_failed_output_is_no_success();
+    void manual_pages_keep_up();
 };
 
 void TestCli::check_reports_every_record() {
@@ -418,6 +420,36 @@ void TestCli::a_failed_output_is_no_success() {
              qPrintable(run.err));
     QVERIFY(!run.err.contains("Saved solutions fixed."));
     QVERIFY(!run.err.contains("up to the board's symmetries"));
+}
+
+// Every command --help lists has an entry of its own in plumbrix-solutions(6), and the game's page
+// names every file and folder the game keeps in its data folder.
+void TestCli::manual_pages_keep_up() {
+    const auto page = [](const char* name) {
+        return QString::fromUtf8(
+                   read_bytes(PLUMBRIX_PACKAGING_DIR + QStringLiteral("/%1.6.in").arg(name)))
+            .replace("\\-", "-");
+    };
+    const QString solutions = page("plumbrix-solutions");
+    const QString help = run_tool({"--help"}).out;
+    const qsizetype from = help.indexOf("\nCommands:\n");
+    const qsizetype to = help.indexOf("\nOptions:\n");
+    QVERIFY(from >= 0 && to > from);
+    static const QRegularExpression command("^  (\\w+) ", QRegularExpression::MultilineOption);
+    QStringList names;
+    for (const QRegularExpressionMatch& m : command.globalMatch(help.mid(from, to - from)))
+        names << m.captured(1);
+    QCOMPARE(names.size(), 7);
+    for (const QString& name : names) {
+        const QRegularExpression entry("^\\.TP\n(\\.BI? |\\\\fB)" + name + "\\b",
+                                       QRegularExpression::MultilineOption);
+        QVERIFY2(solutions.contains(entry), qPrintable(name));
+    }
+
+    const QString game = page("plumbrix-puzzle");
+    for (const char* kept :
+         {"puzzle_game_players.txt", "Player.txt", "settings.ini", "challenges/", "backups/"})
+        QVERIFY2(game.contains(QLatin1String(kept)), kept);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
