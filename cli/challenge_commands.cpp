@@ -109,6 +109,8 @@ int run_challenge(const QStringList& args, CommandIo& io) {
     }
     const Challenge c = challenge_series().challenge(number);
     io.out << challenge_record(c) << '\n';
+    if (!flush_output(io))
+        return kExitUsage;
     io.err << "challenge " << c.number << ": level " << c.level << " of " << kChallengeLevelCount
            << ", " << c.number_in_level << " of " << challenge_series().level_size(c.level)
            << " in its level, " << c.given_count << " pieces given\n";

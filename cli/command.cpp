@@ -9,6 +9,25 @@
 
 namespace plumbrix::cli {
 
+void report_invalid_record(CommandIo& io, const QString& file, qsizetype index,
+                           const QString& problem) {
+    report_error(io, QStringLiteral("%1: Record #%2 %3.").arg(file).arg(index + 1).arg(problem));
+}
+
+bool flush_output(CommandIo& io) {
+    io.out.flush();
+    if (io.out.status() == QTextStream::Ok)
+        return true;
+    if (!io.out_failed) {
+        io.out_failed = true;
+        const QIODevice* device = io.out.device();
+        report_error(io, QStringLiteral("cannot write standard output: %1")
+                             .arg(device ? device->errorString()
+                                         : QStringLiteral("not all of it was written")));
+    }
+    return false;
+}
+
 std::optional<QStringList> read_input_lines(const QString& path, CommandIo& io) {
     ReadLinesResult read = read_lines(path);
     if (!read.ok) {
@@ -30,8 +49,7 @@ std::optional<QStringList> read_single_file_argument(const QStringList& args,
 bool write_output(const QString& path, const QStringList& lines, CommandIo& io) {
     if (path == QLatin1String("-")) {
         io.out << QString::fromUtf8(encode_lines(lines));
-        io.out.flush();
-        return true;
+        return flush_output(io);
     }
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
@@ -69,8 +87,7 @@ std::optional<QString> read_first_record_argument(const QStringList& args, const
             if (field.isEmpty())
                 field = QStringLiteral("0");
         if (const std::optional<QString> problem = record_problem(fields)) {
-            report_error(
-                io, QStringLiteral("%1: Record #%2 %3.").arg(args.at(0)).arg(i + 1).arg(*problem));
+            report_invalid_record(io, args.at(0), i, *problem);
             return std::nullopt;
         }
         return line;

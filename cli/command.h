@@ -13,11 +13,13 @@ namespace plumbrix::cli {
 // Exit codes shared by every subcommand.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFindings = 1; // the command ran and found something wrong
-inline constexpr int kExitUsage = 2;    // bad arguments, or a file that cannot be read or written
+// Bad arguments, or a file or standard output that cannot be read or written.
+inline constexpr int kExitUsage = 2;
 
 struct CommandIo {
-    QTextStream& out; // results
-    QTextStream& err; // errors and usage mistakes
+    QTextStream& out;        // results, on a device that reports its write errors
+    QTextStream& err;        // errors and usage mistakes
+    bool out_failed = false; // a failed write of `out` was reported already
 };
 
 struct Command {
@@ -30,6 +32,15 @@ struct Command {
 
 // "plumbrix-solutions: " followed by `text`, on the error stream.
 void report_error(CommandIo& io, const QString& text);
+
+// "FILE: Record #N <problem>." on the error stream, for the record on line `index` + 1 of `file`.
+void report_invalid_record(CommandIo& io, const QString& file, qsizetype index,
+                           const QString& problem);
+
+// Sends what `io.out` holds on to its device. False when anything written to `io.out` so far did
+// not arrive whole; the first such failure is reported with its reason. A command calls it before
+// it reports success elsewhere, and the program calls it once more before it exits.
+bool flush_output(CommandIo& io);
 
 // The lines of the file at `path`, or nothing after reporting why it cannot be read.
 std::optional<QStringList> read_input_lines(const QString& path, CommandIo& io);

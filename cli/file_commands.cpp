@@ -61,14 +61,22 @@ int run_canonical(const QStringList& args, CommandIo& io) {
     const auto lines = read_single_file_argument(args, QStringLiteral("canonical"), io);
     if (!lines)
         return kExitUsage;
-    for (const QString& line : *lines) {
-        if (line.isEmpty())
+    // A line that is no record has no code; its zeros would pass for a board's.
+    bool all_records = true;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        if (lines->at(i).isEmpty())
             continue;
-        SolutionState solution = solution_from_fields(record_fields(line));
+        const QStringList fields = record_fields(lines->at(i));
+        if (const std::optional<QString> problem = record_problem(fields)) {
+            report_invalid_record(io, args.at(0), i, *problem);
+            all_records = false;
+            continue;
+        }
+        SolutionState solution = solution_from_fields(fields);
         normalize_orientation(solution);
         io.out << solution_code(solution) << '\n';
     }
-    return kExitOk;
+    return all_records ? kExitOk : kExitFindings;
 }
 
 int run_repair(const QStringList& args, CommandIo& io) {

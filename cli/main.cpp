@@ -1,6 +1,8 @@
 // plumbrix-solutions: command-line tools for the game's solutions files, one subcommand each.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <unistd.h>
 
 #include "challenge_commands.h"
 #include "command.h"
@@ -52,8 +54,9 @@ void print_formats(QTextStream& stream) {
               "\nExit status:\n"
               "  0  success\n"
               "  1  the command found a problem: check, a record that is not a solved board;\n"
-              "     repair, a record too short to repair; complete, a board no solution fits\n"
-              "  2  bad arguments, or a file that cannot be read or written\n";
+              "     repair, a record too short to repair; complete, a board no solution fits;\n"
+              "     canonical, a line that is no record\n"
+              "  2  bad arguments, or a file or standard output that cannot be read or written\n";
 }
 
 } // namespace
@@ -65,7 +68,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("plumbrix-solutions"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLUMBRIX_VERSION));
-    QTextStream out(stdout);
+    // Written straight to the descriptor, so that a write that fails (a full disk, a closed
+    // descriptor) leaves its reason in the device and the stream's status.
+    QFile out_file;
+    (void)out_file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QTextStream out(&out_file);
     QTextStream err(stderr);
     CommandIo io{out, err};
     const std::vector<Command> commands = all_commands();
@@ -85,11 +92,11 @@ int main(int argc, char** argv) {
     if (parser.isSet(help_option)) {
         print_usage(out, commands);
         print_formats(out);
-        return kExitOk;
+        return flush_output(io) ? kExitOk : kExitUsage;
     }
     if (parser.isSet(version_option)) {
         out << "plumbrix-solutions " << QCoreApplication::applicationVersion() << '\n';
-        return kExitOk;
+        return flush_output(io) ? kExitOk : kExitUsage;
     }
 
     QStringList args = parser.positionalArguments();
@@ -105,9 +112,10 @@ int main(int argc, char** argv) {
             (args.at(0) == QLatin1String("-h") || args.at(0) == QLatin1String("--help"))) {
             out << "Usage: plumbrix-solutions " << c.name << ' ' << c.synopsis << "\n  "
                 << c.summary << '\n';
-            return kExitOk;
+            return flush_output(io) ? kExitOk : kExitUsage;
         }
-        return c.run(args, io);
+        const int code = c.run(args, io);
+        return flush_output(io) ? code : kExitUsage;
     }
     report_error(io,
                  QStringLiteral("unknown command \"%1\"; see plumbrix-solutions --help").arg(name));

@@ -47,6 +47,8 @@ int run_solve(const QStringList& args, CommandIo& io) {
     if (output.isEmpty()) {
         for (const QString& record : records)
             io.out << record << '\n';
+        if (!flush_output(io))
+            return kExitUsage;
         summary = &io.err;
     } else {
         if (!write_output(output, records, io))
@@ -71,8 +73,7 @@ int run_stats(const QStringList& args, CommandIo& io) {
             continue;
         const QStringList fields = record_fields(line);
         if (const std::optional<QString> problem = record_problem(fields)) {
-            report_error(
-                io, QStringLiteral("%1: Record #%2 %3.").arg(args.at(0)).arg(i + 1).arg(*problem));
+            report_invalid_record(io, args.at(0), i, *problem);
             ++invalid;
             continue;
         }

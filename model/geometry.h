@@ -33,6 +33,13 @@ constexpr int within_turn(int degrees) {
     return (degrees % 360 + 360) % 360;
 }
 
+// A turn read from a record with the whole turns it has beyond one either way taken off, its sign
+// kept: it shows the same picture and the same spikes, and lies in -360..360 as the game's own
+// turns do, so such turns read unchanged and sums of a few angles cannot overflow.
+constexpr int without_extra_turns(int degrees) {
+    return degrees < -360 || degrees > 360 ? degrees % 360 : degrees;
+}
+
 struct Point {
     int x = 0;
     int y = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "geometry.h"
 #include "solver.h"
 
 namespace plumbrix {
@@ -31,7 +32,9 @@ template <class Char> std::optional<SolutionState> read_plain(std::basic_string_
         const std::int64_t v = negative ? -magnitude : magnitude;
         const bool in_range =
             v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-        value[size_t(f)] = in_range ? int(v) : 0;
+        const bool is_turn = f >= kPieceCount && f < 2 * kPieceCount;
+        const int read = in_range ? int(v) : 0;
+        value[size_t(f)] = is_turn ? without_extra_turns(read) : read;
         const bool last = f == kFields - 1;
         if (at == line.size() ? !last : line[at] != Char(';'))
             return std::nullopt;

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "model/geometry.h"
+
 namespace plumbrix {
 
 namespace {
@@ -172,7 +174,7 @@ SolutionState solution_from_fields(const QStringList& fields) {
     const auto field = [&](int k) { return k <= fields.size() ? fields.at(k - 1) : QString(); };
     for (int p = 1; p <= kPieceCount; ++p) {
         s.slot[p] = integer_reading(field(p));
-        s.angle[p] = integer_reading(field(kPieceCount + p));
+        s.angle[p] = without_extra_turns(integer_reading(field(kPieceCount + p)));
         s.flipped[p] = truth_reading(field(2 * kPieceCount + p));
     }
     return s;

@@ -46,7 +46,9 @@ bool truth_reading(const QString& field);
 // truth_reading takes, all as plain decimal integers (flags also "true" or "false").
 std::optional<QString> record_problem(const QStringList& fields);
 
-// Fields 1..39 read into a solution; missing fields read as 0 / false.
+// Fields 1..39 read into a solution; missing fields read as 0 / false. A turn beyond one whole turn
+// either way loses its extra whole turns (without_extra_turns), so every reader of records (the
+// game's loader, repair, stats, check, canonical) sees one solution in 60 and 60 + 360 * k.
 SolutionState solution_from_fields(const QStringList& fields);
 
 // The date of a record: field 40 when present, else "date unknown".

@@ -14,10 +14,14 @@ struct Run {
     QString err;
 };
 
-inline Run run_tool(const QStringList& args, const QString& folder = QString()) {
+// `out_file`, when given, takes the program's standard output in place of `Run::out`.
+inline Run run_tool(const QStringList& args, const QString& folder = QString(),
+                    const QString& out_file = QString()) {
     QProcess process;
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
+    if (!out_file.isEmpty())
+        process.setStandardOutputFile(out_file);
     process.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), args);
     Run run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -28,6 +29,7 @@ class TestCli : public QObject {
     void check_passes_a_file_of_solutions();
     void canonical_prints_normalized_codes();
     void repair_writes_fixed_txt();
+    void whole_turns_make_no_other_solution();
     void repair_refuses_bad_input_data();
     void repair_refuses_bad_input();
     void invalid_records_are_named_data();
@@ -41,6 +43,9 @@ class TestCli : public QObject {
     void usage_and_unknown_commands();
     void help_explains_records_and_exit_codes();
     void version_and_unknown_options();
+    void a_failed_output_is_no_success_data();
+    void a_failed_output_is_no_success();
+    void manual_pages_keep_up();
 };
 
 void TestCli::check_reports_every_record() {
@@ -84,8 +89,11 @@ void TestCli::canonical_prints_normalized_codes() {
     const QString path = dir.filePath("Player.txt");
     QVERIFY(write_bytes(path, lines_bytes({record(solved_with_12_13_exchanged()), "", "5;7"})));
     const Run run = run_tool({"canonical", path});
-    QCOMPARE(run.exit_code, 0);
-    QCOMPARE(run.out, kSolvedCode + "\n5;7" + QString(";0").repeated(37) + "\n");
+    // A line that is no record has no code: it is named, never filled up with zeros.
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.out, kSolvedCode + "\n");
+    QCOMPARE(run.err,
+             "plumbrix-solutions: " + path + ": Record #3 has only 2 fields; a record needs 39.\n");
 }
 
 void TestCli::repair_writes_fixed_txt() {
@@ -109,6 +117,34 @@ void TestCli::repair_writes_fixed_txt() {
     QVERIFY(write_bytes(path, ""));
     QCOMPARE(run_tool({"repair", path, "--out", out}).exit_code, 0);
     QCOMPARE(read_bytes(out), QByteArray());
+}
+
+// Piece 8 (it has no symmetry) turned by many whole turns more, either way, lies as it did: every
+// command sees one solution in these three records.
+void TestCli::whole_turns_make_no_other_solution() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QStringList fields = record_fields(record(solved()));
+    QCOMPARE(fields.at(kPieceCount + 7), QStringLiteral("60"));
+    QStringList lines{fields.join(u';')};
+    for (const char* turn : {"2147483580", "-2147483460"}) { // 60 and 5965232 turns
+        fields[kPieceCount + 7] = turn;
+        lines << fields.join(u';');
+    }
+    QVERIFY(write_bytes(path, lines_bytes(lines)));
+
+    const Run repair = run_tool({"repair", path, "--out", "-"});
+    QCOMPARE(repair.exit_code, 0);
+    QCOMPARE(repair.out, QString::fromUtf8(lines_bytes({kSolvedCode})));
+    QVERIFY2(repair.err.contains("#2 solution already exists in saved file as #1 solution.\n"
+                                 "#3 solution already exists in saved file as #1 solution.\n"),
+             qPrintable(repair.err));
+    const Run stats = run_tool({"stats", path});
+    QVERIFY2(stats.out.startsWith("distinct solutions: 1\nduplicate records: 2\n"
+                                  "invalid records: 0\n"),
+             qPrintable(stats.out));
+    QCOMPARE(run_tool({"canonical", path}).out, QString(kSolvedCode + '\n').repeated(3));
+    QCOMPARE(run_tool({"check", path}).out, QStringLiteral("1 solved\n2 solved\n3 solved\n"));
 }
 
 void TestCli::repair_refuses_bad_input_data() {
@@ -148,6 +184,9 @@ void TestCli::invalid_records_are_named_data() {
     QTest::newRow("repair") << "repair" << 1 << ""
                             << "Record #2 places piece 2 in slot 14; slots are 0 to 13.\n"
                                "plumbrix-solutions: %1: Record #4 turns piece 1 by 90 degrees";
+    QTest::newRow("canonical") << "canonical" << 1 << kSolvedCode + "\n"
+                               << "Record #2 places piece 2 in slot 14; slots are 0 to 13.\n"
+                                  "plumbrix-solutions: %1: Record #4 turns piece 1 by 90 degrees";
     QTest::newRow("stats") << "stats" << 0 << "invalid records: 2\n"
                            << "Record #2 places piece 2 in slot 14; slots are 0 to 13.\n"
                               "plumbrix-solutions: %1: Record #4 turns piece 1 by 90 degrees";
@@ -344,6 +383,73 @@ void TestCli::version_and_unknown_options() {
     QCOMPARE(unknown.exit_code, 2);
     QVERIFY2(unknown.err.contains("--help"), qPrintable(unknown.err));
     QCOMPARE(run_tool({"check", "--version"}).exit_code, 2);
+}
+
+void TestCli::a_failed_output_is_no_success_data() {
+    QTest::addColumn<QStringList>("args"); // %1 stands for a file of records
+    QTest::newRow("check") << QStringList{"check", "%1"};
+    QTest::newRow("canonical") << QStringList{"canonical", "%1"};
+    QTest::newRow("repair --out -") << QStringList{"repair", "%1", "--out", "-"};
+    QTest::newRow("repair to fixed.txt") << QStringList{"repair", "%1"};
+    QTest::newRow("stats") << QStringList{"stats", "%1"};
+    QTest::newRow("complete") << QStringList{"complete", "%1"};
+    QTest::newRow("solve") << QStringList{"solve"};
+    QTest::newRow("solve --out") << QStringList{"solve", "--out", "all.txt"};
+    QTest::newRow("challenge N") << QStringList{"challenge", "1"};
+    QTest::newRow("challenge --check") << QStringList{"challenge", "--check", "%1"};
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("--version") << QStringList{"--version"};
+    QTest::newRow("command --help") << QStringList{"check", "--help"};
+}
+
+// Standard output on a full disk: whatever was not written whole is a failure, named on the error
+// stream, and no success message follows it.
+void TestCli::a_failed_output_is_no_success() {
+    QFETCH(QStringList, args);
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("this system has no /dev/full");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(path, lines_bytes({solution_record(solved(), "challenge 1, level 1"),
+                                           record(solved_with_12_13_exchanged())})));
+    args.replaceInStrings("%1", path);
+    const Run run = run_tool(args, dir.path(), "/dev/full");
+    QCOMPARE(run.exit_code, 2);
+    QCOMPARE(run.err.count("No space left on device"), 1);
+    QVERIFY2(run.err.contains("plumbrix-solutions: cannot write standard output: "),
+             qPrintable(run.err));
+    QVERIFY(!run.err.contains("Saved solutions fixed."));
+    QVERIFY(!run.err.contains("up to the board's symmetries"));
+}
+
+// Every command --help lists has an entry of its own in plumbrix-solutions(6), and the game's page
+// names every file and folder the game keeps in its data folder.
+void TestCli::manual_pages_keep_up() {
+    const auto page = [](const char* name) {
+        return QString::fromUtf8(
+                   read_bytes(PLUMBRIX_PACKAGING_DIR + QStringLiteral("/%1.6.in").arg(name)))
+            .replace("\\-", "-");
+    };
+    const QString solutions = page("plumbrix-solutions");
+    const QString help = run_tool({"--help"}).out;
+    const qsizetype from = help.indexOf("\nCommands:\n");
+    const qsizetype to = help.indexOf("\nOptions:\n");
+    QVERIFY(from >= 0 && to > from);
+    static const QRegularExpression command("^  (\\w+) ", QRegularExpression::MultilineOption);
+    QStringList names;
+    for (const QRegularExpressionMatch& m : command.globalMatch(help.mid(from, to - from)))
+        names << m.captured(1);
+    QCOMPARE(names.size(), 7);
+    for (const QString& name : names) {
+        const QRegularExpression entry("^\\.TP\n(\\.BI? |\\\\fB)" + name + "\\b",
+                                       QRegularExpression::MultilineOption);
+        QVERIFY2(solutions.contains(entry), qPrintable(name));
+    }
+
+    const QString game = page("plumbrix-puzzle");
+    for (const char* kept :
+         {"puzzle_game_players.txt", "Player.txt", "settings.ini", "challenges/", "backups/"})
+        QVERIFY2(game.contains(QLatin1String(kept)), kept);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -115,6 +115,8 @@ void TestCliSolver::plainReaderAgreesWithSplitter_data() {
     QTest::newRow("trailing separator") << code + ";" << true;
     QTest::newRow("signs and zeros") << "+07;-3;" + code.section(';', 2) << true;
     QTest::newRow("out of range") << "99999999999;-2147483649;" + code.section(';', 2) << true;
+    QTest::newRow("many whole turns")
+        << code.section(';', 0, 12) + ";2147483520;-2147483400;" + code.section(';', 15) << true;
     QTest::newRow("flip as 5") << code.section(';', 0, 37) + ";5" << true;
     QTest::newRow("blank") << code.section(';', 0, 4) + " ;" + code.section(';', 5) << false;
     QTest::newRow("quoted field") << "\"10\";" + code.section(';', 1) << false;

@@ -29,7 +29,7 @@ class TestRepair : public QObject {
     void keeps_first_of_each_solution();
     void invalid_records_stop_the_repair_data();
     void invalid_records_stop_the_repair();
-    void consistency_messages_are_given();
+    void turns_beyond_one_turn_are_the_turn_within_it();
 };
 
 void TestRepair::keeps_first_of_each_solution_data() {
@@ -112,19 +112,24 @@ void TestRepair::invalid_records_stop_the_repair() {
     QVERIFY(repair_lines({flags.join(';'), kSolvedCode}).ok);
 }
 
-void TestRepair::consistency_messages_are_given() {
-    // A mirrored piece 10 turned beyond one turn keeps its mirror, and the canonical form says so.
+void TestRepair::turns_beyond_one_turn_are_the_turn_within_it() {
+    // A mirrored piece 10 turned by one turn more lies as it did: its record is the same solution,
+    // its mirror is dropped as at 60, and no consistency message is left to give.
     SolutionState s = solved();
-    s.angle[10] = 420;
+    s.angle[10] = 60;
     s.flipped[10] = true;
-    const QString other = record(solved_with_slots_swapped(1, 2));
-    const RepairResult result = repair_lines({other, record(s), other});
+    SolutionState beyond = s;
+    beyond.angle[10] = 420;
+    const SolutionState other = solved_with_slots_swapped(1, 2);
+    const RepairResult result =
+        repair_lines({record(other), record(beyond), record(s), record(other)});
     QVERIFY(result.ok);
+    normalize_orientation(s);
+    QCOMPARE(result.codes, QStringList({solution_code(other), solution_code(s)}));
     QCOMPARE(result.notes.size(), 2);
-    QCOMPARE(result.notes.at(0).kind, RepairNote::Kind::Consistency);
-    QCOMPARE(result.notes.at(0).text, QStringLiteral("piece_is_flipped[9] = true"));
-    QCOMPARE(result.notes.at(1).kind, RepairNote::Kind::Duplicate);
-    QCOMPARE(result.notes.at(1).text, dup(3, 1));
+    QCOMPARE(result.notes.at(0).kind, RepairNote::Kind::Duplicate);
+    QCOMPARE(result.notes.at(0).text, dup(3, 2));
+    QCOMPARE(result.notes.at(1).text, dup(4, 1));
 }
 
 QTEST_GUILESS_MAIN(TestRepair)

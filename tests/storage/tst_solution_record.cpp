@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "model/plain_record.h"
 #include "model/record_loader.h"
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
@@ -20,6 +21,8 @@ class TestSolutionRecord : public QObject {
     void readings();
     void saved_record_reads_back();
     void short_records_read_as_zero();
+    void turns_lose_their_extra_whole_turns_data();
+    void turns_lose_their_extra_whole_turns();
     void code_part_and_date_data();
     void code_part_and_date();
     void reads_every_line_ending_data();
@@ -126,6 +129,36 @@ void TestSolutionRecord::short_records_read_as_zero() {
         QCOMPARE(s.flipped[p], false);
     }
     QCOMPARE(record_date(record_fields(kSolvedCode)), QStringLiteral("date unknown"));
+}
+
+void TestSolutionRecord::turns_lose_their_extra_whole_turns_data() {
+    QTest::addColumn<QString>("field"); // piece 8's turn
+    QTest::addColumn<int>("angle");
+    QTest::newRow("5965232 turns") << "2147483520" << 0;
+    QTest::newRow("-5965232 turns") << "-2147483520" << 0;
+    QTest::newRow("5965232 turns and 60") << "2147483580" << 60;
+    QTest::newRow("-5965232 turns and 60") << "-2147483460" << -300;
+    QTest::newRow("int min") << "-2147483648" << -128;
+    QTest::newRow("two turns") << "720" << 0;
+    // Turns within one either way are kept as the game itself stores them.
+    QTest::newRow("one turn") << "360" << 360;
+    QTest::newRow("one turn back") << "-360" << -360;
+    QTest::newRow("-60") << "-60" << -60;
+    QTest::newRow("300") << "300" << 300;
+}
+
+// Whole turns beyond the first change neither the spikes nor the picture; reading them off keeps
+// every later sum of angles far from overflow, and the quick reader of the plain form agrees.
+void TestSolutionRecord::turns_lose_their_extra_whole_turns() {
+    QFETCH(QString, field);
+    QFETCH(int, angle);
+    QStringList fields = record_fields(kSolvedCode);
+    fields[kPieceCount + 7] = field;
+    const SolutionState read = solution_from_fields(fields);
+    QCOMPARE(read.angle[8], angle);
+    const QString line = fields.join(u';');
+    QCOMPARE(read_plain_record(std::u16string_view(QStringView(line).utf16(), size_t(line.size()))),
+             std::optional<SolutionState>(read));
 }
 
 void TestSolutionRecord::code_part_and_date_data() {
