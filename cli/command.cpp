@@ -1,9 +1,6 @@
 // Helpers shared by the subcommands of plumbrix-solutions: reading the input and its argument.
 #include "command.h"
 
-#include <QFile>
-#include <sys/stat.h>
-
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
 
@@ -51,13 +48,7 @@ bool write_output(const QString& path, const QStringList& lines, CommandIo& io) 
         io.out << QString::fromUtf8(encode_lines(lines));
         return flush_output(io);
     }
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        const QString what = S_ISDIR(st.st_mode)    ? QStringLiteral("a folder")
-                             : S_ISFIFO(st.st_mode) ? QStringLiteral("a FIFO")
-                             : S_ISLNK(st.st_mode)  ? QStringLiteral("a symbolic link")
-                             : S_ISSOCK(st.st_mode) ? QStringLiteral("a socket")
-                                                    : QStringLiteral("a device");
+    if (const QString what = non_regular_file_kind(path); !what.isEmpty()) {
         report_error(io, QStringLiteral("will not write %1: it is %2, not a regular file (use - "
                                         "for standard output)")
                              .arg(path, what));
