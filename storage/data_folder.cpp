@@ -212,12 +212,16 @@ RefreshOutcome copy_file_if_newer(const QString& source, const QString& destinat
 }
 
 void remove_stale_temporary_files(const QString& folder) {
+    // Only names the program itself makes: its temporary files, and the takeover files of its lock
+    // files. A player's own "Player.txt.backup" or "Ann.txt.orig01" is never touched.
     static const QRegularExpression leftover(
-        QStringLiteral("^.+\\.(txt|bak)\\.[A-Za-z0-9]{6}$|^.+\\.txt\\.lock(\\.rmlock)+$"));
+        QStringLiteral("^") + QRegularExpression::escape(kTemporaryFilePrefix) +
+        QStringLiteral("[A-Za-z0-9]{6}$|^.+\\.txt\\.lock(\\.rmlock)+$"));
     const QDateTime minute_ago = QDateTime::currentDateTimeUtc().addSecs(-60);
-    // The challenges folder's files are written the same way.
-    for (const QString& dir : {folder, backups_folder(folder + QStringLiteral("x")),
-                               folder + QStringLiteral("challenges/")}) {
+    const QString challenges = folder + QStringLiteral("challenges/");
+    // The challenges folder's files are written, and backed up, the same way.
+    for (const QString& dir : {folder, backups_folder(folder + QStringLiteral("x")), challenges,
+                               backups_folder(challenges + QStringLiteral("x"))}) {
         const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo& entry : entries) {
             if (leftover.match(entry.fileName()).hasMatch() && !entry.isSymLink() &&

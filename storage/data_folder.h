@@ -55,9 +55,10 @@ bool back_up_data_file(const QString& path, QString* error);
 RefreshOutcome copy_file_if_newer(const QString& source, const QString& destination,
                                   DataFileKind kind);
 
-// Removes temporary files that an interrupted write left in `folder`, its backups and challenges
-// folders, untouched for a minute or more: names of a data file or backup followed by "." and six
-// letters or digits (a save's new copy), and a lock file's ".rmlock" files (a lock taken over).
+// Removes the files of the program's own that an interrupted write left in `folder`, its backups
+// and challenges folders and the challenges' backups, untouched for a minute or more: temporary
+// files (kTemporaryFilePrefix and six letters or digits) and a data file's lock's ".rmlock" files.
+// Files of any other name are left alone. Precondition: `folder` ends with "/".
 void remove_stale_temporary_files(const QString& folder);
 
 // Why `name` cannot be a player: a message of our own, or nothing when the name is acceptable.

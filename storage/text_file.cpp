@@ -4,8 +4,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plumbrix {
 
@@ -155,12 +160,93 @@ bool write_whole(QFileDevice& file, const QByteArray& bytes) {
     return true;
 }
 
+AtomicFile::AtomicFile(QString path) : path_(std::move(path)) {}
+
+AtomicFile::~AtomicFile() {
+    cancel();
+}
+
+bool AtomicFile::fail(int system_error) {
+    error_ = QString::fromLocal8Bit(std::strerror(system_error));
+    cancel();
+    return false;
+}
+
+bool AtomicFile::open() {
+    // A link is followed, so the file it points to gets the new content and the link stays.
+    const QFileInfo info(path_);
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        path_ = info.canonicalFilePath();
+    struct stat existing {};
+    const bool exists = ::stat(QFile::encodeName(path_).constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return fail(EISDIR);
+    if (exists && ::access(QFile::encodeName(path_).constData(), W_OK) != 0)
+        return fail(errno);
+
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QString folder = QFileInfo(path_).absolutePath() + u'/';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = kTemporaryFilePrefix;
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+        const QByteArray encoded = QFile::encodeName(folder + name);
+        fd_ = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            temporary_ = folder + name;
+            // The new content keeps the permissions the file had.
+            if (exists)
+                ::fchmod(fd_, existing.st_mode & 07777);
+            return true;
+        }
+        if (errno != EEXIST)
+            return fail(errno);
+    }
+    return fail(EEXIST);
+}
+
+bool AtomicFile::write(const QByteArray& bytes) {
+    QFile file;
+    if (!file.open(fd_, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        return fail(EBADF);
+    errno = 0;
+    if (write_whole(file, bytes))
+        return true;
+    if (const int reason = errno; reason != 0)
+        return fail(reason);
+    error_ = file.errorString();
+    cancel();
+    return false;
+}
+
+bool AtomicFile::commit() {
+    if (::fsync(fd_) != 0)
+        return fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        return fail(errno);
+    if (::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(path_).constData()) !=
+        0)
+        return fail(errno);
+    temporary_.clear();
+    return true;
+}
+
+void AtomicFile::cancel() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.isEmpty())
+        ::unlink(QFile::encodeName(temporary_).constData());
+    temporary_.clear();
+}
+
 bool write_bytes_atomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write_whole(file, bytes) ||
-        !file.commit()) {
+    AtomicFile file(path);
+    if (!file.open() || !file.write(bytes) || !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = file.error();
         return false;
     }
     return true;

@@ -298,19 +298,31 @@ void TestDataFolder::removes_stale_temporary_files() {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
     const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
-    const QStringList stale = {"Player.txt.aB3dE9", "Player.txt.lock.rmlock",
+    const QStringList stale = {".plumbrix-tmp-aB3dE9",
+                               "Player.txt.lock.rmlock",
                                "Ann.txt.lock.rmlock.rmlock",
-                               "backups/Ann.txt.20261215T101010.123Z.bak.Qw12Er"};
+                               "backups/.plumbrix-tmp-Qw12Er",
+                               "challenges/.plumbrix-tmp-Zz9y8X",
+                               "challenges/backups/.plumbrix-tmp-000000"};
+    // The player's own files, whatever their names look like, and leftovers too fresh to be
+    // known as abandoned.
     const QStringList kept = {"Player.txt",
                               "Ann.txt",
                               "Player.txt.lock",
                               "notes.aB3dE9",
+                              "Player.txt.backup",
+                              "Player.txt.before",
+                              "Player.txt.orig01",
+                              "Player.txt.aB3dE9",
                               "backups/Ann.txt.20261215T101010.123Z.bak",
-                              "Bob.txt.fresh1"};
+                              "backups/Ann.txt.20261215T101010.123Z.bak.orig01",
+                              "challenges/Ann.txt.backup",
+                              ".plumbrix-tmp-fresh1"};
     QVERIFY(QDir().mkpath(folder + "backups"));
+    QVERIFY(QDir().mkpath(folder + "challenges/backups"));
     for (const QString& name : stale + kept) {
         QVERIFY(write_bytes(folder + name, "x"));
-        if (name != "Bob.txt.fresh1")
+        if (name != ".plumbrix-tmp-fresh1")
             QVERIFY(set_modified(folder + name, old));
     }
     remove_stale_temporary_files(folder);

@@ -1,11 +1,13 @@
 // Saving under stress: a game killed at random moments while saving, and a disk that fills up.
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "storage/data_folder.h"
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
 #include "stress_states.h"
@@ -23,6 +25,13 @@ constexpr int kSteadyFirst = kKills * kNumbersPerRound;
 QByteArray file_bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write_stamped(const QString& path, const QByteArray& bytes, const QDateTime& stamp) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush() &&
+           file.setFileTime(stamp, QFileDevice::FileModificationTime);
 }
 
 // The numbers a saver printed on complete lines: each one a save that succeeded.
@@ -144,6 +153,23 @@ void TestCrashSafeSaving::killed_saves_never_damage_the_file() {
     const QStringList litter = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     qInfo("%d kills, %d solutions saved, %d leftover files", kills, int(saved.size()),
           int(litter.size() - 1));
+
+    // Once they are old, the clean-up of the next start removes the killed saves' leftovers and
+    // spares the player's own files beside them, whatever their names.
+    const QStringList own = {"Player.txt.backup", "Player.txt.before", "Player.txt.orig01",
+                             "Player.txt.aB3dE9"};
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+    for (const QString& name : own)
+        QVERIFY(write_stamped(dir.filePath(name), "mine", old));
+    for (const QString& name : litter)
+        QVERIFY(write_stamped(dir.filePath(name), file_bytes(dir.filePath(name)), old));
+    remove_stale_temporary_files(dir.path() + "/");
+    QStringList expected = own + QStringList{"Player.txt"};
+    if (litter.contains("Player.txt.lock"))
+        expected.append("Player.txt.lock"); // a lock is taken over, never removed by the clean-up
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    check_file(path, saved);
 }
 
 void TestCrashSafeSaving::full_disk_keeps_the_old_file_data() {
