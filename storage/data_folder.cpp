@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <vector>
 
 #include "file_lock.h"
 #include "solution_record.h"
@@ -47,7 +48,6 @@ constexpr qsizetype kTemporarySuffixBytes = 7;
 constexpr qsizetype kBackupsKept = 20;
 const QString kBackupSuffix = QStringLiteral("Z.bak");
 constexpr qsizetype kBackupStampBytes = 19 + 5; // "yyyyMMddTHHmmss.zzz" and "Z.bak"
-
 // "<file name>." shortened, at a character boundary, so that the backup's name fits.
 QString backup_base_name(const QString& file_name) {
     QString base = file_name + QStringLiteral(".");
@@ -63,6 +63,37 @@ QString backup_base_name(const QString& file_name) {
 bool is_backup_of(const QString& name, const QString& base) {
     static const QRegularExpression stamp(QStringLiteral("^\\d{8}T\\d{6}\\.\\d{3}Z\\.bak$"));
     return name.startsWith(base) && stamp.match(QStringView(name).mid(base.size())).hasMatch();
+}
+
+// Removes the backups of `base` in `folder` beyond the newest kBackupsKept, never `kept` (the one
+// just written). Newest by time of writing, the file's modification time, where a time later than
+// now counts as older than any other: such a backup was written while a clock ran ahead (or comes
+// from another machine), before anything written from now on.
+void prune_backups(const QString& folder, const QString& base, const QString& kept) {
+    struct Backup {
+        bool ahead;
+        QDateTime written;
+        QString name;
+    };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    std::vector<Backup> others;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+        if (info.fileName() == kept || !is_backup_of(info.fileName(), base))
+            continue;
+        const QDateTime written = info.lastModified().toUTC();
+        others.push_back({written > now, written, info.fileName()});
+    }
+    if (static_cast<qsizetype>(others.size()) < kBackupsKept)
+        return;
+    std::sort(others.begin(), others.end(), [](const Backup& a, const Backup& b) {
+        if (a.ahead != b.ahead)
+            return a.ahead;
+        if (a.written != b.written)
+            return a.written < b.written;
+        return a.name < b.name;
+    });
+    for (std::size_t i = 0; i + kBackupsKept <= others.size(); ++i)
+        QFile::remove(folder + others[i].name);
 }
 
 bool is_regular_file(const QString& path) {
@@ -151,7 +182,6 @@ bool back_up_data_file(const QString& path, QString* error) {
     if (!ensure_folder(folder, error))
         return false;
 
-    // The stamp sorts as text in time order; a name shortened to fit keeps whole characters.
     QDateTime now = QDateTime::currentDateTimeUtc();
     const QString base = backup_base_name(QFileInfo(path).fileName());
     QString name;
@@ -168,13 +198,7 @@ bool back_up_data_file(const QString& path, QString* error) {
         return false;
     }
 
-    QStringList backups =
-        QDir(folder).entryList({base + QStringLiteral("*")}, QDir::Files, QDir::Name);
-    backups.erase(std::remove_if(backups.begin(), backups.end(),
-                                 [&](const QString& b) { return !is_backup_of(b, base); }),
-                  backups.end());
-    for (qsizetype i = 0; i + kBackupsKept < backups.size(); ++i)
-        QFile::remove(folder + backups.at(i));
+    prune_backups(folder, base, name);
     return true;
 }
 
