@@ -1,6 +1,7 @@
 // The per-user data folder, the start-up refresh of data files and safe player file names.
 #include "data_folder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,16 +49,30 @@ constexpr qsizetype kTemporarySuffixBytes = 7;
 constexpr qsizetype kBackupsKept = 20;
 const QString kBackupSuffix = QStringLiteral("Z.bak");
 constexpr qsizetype kBackupStampBytes = 19 + 5; // "yyyyMMddTHHmmss.zzz" and "Z.bak"
-// "<file name>." shortened, at a character boundary, so that the backup's name fits.
+// The longest "<file name>." a backup name keeps whole; restoring by hand relies on these names.
+constexpr qsizetype kLongestWholeBackupBase =
+    kMaxFileNameBytes - kBackupStampBytes - kTemporarySuffixBytes;
+
+// "<file name>." when that fits. A longer name is shortened at a character boundary and marked
+// with "~", 8 hex digits of the whole name's SHA-1 and ".", so that two names that agree in their
+// first 220-odd bytes still get backups of their own.
 QString backup_base_name(const QString& file_name) {
-    QString base = file_name + QStringLiteral(".");
-    while ((base.toUtf8().size() + kBackupStampBytes + kTemporarySuffixBytes) > kMaxFileNameBytes) {
-        base.chop(2);
-        if (!base.isEmpty() && base.back().isHighSurrogate())
-            base.chop(1);
-        base += QStringLiteral(".");
+    const QString base = file_name + QStringLiteral(".");
+    if (base.toUtf8().size() <= kLongestWholeBackupBase)
+        return base;
+    const QString mark =
+        QStringLiteral("~") +
+        QString::fromLatin1(QCryptographicHash::hash(file_name.toUtf8(), QCryptographicHash::Sha1)
+                                .toHex()
+                                .left(8)) +
+        QStringLiteral(".");
+    QString cut = file_name;
+    while ((cut + mark).toUtf8().size() > kLongestWholeBackupBase) {
+        cut.chop(1);
+        if (!cut.isEmpty() && cut.back().isHighSurrogate())
+            cut.chop(1);
     }
-    return base;
+    return cut + mark;
 }
 
 bool is_backup_of(const QString& name, const QString& base) {

@@ -39,9 +39,10 @@ QString backups_folder(const QString& path);
 // Keeps the present content of the data file `path` (when there is one) as
 // "backups/<file name>.<UTC yyyyMMdd'T'HHmmss.zzz>Z.bak" beside it, and removes that file's
 // backups beyond the newest 20 by time of writing (the backup just written always stays; one
-// stamped later than now counts as older than the rest). The file name part is shortened (at a
-// character boundary) when the whole would not fit in 255 bytes. False with the reason when the
-// backup cannot be written.
+// stamped later than now counts as older than the rest). A file name over 223 bytes is shortened
+// (at a character boundary) and marked with "~" and 8 hex digits of the whole name's hash, so
+// every file has backup names of its own and only its own backups are ever removed. False with
+// the reason when the backup cannot be written.
 bool back_up_data_file(const QString& path, QString* error);
 
 // Copies `source` over `destination` when the destination is missing or the source is newer.
