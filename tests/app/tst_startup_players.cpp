@@ -231,14 +231,18 @@ void TestStartupPlayers::startUpRefreshKeepsTheCollection() {
 
 void TestStartupPlayers::startUpRemovesStaleTemporaryFiles() {
     GameFixture fixture;
-    const QString stale = fixture.data_folder() + "Player.txt.Ab12Cd";
-    const QString fresh = fixture.data_folder() + "Player.txt.Ef34Gh";
+    const QString stale = fixture.data_folder() + ".plumbrix-tmp-Ab12Cd";
+    const QString fresh = fixture.data_folder() + ".plumbrix-tmp-Ef34Gh";
+    const QString players_own = fixture.data_folder() + "Player.txt.backup";
     write_file(stale, "half a save");
     set_time(stale, QDateTime::currentDateTime().addSecs(-120));
+    write_file(players_own, "the player's own copy");
+    set_time(players_own, QDateTime::currentDateTime().addSecs(-120));
     write_file(fresh, "a save of another running copy");
     fixture.restart();
     QVERIFY(!QFile::exists(stale));
     QVERIFY(QFile::exists(fresh));
+    QVERIFY(QFile::exists(players_own));
 }
 
 // When the players file cannot be written, the new name is not in the selector either, and the
