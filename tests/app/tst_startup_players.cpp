@@ -128,9 +128,16 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
     QCOMPARE(form->solutions_file_path, fixture.data_folder() + "Bob.txt");
     QVERIFY(fixture.messages.messages.isEmpty());
 
+    // Ann's solved challenges go with her, kept in the backups like her solutions.
+    QVERIFY(QDir().mkpath(fixture.data_folder() + "challenges"));
+    write_file(fixture.data_folder() + "challenges/Ann.txt", "3\r\n");
+    write_file(fixture.data_folder() + "Ann.txt", "");
     delete_player(*form, "Ann");
     QCOMPARE(file_lines(players), QStringList({"0", "Bob"}));
     QVERIFY(!QFile::exists(fixture.data_folder() + "Ann.txt"));
+    QVERIFY(!QFile::exists(fixture.data_folder() + "challenges/Ann.txt"));
+    QCOMPARE(
+        QDir(fixture.data_folder() + "challenges/backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
     QVERIFY(QFile::exists(fixture.data_folder() + "Bob.txt"));
     QCOMPARE(form->PlayerSelectComboBox->currentIndex(), 2);
     QCOMPARE(form->PlayerSelectComboBox->count(), 4);
