@@ -34,13 +34,20 @@ QString long_line_reason(qsizetype line) {
 bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error) {
     const char* const data = bytes.constData();
     const qsizetype n = bytes.size();
+    // The next LF and the next CR at or after `start`, each searched for again only once the line
+    // start has passed it (memchr, vectorised): every byte is looked at a bounded number of times,
+    // whether the lines end in CR LF, LF or CR alone. -1: none left; -2: not searched yet.
+    qsizetype next_lf = -2;
+    qsizetype next_cr = -2;
     qsizetype start = 0;
     while (start < n) {
-        // memchr-based searches are vectorised; only the nearer of CR and LF ends the line.
-        qsizetype end = bytes.indexOf('\n', start);
-        const qsizetype cr = bytes.indexOf('\r', start);
-        if (end < 0 || (cr >= 0 && cr < end))
-            end = cr;
+        if (next_lf != -1 && next_lf < start)
+            next_lf = bytes.indexOf('\n', start);
+        if (next_cr != -1 && next_cr < start)
+            next_cr = bytes.indexOf('\r', start);
+        qsizetype end = next_lf;
+        if (end < 0 || (next_cr >= 0 && next_cr < end))
+            end = next_cr;
         if (end < 0)
             end = n;
         if (end - start > kMaxLineBytes) {
@@ -67,6 +74,7 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
         return false;
     }
     QByteArray bytes;
+    qsizetype last_end = -1; // the last line ending read so far
     for (;;) {
         const qsizetype before = bytes.size();
         const qint64 want = std::min(kChunkBytes, kMaxDataFileBytes + 1 - before);
@@ -89,7 +97,12 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
             return false;
         }
         // A line that already runs past the limit needs no more reading (a device of zeros).
-        const qsizetype last_end = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+        // Only the new chunk is searched, so a file without LF (or without CR) is not searched
+        // whole at every chunk.
+        const QByteArrayView chunk = QByteArrayView(bytes).sliced(before, got);
+        if (const qsizetype in_chunk = std::max(chunk.lastIndexOf('\n'), chunk.lastIndexOf('\r'));
+            in_chunk >= 0)
+            last_end = before + in_chunk;
         if (bytes.size() - (last_end + 1) > kMaxLineBytes) {
             const QByteArray head = bytes.left(last_end + 1);
             *error = long_line_reason(head.count('\n') + head.count('\r') - head.count("\r\n") + 1);
