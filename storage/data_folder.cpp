@@ -41,8 +41,9 @@ QString mkpath_failure_reason(const QString& folder) {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// A file name may have 255 bytes. The longest name made from a player's name is the temporary
-// file of a save: the solutions file name followed by "." and six letters.
+// A file name may have 255 bytes. A player's solutions file name may take 248 of them, as it
+// always could, which leaves room for its lock file ("<file>.lock"); the temporary files of saves
+// have names of their own length, and backup names are shortened to fit.
 constexpr qsizetype kMaxFileNameBytes = 255;
 constexpr qsizetype kTemporarySuffixBytes = 7;
 

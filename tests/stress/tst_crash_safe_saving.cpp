@@ -61,6 +61,7 @@ class TestCrashSafeSaving : public QObject {
     void numbered_solutions_are_distinct_and_canonical();
     void killed_saves_never_damage_the_file_data();
     void killed_saves_never_damage_the_file();
+    void killed_lock_holder_of_the_longest_name();
     void full_disk_keeps_the_old_file_data();
     void full_disk_keeps_the_old_file();
 
@@ -170,6 +171,29 @@ void TestCrashSafeSaving::killed_saves_never_damage_the_file() {
     expected.sort();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     check_file(path, saved);
+}
+
+// A copy of the game killed while it held the lock of the player with the longest name a player
+// may have: the next save takes the lock over and saves.
+void TestCrashSafeSaving::killed_lock_holder_of_the_longest_name() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(242, u'a') + QChar(0xe9) + ".txt");
+    QVERIFY(!refuse_player_name(QFileInfo(path).completeBaseName()));
+    for (int round = 0; round < 3; ++round) {
+        QProcess holder;
+        holder.start(QStringLiteral(STRESS_LOCK_HOLDER_EXE), {path});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine(), QByteArray("locked\n"));
+        holder.kill();
+        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(QFileInfo::exists(path + ".lock"));
+
+        QProcess* saver = start_saver(this, path, round, 1);
+        QVERIFY(saver->waitForFinished(30000));
+        QVERIFY2(saver->exitCode() == 0, saver->readAllStandardError().constData());
+        delete saver;
+    }
+    check_file(path, {0, 1, 2});
 }
 
 void TestCrashSafeSaving::full_disk_keeps_the_old_file_data() {
