@@ -1,6 +1,8 @@
 // The lock file beside a data file that every writer of that file holds while it writes.
 #include "file_lock.h"
 
+#include "text_file.h"
+
 #include <QByteArrayList>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -164,6 +166,8 @@ bool DataFileLock::lock(QString* error) {
             if (error)
                 *error = reason == EACCES || reason == EPERM || reason == EROFS
                              ? QStringLiteral("Permission denied")
+                         : reason == ENOSPC || reason == EDQUOT
+                             ? system_error_message(reason)
                              : QStringLiteral("The lock file beside it could not be created.");
             return false;
         }

@@ -173,6 +173,12 @@ bool write_whole(QFileDevice& file, const QByteArray& bytes) {
     return true;
 }
 
+QString system_error_message(int system_error) {
+    if (system_error == ENOSPC || system_error == EDQUOT)
+        return QStringLiteral("The disk is full.");
+    return QString::fromLocal8Bit(std::strerror(system_error));
+}
+
 AtomicFile::AtomicFile(QString path) : path_(std::move(path)) {}
 
 AtomicFile::~AtomicFile() {
@@ -180,7 +186,7 @@ AtomicFile::~AtomicFile() {
 }
 
 bool AtomicFile::fail(int system_error) {
-    error_ = QString::fromLocal8Bit(std::strerror(system_error));
+    error_ = system_error_message(system_error);
     cancel();
     return false;
 }

@@ -52,6 +52,10 @@ QByteArray join_byte_lines(const QByteArrayList& lines);
 // false and file.errorString() gives the system's reason (errno is left as the write set it).
 bool write_whole(QFileDevice& file, const QByteArray& bytes);
 
+// The system's reason for the error number `system_error`, except that a full disk (ENOSPC) or a
+// used-up disk quota (EDQUOT) is named as such: "The disk is full."
+QString system_error_message(int system_error);
+
 // Every temporary file the program writes is named so, followed by six letters or digits, in the
 // folder of the file it will replace: a hidden name no person chooses for a file of their own, and
 // the same 20 bytes beside a file of any length, so the clean-up after a crash recognises exactly

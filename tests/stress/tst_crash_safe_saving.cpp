@@ -64,6 +64,8 @@ class TestCrashSafeSaving : public QObject {
     void killed_lock_holder_of_the_longest_name();
     void full_disk_keeps_the_old_file_data();
     void full_disk_keeps_the_old_file();
+    void full_disk_is_named_data();
+    void full_disk_is_named();
 
   private:
     // Every line of the file is one whole record of a numbered solution, no solution twice, and
@@ -236,6 +238,52 @@ void TestCrashSafeSaving::full_disk_keeps_the_old_file() {
     QVERIFY(again->waitForFinished(10000));
     QCOMPARE(again->exitCode(), 0);
     check_file(path, {0, 1, 2, 3});
+}
+
+void TestCrashSafeSaving::full_disk_is_named_data() {
+    QTest::addColumn<bool>("room_for_the_lock");
+    QTest::newRow("no room at all") << false;
+    QTest::newRow("room for the lock alone") << true;
+}
+
+// A real full disk: a 64 KiB memory file system, mounted in a user namespace of its own, filled
+// up. The save fails, says the disk is full, and leaves the file as it was.
+void TestCrashSafeSaving::full_disk_is_named() {
+    QFETCH(bool, room_for_the_lock);
+    if (QProcess::execute("unshare", {"-rm", "true"}) != 0)
+        QSKIP("no user namespace to mount a small file system in");
+    QTemporaryDir dir;
+    const QString script = QStringLiteral(R"(
+set -e
+mount -t tmpfs -o size=64k plumbrix-full "$1"
+"$2" "$1/Player.txt" 0 3 >/dev/null
+head -c 4096 /dev/zero > "$1/room"
+cat /dev/zero > "$1/filler" 2>/dev/null || true
+if [ "$3" = room ]; then rm "$1/room"; fi
+status=0
+"$2" "$1/Player.txt" 3 1 >/dev/null || status=$?
+cat "$1/Player.txt"
+LC_ALL=C ls -A "$1" >&2
+exit $status
+)");
+    QProcess run;
+    run.start("unshare", {"-rm", "sh", "-c", script, "sh", dir.path(), STRESS_SAVER_EXE,
+                          room_for_the_lock ? "room" : "none"});
+    QVERIFY(run.waitForFinished(30000));
+    const QString output = QString::fromUtf8(run.readAllStandardError());
+    QCOMPARE(run.exitCode(), 3);
+    const QString path = dir.path() + "/Player.txt";
+    QVERIFY2(
+        output.startsWith("Unable to save the solution to " + path + ":\r\nThe disk is full.\n"),
+        qPrintable(output));
+    QByteArray before;
+    for (int k = 0; k < 3; ++k)
+        before += solution_record(stress_state(k), kStressDate).toUtf8() + "\r\n";
+    QCOMPARE(run.readAllStandardOutput(), before);
+    // Nothing of the failed save is left but the files the script made.
+    QCOMPARE(output.section('\n', 2).split('\n', Qt::SkipEmptyParts),
+             room_for_the_lock ? QStringList({"Player.txt", "filler"})
+                               : QStringList({"Player.txt", "filler", "room"}));
 }
 
 QTEST_GUILESS_MAIN(TestCrashSafeSaving)
