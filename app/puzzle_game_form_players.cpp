@@ -188,12 +188,9 @@ void PuzzleGameForm::AddDeletePlayerButtonClick() {
         report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
         return;
     }
-    if (!refusal) {
-        const QString path = data_folder + name + QStringLiteral(".txt");
-        if (QFile::exists(path) && !QFile::remove(path))
-            report_file_problem(QStringLiteral("delete the solutions file"), path,
-                                QStringLiteral("the file could not be removed"));
-    }
+    if (!refusal && !delete_player_files(data_folder, name + QStringLiteral(".txt"), &error))
+        report_file_problem(QStringLiteral("delete the solutions file"),
+                            data_folder + name + QStringLiteral(".txt"), error);
     load_players_list();
     back_to_playing();
     show_message_centered(QStringLiteral("Player ") + name + QStringLiteral(" deleted."),

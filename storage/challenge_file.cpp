@@ -60,17 +60,22 @@ SolvedChallenges record_solved_challenge(const QString& path, int number) {
     DataFileLock lock(path);
     if (!lock.lock(&error))
         return failure(error);
-    QStringList lines;
+    // Lines are kept byte for byte, also where they are not UTF-8.
+    QByteArrayList stored;
     if (QFileInfo::exists(path)) {
-        ReadLinesResult read = read_lines(path);
+        ReadByteLinesResult read = read_byte_lines(path);
         if (!read.ok)
             return failure(read.error);
-        lines = std::move(read.lines);
+        stored = std::move(read.lines);
     }
+    QStringList lines;
+    for (const QByteArray& line : stored)
+        lines.append(QString::fromUtf8(line));
     if (from_lines(lines).numbers.count(number))
         return from_lines(lines);
+    stored.append(QByteArray::number(number));
     lines.append(QString::number(number));
-    if (!write_lines(path, lines, &error))
+    if (!write_bytes_atomically(path, join_byte_lines(stored), &error))
         return failure(error);
     return from_lines(lines);
 }

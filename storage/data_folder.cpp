@@ -1,6 +1,7 @@
 // The per-user data folder, the start-up refresh of data files and safe player file names.
 #include "data_folder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <vector>
 
 #include "file_lock.h"
 #include "solution_record.h"
@@ -39,30 +41,75 @@ QString mkpath_failure_reason(const QString& folder) {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// A file name may have 255 bytes. The longest name made from a player's name is the temporary
-// file of a save: the solutions file name followed by "." and six letters.
+// A file name may have 255 bytes. A player's solutions file name may take 248 of them, as it
+// always could, which leaves room for its lock file ("<file>.lock"); the temporary files of saves
+// have names of their own length, and backup names are shortened to fit.
 constexpr qsizetype kMaxFileNameBytes = 255;
 constexpr qsizetype kTemporarySuffixBytes = 7;
 
 constexpr qsizetype kBackupsKept = 20;
 const QString kBackupSuffix = QStringLiteral("Z.bak");
 constexpr qsizetype kBackupStampBytes = 19 + 5; // "yyyyMMddTHHmmss.zzz" and "Z.bak"
+// The longest "<file name>." a backup name keeps whole; restoring by hand relies on these names.
+constexpr qsizetype kLongestWholeBackupBase =
+    kMaxFileNameBytes - kBackupStampBytes - kTemporarySuffixBytes;
 
-// "<file name>." shortened, at a character boundary, so that the backup's name fits.
+// "<file name>." when that fits. A longer name is shortened at a character boundary and marked
+// with "~", 8 hex digits of the whole name's SHA-1 and ".", so that two names that agree in their
+// first 220-odd bytes still get backups of their own.
 QString backup_base_name(const QString& file_name) {
-    QString base = file_name + QStringLiteral(".");
-    while ((base.toUtf8().size() + kBackupStampBytes + kTemporarySuffixBytes) > kMaxFileNameBytes) {
-        base.chop(2);
-        if (!base.isEmpty() && base.back().isHighSurrogate())
-            base.chop(1);
-        base += QStringLiteral(".");
+    const QString base = file_name + QStringLiteral(".");
+    if (base.toUtf8().size() <= kLongestWholeBackupBase)
+        return base;
+    const QString mark =
+        QStringLiteral("~") +
+        QString::fromLatin1(QCryptographicHash::hash(file_name.toUtf8(), QCryptographicHash::Sha1)
+                                .toHex()
+                                .left(8)) +
+        QStringLiteral(".");
+    QString cut = file_name;
+    while ((cut + mark).toUtf8().size() > kLongestWholeBackupBase) {
+        cut.chop(1);
+        if (!cut.isEmpty() && cut.back().isHighSurrogate())
+            cut.chop(1);
     }
-    return base;
+    return cut + mark;
 }
 
 bool is_backup_of(const QString& name, const QString& base) {
     static const QRegularExpression stamp(QStringLiteral("^\\d{8}T\\d{6}\\.\\d{3}Z\\.bak$"));
     return name.startsWith(base) && stamp.match(QStringView(name).mid(base.size())).hasMatch();
+}
+
+// Removes the backups of `base` in `folder` beyond the newest kBackupsKept, never `kept` (the one
+// just written). Newest by time of writing, the file's modification time, where a time later than
+// now counts as older than any other: such a backup was written while a clock ran ahead (or comes
+// from another machine), before anything written from now on.
+void prune_backups(const QString& folder, const QString& base, const QString& kept) {
+    struct Backup {
+        bool ahead;
+        QDateTime written;
+        QString name;
+    };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    std::vector<Backup> others;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+        if (info.fileName() == kept || !is_backup_of(info.fileName(), base))
+            continue;
+        const QDateTime written = info.lastModified().toUTC();
+        others.push_back({written > now, written, info.fileName()});
+    }
+    if (static_cast<qsizetype>(others.size()) < kBackupsKept)
+        return;
+    std::sort(others.begin(), others.end(), [](const Backup& a, const Backup& b) {
+        if (a.ahead != b.ahead)
+            return a.ahead;
+        if (a.written != b.written)
+            return a.written < b.written;
+        return a.name < b.name;
+    });
+    for (std::size_t i = 0; i + kBackupsKept <= others.size(); ++i)
+        QFile::remove(folder + others[i].name);
 }
 
 bool is_regular_file(const QString& path) {
@@ -151,7 +198,6 @@ bool back_up_data_file(const QString& path, QString* error) {
     if (!ensure_folder(folder, error))
         return false;
 
-    // The stamp sorts as text in time order; a name shortened to fit keeps whole characters.
     QDateTime now = QDateTime::currentDateTimeUtc();
     const QString base = backup_base_name(QFileInfo(path).fileName());
     QString name;
@@ -168,13 +214,7 @@ bool back_up_data_file(const QString& path, QString* error) {
         return false;
     }
 
-    QStringList backups =
-        QDir(folder).entryList({base + QStringLiteral("*")}, QDir::Files, QDir::Name);
-    backups.erase(std::remove_if(backups.begin(), backups.end(),
-                                 [&](const QString& b) { return !is_backup_of(b, base); }),
-                  backups.end());
-    for (qsizetype i = 0; i + kBackupsKept < backups.size(); ++i)
-        QFile::remove(folder + backups.at(i));
+    prune_backups(folder, base, name);
     return true;
 }
 
@@ -217,12 +257,16 @@ RefreshOutcome copy_file_if_newer(const QString& source, const QString& destinat
 }
 
 void remove_stale_temporary_files(const QString& folder) {
+    // Only names the program itself makes: its temporary files, and the takeover files of its lock
+    // files. A player's own "Player.txt.backup" or "Ann.txt.orig01" is never touched.
     static const QRegularExpression leftover(
-        QStringLiteral("^.+\\.(txt|bak)\\.[A-Za-z0-9]{6}$|^.+\\.txt\\.lock(\\.rmlock)+$"));
+        QStringLiteral("^") + QRegularExpression::escape(kTemporaryFilePrefix) +
+        QStringLiteral("[A-Za-z0-9]{6}$|^.+\\.txt\\.lock(\\.rmlock)+$"));
     const QDateTime minute_ago = QDateTime::currentDateTimeUtc().addSecs(-60);
-    // The challenges folder's files are written the same way.
-    for (const QString& dir : {folder, backups_folder(folder + QStringLiteral("x")),
-                               folder + QStringLiteral("challenges/")}) {
+    const QString challenges = folder + QStringLiteral("challenges/");
+    // The challenges folder's files are written, and backed up, the same way.
+    for (const QString& dir : {folder, backups_folder(folder + QStringLiteral("x")), challenges,
+                               backups_folder(challenges + QStringLiteral("x"))}) {
         const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo& entry : entries) {
             if (leftover.match(entry.fileName()).hasMatch() && !entry.isSymLink() &&

@@ -38,8 +38,11 @@ QString backups_folder(const QString& path);
 
 // Keeps the present content of the data file `path` (when there is one) as
 // "backups/<file name>.<UTC yyyyMMdd'T'HHmmss.zzz>Z.bak" beside it, and removes that file's
-// backups beyond the newest 20. The file name part is shortened (at a character boundary) when
-// the whole would not fit in 255 bytes. False with the reason when the backup cannot be written.
+// backups beyond the newest 20 by time of writing (the backup just written always stays; one
+// stamped later than now counts as older than the rest). A file name over 223 bytes is shortened
+// (at a character boundary) and marked with "~" and 8 hex digits of the whole name's hash, so
+// every file has backup names of its own and only its own backups are ever removed. False with
+// the reason when the backup cannot be written.
 bool back_up_data_file(const QString& path, QString* error);
 
 // Copies `source` over `destination` when the destination is missing or the source is newer.
@@ -55,15 +58,16 @@ bool back_up_data_file(const QString& path, QString* error);
 RefreshOutcome copy_file_if_newer(const QString& source, const QString& destination,
                                   DataFileKind kind, QString* error = nullptr);
 
-// Removes temporary files that an interrupted write left in `folder`, its backups and challenges
-// folders, untouched for a minute or more: names of a data file or backup followed by "." and six
-// letters or digits (a save's new copy), and a lock file's ".rmlock" files (a lock taken over).
+// Removes the files of the program's own that an interrupted write left in `folder`, its backups
+// and challenges folders and the challenges' backups, untouched for a minute or more: temporary
+// files (kTemporaryFilePrefix and six letters or digits) and a data file's lock's ".rmlock" files.
+// Files of any other name are left alone. Precondition: `folder` ends with "/".
 void remove_stale_temporary_files(const QString& folder);
 
 // Why `name` cannot be a player: a message of our own, or nothing when the name is acceptable.
 // Refuses names that would put or find the file anywhere but directly in the data folder ("/",
-// "\", "..", a leading ".", a drive part, control characters, so long that the file, its lock
-// file or the temporary file of a save would not fit in a 255-byte file name) and names
+// "\", "..", a leading ".", a drive part, control characters, so long that the file name with 7
+// bytes more would not fit in 255 bytes, which keeps its lock file fitting) and names
 // whose file is one of the program's own: "Player" and "puzzle_game_players".
 // The empty name is not refused here (adding ignores it, deleting reports it as not found).
 std::optional<QString> refuse_player_name(const QString& name);

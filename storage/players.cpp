@@ -1,9 +1,14 @@
 // The players file: line 1 the selected player's number (0 = default player), then one name a line.
 #include "players.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
+#include "challenge_file.h"
 #include "data_folder.h"
 #include "file_lock.h"
 #include "solution_record.h"
@@ -15,6 +20,27 @@ QString solutions_file_name_for(const QStringList& players_list, int entry) {
     if (entry >= 3 && entry - 2 < players_list.size())
         return players_list.at(entry - 2) + QStringLiteral(".txt");
     return kDefaultSolutionsFileName;
+}
+
+bool delete_player_files(const QString& data_folder, const QString& solutions_file_name,
+                         QString* error) {
+    for (const QString& path : {data_folder + solutions_file_name,
+                                challenge_file_path(data_folder, solutions_file_name)}) {
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        // A running copy saving into the file meanwhile has either saved before the backup, or
+        // finds the file gone and starts it anew.
+        DataFileLock lock(path);
+        if (!lock.lock(error) || !back_up_data_file(path, error))
+            return false;
+        if (::unlink(QFile::encodeName(path).constData()) != 0) {
+            if (error)
+                *error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
 }
 
 PlayersList::PlayersList(QString players_file_path) : path_(std::move(players_file_path)) {}

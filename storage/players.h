@@ -16,6 +16,15 @@ inline constexpr int kDefaultPlayerEntry = 2;
 // The solutions file name of selector entry `entry`: "<name>.txt" from 3 on, "Player.txt" else.
 QString solutions_file_name_for(const QStringList& players_list, int entry);
 
+// Deletes a player's files: the solutions file "<data_folder><solutions_file_name>" and the file of
+// the challenges they solved (challenge_file_path), each under its lock and kept in the backups
+// folder beside it first, so a new player of the same name starts with nothing solved and the old
+// files can be restored by hand. A missing file is no failure. On failure returns false with the
+// reason; the files not yet reached stay. Precondition: `data_folder` ends with "/" and
+// `solutions_file_name` is the file name of a name refuse_player_name accepts.
+bool delete_player_files(const QString& data_folder, const QString& solutions_file_name,
+                         QString* error);
+
 class PlayersList {
   public:
     explicit PlayersList(QString players_file_path);

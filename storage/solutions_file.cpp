@@ -2,7 +2,6 @@
 #include "solutions_file.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "file_lock.h"
 #include "solution_record.h"
@@ -44,9 +43,9 @@ QString stored_date(const QByteArray& line) {
 SaveResult save_solution(const QString& path, const SolutionState& solution, const QString& date) {
     // Opening the new file first tells at once, with the system's reason, when the folder cannot
     // take it; nothing reaches `path` before commit().
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(path, out.errorString());
+    AtomicFile out(path);
+    if (!out.open())
+        return failure(path, out.error());
 
     // From the re-read to the commit no other copy of the game may write the file, or one of two
     // records saved at the same moment would be lost.
@@ -77,14 +76,14 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
         result.message = QStringLiteral("This solution already exists in saved file as #") +
                          QString::number(i + 1) + QStringLiteral(" solution") +
                          QStringLiteral("\r\nwhich was saved ") + stored_date(stored.at(i));
-        out.cancelWriting();
+        out.cancel();
         return result;
     }
 
     stored.append(solution_record(solution, date).toUtf8());
     const QByteArray bytes = join_byte_lines(stored);
-    if (!write_whole(out, bytes) || !out.commit())
-        return failure(path, out.errorString());
+    if (!out.write(bytes) || !out.commit())
+        return failure(path, out.error());
     for (const QByteArray& line : stored)
         result.lines.append(QString::fromUtf8(line));
     result.outcome = SaveResult::Outcome::Saved;

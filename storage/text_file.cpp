@@ -4,9 +4,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace plumbrix {
 
@@ -30,13 +34,20 @@ QString long_line_reason(qsizetype line) {
 bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error) {
     const char* const data = bytes.constData();
     const qsizetype n = bytes.size();
+    // The next LF and the next CR at or after `start`, each searched for again only once the line
+    // start has passed it (memchr, vectorised): every byte is looked at a bounded number of times,
+    // whether the lines end in CR LF, LF or CR alone. -1: none left; -2: not searched yet.
+    qsizetype next_lf = -2;
+    qsizetype next_cr = -2;
     qsizetype start = 0;
     while (start < n) {
-        // memchr-based searches are vectorised; only the nearer of CR and LF ends the line.
-        qsizetype end = bytes.indexOf('\n', start);
-        const qsizetype cr = bytes.indexOf('\r', start);
-        if (end < 0 || (cr >= 0 && cr < end))
-            end = cr;
+        if (next_lf != -1 && next_lf < start)
+            next_lf = bytes.indexOf('\n', start);
+        if (next_cr != -1 && next_cr < start)
+            next_cr = bytes.indexOf('\r', start);
+        qsizetype end = next_lf;
+        if (end < 0 || (next_cr >= 0 && next_cr < end))
+            end = next_cr;
         if (end < 0)
             end = n;
         if (end - start > kMaxLineBytes) {
@@ -63,6 +74,7 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
         return false;
     }
     QByteArray bytes;
+    qsizetype last_end = -1; // the last line ending read so far
     for (;;) {
         const qsizetype before = bytes.size();
         const qint64 want = std::min(kChunkBytes, kMaxDataFileBytes + 1 - before);
@@ -85,7 +97,12 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
             return false;
         }
         // A line that already runs past the limit needs no more reading (a device of zeros).
-        const qsizetype last_end = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+        // Only the new chunk is searched, so a file without LF (or without CR) is not searched
+        // whole at every chunk.
+        const QByteArrayView chunk = QByteArrayView(bytes).sliced(before, got);
+        if (const qsizetype in_chunk = std::max(chunk.lastIndexOf('\n'), chunk.lastIndexOf('\r'));
+            in_chunk >= 0)
+            last_end = before + in_chunk;
         if (bytes.size() - (last_end + 1) > kMaxLineBytes) {
             const QByteArray head = bytes.left(last_end + 1);
             *error = long_line_reason(head.count('\n') + head.count('\r') - head.count("\r\n") + 1);
@@ -156,12 +173,99 @@ bool write_whole(QFileDevice& file, const QByteArray& bytes) {
     return true;
 }
 
+QString system_error_message(int system_error) {
+    if (system_error == ENOSPC || system_error == EDQUOT)
+        return QStringLiteral("The disk is full.");
+    return QString::fromLocal8Bit(std::strerror(system_error));
+}
+
+AtomicFile::AtomicFile(QString path) : path_(std::move(path)) {}
+
+AtomicFile::~AtomicFile() {
+    cancel();
+}
+
+bool AtomicFile::fail(int system_error) {
+    error_ = system_error_message(system_error);
+    cancel();
+    return false;
+}
+
+bool AtomicFile::open() {
+    // A link is followed, so the file it points to gets the new content and the link stays.
+    const QFileInfo info(path_);
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        path_ = info.canonicalFilePath();
+    struct stat existing {};
+    const bool exists = ::stat(QFile::encodeName(path_).constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return fail(EISDIR);
+    if (exists && ::access(QFile::encodeName(path_).constData(), W_OK) != 0)
+        return fail(errno);
+
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QString folder = QFileInfo(path_).absolutePath() + u'/';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = kTemporaryFilePrefix;
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+        const QByteArray encoded = QFile::encodeName(folder + name);
+        fd_ = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            temporary_ = folder + name;
+            // The new content keeps the permissions the file had.
+            if (exists)
+                ::fchmod(fd_, existing.st_mode & 07777);
+            return true;
+        }
+        if (errno != EEXIST)
+            return fail(errno);
+    }
+    return fail(EEXIST);
+}
+
+bool AtomicFile::write(const QByteArray& bytes) {
+    QFile file;
+    if (!file.open(fd_, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        return fail(EBADF);
+    errno = 0;
+    if (write_whole(file, bytes))
+        return true;
+    if (const int reason = errno; reason != 0)
+        return fail(reason);
+    error_ = file.errorString();
+    cancel();
+    return false;
+}
+
+bool AtomicFile::commit() {
+    if (::fsync(fd_) != 0)
+        return fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        return fail(errno);
+    if (::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(path_).constData()) !=
+        0)
+        return fail(errno);
+    temporary_.clear();
+    return true;
+}
+
+void AtomicFile::cancel() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.isEmpty())
+        ::unlink(QFile::encodeName(temporary_).constData());
+    temporary_.clear();
+}
+
 bool write_bytes_atomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write_whole(file, bytes) ||
-        !file.commit()) {
+    AtomicFile file(path);
+    if (!file.open() || !file.write(bytes) || !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = file.error();
         return false;
     }
     return true;

@@ -48,10 +48,52 @@ QByteArray encode_lines(const QStringList& lines);
 QByteArray join_byte_lines(const QByteArrayList& lines);
 
 // Writes all of `bytes` into `file`. Precondition: `file` is open with QIODevice::Unbuffered, so a
-// short write (a full disk) is seen here and not in a buffer flushed by QSaveFile::commit(), which
-// in Qt 6.4 ignores that failure and renames the cut-off file into place. On failure returns false
-// and file.errorString() gives the system's reason.
+// short write (a full disk) is seen here and not in a buffer flushed later. On failure returns
+// false and file.errorString() gives the system's reason (errno is left as the write set it).
 bool write_whole(QFileDevice& file, const QByteArray& bytes);
+
+// The system's reason for the error number `system_error`, except that a full disk (ENOSPC) or a
+// used-up disk quota (EDQUOT) is named as such: "The disk is full."
+QString system_error_message(int system_error);
+
+// Every temporary file the program writes is named so, followed by six letters or digits, in the
+// folder of the file it will replace: a hidden name no person chooses for a file of their own, and
+// the same 20 bytes beside a file of any length, so the clean-up after a crash recognises exactly
+// the program's own leftovers.
+inline const QString kTemporaryFilePrefix = QStringLiteral(".plumbrix-tmp-");
+
+// A new content for `path`, written into a temporary file beside it and renamed over it by
+// commit() after fsync, so a crash or a full disk leaves the old file whole. A link at `path` is
+// followed, and an existing file's permissions are kept. Without commit() the temporary file is
+// removed when the writer goes out of scope.
+class AtomicFile {
+  public:
+    explicit AtomicFile(QString path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Creates the temporary file, so a folder that cannot take the file is known before anything
+    // else is done. False with error() on failure.
+    bool open();
+    // Appends all of `bytes` (write_whole). Precondition: open() succeeded.
+    bool write(const QByteArray& bytes);
+    // Forces the content onto the disk and renames it over the file. False with error() on
+    // failure; the file is then as it was.
+    bool commit();
+    // Removes the temporary file; the file stays as it was.
+    void cancel();
+    // The reason of the last failure: the system's, or the full disk named as such.
+    const QString& error() const { return error_; }
+
+  private:
+    bool fail(int system_error);
+
+    QString path_;
+    QString temporary_;
+    int fd_ = -1;
+    QString error_;
+};
 
 // Writes `bytes` through a temporary file that is renamed over `path`, so a crash or a full disk
 // leaves the old file whole. On failure returns false and sets `error`.

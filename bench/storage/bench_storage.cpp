@@ -1,4 +1,4 @@
-// Benchmarks of the solutions file: saving into a large file and reading records back.
+// Benchmarks of the data files: saving into a large file, reading records and lines back.
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -84,6 +84,30 @@ void BM_RecordFieldsAndSolution(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RecordFieldsAndSolution);
+
+// Reading a file of short lines "1" through the reader every data file goes through (the players,
+// solutions, challenges and settings files, and `plumbrix-solutions check`): argument 0 the
+// ending (0 CR LF, 1 LF, 2 CR), argument 1 the size in MiB (16 is the largest file read).
+void BM_ReadLines(benchmark::State& state) {
+    static const char* const kEndings[] = {"\r\n", "\n", "\r"};
+    const QByteArray line = QByteArray("1") + kEndings[state.range(0)];
+    const qsizetype size = state.range(1) * 1024 * 1024;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines.txt");
+    restore(path, line.repeated(size / line.size()));
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        const ReadByteLinesResult read = read_byte_lines(path);
+        if (!read.ok)
+            state.SkipWithError("not read");
+        lines = read.lines.size();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_ReadLines)
+    ->ArgsProduct({{0, 1, 2}, {1, 16}})
+    ->ArgNames({"ending", "MiB"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

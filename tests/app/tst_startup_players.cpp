@@ -129,9 +129,16 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
     QCOMPARE(form->solutions_file_path, fixture.data_folder() + "Bob.txt");
     QVERIFY(fixture.messages.messages.isEmpty());
 
+    // Ann's solved challenges go with her, kept in the backups like her solutions.
+    QVERIFY(QDir().mkpath(fixture.data_folder() + "challenges"));
+    write_file(fixture.data_folder() + "challenges/Ann.txt", "3\r\n");
+    write_file(fixture.data_folder() + "Ann.txt", "");
     delete_player(*form, "Ann");
     QCOMPARE(file_lines(players), QStringList({"0", "Bob"}));
     QVERIFY(!QFile::exists(fixture.data_folder() + "Ann.txt"));
+    QVERIFY(!QFile::exists(fixture.data_folder() + "challenges/Ann.txt"));
+    QCOMPARE(
+        QDir(fixture.data_folder() + "challenges/backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
     QVERIFY(QFile::exists(fixture.data_folder() + "Bob.txt"));
     QCOMPARE(form->PlayerSelectComboBox->currentIndex(), 2);
     QCOMPARE(form->PlayerSelectComboBox->count(), 4);
@@ -259,14 +266,18 @@ void TestStartupPlayers::refreshThatCannotKeepABackupSaysSo() {
 
 void TestStartupPlayers::startUpRemovesStaleTemporaryFiles() {
     GameFixture fixture;
-    const QString stale = fixture.data_folder() + "Player.txt.Ab12Cd";
-    const QString fresh = fixture.data_folder() + "Player.txt.Ef34Gh";
+    const QString stale = fixture.data_folder() + ".plumbrix-tmp-Ab12Cd";
+    const QString fresh = fixture.data_folder() + ".plumbrix-tmp-Ef34Gh";
+    const QString players_own = fixture.data_folder() + "Player.txt.backup";
     write_file(stale, "half a save");
     set_time(stale, QDateTime::currentDateTime().addSecs(-120));
+    write_file(players_own, "the player's own copy");
+    set_time(players_own, QDateTime::currentDateTime().addSecs(-120));
     write_file(fresh, "a save of another running copy");
     fixture.restart();
     QVERIFY(!QFile::exists(stale));
     QVERIFY(QFile::exists(fresh));
+    QVERIFY(QFile::exists(players_own));
 }
 
 // When the players file cannot be written, the new name is not in the selector either, and the

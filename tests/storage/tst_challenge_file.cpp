@@ -45,6 +45,7 @@ void TestChallengeFile::reads_odd_files_data() {
     QTest::newRow("no numbers") << QByteArray("0\r\n-4\r\n07\r\nx\r\n 8\r\n1e3\r\n")
                                 << QList<int>{};
     QTest::newRow("too large") << QByteArray("9999999999\r\n12\r\n") << QList<int>{12};
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9 \xff\xfe\r\n3\r\n") << QList<int>{3};
 }
 
 void TestChallengeFile::reads_odd_files() {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,7 @@ class TestDataFolder : public QObject {
     void refresh_copies_only_sound_files_data();
     void refresh_copies_only_sound_files();
     void refresh_keeps_the_last_20_backups();
+    void long_names_keep_backups_of_their_own();
     void removes_stale_temporary_files();
     void creates_a_missing_file_and_keeps_one_present();
     void refuses_unsafe_player_names_data();
@@ -294,23 +296,73 @@ void TestDataFolder::refresh_keeps_the_last_20_backups() {
     QCOMPARE(QDir(dir.filePath("backups")).entryList({"aaa*"}, QDir::Files).size(), 20);
 }
 
+// Two players whose long names agree in all but their ends: the backups of each are named so that
+// they tell whose they are, and one player's backups never evict the other's.
+void TestDataFolder::long_names_keep_backups_of_their_own() {
+    QTemporaryDir dir;
+    QString error;
+    const QString stem = QString(110, QChar(0xe9)) + "ab"; // 222 bytes of UTF-8
+    const QStringList names = {stem + "-Ann.txt", stem + "-Bob.txt", QString(244, u'a') + ".txt"};
+    for (const QString& name : names) {
+        for (int i = 0; i < (name == names.at(1) ? 3 : 22); ++i) {
+            QVERIFY(
+                write_bytes(dir.filePath(name), name.right(7).toUtf8() + QByteArray::number(i)));
+            QVERIFY2(back_up_data_file(dir.filePath(name), &error), qPrintable(error));
+        }
+    }
+    const QDir backups(dir.filePath("backups"));
+    const QStringList all = backups.entryList(QDir::Files, QDir::Name);
+    QCOMPARE(all.size(), 20 + 3 + 20);
+    for (const QString& backup : all) {
+        QVERIFY2(backup.toUtf8().size() <= 255, qPrintable(backup));
+        QVERIFY2(backup.endsWith("Z.bak"), qPrintable(backup));
+    }
+    // Each backup holds the content of one file, and each file has a base name of its own.
+    QSet<QString> bases;
+    for (const QString& name : names) {
+        QStringList own;
+        for (const QString& backup : all) {
+            if (read_bytes(backups.filePath(backup)).startsWith(name.right(7).toUtf8()))
+                own.append(backup);
+        }
+        QCOMPARE(own.size(), name == names.at(1) ? 3 : 20);
+        const QString base = own.first().left(own.first().size() - 24);
+        for (const QString& backup : own)
+            QCOMPARE(backup.left(backup.size() - 24), base);
+        bases.insert(base);
+    }
+    QCOMPARE(bases.size(), 3);
+}
+
 void TestDataFolder::removes_stale_temporary_files() {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
     const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
-    const QStringList stale = {"Player.txt.aB3dE9", "Player.txt.lock.rmlock",
+    const QStringList stale = {".plumbrix-tmp-aB3dE9",
+                               "Player.txt.lock.rmlock",
                                "Ann.txt.lock.rmlock.rmlock",
-                               "backups/Ann.txt.20261215T101010.123Z.bak.Qw12Er"};
+                               "backups/.plumbrix-tmp-Qw12Er",
+                               "challenges/.plumbrix-tmp-Zz9y8X",
+                               "challenges/backups/.plumbrix-tmp-000000"};
+    // The player's own files, whatever their names look like, and leftovers too fresh to be
+    // known as abandoned.
     const QStringList kept = {"Player.txt",
                               "Ann.txt",
                               "Player.txt.lock",
                               "notes.aB3dE9",
+                              "Player.txt.backup",
+                              "Player.txt.before",
+                              "Player.txt.orig01",
+                              "Player.txt.aB3dE9",
                               "backups/Ann.txt.20261215T101010.123Z.bak",
-                              "Bob.txt.fresh1"};
+                              "backups/Ann.txt.20261215T101010.123Z.bak.orig01",
+                              "challenges/Ann.txt.backup",
+                              ".plumbrix-tmp-fresh1"};
     QVERIFY(QDir().mkpath(folder + "backups"));
+    QVERIFY(QDir().mkpath(folder + "challenges/backups"));
     for (const QString& name : stale + kept) {
         QVERIFY(write_bytes(folder + name, "x"));
-        if (name != "Bob.txt.fresh1")
+        if (name != ".plumbrix-tmp-fresh1")
             QVERIFY(set_modified(folder + name, old));
     }
     remove_stale_temporary_files(folder);

@@ -19,6 +19,7 @@ class TestPlayers : public QObject {
     void two_copies_keep_each_others_changes();
     void name_listed_twice_is_listed_once();
     void missing_or_unwritable_file_is_reported();
+    void deleting_a_player_deletes_both_files_kept_as_backups();
     void solutions_file_names_data();
     void solutions_file_names();
 };
@@ -168,6 +169,33 @@ void TestPlayers::missing_or_unwritable_file_is_reported() {
     QCOMPARE(players.lines(), (QStringList{"1", "Ann"}));
     QVERIFY(!players.select(kDefaultPlayerEntry, &error));
     QCOMPARE(players.selected_entry(), 3);
+}
+
+// A deleted player's solutions and solved challenges go, each into its backups folder; another
+// player's files and a player without a challenges file are no matter.
+void TestPlayers::deleting_a_player_deletes_both_files_kept_as_backups() {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    QVERIFY(QDir().mkpath(folder + "challenges"));
+    QVERIFY(write_bytes(folder + "Ann.txt", "solutions"));
+    QVERIFY(write_bytes(folder + "challenges/Ann.txt", "3\r\n"));
+    QVERIFY(write_bytes(folder + "challenges/Bob.txt", "4\r\n"));
+    QString error;
+    QVERIFY2(delete_player_files(folder, "Ann.txt", &error), qPrintable(error));
+    QVERIFY(!QFile::exists(folder + "Ann.txt"));
+    QVERIFY(!QFile::exists(folder + "challenges/Ann.txt"));
+    QCOMPARE(read_bytes(folder + "challenges/Bob.txt"), QByteArray("4\r\n"));
+    for (const auto& [backups, content] :
+         {std::pair{folder + "backups/", QByteArray("solutions")},
+          std::pair{folder + "challenges/backups/", QByteArray("3\r\n")}}) {
+        const QStringList kept = QDir(backups).entryList({"Ann.txt.*Z.bak"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(read_bytes(backups + kept.first()), content);
+    }
+    QVERIFY(write_bytes(folder + "Cy.txt", ""));
+    QVERIFY2(delete_player_files(folder, "Cy.txt", &error), qPrintable(error));
+    QVERIFY(!QFile::exists(folder + "Cy.txt"));
+    QVERIFY2(delete_player_files(folder, "Nobody.txt", &error), qPrintable(error));
 }
 
 void TestPlayers::solutions_file_names_data() {

@@ -205,6 +205,9 @@ void TestSolutionRecord::reads_every_line_ending_data() {
     QTest::newRow("lf") << QByteArray("a\nb\n") << QStringList{"a", "b"};
     QTest::newRow("cr") << QByteArray("a\rb\r") << QStringList{"a", "b"};
     QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("runs of one ending, then the other")
+        << QByteArray("a\rb\rc\nd\ne\r\nf\r\rg\n\nh")
+        << QStringList{"a", "b", "c", "d", "e", "f", "", "g", "", "h"};
     QTest::newRow("no last ending") << QByteArray("a\r\nb") << QStringList{"a", "b"};
     QTest::newRow("empty lines kept")
         << QByteArray("a\r\n\r\n\nb") << QStringList{"a", "", "", "b"};

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSet>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
@@ -98,6 +99,8 @@ class TestSolutionsFile : public QObject {
     void duplicate_counts_every_line();
     void untouched_records_keep_their_bytes();
     void longest_accepted_name_saves_again();
+    void stale_lock_is_taken_over_data();
+    void stale_lock_is_taken_over();
     void refuses_what_it_cannot_read_or_lock_data();
     void refuses_what_it_cannot_read_or_lock();
     void date_without_closing_quote();
@@ -204,6 +207,32 @@ void TestSolutionsFile::longest_accepted_name_saves_again() {
     const SaveResult second = save_solution(path, solved_with_slots_swapped(1, 2), kSolvedDate);
     QVERIFY2(second.outcome == Outcome::Saved, qPrintable(second.message));
     QCOMPARE(read_lines(path).lines.size(), 2);
+}
+
+void TestSolutionsFile::stale_lock_is_taken_over_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short name") << "Ann";
+    QTest::newRow("longest name") << QString(242, u'a') + QChar(0xe9);
+}
+
+// A copy killed while it held the lock left the lock file behind, naming its process, which runs
+// no more: the next save takes the lock over, whatever the length of the player's name.
+void TestSolutionsFile::stale_lock_is_taken_over() {
+    QFETCH(QString, name);
+    QVERIFY(!refuse_player_name(name));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name + ".txt");
+    QProcess gone;
+    gone.start("true", {});
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    QVERIFY(write_bytes(path + ".lock", QByteArray::number(pid) + "\nplumbrix-puzzle\n" +
+                                            QSysInfo::machineHostName().toUtf8() + "\n"));
+    const SaveResult saved = save_solution(path, solved(), kSolvedDate);
+    QVERIFY2(saved.outcome == Outcome::Saved, qPrintable(saved.message));
+    QCOMPARE(read_lines(path).lines.size(), 1);
+    QVERIFY(!QFileInfo::exists(path + ".lock"));
 }
 
 void TestSolutionsFile::refuses_what_it_cannot_read_or_lock_data() {

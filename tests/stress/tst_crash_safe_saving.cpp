@@ -1,11 +1,13 @@
 // Saving under stress: a game killed at random moments while saving, and a disk that fills up.
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "storage/data_folder.h"
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
 #include "stress_states.h"
@@ -23,6 +25,13 @@ constexpr int kSteadyFirst = kKills * kNumbersPerRound;
 QByteArray file_bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write_stamped(const QString& path, const QByteArray& bytes, const QDateTime& stamp) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush() &&
+           file.setFileTime(stamp, QFileDevice::FileModificationTime);
 }
 
 // The numbers a saver printed on complete lines: each one a save that succeeded.
@@ -52,8 +61,11 @@ class TestCrashSafeSaving : public QObject {
     void numbered_solutions_are_distinct_and_canonical();
     void killed_saves_never_damage_the_file_data();
     void killed_saves_never_damage_the_file();
+    void killed_lock_holder_of_the_longest_name();
     void full_disk_keeps_the_old_file_data();
     void full_disk_keeps_the_old_file();
+    void full_disk_is_named_data();
+    void full_disk_is_named();
 
   private:
     // Every line of the file is one whole record of a numbered solution, no solution twice, and
@@ -144,6 +156,46 @@ void TestCrashSafeSaving::killed_saves_never_damage_the_file() {
     const QStringList litter = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     qInfo("%d kills, %d solutions saved, %d leftover files", kills, int(saved.size()),
           int(litter.size() - 1));
+
+    // Once they are old, the clean-up of the next start removes the killed saves' leftovers and
+    // spares the player's own files beside them, whatever their names.
+    const QStringList own = {"Player.txt.backup", "Player.txt.before", "Player.txt.orig01",
+                             "Player.txt.aB3dE9"};
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+    for (const QString& name : own)
+        QVERIFY(write_stamped(dir.filePath(name), "mine", old));
+    for (const QString& name : litter)
+        QVERIFY(write_stamped(dir.filePath(name), file_bytes(dir.filePath(name)), old));
+    remove_stale_temporary_files(dir.path() + "/");
+    QStringList expected = own + QStringList{"Player.txt"};
+    if (litter.contains("Player.txt.lock"))
+        expected.append("Player.txt.lock"); // a lock is taken over, never removed by the clean-up
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    check_file(path, saved);
+}
+
+// A copy of the game killed while it held the lock of the player with the longest name a player
+// may have: the next save takes the lock over and saves.
+void TestCrashSafeSaving::killed_lock_holder_of_the_longest_name() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(242, u'a') + QChar(0xe9) + ".txt");
+    QVERIFY(!refuse_player_name(QFileInfo(path).completeBaseName()));
+    for (int round = 0; round < 3; ++round) {
+        QProcess holder;
+        holder.start(QStringLiteral(STRESS_LOCK_HOLDER_EXE), {path});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine(), QByteArray("locked\n"));
+        holder.kill();
+        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(QFileInfo::exists(path + ".lock"));
+
+        QProcess* saver = start_saver(this, path, round, 1);
+        QVERIFY(saver->waitForFinished(30000));
+        QVERIFY2(saver->exitCode() == 0, saver->readAllStandardError().constData());
+        delete saver;
+    }
+    check_file(path, {0, 1, 2});
 }
 
 void TestCrashSafeSaving::full_disk_keeps_the_old_file_data() {
@@ -186,6 +238,52 @@ void TestCrashSafeSaving::full_disk_keeps_the_old_file() {
     QVERIFY(again->waitForFinished(10000));
     QCOMPARE(again->exitCode(), 0);
     check_file(path, {0, 1, 2, 3});
+}
+
+void TestCrashSafeSaving::full_disk_is_named_data() {
+    QTest::addColumn<bool>("room_for_the_lock");
+    QTest::newRow("no room at all") << false;
+    QTest::newRow("room for the lock alone") << true;
+}
+
+// A real full disk: a 64 KiB memory file system, mounted in a user namespace of its own, filled
+// up. The save fails, says the disk is full, and leaves the file as it was.
+void TestCrashSafeSaving::full_disk_is_named() {
+    QFETCH(bool, room_for_the_lock);
+    if (QProcess::execute("unshare", {"-rm", "true"}) != 0)
+        QSKIP("no user namespace to mount a small file system in");
+    QTemporaryDir dir;
+    const QString script = QStringLiteral(R"(
+set -e
+mount -t tmpfs -o size=64k plumbrix-full "$1"
+"$2" "$1/Player.txt" 0 3 >/dev/null
+head -c 4096 /dev/zero > "$1/room"
+cat /dev/zero > "$1/filler" 2>/dev/null || true
+if [ "$3" = room ]; then rm "$1/room"; fi
+status=0
+"$2" "$1/Player.txt" 3 1 >/dev/null || status=$?
+cat "$1/Player.txt"
+LC_ALL=C ls -A "$1" >&2
+exit $status
+)");
+    QProcess run;
+    run.start("unshare", {"-rm", "sh", "-c", script, "sh", dir.path(), STRESS_SAVER_EXE,
+                          room_for_the_lock ? "room" : "none"});
+    QVERIFY(run.waitForFinished(30000));
+    const QString output = QString::fromUtf8(run.readAllStandardError());
+    QCOMPARE(run.exitCode(), 3);
+    const QString path = dir.path() + "/Player.txt";
+    QVERIFY2(
+        output.startsWith("Unable to save the solution to " + path + ":\r\nThe disk is full.\n"),
+        qPrintable(output));
+    QByteArray before;
+    for (int k = 0; k < 3; ++k)
+        before += solution_record(stress_state(k), kStressDate).toUtf8() + "\r\n";
+    QCOMPARE(run.readAllStandardOutput(), before);
+    // Nothing of the failed save is left but the files the script made.
+    QCOMPARE(output.section('\n', 2).split('\n', Qt::SkipEmptyParts),
+             room_for_the_lock ? QStringList({"Player.txt", "filler"})
+                               : QStringList({"Player.txt", "filler", "room"}));
 }
 
 QTEST_GUILESS_MAIN(TestCrashSafeSaving)

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "storage/challenge_file.h"
 #include "storage/data_folder.h"
@@ -72,6 +73,7 @@ class TestFilesUnderStress : public QObject {
 
   private slots:
     void stray_copies_at_start_up_lose_no_record();
+    void future_stamped_backups_never_evict_the_new_one();
     void two_games_adding_players_keep_all();
     void two_games_recording_challenges_keep_all();
     void repair_beside_a_saving_game_loses_no_save();
@@ -135,6 +137,40 @@ void TestFilesUnderStress::stray_copies_at_start_up_lose_no_record() {
     QVERIFY(copied >= 5);
     QCOMPARE(QDir(dir.filePath("data/backups")).entryList(QDir::Files).size(),
              std::min(copied, 20));
+}
+
+// The backups folder holds 20 backups named and stamped years ahead (written while the clock ran
+// ahead, or copied from another machine). Every refresh keeps what it replaced, and from then on
+// the backups written here outlive the ones from the future.
+void TestFilesUnderStress::future_stamped_backups_never_evict_the_new_one() {
+    QTemporaryDir dir;
+    const QString live = dir.filePath("data/Player.txt");
+    const QString copy = dir.filePath("Player.txt");
+    const QString backups = dir.filePath("data/backups/");
+    QVERIFY(QDir().mkpath(backups));
+    const QDateTime future = QDateTime::currentDateTimeUtc().addYears(3);
+    for (int i = 0; i < 20; ++i) {
+        const QDateTime stamp = future.addSecs(60 * i);
+        const QString name = "Player.txt." + stamp.toString("yyyyMMdd'T'HHmmss.zzz") + "Z.bak";
+        QVERIFY(write_file(backups + name, record_bytes(90000 + i), stamp));
+    }
+    QVERIFY(write_file(live, record_bytes(0), QDateTime::currentDateTime().addDays(-1)));
+    for (int start = 1; start <= 25; ++start) {
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(write_file(copy, record_bytes(start), now.addSecs(-1800)));
+        QVERIFY(set_time(live, now.addSecs(-7200)));
+        QCOMPARE(copy_file_if_newer(copy, live, DataFileKind::Solutions), RefreshOutcome::Copied);
+
+        QList<int> kept;
+        for (const QString& name : QDir(backups).entryList(QDir::Files))
+            kept += numbers_in(backups + name);
+        std::sort(kept.begin(), kept.end());
+        QCOMPARE(kept.size(), 20);
+        QVERIFY2(kept.contains(start - 1), qPrintable(QString("backup of %1 lost").arg(start - 1)));
+        // The backups written here are the newest: none of them goes before the future ones.
+        for (int k = std::max(0, start - 20); k < start; ++k)
+            QVERIFY2(kept.contains(k), qPrintable(QString("backup of %1 pruned").arg(k)));
+    }
 }
 
 void TestFilesUnderStress::two_games_adding_players_keep_all() {
