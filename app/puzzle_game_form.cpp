@@ -217,12 +217,9 @@ void PuzzleGameForm::FormCreate() {
 
     load_players_list();
 
-    state = BoardState{};
-    solution_date.clear();
+    session_.start_afresh();
     motion_ = PieceMotion{};
-    history_.clear();
     marked_pieces_.clear();
-    pending_check_.reset();
     collision_angle = 0.0;
     slideshow_index = 0;
     qApp->installEventFilter(this); // the window sees every key before the focused control

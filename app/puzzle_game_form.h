@@ -27,6 +27,7 @@
 #include "model/move_history.h"
 #include "model/places.h"
 #include "model/solution_catalog.h"
+#include "session/game_session.h"
 #include "storage/data_folder.h"
 #include "storage/players.h"
 #include "ui/challenge_dialog.h"
@@ -47,6 +48,8 @@ class KeyboardCursor;
 // model/ and the files in storage/, and does only the on-screen part itself. The code is split by
 // subject over puzzle_game_form*.cpp.
 class PuzzleGameForm : public QMainWindow {
+    GameSession session_; // the game being played: the board, its undo steps, the solve chain
+
   public:
     // `messages` receives every message to the player; null means real dialogs.
     explicit PuzzleGameForm(MessageSink* messages = nullptr, QWidget* parent = nullptr);
@@ -56,9 +59,11 @@ class PuzzleGameForm : public QMainWindow {
     // its icon there, so drawing the icon does not hold the window up.
     std::function<void()> on_first_shown;
 
+    GameSession& session() { return session_; }
+    const GameSession& session() const { return session_; }
+
     // --- the shared puzzle state --------------------------------------------------------------
-    BoardState state;
-    QString solution_date; // "YYYY-MM-DD   hh:mm", a stored date, "date unknown", or empty
+    BoardState& state = session_.state();
 
     double collision_angle = 0.0;
     int slideshow_index = 0;
@@ -121,13 +126,11 @@ class PuzzleGameForm : public QMainWindow {
     void bring_to_front(QWidget* control);
 
     // --- rules on screen (puzzle_game_form_rules.cpp) ------------------------------------------
-    void check_board(int p, int s);
+    // Checks the board for piece p laid into slot s and shows what the check found; a solved
+    // board is written as `handling` says, and its messages show once everything is written.
+    void check_board(int p, int s, SolveHandling handling = SolveHandling::NewSolve);
     void check_spike_collision(const SpikeContact& contact); // marks every collision found
     void hide_collision_rings();
-    // Both add what the player is to be told to `messages`, for the caller to show once all is
-    // written.
-    void save_solution(QStringList* messages);
-    void normalize_orientation(QStringList* messages);
 
     // --- players (puzzle_game_form_players.cpp) ------------------------------------------------
     void load_players_list();
@@ -179,7 +182,7 @@ class PuzzleGameForm : public QMainWindow {
     void show_move_buttons(bool shown);
     void refresh_progress(); // the selected player's figures, from the solutions file
     void refresh_progress_from(const QStringList& lines); // the file's lines, read already
-    const MoveHistory& history() const { return history_; }
+    const MoveHistory& history() const { return session_.history(); }
     const std::vector<int>& marked_pieces() const { return marked_pieces_; }
     const HeldSolutions& held() const { return held_; } // empty until a hint needed it
 
@@ -205,9 +208,10 @@ class PuzzleGameForm : public QMainWindow {
     void create_collection_controls(QWidget* client);
     void CollectionButtonClick();    // opens the selected player's collection
     bool CollectionKeyDown(int key); // G opens it too; true when it did
-    // Puts a record chosen in the collection on the board, as the slideshow's loader does, without
-    // saving it again.
-    void load_collection_record(const QStringList& record_fields);
+    // Puts record `number` (1-based) chosen in the collection on the board, as the slideshow's
+    // loader does, without saving it again; a solved one is named as the saved solution it is,
+    // not congratulated as just solved.
+    void load_collection_record(const QStringList& record_fields, int number);
     ui::CollectionView* collection_window() const { return collection_window_; } // or null
 
   private:
@@ -227,10 +231,8 @@ class PuzzleGameForm : public QMainWindow {
     // Back to the normal game's board; the challenge's board is kept for coming back.
     void LeaveChallengeButtonClick();
     void restart_challenge(); // New game inside a challenge: the given pieces and nothing else
-    // Records the solved challenge for the player and adds what to tell to `messages`.
-    void challenge_solved(QStringList* messages);
-    int challenge_number() const { return challenge_number_; } // 0 in the normal game
-    bool is_given(int p) const { return challenge_number_ != 0 && is_piece(p) && given_[p]; }
+    int challenge_number() const { return session_.challenge_number(); } // 0 in the normal game
+    bool is_given(int p) const { return session_.is_given(p); }
     // `s` unless a given piece lies there (a dropped piece may not take its place): 0 then.
     int open_slot(int s) const;
     QString challenge_file_path() const;     // the selected player's; empty for none
@@ -238,16 +240,8 @@ class PuzzleGameForm : public QMainWindow {
     ui::ChallengeDialog* challenge_dialog() const { return challenge_dialog_; } // or null
 
   private:
-    void show_board(const BoardLayout& layout); // the state takes the layout, the controls follow
-    BoardLayout givens_layout(); // the running challenge's given pieces alone; sets given_
+    void show_board(); // the controls follow the board the session now holds, checked again
     void show_challenge_controls();
-    int challenge_number_ = 0;
-    PerPiece<bool> given_{};
-    BoardLayout normal_board_;   // the normal game's board while a challenge runs
-    int kept_challenge_ = 0;     // a challenge left for the normal game, 0 when none
-    BoardLayout kept_board_;     // its board
-    MoveHistory normal_history_; // the normal game's undo steps while a challenge runs
-    MoveHistory kept_history_;   // the kept challenge's
     QPointer<ui::ChallengeDialog> challenge_dialog_;
 
   public:
@@ -337,19 +331,17 @@ class PuzzleGameForm : public QMainWindow {
     qint64 slideshow_file_size_ = -1;
     QDateTime slideshow_file_time_;
     int pressed_piece_ = 0; // the piece the press being held acts on, 0 = none
-    void show_step(const StepResult& step, bool glide_all, int check_slot, bool turn_selected);
+    void show_step(const StepResult& step, bool glide_all, int check_slot, bool turn_selected,
+                   SolveHandling handling = SolveHandling::NewSolve);
     void start_glides(const std::vector<int>& pieces); // each to its state.piece_position
     void run_pending_check();
     void set_marked_pieces(std::vector<int> pieces);
 
     PieceMotion motion_;
-    MoveHistory history_;
     // The selected player's collection as the progress line last counted it; empty until then.
     std::optional<std::vector<SolutionKey>> collection_keys_;
     HeldSolutions held_; // the same as catalog flags, made for hints only (it needs the catalog)
     std::vector<int> marked_pieces_; // pieces a hint outlined: taking them off frees the board
-    // The board check owed when the running glide or turn ends: {piece, slot}.
-    std::optional<std::pair<int, int>> pending_check_;
     QString announced_piece_names_[kPieceCount + 1];
     bool accessibility_refresh_pending_ = false;
 };

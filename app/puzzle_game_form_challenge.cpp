@@ -70,7 +70,7 @@ void PuzzleGameForm::ChallengesButtonClick() {
     ui::ChallengeOverview overview;
     overview.player = selected_player_name();
     overview.series_size = series.size();
-    overview.kept = kept_challenge_;
+    overview.kept = session_.kept_challenge();
     for (int level = 1; level <= kChallengeLevelCount && level <= 4; ++level) {
         ui::ChallengeLevelRow& row = overview.levels[size_t(level - 1)];
         row.first = series.first_of_level(level);
@@ -82,7 +82,7 @@ void PuzzleGameForm::ChallengesButtonClick() {
                 row.next_unsolved = n;
         }
     }
-    overview.suggested = challenge_number_ != 0 ? challenge_number_ : kept_challenge_;
+    overview.suggested = challenge_number() != 0 ? challenge_number() : session_.kept_challenge();
     if (overview.suggested == 0)
         overview.suggested = overview.levels[0].next_unsolved;
 
@@ -94,18 +94,15 @@ void PuzzleGameForm::ChallengesButtonClick() {
     window->show();
 }
 
-void PuzzleGameForm::show_board(const BoardLayout& layout) {
+void PuzzleGameForm::show_board() {
     MoveToNearestSlotAnimationTimer.set_enabled(false);
     RotateToNearest60angleAnimationTimer.set_enabled(false);
     motion_.glides.clear();
-    pending_check_.reset();
     set_marked_pieces({});
-    restore_layout(state, layout);
     DebugLabel->clear();
     hide_collision_rings();
     OutputLabel->hide();
     DateLabel->hide();
-    solution_date.clear();
     motion_.shown_angle =
         is_piece(state.selected_piece) ? state.piece_angle[state.selected_piece] : 0;
     for (int p = 1; p <= kPieceCount; ++p) {
@@ -114,34 +111,15 @@ void PuzzleGameForm::show_board(const BoardLayout& layout) {
         Piece[p]->setCursor(is_given(p) ? QCursor(Qt::ArrowCursor) : hand_cursor(false));
         Piece[p]->invalidate();
     }
-    // The board as it now stands is checked again: a kept board may hold a collision.
+    // The board as it now stands is checked again: a kept board may hold a collision, and a
+    // kept solved board shows as solved with its own date, without being saved a second time.
     for (int s = 1; s <= kSlotCount; ++s)
         if (is_piece(state.slot_content[s])) {
-            const bool solved_before = state.slideshow_running;
-            state.slideshow_running = true; // a kept solved board is not saved a second time
-            check_board(state.slot_content[s], s);
-            state.slideshow_running = solved_before;
+            check_board(state.slot_content[s], s, SolveHandling::ShownAgain);
             break;
         }
     show_challenge_controls();
     update_move_buttons();
-}
-
-// Every piece in the tray but the given ones, each in its slot at its angle and mirror.
-BoardLayout PuzzleGameForm::givens_layout() {
-    const Challenge c = challenge_series().challenge(challenge_number_);
-    BoardState board;
-    plumbrix::reset_game(board);
-    for (int p = 1; p <= kPieceCount; ++p) {
-        given_[p] = c.is_given(p);
-        if (given_[p])
-            apply(board,
-                  Move::place_turned(p, c.givens.slot[p], c.givens.angle[p], c.givens.flipped[p]));
-    }
-    BoardLayout layout = layout_of(board);
-    layout.selected_piece = 0;
-    layout.selected_slot = 0;
-    return layout;
 }
 
 void PuzzleGameForm::start_challenge(int number) {
@@ -152,49 +130,26 @@ void PuzzleGameForm::start_challenge(int number) {
     if (state.slideshow_running || title_pause_timer.isActive())
         ShowSavedSolutionsButtonClick();
     finish_animations();
-    if (challenge_number_ == 0) { // the normal game waits with its undo steps
-        normal_board_ = layout_of(state);
-        normal_history_ = history_;
-    }
-    const bool coming_back = number == kept_challenge_;
-    challenge_number_ = number;
-    kept_challenge_ = 0;
-    if (coming_back) {
-        history_ = kept_history_;
-        const Challenge c = series.challenge(number);
-        for (int p = 1; p <= kPieceCount; ++p)
-            given_[p] = c.is_given(p);
-        show_board(kept_board_);
-    } else {
-        // Undo goes back no further than the given pieces.
-        history_.clear();
-        show_board(givens_layout());
-    }
-    kept_history_.clear();
+    session_.start_challenge(number);
+    show_board();
 }
 
 void PuzzleGameForm::LeaveChallengeButtonClick() {
-    if (challenge_number_ == 0)
+    if (challenge_number() == 0)
         return;
     finish_animations();
-    kept_challenge_ = challenge_number_;
-    kept_board_ = layout_of(state);
-    kept_history_ = history_;
-    challenge_number_ = 0;
-    given_ = {};
-    history_ = normal_history_;
-    normal_history_.clear();
-    show_board(normal_board_);
+    session_.leave_challenge();
+    show_board();
 }
 
 // One step on the move path, so undo brings back the board the new game took away.
 void PuzzleGameForm::restart_challenge() {
-    if (challenge_number_ == 0 || moves_locked())
+    if (challenge_number() == 0 || moves_locked())
         return;
     finish_animations();
     set_marked_pieces({});
     hide_collision_rings();
-    show_step(history_.jump(state, Move::new_game(), givens_layout()), false, -1, false);
+    show_step(session_.restart_challenge(), false, -1, false);
     update_move_buttons();
 }
 
@@ -203,38 +158,16 @@ int PuzzleGameForm::open_slot(int s) const {
 }
 
 void PuzzleGameForm::show_challenge_controls() {
-    const bool in_challenge = challenge_number_ != 0;
+    const bool in_challenge = challenge_number() != 0;
     LeaveChallengeButton->setVisible(in_challenge);
     ChallengeLabel->setVisible(in_challenge);
     if (!in_challenge)
         return;
-    const bool solved = solved_challenges().count(challenge_number_) != 0;
+    const bool solved = solved_challenges().count(challenge_number()) != 0;
     ChallengeLabel->setText(QStringLiteral("Challenge %1 \u00b7 level %2%3")
-                                .arg(challenge_number_)
-                                .arg(challenge_series().level_of(challenge_number_))
+                                .arg(challenge_number())
+                                .arg(challenge_series().level_of(challenge_number()))
                                 .arg(solved ? QStringLiteral(" \u00b7 solved") : QString()));
-}
-
-void PuzzleGameForm::challenge_solved(QStringList* messages) {
-    if (challenge_number_ == 0 || state.slideshow_running)
-        return;
-    const QString path = challenge_file_path();
-    if (path.isEmpty()) {
-        messages->append(QStringLiteral("Unable to record the challenge:\r\n") +
-                         selected_player_refusal().value_or(QString()));
-        return;
-    }
-    const SolvedChallenges result = record_solved_challenge(path, challenge_number_);
-    if (!result.ok) {
-        messages->append(QStringLiteral("Unable to record the challenge in ") + path +
-                         QStringLiteral(":\r\n") + result.error);
-        return;
-    }
-    // The congratulation stands where the normal game's does, in place of its text, so the
-    // player meets one message box (the collection's) and not two.
-    OutputLabel->setText(
-        QStringLiteral("Congratulations. You have solved challenge %1.").arg(challenge_number_));
-    show_challenge_controls();
 }
 
 } // namespace plumbrix

@@ -36,7 +36,9 @@ void PuzzleGameForm::CollectionButtonClick() {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);
     connect(window, &ui::CollectionView::record_chosen, this,
-            [this](int, const QStringList& fields) { load_collection_record(fields); });
+            [this](int number, const QStringList& fields) {
+                load_collection_record(fields, number);
+            });
     collection_window_ = window;
     window->show();
 }
@@ -49,22 +51,17 @@ bool PuzzleGameForm::CollectionKeyDown(int key) {
     return true;
 }
 
-void PuzzleGameForm::load_collection_record(const QStringList& record_fields) {
+void PuzzleGameForm::load_collection_record(const QStringList& record_fields, int number) {
     LeaveChallengeButtonClick(); // a running challenge keeps its board for later
     // The board the record replaces comes back with one undo: it is taken as the player sees it.
     finish_animations();
     set_marked_pieces({});
     const BoardLayout before = layout_of(state);
     DebugLabel->clear();
-    state.selected_piece = 0;
-    state.selected_slot = 0;
-    // The record is already in the player's file: the solved check the loader ends with must not
-    // save it again, just as in the slideshow.
-    state.slideshow_running = true;
     load_solution_record(record_fields);
-    state.slideshow_running = false;
-    DateLabel->setText(solution_date);
-    history_.record(before, layout_of(state));
+    if (OutputLabel->isVisible())
+        OutputLabel->setText(QStringLiteral("Saved solution #%1").arg(number));
+    session_.record_change(before);
     update_move_buttons();
 }
 

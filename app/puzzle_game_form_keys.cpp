@@ -158,8 +158,7 @@ void PuzzleGameForm::put_back_held_piece() {
     // The piece never left its place in the state: only its control glides back, and a piece
     // back in its slot is checked again (it may have been turned or mirrored while held).
     const int s = state.piece_slot_address[p];
-    if (s != 0)
-        pending_check_ = {p, s};
+    session_.owe_check(p, s, SolveHandling::NewSolve);
     start_glides({p});
     if (!MoveToNearestSlotAnimationTimer.enabled())
         run_pending_check();

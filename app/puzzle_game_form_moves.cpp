@@ -22,14 +22,13 @@ void PuzzleGameForm::play_move(const Move& move, bool glide_all, int check_slot)
     MoveToNearestSlotAnimationTimer.set_enabled(false);
     RotateToNearest60angleAnimationTimer.set_enabled(false);
     motion_.glides.clear();
-    pending_check_.reset();
     set_marked_pieces({});
-    const StepResult step = history_.play(state, move);
+    const StepResult step = session_.play(move);
     if (!glide_all && move.kind != MoveKind::NewGame) {
         // The mouse's own move: the dropped piece glides into its slot, a released turn settles.
         if (move.kind == MoveKind::Place)
             motion_.glides.push_back({move.piece});
-        pending_check_ = {move.piece, check_slot};
+        session_.owe_check(move.piece, check_slot, SolveHandling::NewSolve);
     }
     show_step(step, glide_all, check_slot, !glide_all && move.kind == MoveKind::Settle);
     update_move_buttons();
@@ -39,7 +38,7 @@ void PuzzleGameForm::play_move(const Move& move, bool glide_all, int check_slot)
 // carried the moved piece), a piece whose angle changed under the selection turns, and the board
 // check runs when the last animation ends.
 void PuzzleGameForm::show_step(const StepResult& step, bool glide_all, int check_slot,
-                               bool turn_selected) {
+                               bool turn_selected, SolveHandling handling) {
     std::vector<int> gliding;
     for (const Glide& g : motion_.glides)
         gliding.push_back(g.piece);
@@ -53,15 +52,13 @@ void PuzzleGameForm::show_step(const StepResult& step, bool glide_all, int check
             move_control(Piece[p], place);
         Piece[p]->invalidate(); // its angle, mirror or selection may have changed
     }
-    if (!pending_check_) {
+    if (!session_.owes_check()) {
         if (check_slot < 0)
-            pending_check_ = {step.check_piece, step.check_slot};
+            session_.owe_check(step.check_piece, step.check_slot, handling);
         else if (check_slot > 0)
-            pending_check_ = {state.selected_piece, check_slot};
+            session_.owe_check(state.selected_piece, check_slot, handling);
     }
-    if (pending_check_ && pending_check_->second == 0)
-        pending_check_.reset();
-    if (!pending_check_ && glide_all) { // nothing on the board left to check
+    if (!session_.owes_check() && glide_all) { // nothing on the board left to check
         hide_collision_rings();
         OutputLabel->hide();
         DateLabel->hide();
@@ -92,31 +89,30 @@ void PuzzleGameForm::show_step(const StepResult& step, bool glide_all, int check
 }
 
 void PuzzleGameForm::run_pending_check() {
-    if (!pending_check_)
-        return;
-    const auto [p, s] = *std::exchange(pending_check_, std::nullopt);
-    check_board(p, s);
+    if (const auto owed = session_.take_owed_check())
+        check_board(owed->piece, owed->slot, owed->handling);
 }
 
 void PuzzleGameForm::UndoButtonClick() {
-    if (moves_locked() || !history_.can_undo())
+    if (moves_locked() || !session_.history().can_undo())
         return;
     finish_animations(); // the step before is checked first, as the player saw it
-    if (!history_.can_undo())
+    if (!session_.history().can_undo())
         return;
     set_marked_pieces({});
     hide_collision_rings();
-    show_step(history_.undo(state), true, -1, false);
+    // A board shown again is not solved anew: undo and redo save nothing and say nothing.
+    show_step(session_.undo(), true, -1, false, SolveHandling::ShownAgain);
     update_move_buttons();
 }
 
 void PuzzleGameForm::RedoButtonClick() {
-    if (moves_locked() || !history_.can_redo())
+    if (moves_locked() || !session_.history().can_redo())
         return;
     finish_animations();
     set_marked_pieces({});
     hide_collision_rings();
-    show_step(history_.redo(state), true, -1, false);
+    show_step(session_.redo(), true, -1, false, SolveHandling::ShownAgain);
     update_move_buttons();
 }
 
@@ -130,7 +126,7 @@ void PuzzleGameForm::HintButtonClick() {
         refresh_progress();
     if (held_.empty())
         held_ = held_solutions(*collection_keys_);
-    const Hint hint = find_hint(state, held_, given_); // a challenge's given pieces stay
+    const Hint hint = find_hint(state, held_, session_.given()); // a challenge's given pieces stay
     switch (hint.outcome) {
     case HintOutcome::Place:
         hide_collision_rings();
@@ -168,8 +164,8 @@ void PuzzleGameForm::set_marked_pieces(std::vector<int> pieces) {
 }
 
 void PuzzleGameForm::update_move_buttons() {
-    UndoButton->setEnabled(history_.can_undo());
-    RedoButton->setEnabled(history_.can_redo());
+    UndoButton->setEnabled(session_.history().can_undo());
+    RedoButton->setEnabled(session_.history().can_redo());
 }
 
 void PuzzleGameForm::show_move_buttons(bool shown) {

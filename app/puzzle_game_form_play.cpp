@@ -205,7 +205,7 @@ void PuzzleGameForm::start_glides(const std::vector<int>& pieces) {
 }
 
 void PuzzleGameForm::MoveToNearestSlotAnimationTimerStartTimer() {
-    solution_date.clear();
+    session_.forget_solution_date();
 }
 
 // Each glide covers a tenth of its distance per tick and ends when less than 3 px remain on
@@ -230,7 +230,7 @@ void PuzzleGameForm::finish_glide() {
         return;
     MoveToNearestSlotAnimationTimer.set_enabled(false);
     const std::vector<Glide> glides = std::exchange(motion_.glides, {});
-    solution_date.clear();
+    session_.forget_solution_date();
     for (const Glide& g : glides)
         move_piece_control(g.piece, QPoint(g.target.x, g.target.y));
     run_pending_check();
@@ -239,7 +239,7 @@ void PuzzleGameForm::finish_glide() {
 void PuzzleGameForm::RotateToNearest60angleAnimationTimerStartTimer() {
     PieceMotion& m = motion_;
     m.turn_speed = 1;
-    solution_date.clear();
+    session_.forget_solution_date();
     const int d = m.target_angle - m.shown_angle;
     if (m.target_angle == 0)
         m.turn_step = d < 30 ? -m.turn_speed : m.turn_speed;
@@ -274,7 +274,7 @@ void PuzzleGameForm::finish_turn() {
     if (!RotateToNearest60angleAnimationTimer.enabled())
         return;
     RotateToNearest60angleAnimationTimer.set_enabled(false);
-    solution_date.clear();
+    session_.forget_solution_date();
     motion_.shown_angle = motion_.target_angle;
     redraw_selected_piece();
     if (!MoveToNearestSlotAnimationTimer.enabled()) // else the check waits for the glide

@@ -31,13 +31,13 @@ int solution_total() {
 } // namespace
 
 void PuzzleGameForm::load_solution_record(const QStringList& record_fields) {
-    place_solution(state, solution_from_fields(record_fields));
+    session_.lay_record(solution_from_fields(record_fields), record_date(record_fields));
     for (int p = 1; p <= kPieceCount; ++p)
         move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
-    solution_date = record_date(record_fields);
     hide_collision_rings();
+    // The record is in the player's file already: it is shown, never saved or recorded again.
     for (int p = 1; p <= kPieceCount; ++p)
-        check_board(p, state.piece_slot_address[p]);
+        check_board(p, state.piece_slot_address[p], SolveHandling::ShownAgain);
     // A piece whose control stays where it was still shows the record's angle and mirror.
     redraw_all_pieces();
 }
@@ -174,7 +174,7 @@ void PuzzleGameForm::show_solution_step(int direction) {
                          QString::number(count) + QStringLiteral(" (total ") +
                          QString::number(solution_total()) +
                          QStringLiteral(" variants of solution exists)"));
-    DateLabel->setText(solution_date);
+    DateLabel->setText(session_.solution_date());
 }
 
 void PuzzleGameForm::NewGameButtonClick() {

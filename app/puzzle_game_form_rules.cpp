@@ -1,14 +1,11 @@
-// The rules on screen: the board check's ring and labels, the canonical form, saving a solution.
-#include <QDateTime>
-
+// The rules on screen: what a board check found, shown as rings and labels.
 #include "app/puzzle_game_form.h"
 #include "model/canonical.h"
 #include "model/collisions.h"
-#include "storage/solutions_file.h"
 
 namespace plumbrix {
 
-void PuzzleGameForm::check_board(int p, int s) {
+void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
     schedule_accessibility_refresh(); // pieces and the board's status are told again
     if (s == 0)
         return;
@@ -17,10 +14,15 @@ void PuzzleGameForm::check_board(int p, int s) {
     OutputLabel->hide();
     DateLabel->hide();
 
-    const CheckResult result = plumbrix::check_board(state, p, s);
-    DebugLabel->setText(QString::fromStdString(result.debug_text));
+    // Everything a solve writes is on the disk before the first message box shows: a player who
+    // closes the session, or a crash, while a box waits loses nothing.
+    const int selected = state.selected_piece;
+    session_.set_target({solutions_file_path, challenge_file_path(),
+                         selected_player_refusal().value_or(QString())});
+    const BoardCheck check = session_.check_board(p, s, handling);
+    DebugLabel->setText(QString::fromStdString(check.result.debug_text));
     DebugLabel->adjustSize();
-    switch (result.outcome) {
+    switch (check.result.outcome) {
     case CheckOutcome::Skipped:
     case CheckOutcome::Incomplete:
         return;
@@ -28,7 +30,7 @@ void PuzzleGameForm::check_board(int p, int s) {
         DebugLabel->show();
         return;
     case CheckOutcome::Collision:
-        check_spike_collision(result.contact);
+        check_spike_collision(check.result.contact);
         return;
     case CheckOutcome::Solved:
         break;
@@ -37,25 +39,36 @@ void PuzzleGameForm::check_board(int p, int s) {
     RotateToNearest60angleAnimationTimer.set_enabled(false);
     MoveToNearestSlotAnimationTimer.set_enabled(false);
     // The piece that loses the selection shows its disc no more, and its last flip or turn too.
-    if (is_piece(state.selected_piece))
-        Piece[state.selected_piece]->invalidate();
-    state.selected_piece = 0;
-    state.selected_slot = 0;
-    if (solution_date.isEmpty()) {
-        solution_date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
-        DateLabel->setText(solution_date);
+    if (is_piece(selected))
+        Piece[selected]->invalidate();
+    if (check.exchanged_12_13) {
+        for (int piece : {12, 13}) {
+            move_control(Piece[piece],
+                         QPoint(state.piece_position[piece].x, state.piece_position[piece].y));
+            Piece[piece]->invalidate();
+        }
     }
+    // A board solved anew under a date it already had (a stored one) leaves the label's text as
+    // it was; a board shown again shows its own date.
+    if (check.dated_now || !check.new_solve)
+        DateLabel->setText(check.date);
     bring_to_front(OutputImage);
     bring_to_front(OutputLabel);
-    OutputLabel->setText(QStringLiteral("Congratulations. You have solved the puzzle."));
+    OutputLabel->setText(check.challenge_recorded
+                             ? QStringLiteral("Congratulations. You have solved challenge %1.")
+                                   .arg(challenge_number())
+                             : QStringLiteral("Congratulations. You have solved the puzzle."));
     OutputLabel->show();
     DateLabel->show();
-    // Everything a solve writes is on the disk before the first message box shows: a player who
-    // closes the session, or a crash, while a box waits loses nothing.
-    QStringList messages;
-    save_solution(&messages);
-    challenge_solved(&messages);
-    for (const QString& message : messages)
+    if (check.new_solve) {
+        if (check.collection)
+            refresh_progress_from(*check.collection);
+        else
+            refresh_progress();
+        if (challenge_number() != 0)
+            show_challenge_controls();
+    }
+    for (const QString& message : check.messages)
         show_message(message);
 }
 
@@ -89,38 +102,6 @@ void PuzzleGameForm::check_spike_collision(const SpikeContact& contact) {
 void PuzzleGameForm::hide_collision_rings() {
     for (ui::ErrorCircleView* ring : collision_rings)
         ring->hide();
-}
-
-void PuzzleGameForm::normalize_orientation(QStringList* messages) {
-    const NormalizeReport report = plumbrix::normalize_orientation(state);
-    if (report.exchanged_12_13) {
-        for (int p : {12, 13}) {
-            move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
-            Piece[p]->invalidate();
-        }
-    }
-    for (const std::string& message : report.messages)
-        messages->append(QString::fromStdString(message));
-}
-
-void PuzzleGameForm::save_solution(QStringList* messages) {
-    if (state.slideshow_running)
-        return;
-    normalize_orientation(messages);
-    if (solutions_file_path.isEmpty()) { // a refused name from a hand-edited players file
-        messages->append(QStringLiteral("Unable to save the solution:\r\n") +
-                         selected_player_refusal().value_or(QString()));
-        return;
-    }
-    SaveResult result =
-        plumbrix::save_solution(solutions_file_path, solution_of(state), solution_date);
-    const bool file_read = result.outcome != SaveResult::Outcome::Failed;
-    solution_lines = std::move(result.lines);
-    if (file_read)
-        refresh_progress_from(solution_lines);
-    else
-        refresh_progress();
-    messages->append(result.message);
 }
 
 } // namespace plumbrix

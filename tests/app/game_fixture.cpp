@@ -227,7 +227,7 @@ void lay_piece(PuzzleGameForm& form, int p, int s, int angle, bool flipped) {
     form.state.piece_is_flipped[p] = flipped;
     form.state.selected_piece = p;
     form.state.selected_slot = s;
-    form.solution_date.clear(); // the glide empties it as it ends
+    form.session().forget_solution_date(); // the glide empties it as it ends
     form.check_board(p, s);
 }
 

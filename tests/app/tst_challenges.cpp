@@ -55,6 +55,7 @@ class TestChallenges : public QObject {
     void givensCannotBeMovedByMouseOrKeys();
     void challengeSolvedByMouseIsRecordedAndCounted();
     void leavingAndComingBackKeepsBothBoards();
+    void solvedBoardKeepsItsDateThroughAChallenge();
     void unreadableChallengesFileIsReported_data();
     void unreadableChallengesFileIsReported();
 };
@@ -248,6 +249,29 @@ void TestChallenges::leavingAndComingBackKeepsBothBoards() {
     }
     QCOMPARE(steps, 3); // piece 1 laid and turned, piece 2 laid
     QCOMPARE(layout_of(form.state).slot_content, PerSlot<int>{});
+}
+
+// A solved normal board left for a challenge comes back with the date it was solved at, and is
+// not saved again.
+void TestChallenges::solvedBoardKeepsItsDateThroughAChallenge() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    lay_solution(form, known_solution());
+    const QString solved_at = form.DateLabel->text();
+    QVERIFY(!solved_at.isEmpty());
+    // As if solved long ago: the date shown is the one the board keeps.
+    form.session().set_solution_date(kKnownDate);
+    form.DateLabel->setText(kKnownDate);
+    fixture.messages.messages.clear();
+
+    start_by_number(form, 3);
+    form.LeaveChallengeButton->click();
+    QCOMPARE(form.challenge_number(), 0);
+    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QVERIFY(form.DateLabel->isVisible());
+    QCOMPARE(form.DateLabel->text(), kKnownDate);
+    QVERIFY(fixture.messages.messages.isEmpty());
+    QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
 }
 
 void TestChallenges::unreadableChallengesFileIsReported_data() {

@@ -89,9 +89,11 @@ void TestCollectionInGame::clickingAThumbnailPutsItsRecordOnTheBoard() {
         QCOMPARE(form.state.piece_angle[p], solution.angle[p]);
         QCOMPARE(form.state.piece_is_flipped[p], solution.flipped[p]);
     }
-    QCOMPARE(form.solution_date, kDates[1]);
+    QCOMPARE(form.session().solution_date(), kDates[1]);
     QCOMPARE(form.DateLabel->text(), kDates[1]);
     QVERIFY(form.OutputLabel->isVisible());
+    // Named as the saved solution it is, not congratulated as if just solved.
+    QCOMPARE(form.OutputLabel->text(), QStringLiteral("Saved solution #2"));
     QVERIFY(!form.state.slideshow_running);
     // Already in the file: not saved again, and no "already exists" message either.
     QVERIFY(game.messages.messages.isEmpty());

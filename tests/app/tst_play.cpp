@@ -153,7 +153,7 @@ void TestPlay::glideTicks() {
     QCOMPARE(1 + run_glide(form), ticks);
     QCOMPARE(form.Piece[3]->pos(), slot_at(5));
     QCOMPARE(form.DebugLabel->text(), kNoCollision);
-    QVERIFY(form.solution_date.isEmpty());
+    QVERIFY(form.session().solution_date().isEmpty());
 }
 
 // A press during a glide lands the gliding piece in its slot and checks the board before it
@@ -420,7 +420,7 @@ void TestPlay::wholeSolutionByMouse() {
     QCOMPARE(form.DateLabel->text().size(), 18);
     QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt"),
-             QStringList({known_record(form.solution_date)}));
+             QStringList({known_record(form.session().solution_date())}));
 }
 
 QTEST_MAIN(TestPlay)

@@ -93,7 +93,7 @@ void TestReplay::loaderShowsASavedRecordSolved() {
     verify_known_solution_on_board(form);
     QCOMPARE(form.OutputLabel->text(), kCongratulation);
     QVERIFY(form.OutputLabel->isVisible());
-    QCOMPARE(form.solution_date, kKnownDate);
+    QCOMPARE(form.session().solution_date(), kKnownDate);
     QVERIFY(!form.ErrorCircleImage->isVisible());
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
@@ -105,7 +105,7 @@ void TestReplay::loaderFieldReadings() {
     form.state.slideshow_running = true;
 
     form.load_solution_record(record_fields(kKnownCode)); // 39 fields, no date
-    QCOMPARE(form.solution_date, QStringLiteral("date unknown"));
+    QCOMPARE(form.session().solution_date(), QStringLiteral("date unknown"));
     QCOMPARE(form.OutputLabel->text(), kCongratulation);
 
     form.load_solution_record(record_fields("5;7"));
@@ -123,7 +123,7 @@ void TestReplay::loaderFieldReadings() {
     }
     for (int s : {1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 13})
         QCOMPARE(form.state.slot_content[s], 0);
-    QCOMPARE(form.solution_date, QStringLiteral("date unknown"));
+    QCOMPARE(form.session().solution_date(), QStringLiteral("date unknown"));
     QCOMPARE(form.DebugLabel->text(), QStringLiteral("no collisions found"));
 }
 

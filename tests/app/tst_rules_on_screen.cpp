@@ -55,11 +55,11 @@ void TestRulesOnScreen::solvedBoardIsCongratulatedAndSaved() {
     QCOMPARE(form.OutputLabel->text(), kCongratulation);
     QVERIFY(form.OutputLabel->isVisible());
     QVERIFY(form.DateLabel->isVisible());
-    QCOMPARE(form.DateLabel->text(), form.solution_date);
+    QCOMPARE(form.DateLabel->text(), form.session().solution_date());
     QVERIFY(QRegularExpression(R"(^\d{4}-\d{2}-\d{2}   \d{2}:\d{2}$)")
-                .match(form.solution_date)
+                .match(form.session().solution_date())
                 .hasMatch());
-    QCOMPARE(form.solution_date.size(), 18);
+    QCOMPARE(form.session().solution_date().size(), 18);
     QVERIFY(!form.ErrorCircleImage->isVisible());
     QCOMPARE(form.state.selected_piece, 0);
     QCOMPARE(form.state.selected_slot, 0);
@@ -68,7 +68,7 @@ void TestRulesOnScreen::solvedBoardIsCongratulatedAndSaved() {
 
     QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
     QCOMPARE(file_bytes(fixture.data_folder() + "Player.txt"),
-             known_record(form.solution_date).toUtf8() + "\r\n");
+             known_record(form.session().solution_date()).toUtf8() + "\r\n");
 }
 
 void TestRulesOnScreen::sameSolutionIsRefused_data() {
@@ -136,7 +136,7 @@ void TestRulesOnScreen::fullBoardWithACollisionIsNotSolved() {
     QVERIFY(form.ErrorCircleImage->isVisible());
     QVERIFY(form.DebugLabel->text().startsWith("collision at slot "));
     QVERIFY(!form.OutputLabel->isVisible());
-    QVERIFY(form.solution_date.isEmpty());
+    QVERIFY(form.session().solution_date().isEmpty());
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
 }
@@ -195,7 +195,7 @@ void TestRulesOnScreen::storedDateIsKept() {
     for (int p = 1; p <= 12; ++p)
         lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
     form.DateLabel->setText("before");
-    form.solution_date = QStringLiteral("date unknown");
+    form.session().set_solution_date(QStringLiteral("date unknown"));
     const Point at = slot_position(solution.slot[13]);
     form.move_piece_control(13, QPoint(at.x, at.y));
     form.state.piece_slot_address[13] = solution.slot[13];
@@ -203,7 +203,7 @@ void TestRulesOnScreen::storedDateIsKept() {
     form.check_board(13, solution.slot[13]);
 
     QCOMPARE(form.OutputLabel->text(), kCongratulation);
-    QCOMPARE(form.solution_date, QStringLiteral("date unknown"));
+    QCOMPARE(form.session().solution_date(), QStringLiteral("date unknown"));
     QCOMPARE(form.DateLabel->text(), QStringLiteral("before"));
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt"),
              QStringList({known_record("date unknown")}));

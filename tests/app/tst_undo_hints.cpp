@@ -156,7 +156,7 @@ void TestUndoHints::loadedRecordIsOneStep() {
     write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
     place_by_mouse(form, 3, 5, 120);
     const Lie before = lie_of(form);
-    form.load_collection_record(record_fields(known_record()));
+    form.load_collection_record(record_fields(known_record()), 1);
     const Lie loaded = lie_of(form);
     QCOMPARE(loaded.slot[3], known_solution().slot[3]);
 
@@ -168,7 +168,7 @@ void TestUndoHints::loadedRecordIsOneStep() {
 }
 
 // Hint after hint from an empty board: each lays one piece, the last solves the puzzle and saves
-// a solution the collection lacked. Undo and redo solve it again, refused as a duplicate, and
+// a solution the collection lacked. Undo and redo bring it back without saving it again, and
 // nothing is deleted.
 void TestUndoHints::hintsLeadToASavedSolution() {
     GameFixture fixture;
@@ -197,12 +197,16 @@ void TestUndoHints::hintsLeadToASavedSolution() {
     form.UndoButton->click();
     run_animations(form);
     QCOMPARE(file_lines(form.solutions_file_path), lines);
-    const int messages = static_cast<int>(fixture.messages.messages.size());
+    const QStringList messages = fixture.messages.messages;
     form.RedoButton->click();
     run_animations(form);
     QCOMPARE(file_lines(form.solutions_file_path), lines);
-    QCOMPARE(fixture.messages.messages.size(), messages + 1);
-    QVERIFY(fixture.messages.messages.last().contains(QStringLiteral("already")));
+    // The board redone is the one solved and saved a moment ago: it shows as solved, with the
+    // date it was solved at, and is neither saved nor refused again.
+    QCOMPARE(fixture.messages.messages, messages);
+    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QVERIFY(form.OutputLabel->isVisible());
+    QVERIFY(lines[1].endsWith('"' + form.DateLabel->text() + '"'));
 }
 
 // A board that cannot be completed: nothing moves, the pieces whose removal frees it carry an

@@ -1,0 +1,195 @@
+// The game being played, without any widget: board, undo steps, date, owed check, challenges and
+// the chain a solved board sets going.
+#include "game_session.h"
+
+#include <QDateTime>
+#include <utility>
+
+#include "model/canonical.h"
+#include "model/challenge.h"
+#include "model/record_loader.h"
+#include "model/solution_catalog.h"
+#include "storage/challenge_file.h"
+#include "storage/solutions_file.h"
+
+namespace plumbrix {
+
+GameSession::GameSession(QObject* parent) : QObject(parent) {}
+
+void GameSession::tell_history() {
+    emit history_changed(history_.can_undo(), history_.can_redo());
+}
+
+StepResult GameSession::play(const Move& move) {
+    owed_.reset();
+    StepResult step = history_.play(state_, move);
+    tell_history();
+    return step;
+}
+
+StepResult GameSession::undo() {
+    owed_.reset();
+    StepResult step = history_.undo(state_);
+    tell_history();
+    return step;
+}
+
+StepResult GameSession::redo() {
+    owed_.reset();
+    StepResult step = history_.redo(state_);
+    tell_history();
+    return step;
+}
+
+void GameSession::start_afresh() {
+    reset_game(state_);
+    history_.clear();
+    date_.clear();
+    owed_.reset();
+    challenge_ = 0;
+    given_ = {};
+    normal_ = {};
+    kept_number_ = 0;
+    kept_ = {};
+    tell_history();
+}
+
+void GameSession::record_change(const BoardLayout& before) {
+    history_.record(before, layout_of(state_));
+    tell_history();
+}
+
+void GameSession::lay_record(const SolutionState& solution, const QString& date) {
+    owed_.reset();
+    state_.selected_piece = 0;
+    state_.selected_slot = 0;
+    place_solution(state_, solution);
+    date_ = date;
+}
+
+void GameSession::owe_check(int piece, int slot, SolveHandling handling) {
+    if (slot == 0)
+        owed_.reset();
+    else
+        owed_ = OwedCheck{piece, slot, handling};
+}
+
+BoardCheck GameSession::check_board(int piece, int slot, SolveHandling handling) {
+    BoardCheck check;
+    check.result = plumbrix::check_board(state_, piece, slot);
+    if (check.result.outcome != CheckOutcome::Solved)
+        return check;
+    check.solved = true;
+    state_.selected_piece = 0;
+    state_.selected_slot = 0;
+    if (handling == SolveHandling::ShownAgain) {
+        if (date_.isEmpty()) {
+            const auto known = solve_dates_.find(canonical_key(solution_of(state_)));
+            if (known != solve_dates_.end())
+                date_ = known->second;
+        }
+        check.date = date_;
+        return check;
+    }
+    check.new_solve = true;
+    if (date_.isEmpty()) {
+        date_ = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
+        check.dated_now = true;
+    }
+    check.date = date_;
+    save_solve(check);
+    return check;
+}
+
+void GameSession::save_solve(BoardCheck& check) {
+    const NormalizeReport report = normalize_orientation(state_);
+    check.exchanged_12_13 = report.exchanged_12_13;
+    for (const std::string& message : report.messages)
+        check.messages.append(QString::fromStdString(message));
+    const SolutionState solution = solution_of(state_);
+    solve_dates_[canonical_key(solution)] = date_;
+
+    if (target_.solutions_file.isEmpty()) { // a refused name from a hand-edited players file
+        check.messages.append(QStringLiteral("Unable to save the solution:\r\n") + target_.refusal);
+    } else {
+        SaveResult saved = save_solution(target_.solutions_file, solution, date_);
+        if (saved.outcome != SaveResult::Outcome::Failed)
+            check.collection = std::move(saved.lines);
+        check.messages.append(saved.message);
+    }
+
+    if (challenge_ == 0)
+        return;
+    if (target_.challenge_file.isEmpty()) {
+        check.messages.append(QStringLiteral("Unable to record the challenge:\r\n") +
+                              target_.refusal);
+        return;
+    }
+    const SolvedChallenges recorded = record_solved_challenge(target_.challenge_file, challenge_);
+    if (!recorded.ok) {
+        check.messages.append(QStringLiteral("Unable to record the challenge in ") +
+                              target_.challenge_file + QStringLiteral(":\r\n") + recorded.error);
+        return;
+    }
+    check.challenge_recorded = true;
+}
+
+BoardLayout GameSession::givens_layout(int number) {
+    const Challenge c = challenge_series().challenge(number);
+    BoardState board;
+    reset_game(board);
+    for (int p = 1; p <= kPieceCount; ++p) {
+        given_[p] = c.is_given(p);
+        if (given_[p])
+            apply(board,
+                  Move::place_turned(p, c.givens.slot[p], c.givens.angle[p], c.givens.flipped[p]));
+    }
+    BoardLayout layout = layout_of(board);
+    layout.selected_piece = 0;
+    layout.selected_slot = 0;
+    return layout;
+}
+
+void GameSession::restore(const KeptBoard& board) {
+    owed_.reset();
+    restore_layout(state_, board.layout);
+    history_ = board.history;
+    date_ = board.date;
+    tell_history();
+}
+
+void GameSession::start_challenge(int number) {
+    if (challenge_ == 0) // the normal game waits with its undo steps and its date
+        normal_ = {layout_of(state_), history_, date_};
+    const bool coming_back = number == kept_number_;
+    challenge_ = number;
+    kept_number_ = 0;
+    if (coming_back) {
+        givens_layout(number);
+        restore(std::exchange(kept_, {}));
+    } else {
+        // Undo goes back no further than the given pieces.
+        kept_ = {};
+        restore({givens_layout(number), {}, {}});
+    }
+}
+
+void GameSession::leave_challenge() {
+    if (challenge_ == 0)
+        return;
+    kept_number_ = challenge_;
+    kept_ = {layout_of(state_), history_, date_};
+    challenge_ = 0;
+    given_ = {};
+    restore(std::exchange(normal_, {}));
+}
+
+StepResult GameSession::restart_challenge() {
+    owed_.reset();
+    date_.clear();
+    StepResult step = history_.jump(state_, Move::new_game(), givens_layout(challenge_));
+    tell_history();
+    return step;
+}
+
+} // namespace plumbrix

@@ -1,0 +1,145 @@
+// The game being played, without any widget: the board and its undo steps, the date of a solved
+// board, the check owed until an animation ends, the challenge being played with the boards kept
+// beside it, and what a solved board sets going: canonical form, saving, the challenge record.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "model/board_check.h"
+#include "model/board_state.h"
+#include "model/move.h"
+#include "model/move_history.h"
+#include "model/solver.h"
+
+namespace plumbrix {
+
+// How a board check treats a board it finds solved.
+enum class SolveHandling {
+    // A move of the player's (a drop, a key, a turn, a mirror, a hint) completed it: it is dated
+    // now, brought into canonical form, saved, recorded as the challenge solved, congratulated.
+    NewSolve,
+    // A board shown again as it was (undo, redo, a kept board, a saved record laid out): it shows
+    // as solved with the date it had; nothing is saved, recorded or announced as new.
+    ShownAgain,
+};
+
+// Where a solve is written: the selected player's files. Empty paths mean the player has no file,
+// and `refusal` says why.
+struct SolveTarget {
+    QString solutions_file;
+    QString challenge_file;
+    QString refusal;
+};
+
+// What a board check found, and what it wrote when the board was solved.
+struct BoardCheck {
+    CheckResult result;
+    bool solved = false;
+    bool new_solve = false;       // solved by the player just now (SolveHandling::NewSolve)
+    QString date;                 // a solved board's date; empty when none is known
+    bool dated_now = false;       // the date was taken from the clock by this check
+    bool exchanged_12_13 = false; // the canonical form swapped pieces 12 and 13 on the board
+    std::optional<QStringList> collection; // the solutions file as the save read or wrote it
+    bool challenge_recorded = false;
+    QStringList messages; // for the player, in order; everything is written before they show
+};
+
+// A board put aside with its undo steps and its date.
+struct KeptBoard {
+    BoardLayout layout;
+    MoveHistory history;
+    QString date;
+};
+
+class GameSession : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit GameSession(QObject* parent = nullptr);
+
+    // The board. Views still write the working values of a drag into it.
+    BoardState& state() { return state_; }
+    const BoardState& state() const { return state_; }
+    const MoveHistory& history() const { return history_; }
+
+    // "YYYY-MM-DD   hh:mm", a stored date, "date unknown", or empty while the board is unsolved.
+    const QString& solution_date() const { return date_; }
+    void set_solution_date(const QString& date) { date_ = date; }
+    void forget_solution_date() { date_.clear(); } // the board changed since it was solved
+
+    void set_target(SolveTarget target) { target_ = std::move(target); }
+    const SolveTarget& target() const { return target_; }
+
+    // --- moves: each changes the state and the undo steps, and says so through history_changed
+    StepResult play(const Move& move);
+    StepResult undo();
+    StepResult redo();
+    // Every piece back in the tray (the state's own reset), with no undo step: a new session.
+    void start_afresh();
+    // The state's change from `before` (a record laid out) as one undo step.
+    void record_change(const BoardLayout& before);
+    // Lays `solution` as stored, the selection cleared and the date `date`; no undo step.
+    void lay_record(const SolutionState& solution, const QString& date);
+
+    // --- the board check owed until the animation of a step ends: the view runs it then
+    struct OwedCheck {
+        int piece = 0;
+        int slot = 0;
+        SolveHandling handling = SolveHandling::NewSolve;
+    };
+    void owe_check(int piece, int slot, SolveHandling handling); // slot 0: none is owed
+    void cancel_owed_check() { owed_.reset(); }
+    bool owes_check() const { return owed_.has_value(); }
+    std::optional<OwedCheck> take_owed_check() { return std::exchange(owed_, std::nullopt); }
+
+    // Checks the board for piece `piece` just laid into slot `slot` (Precondition: 1..13). A
+    // solved board ends the selection; with NewSolve it is dated (unless it has a date already),
+    // brought into canonical form, saved into the target's solutions file and, in a challenge,
+    // recorded as solved; all of that is written before the result returns.
+    BoardCheck check_board(int piece, int slot, SolveHandling handling);
+
+    // --- challenges: one is played at a time, and one more may be kept to come back to
+    int challenge_number() const { return challenge_; } // 0 in the normal game
+    int kept_challenge() const { return kept_number_; } // 0 when none is kept
+    bool is_given(int p) const { return challenge_ != 0 && is_piece(p) && given_[p]; }
+    const PerPiece<bool>& given() const { return given_; }
+    // Starts challenge `number` (Precondition: 1..series size): its given pieces alone, or the
+    // board it was left with when it is the one kept. The normal game's board waits with its undo
+    // steps and date.
+    void start_challenge(int number);
+    // Back to the normal game's board as it was left; the challenge's board is kept.
+    void leave_challenge();
+    // The given pieces alone, as one undo step. Precondition: a challenge is being played.
+    StepResult restart_challenge();
+
+  signals:
+    void history_changed(bool can_undo, bool can_redo);
+
+  private:
+    void restore(const KeptBoard& board);
+    BoardLayout givens_layout(int number); // sets given_ for `number`
+    void tell_history();
+    void save_solve(BoardCheck& check);
+
+    BoardState state_;
+    MoveHistory history_;
+    QString date_;
+    SolveTarget target_;
+    std::optional<OwedCheck> owed_;
+    // The date each board solved in this session was solved at, so a board shown again (undo,
+    // redo) shows its own.
+    std::map<SolutionKey, QString> solve_dates_;
+
+    int challenge_ = 0;
+    PerPiece<bool> given_{};
+    KeptBoard normal_; // the normal game's board while a challenge is played
+    int kept_number_ = 0;
+    KeptBoard kept_;
+};
+
+} // namespace plumbrix
