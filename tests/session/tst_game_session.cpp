@@ -1,0 +1,174 @@
+// Tests of the game session without any widget: what a solve writes and when, boards shown again,
+// records laid out, and the boards a challenge keeps.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "model/challenge.h"
+#include "session/game_session.h"
+#include "storage/challenge_file.h"
+#include "storage/test_support.h"
+#include "storage/text_file.h"
+
+using namespace plumbrix;
+
+namespace {
+
+// Lays every piece of `solution` that is not in its slot yet, one move each, and checks the
+// board after each as a finished glide does. Returns the last check.
+BoardCheck play_solution(GameSession& session, const SolutionState& solution) {
+    BoardCheck last;
+    for (int p = 1; p <= kPieceCount; ++p) {
+        if (session.state().piece_slot_address[p] == solution.slot[p])
+            continue;
+        session.forget_solution_date(); // as every glide does when it lands
+        session.play(
+            Move::place_turned(p, solution.slot[p], solution.angle[p], solution.flipped[p]));
+        last = session.check_board(p, solution.slot[p], SolveHandling::NewSolve);
+    }
+    return last;
+}
+
+// The board check a step owes, run as ShownAgain when the step was an undo or a redo.
+BoardCheck check_step(GameSession& session, const StepResult& step) {
+    return session.check_board(step.check_piece, step.check_slot, SolveHandling::ShownAgain);
+}
+
+struct Files {
+    QTemporaryDir dir;
+    QString solutions() const { return dir.filePath("Player.txt"); }
+    QString challenges() const { return dir.filePath("challenges/Player.txt"); }
+};
+
+} // namespace
+
+class TestGameSession : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void solvedBoardIsSavedOnceAndShownAgainWithItsDate();
+    void layingARecordSavesAndAnnouncesNothing();
+    void solveWithoutAFileSaysWhy();
+    void challengeKeepsItsOwnBoardUndoStepsAndDate();
+    void solvedChallengeIsRecordedWithTheSave();
+};
+
+void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
+    Files files;
+    GameSession session;
+    session.set_target({files.solutions(), files.challenges(), {}});
+    QSignalSpy history(&session, &GameSession::history_changed);
+    session.start_afresh();
+
+    const BoardCheck solved = play_solution(session, test::solved());
+    QVERIFY(solved.solved && solved.new_solve && solved.dated_now);
+    QCOMPARE(solved.messages, QStringList{"Solution saved."});
+    QCOMPARE(solved.collection->size(), 1);
+    QCOMPARE(session.state().selected_piece, 0);
+    const QStringList saved = read_lines(files.solutions()).lines;
+    QVERIFY(saved[0].endsWith('"' + solved.date + '"'));
+    QCOMPARE(history.last(), (QVariantList{true, false}));
+
+    // Undo and redo bring the solved board back: shown solved with the date it was solved at,
+    // nothing saved or said.
+    session.forget_solution_date();
+    check_step(session, session.undo());
+    QCOMPARE(history.last(), (QVariantList{true, true}));
+    session.forget_solution_date();
+    const BoardCheck again = check_step(session, session.redo());
+    QVERIFY(again.solved && !again.new_solve);
+    QCOMPARE(again.date, solved.date);
+    QVERIFY(again.messages.isEmpty() && !again.collection);
+    QCOMPARE(read_lines(files.solutions()).lines, saved);
+
+    // Solved anew by a move of the player's, it is refused as a duplicate, and says so.
+    session.forget_solution_date();
+    session.play(Move::to_tray(1));
+    const BoardCheck refused = play_solution(session, test::solved());
+    QVERIFY(refused.new_solve);
+    QCOMPARE(refused.messages.size(), 1);
+    QVERIFY(refused.messages[0].startsWith("This solution already exists"));
+    QCOMPARE(read_lines(files.solutions()).lines, saved);
+}
+
+void TestGameSession::layingARecordSavesAndAnnouncesNothing() {
+    Files files;
+    GameSession session;
+    session.set_target({files.solutions(), files.challenges(), {}});
+    session.start_afresh();
+    session.lay_record(test::solved(), test::kSolvedDate);
+    const BoardCheck check =
+        session.check_board(1, test::solved().slot[1], SolveHandling::ShownAgain);
+    QVERIFY(check.solved && !check.new_solve && !check.dated_now);
+    QCOMPARE(check.date, test::kSolvedDate);
+    QVERIFY(check.messages.isEmpty());
+    QVERIFY(!QFile::exists(files.solutions()));
+    QVERIFY(!session.history().can_undo()); // laying alone is no step; the caller records one
+}
+
+void TestGameSession::solveWithoutAFileSaysWhy() {
+    GameSession session;
+    session.set_target({{}, {}, QStringLiteral("The player name is too long.")});
+    session.start_afresh();
+    const BoardCheck check = play_solution(session, test::solved());
+    QVERIFY(check.solved);
+    QCOMPARE(check.messages,
+             QStringList{"Unable to save the solution:\r\nThe player name is too long."});
+    QVERIFY(!check.collection);
+}
+
+void TestGameSession::challengeKeepsItsOwnBoardUndoStepsAndDate() {
+    Files files;
+    GameSession session;
+    session.set_target({files.solutions(), files.challenges(), {}});
+    session.start_afresh();
+    session.play(Move::place(1, 5));
+    session.set_solution_date(test::kSolvedDate);
+    const BoardLayout normal = layout_of(session.state());
+
+    const int number = 3;
+    const Challenge c = challenge_series().challenge(number);
+    session.start_challenge(number);
+    QCOMPARE(session.challenge_number(), number);
+    QVERIFY(!session.history().can_undo()); // no further back than the given pieces
+    QVERIFY(session.solution_date().isEmpty());
+    int free_piece = 1;
+    while (c.is_given(free_piece))
+        ++free_piece;
+    QVERIFY(!session.is_given(free_piece));
+    session.play(Move::place(free_piece, c.solution.slot[free_piece]));
+    const BoardLayout in_challenge = layout_of(session.state());
+
+    session.leave_challenge();
+    QCOMPARE(session.challenge_number(), 0);
+    QCOMPARE(session.kept_challenge(), number);
+    QVERIFY(layout_of(session.state()) == normal);
+    QCOMPARE(session.solution_date(), test::kSolvedDate);
+    session.undo();
+    QCOMPARE(session.state().piece_slot_address[1], 0); // the normal game's own step
+
+    session.redo();
+    session.start_challenge(number);
+    QVERIFY(layout_of(session.state()) == in_challenge);
+    QVERIFY(session.history().can_undo());
+    session.restart_challenge();
+    for (int p = 1; p <= kPieceCount; ++p)
+        QCOMPARE(session.state().piece_slot_address[p], c.is_given(p) ? c.givens.slot[p] : 0);
+}
+
+void TestGameSession::solvedChallengeIsRecordedWithTheSave() {
+    Files files;
+    GameSession session;
+    session.set_target({files.solutions(), files.challenges(), {}});
+    session.start_afresh();
+    const int number = 1;
+    session.start_challenge(number);
+    const BoardCheck check = play_solution(session, challenge_series().challenge(number).solution);
+    QVERIFY(check.new_solve && check.challenge_recorded);
+    QCOMPARE(check.messages, QStringList{"Solution saved."});
+    QCOMPARE(read_solved_challenges(files.challenges()).numbers, std::set<int>{number});
+    QCOMPARE(read_lines(files.solutions()).lines.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestGameSession)
+#include "tst_game_session.moc"
