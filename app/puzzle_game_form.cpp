@@ -161,6 +161,15 @@ void PuzzleGameForm::create_controls() {
     // Only a choice by the player runs the change handler; selecting from code does not.
     connect(PlayerSelectComboBox, &QComboBox::activated, this,
             [this](int entry) { PlayerSelectComboBoxChange(entry); });
+    // "Add new player" and "Delete player" chosen, a name is typed; any player chosen, from code
+    // too, and the board is the player's again.
+    connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this, [this](int entry) {
+        const bool typing = entry == kAddPlayerEntry || entry == kDeletePlayerEntry;
+        if (typing && session_.mode() == GameMode::Playing)
+            session_.set_mode(GameMode::TypingName);
+        else if (!typing && session_.mode() == GameMode::TypingName)
+            session_.set_mode(GameMode::Playing);
+    });
 
     MoveToNearestSlotAnimationTimer.on_start = [this] {
         MoveToNearestSlotAnimationTimerStartTimer();

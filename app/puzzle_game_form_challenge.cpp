@@ -55,7 +55,7 @@ void PuzzleGameForm::ChallengesButtonClick() {
         challenge_dialog_->activateWindow();
         return;
     }
-    if (state.slideshow_running || title_pause_timer.isActive())
+    if (session_.in_slideshow())
         ShowSavedSolutionsButtonClick(); // ends it: a challenge will take the board
 
     const ChallengeSeries& series = challenge_series();
@@ -127,8 +127,8 @@ void PuzzleGameForm::start_challenge(int number) {
     if (number < 1 || number > series.size() ||
         PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry)
         return;
-    if (state.slideshow_running || title_pause_timer.isActive())
-        ShowSavedSolutionsButtonClick();
+    if (session_.in_slideshow())
+        ShowSavedSolutionsButtonClick(); // ends it
     finish_animations();
     session_.start_challenge(number);
     show_board();

@@ -27,7 +27,7 @@ void PuzzleGameForm::CollectionButtonClick() {
         collection_window_->activateWindow();
         return;
     }
-    if (state.slideshow_running)
+    if (session_.in_slideshow())         // its title too
         ShowSavedSolutionsButtonClick(); // ends it: a chosen record will take the board
 
     // A missing or unreadable file shows as an empty collection.
@@ -35,10 +35,9 @@ void PuzzleGameForm::CollectionButtonClick() {
     auto* window = new ui::CollectionView(file.ok ? file.lines : QStringList(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);
-    connect(window, &ui::CollectionView::record_chosen, this,
-            [this](int number, const QStringList& fields) {
-                load_collection_record(fields, number);
-            });
+    connect(
+        window, &ui::CollectionView::record_chosen, this,
+        [this](int number, const QStringList& fields) { load_collection_record(fields, number); });
     collection_window_ = window;
     window->show();
 }

@@ -295,7 +295,7 @@ bool PuzzleGameForm::keyboard_watch(QObject* watched, QEvent* event) {
         // Reached by Tab, the board shows that it has the keys: the cursor appears (not in a
         // slideshow, whose arrows step it).
         if (event->type() == QEvent::FocusIn && !KeyCursor->isVisible() &&
-            !state.slideshow_running && !title_pause_timer.isActive() &&
+            !session_.in_slideshow() &&
             (static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason ||
              static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason))
             show_cursor_at(cursor_place_);

@@ -27,8 +27,7 @@ double angle_of_point(int x, int y) {
 } // namespace
 
 bool PuzzleGameForm::piece_handlers_locked() const {
-    return state.slideshow_running || title_pause_timer.isActive() ||
-           PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry;
+    return !session_.allows(Command::MovePiece);
 }
 
 int PuzzleGameForm::piece_under(int p, QPoint local) const {
@@ -289,7 +288,7 @@ void PuzzleGameForm::finish_animations() {
 }
 
 void PuzzleGameForm::FlipButtonClick() {
-    if (state.slideshow_running || state.selected_piece == 0)
+    if (!session_.allows(Command::MovePiece) || state.selected_piece == 0)
         return;
     if (held_piece() != 0) {
         mirror_by_key(held_piece()); // a piece held from the keyboard stays held

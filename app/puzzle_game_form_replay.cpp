@@ -48,12 +48,12 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     DateLabel->set_background(kLabelBackground);
     const int entry = PlayerSelectComboBox->currentIndex();
 
-    if (state.slideshow_running || title_pause_timer.isActive()) {
+    if (session_.in_slideshow()) {
         title_pause_timer.stop(); // during the title the button ends the slideshow before it began
         end_slideshow();
         return;
     }
-    if (entry < kDefaultPlayerEntry)
+    if (!session_.allows(Command::ToggleSlideshow))
         return;
     LeaveChallengeButtonClick(); // a running challenge keeps its board for later
     OutputLabel->setText(entry == kDefaultPlayerEntry ? QStringLiteral("Player\u2019s solutions")
@@ -70,16 +70,18 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     DateLabel->clear();
     show_slideshow_look(false);
     // The title shows for the pause while the window goes on painting; meanwhile nothing but this
-    // button acts.
-    if (title_pause_ms > 0)
+    // button (and the windows that end the slideshow) acts.
+    if (title_pause_ms > 0) {
+        session_.set_mode(GameMode::SlideshowTitle);
         title_pause_timer.start(title_pause_ms);
-    else
+    } else {
         run_slideshow();
+    }
 }
 
 void PuzzleGameForm::run_slideshow() {
     slideshow_index = -1;
-    state.slideshow_running = true;
+    session_.set_mode(GameMode::SlideshowRunning);
     select_solutions_file(PlayerSelectComboBox->currentIndex());
     slideshow_file_size_ = -1; // the file is read afresh at the first step
     if (!report_if_solutions_file_missing() && solutions_file_path.isEmpty()) {
@@ -92,7 +94,8 @@ void PuzzleGameForm::run_slideshow() {
 
 void PuzzleGameForm::end_slideshow() {
     slideshow_index = -1;
-    state.slideshow_running = false;
+    title_pause_timer.stop();
+    session_.set_mode(GameMode::Playing);
     ShowSolutionsTimer.stop();
     PlayerSelectComboBox->show();
     FlipButton->show();
@@ -180,8 +183,8 @@ void PuzzleGameForm::show_solution_step(int direction) {
 void PuzzleGameForm::NewGameButtonClick() {
     DebugLabel->clear();
     hide_collision_rings();
-    if (ShowSolutionsTimer.isActive())
-        ShowSavedSolutionsButtonClick();
+    if (session_.in_slideshow())
+        ShowSavedSolutionsButtonClick(); // ends it
     // The congratulation of the last game would lie over the tray's first row and catch its
     // presses.
     OutputLabel->hide();
@@ -241,7 +244,7 @@ void PuzzleGameForm::FixButtonClick() {
 }
 
 bool PuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (title_pause_timer.isActive())
+    if (session_.mode() == GameMode::SlideshowTitle)
         return false; // only the slideshow button acts during the title
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
@@ -263,17 +266,21 @@ bool PuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
     if (access_key(key) || CollectionKeyDown(key))
         return true;
-    if (!state.slideshow_running)
+    if (!session_.allows(Command::StepSlideshow))
         return KeyboardPlayKeyDown(key, modifiers);
     switch (key) {
     case Qt::Key_Escape:
         ShowSolutionsTimer.stop();
+        session_.set_mode(GameMode::SlideshowPaused);
         return true;
     case Qt::Key_Space:
-        if (ShowSolutionsTimer.isActive())
+        if (session_.mode() == GameMode::SlideshowRunning) {
             ShowSolutionsTimer.stop();
-        else
+            session_.set_mode(GameMode::SlideshowPaused);
+        } else {
             ShowSolutionsTimer.start();
+            session_.set_mode(GameMode::SlideshowRunning);
+        }
         return true;
     case Qt::Key_Left:
     case Qt::Key_PageUp:

@@ -16,6 +16,15 @@ namespace plumbrix {
 
 GameSession::GameSession(QObject* parent) : QObject(parent) {}
 
+void GameSession::set_mode(GameMode mode) {
+    if (mode == mode_)
+        return;
+    mode_ = mode;
+    state_.slideshow_running =
+        mode == GameMode::SlideshowRunning || mode == GameMode::SlideshowPaused;
+    emit mode_changed(mode);
+}
+
 void GameSession::tell_history() {
     emit history_changed(history_.can_undo(), history_.can_redo());
 }
@@ -42,7 +51,9 @@ StepResult GameSession::redo() {
 }
 
 void GameSession::start_afresh() {
+    state_ = BoardState{};
     reset_game(state_);
+    set_mode(GameMode::Playing);
     history_.clear();
     date_.clear();
     owed_.reset();

@@ -15,6 +15,7 @@
 #include "model/move.h"
 #include "model/move_history.h"
 #include "model/solver.h"
+#include "session/game_mode.h"
 
 namespace plumbrix {
 
@@ -72,6 +73,16 @@ class GameSession : public QObject {
     void set_solution_date(const QString& date) { date_ = date; }
     void forget_solution_date() { date_.clear(); } // the board changed since it was solved
 
+    // What the game is doing; every command asks allows() before it acts. Entering a slideshow
+    // mode locks the pieces (the board's slideshow_running follows).
+    GameMode mode() const { return mode_; }
+    void set_mode(GameMode mode);
+    bool allows(Command command) const { return plumbrix::allows(mode_, command); }
+    bool in_slideshow() const {
+        return mode_ == GameMode::SlideshowTitle || mode_ == GameMode::SlideshowRunning ||
+               mode_ == GameMode::SlideshowPaused;
+    }
+
     void set_target(SolveTarget target) { target_ = std::move(target); }
     const SolveTarget& target() const { return target_; }
 
@@ -79,7 +90,7 @@ class GameSession : public QObject {
     StepResult play(const Move& move);
     StepResult undo();
     StepResult redo();
-    // Every piece back in the tray (the state's own reset), with no undo step: a new session.
+    // Every piece back in the tray, no undo step, no challenge, playing: a new session.
     void start_afresh();
     // The state's change from `before` (a record laid out) as one undo step.
     void record_change(const BoardLayout& before);
@@ -119,6 +130,7 @@ class GameSession : public QObject {
 
   signals:
     void history_changed(bool can_undo, bool can_redo);
+    void mode_changed(GameMode mode);
 
   private:
     void restore(const KeptBoard& board);
@@ -127,6 +139,7 @@ class GameSession : public QObject {
     void save_solve(BoardCheck& check);
 
     BoardState state_;
+    GameMode mode_ = GameMode::Playing;
     MoveHistory history_;
     QString date_;
     SolveTarget target_;

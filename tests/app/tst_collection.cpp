@@ -40,6 +40,7 @@ class TestCollectionInGame : public QObject {
     void buttonAndKeyOpenTheSelectedPlayersCollection();
     void clickingAThumbnailPutsItsRecordOnTheBoard();
     void openingEndsARunningSlideshow();
+    void choosingDuringTheSlideshowTitleEndsItCleanly();
 };
 
 void TestCollectionInGame::buttonAndKeyOpenTheSelectedPlayersCollection() {
@@ -111,6 +112,37 @@ void TestCollectionInGame::openingEndsARunningSlideshow() {
     QVERIFY(!form.state.slideshow_running);
     QVERIFY(!form.ShowSolutionsTimer.isActive());
     close_window(form);
+}
+
+// Opened during the slideshow's title, the collection ends the slideshow before it began: no
+// record follows, the button starts a slideshow again, and the board is the player's.
+void TestCollectionInGame::choosingDuringTheSlideshowTitleEndsItCleanly() {
+    GameFixture game;
+    PuzzleGameForm& form = game.form();
+    write_three_records(game);
+    form.title_pause_ms = 60000;
+    form.ShowSavedSolutionsButton->click();
+    QCOMPARE(form.session().mode(), GameMode::SlideshowTitle);
+    form.CollectionButton->click();
+    ui::CollectionView* window = wait_for_window(form);
+    QVERIFY(window);
+    QCOMPARE(form.session().mode(), GameMode::Playing);
+    QVERIFY(!form.title_pause_timer.isActive());
+
+    QListView* view = window->records_view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, 0)).center());
+    QTRY_VERIFY(!form.collection_window());
+    QVERIFY(!form.title_pause_timer.isActive());
+    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QVERIFY(game.messages.messages.isEmpty());
+    // The pieces answer the mouse again: a press on a laid piece selects it.
+    const int p = form.state.slot_content[5];
+    QVERIFY(is_piece(p));
+    press_piece(form, p, QPoint(100, 100));
+    release_piece(form, p);
+    QCOMPARE(form.state.selected_piece, p);
 }
 
 QTEST_MAIN(TestCollectionInGame)

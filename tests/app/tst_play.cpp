@@ -312,9 +312,13 @@ void TestPlay::locks() {
     QFETCH(QString, lock);
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    if (lock == "slideshow")
-        form.state.slideshow_running = true;
-    else if (lock == "add")
+    if (lock == "slideshow") {
+        // Started as the player does, and paused before its first record shows.
+        write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
+        form.ShowSavedSolutionsButton->click();
+        key(form, Qt::Key_Escape);
+        QVERIFY(form.state.slideshow_running);
+    } else if (lock == "add")
         choose_entry(form, 0);
     else if (lock == "delete")
         choose_entry(form, 1);

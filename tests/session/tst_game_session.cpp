@@ -51,6 +51,7 @@ class TestGameSession : public QObject {
     void solveWithoutAFileSaysWhy();
     void challengeKeepsItsOwnBoardUndoStepsAndDate();
     void solvedChallengeIsRecordedWithTheSave();
+    void eachModeAllowsExactlyItsCommands();
 };
 
 void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
@@ -168,6 +169,48 @@ void TestGameSession::solvedChallengeIsRecordedWithTheSave() {
     QCOMPARE(check.messages, QStringList{"Solution saved."});
     QCOMPARE(read_solved_challenges(files.challenges()).numbers, std::set<int>{number});
     QCOMPARE(read_lines(files.solutions()).lines.size(), 1);
+}
+
+// The modes as a player meets them: the pieces are locked in every mode but play, the slideshow
+// steps only while it runs or stands, and nothing but its own button and the windows that end it
+// acts during its title or while a name is typed.
+void TestGameSession::eachModeAllowsExactlyItsCommands() {
+    using C = Command;
+    const std::vector<C> all{C::MovePiece,      C::NewGame,        C::Undo,
+                             C::Redo,           C::Hint,           C::ToggleSlideshow,
+                             C::StepSlideshow,  C::PauseSlideshow, C::OpenCollection,
+                             C::OpenChallenges, C::ChangePlayer,   C::ToggleView};
+    const std::vector<C> slideshow{C::ToggleSlideshow, C::StepSlideshow,  C::PauseSlideshow,
+                                   C::OpenCollection,  C::OpenChallenges, C::ToggleView,
+                                   C::NewGame};
+    const struct {
+        GameMode mode;
+        std::vector<C> allowed;
+    } modes[] = {
+        {GameMode::Playing,
+         {C::MovePiece, C::NewGame, C::Undo, C::Redo, C::Hint, C::ToggleSlideshow,
+          C::OpenCollection, C::OpenChallenges, C::ChangePlayer, C::ToggleView}},
+        {GameMode::TypingName, {C::ChangePlayer}},
+        {GameMode::SlideshowTitle, {C::ToggleSlideshow, C::OpenCollection, C::OpenChallenges}},
+        {GameMode::SlideshowRunning, slideshow},
+        {GameMode::SlideshowPaused, slideshow},
+    };
+    GameSession session;
+    QSignalSpy changes(&session, &GameSession::mode_changed);
+    for (const auto& m : modes) {
+        session.set_mode(m.mode);
+        QCOMPARE(session.mode(), m.mode);
+        QCOMPARE(session.state().slideshow_running,
+                 m.mode == GameMode::SlideshowRunning || m.mode == GameMode::SlideshowPaused);
+        for (C c : all) {
+            const bool expected =
+                std::find(m.allowed.begin(), m.allowed.end(), c) != m.allowed.end();
+            QVERIFY2(
+                session.allows(c) == expected,
+                qPrintable(QStringLiteral("mode %1, command %2").arg(int(m.mode)).arg(int(c))));
+        }
+    }
+    QCOMPARE(changes.size(), 4); // Playing was the mode already
 }
 
 QTEST_GUILESS_MAIN(TestGameSession)
