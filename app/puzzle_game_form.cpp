@@ -181,10 +181,14 @@ void PuzzleGameForm::create_controls() {
     RotateToNearest60angleAnimationTimer.on_tick = [this] {
         RotateToNearest60angleAnimationTimerTimer();
     };
-    ShowSolutionsTimer.setInterval(1000);
-    title_pause_timer.setSingleShot(true);
-    connect(&title_pause_timer, &QTimer::timeout, this, [this] { run_slideshow(); });
-    connect(&ShowSolutionsTimer, &QTimer::timeout, this, [this] { ShowSolutionsTimerTimer(); });
+    connect(&slideshow_, &Slideshow::title_over, this, [this] { run_slideshow(); });
+    connect(&slideshow_, &Slideshow::record_due, this,
+            [this](const QStringList& fields, int index, int count) {
+                show_slideshow_record(fields, index, count);
+            });
+    connect(&slideshow_, &Slideshow::ended, this, [this] { end_slideshow(); });
+    connect(&slideshow_, &Slideshow::problem, this,
+            [this](const QString& message) { show_message(message); });
     create_access_controls();
     create_keyboard_controls(client); // last: it sets the Tab order of all the controls
     raise_top_controls();             // controls made after the first raise must not cover them
@@ -230,7 +234,6 @@ void PuzzleGameForm::FormCreate() {
     motion_ = PieceMotion{};
     marked_pieces_.clear();
     collision_angle = 0.0;
-    slideshow_index = 0;
     qApp->installEventFilter(this); // the window sees every key before the focused control
     PieceRotationTrackBar->hide();
     solution_lines.clear();

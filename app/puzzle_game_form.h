@@ -28,6 +28,7 @@
 #include "model/places.h"
 #include "model/solution_catalog.h"
 #include "session/game_session.h"
+#include "session/slideshow.h"
 #include "storage/data_folder.h"
 #include "storage/players.h"
 #include "ui/challenge_dialog.h"
@@ -49,6 +50,7 @@ class KeyboardCursor;
 // subject over puzzle_game_form*.cpp.
 class PuzzleGameForm : public QMainWindow {
     GameSession session_; // the game being played: the board, its undo steps, the solve chain
+    Slideshow slideshow_{session_};
 
   public:
     // `messages` receives every message to the player; null means real dialogs.
@@ -66,9 +68,6 @@ class PuzzleGameForm : public QMainWindow {
     BoardState& state = session_.state();
 
     double collision_angle = 0.0;
-    int slideshow_index = 0;
-    int title_pause_ms = 3000; // the slideshow's title pause; tests shorten it (0: none)
-    QTimer title_pause_timer;  // runs while the title shows, before the first record
 
     // --- files ---------------------------------------------------------------------------------
     QString data_folder;
@@ -105,7 +104,6 @@ class PuzzleGameForm : public QMainWindow {
 
     AnimationTimer MoveToNearestSlotAnimationTimer{30};
     AnimationTimer RotateToNearest60angleAnimationTimer{30};
-    QTimer ShowSolutionsTimer;
 
     // --- board state (puzzle_game_form.cpp) ----------------------------------------------------
     void clear_board();
@@ -159,8 +157,7 @@ class PuzzleGameForm : public QMainWindow {
     // --- slideshow, keys, repair (puzzle_game_form_replay.cpp) ---------------------------------
     void load_solution_record(const QStringList& record_fields);
     void ShowSavedSolutionsButtonClick();
-    void ShowSolutionsTimerTimer();
-    void show_solution_step(int direction);
+    Slideshow& slideshow() { return slideshow_; }
     void NewGameButtonClick();
     void FixButtonClick();
     bool FormKeyDown(int key,
@@ -311,7 +308,8 @@ class PuzzleGameForm : public QMainWindow {
     void report_unused_copies(); // tells of the copies the refreshes since the last report skipped
     void show_slideshow_look(bool with_date); // controls as they stand while a slideshow runs
     void run_slideshow();                     // the title pause is over: records follow
-    void end_slideshow();
+    void end_slideshow();                     // the controls as they stand in play
+    void show_slideshow_record(const QStringList& record_fields, int index, int count);
     void finish_glide();
     void finish_turn();
     bool drop_would_be_lost(QPoint left_top) const; // outside the window or over the controls
@@ -325,12 +323,7 @@ class PuzzleGameForm : public QMainWindow {
     bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
     QStringList future_stamped_copies_;      // working-folder copies the refresh did not trust
     QStringList failed_copies_; // newer working-folder copies that could not be written, with why
-    // The solutions file as the slideshow last read it into solution_lines: read again only when
-    // its path, size or time changed.
-    QString slideshow_file_path_;
-    qint64 slideshow_file_size_ = -1;
-    QDateTime slideshow_file_time_;
-    int pressed_piece_ = 0; // the piece the press being held acts on, 0 = none
+    int pressed_piece_ = 0;     // the piece the press being held acts on, 0 = none
     void show_step(const StepResult& step, bool glide_all, int check_slot, bool turn_selected,
                    SolveHandling handling = SolveHandling::NewSolve);
     void start_glides(const std::vector<int>& pieces); // each to its state.piece_position

@@ -49,8 +49,7 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     const int entry = PlayerSelectComboBox->currentIndex();
 
     if (session_.in_slideshow()) {
-        title_pause_timer.stop(); // during the title the button ends the slideshow before it began
-        end_slideshow();
+        slideshow_.end(); // during the title it ends the slideshow before it began
         return;
     }
     if (!session_.allows(Command::ToggleSlideshow))
@@ -71,32 +70,20 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     show_slideshow_look(false);
     // The title shows for the pause while the window goes on painting; meanwhile nothing but this
     // button (and the windows that end the slideshow) acts.
-    if (title_pause_ms > 0) {
-        session_.set_mode(GameMode::SlideshowTitle);
-        title_pause_timer.start(title_pause_ms);
-    } else {
-        run_slideshow();
-    }
+    slideshow_.begin();
 }
 
 void PuzzleGameForm::run_slideshow() {
-    slideshow_index = -1;
-    session_.set_mode(GameMode::SlideshowRunning);
     select_solutions_file(PlayerSelectComboBox->currentIndex());
-    slideshow_file_size_ = -1; // the file is read afresh at the first step
+    slideshow_.show_file(solutions_file_path);
     if (!report_if_solutions_file_missing() && solutions_file_path.isEmpty()) {
-        end_slideshow(); // a refused name has no file to show
+        slideshow_.end(); // a refused name has no file to show
         return;
     }
-    ShowSolutionsTimer.start(); // the first record comes one tick after the title
     show_slideshow_look(true);
 }
 
 void PuzzleGameForm::end_slideshow() {
-    slideshow_index = -1;
-    title_pause_timer.stop();
-    session_.set_mode(GameMode::Playing);
-    ShowSolutionsTimer.stop();
     PlayerSelectComboBox->show();
     FlipButton->show();
     NewGameButton->show();
@@ -127,53 +114,9 @@ void PuzzleGameForm::show_slideshow_look(bool with_date) {
     DateLabel->setVisible(with_date);
 }
 
-void PuzzleGameForm::ShowSolutionsTimerTimer() {
-    show_solution_step(+1);
-}
-
-void PuzzleGameForm::show_solution_step(int direction) {
-    // A step a second must not read a large collection each time: the lines are read again only
-    // when the file changed, and then show the file as it is now.
-    const QFileInfo info(solutions_file_path);
-    if (solutions_file_path.isEmpty() || !info.exists()) {
-        ShowSavedSolutionsButtonClick(); // ends the running slideshow
-        show_message(QStringLiteral("Error: puzzle saved solutions file not found.\r\n") +
-                     solutions_file_path);
-        return;
-    }
-    if (info.size() != slideshow_file_size_ || info.lastModified() != slideshow_file_time_ ||
-        solutions_file_path != slideshow_file_path_) {
-        ReadLinesResult file = read_lines(solutions_file_path);
-        if (!file.ok) {
-            slideshow_file_size_ = -1;
-            ShowSavedSolutionsButtonClick();
-            show_message(QStringLiteral("Unable to read the saved solutions file ") +
-                         solutions_file_path + QStringLiteral(":\r\n") + file.error);
-            return;
-        }
-        solution_lines = std::move(file.lines);
-        slideshow_file_path_ = solutions_file_path;
-        slideshow_file_size_ = info.size();
-        slideshow_file_time_ = info.lastModified();
-    }
-    const int count = static_cast<int>(solution_lines.size());
-    if (count == 0) {
-        ShowSavedSolutionsButtonClick();
-        return;
-    }
-    if (direction == 1) {
-        if (++slideshow_index >= count)
-            slideshow_index = 0;
-    } else if (direction == -1) {
-        if (--slideshow_index < 0)
-            slideshow_index = count - 1;
-    }
-    // The file may have become shorter since the last step: show its last record then.
-    if (slideshow_index >= count)
-        slideshow_index = count - 1;
-
-    load_solution_record(record_fields(solution_lines[slideshow_index]));
-    OutputLabel->setText(QString::number(slideshow_index + 1) + QStringLiteral(" from ") +
+void PuzzleGameForm::show_slideshow_record(const QStringList& record_fields, int index, int count) {
+    load_solution_record(record_fields);
+    OutputLabel->setText(QString::number(index + 1) + QStringLiteral(" from ") +
                          QString::number(count) + QStringLiteral(" (total ") +
                          QString::number(solution_total()) +
                          QStringLiteral(" variants of solution exists)"));
@@ -198,7 +141,6 @@ void PuzzleGameForm::NewGameButtonClick() {
 }
 
 void PuzzleGameForm::FixButtonClick() {
-    slideshow_file_size_ = -1; // solution_lines is reused below
     if (solutions_file_path.isEmpty()) {
         show_message(selected_player_refusal().value_or(QString()));
         return;
@@ -270,25 +212,18 @@ bool PuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         return KeyboardPlayKeyDown(key, modifiers);
     switch (key) {
     case Qt::Key_Escape:
-        ShowSolutionsTimer.stop();
-        session_.set_mode(GameMode::SlideshowPaused);
+        slideshow_.pause();
         return true;
     case Qt::Key_Space:
-        if (session_.mode() == GameMode::SlideshowRunning) {
-            ShowSolutionsTimer.stop();
-            session_.set_mode(GameMode::SlideshowPaused);
-        } else {
-            ShowSolutionsTimer.start();
-            session_.set_mode(GameMode::SlideshowRunning);
-        }
+        slideshow_.toggle_pause();
         return true;
     case Qt::Key_Left:
     case Qt::Key_PageUp:
-        show_solution_step(-1);
+        slideshow_.step(-1);
         return true;
     case Qt::Key_Right:
     case Qt::Key_PageDown:
-        show_solution_step(+1);
+        slideshow_.step(+1);
         return true;
     default:
         return false;

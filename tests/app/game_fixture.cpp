@@ -44,7 +44,7 @@ GameFixture::~GameFixture() {
 
 void GameFixture::start() {
     form_ = std::make_unique<PuzzleGameForm>(&messages);
-    form_->title_pause_ms = 0;
+    form_->slideshow().set_title_pause(0);
     // As a player meets it: the window on the screen with its first picture painted.
     bool shown = false;
     form_->on_first_shown = [&shown] { shown = true; };

@@ -110,7 +110,7 @@ void TestCollectionInGame::openingEndsARunningSlideshow() {
     form.CollectionButton->click();
     QVERIFY(wait_for_window(form));
     QVERIFY(!form.state.slideshow_running);
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(!form.slideshow().ticking());
     close_window(form);
 }
 
@@ -120,21 +120,21 @@ void TestCollectionInGame::choosingDuringTheSlideshowTitleEndsItCleanly() {
     GameFixture game;
     PuzzleGameForm& form = game.form();
     write_three_records(game);
-    form.title_pause_ms = 60000;
+    form.slideshow().set_title_pause(60000);
     form.ShowSavedSolutionsButton->click();
     QCOMPARE(form.session().mode(), GameMode::SlideshowTitle);
     form.CollectionButton->click();
     ui::CollectionView* window = wait_for_window(form);
     QVERIFY(window);
     QCOMPARE(form.session().mode(), GameMode::Playing);
-    QVERIFY(!form.title_pause_timer.isActive());
+    QVERIFY(!(form.session().mode() == GameMode::SlideshowTitle));
 
     QListView* view = window->records_view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(0, 0)).center());
     QTRY_VERIFY(!form.collection_window());
-    QVERIFY(!form.title_pause_timer.isActive());
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(!(form.session().mode() == GameMode::SlideshowTitle));
+    QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     QVERIFY(game.messages.messages.isEmpty());
     // The pieces answer the mouse again: a press on a laid piece selects it.

@@ -320,7 +320,7 @@ void TestKeyboardPlay::keysDoNothingWhileLocked() {
     release_piece(form, 6);
     run_animations(form);
 
-    form.title_pause_ms = 60000;
+    form.slideshow().set_title_pause(60000);
     form.ShowSavedSolutionsButton->click();
     const Lie title = lie_of(form);
     for (int k : {Qt::Key_Right, Qt::Key_Return, Qt::Key_R, Qt::Key_F})
@@ -386,7 +386,7 @@ void TestKeyboardPlay::slideshowKeysKeepTheirMeaning() {
                (known_record() + "\r\n" + known_record("2026-01-01   08:00") + "\r\n").toUtf8());
     walk_to(form, slot(1));
     form.ShowSavedSolutionsButton->click();
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     QVERIFY(form.OutputLabel->text().startsWith("1 from 2"));
     QVERIFY(!form.KeyCursor->isVisible());
     const Lie shown = lie_of(form);
@@ -396,9 +396,9 @@ void TestKeyboardPlay::slideshowKeysKeepTheirMeaning() {
     QVERIFY(form.OutputLabel->text().startsWith("1 from 2"));
     QCOMPARE(form.cursor_place(), slot(1));
     key(form, Qt::Key_Escape);
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(!form.slideshow().ticking());
     key(form, Qt::Key_Space);
-    QVERIFY(form.ShowSolutionsTimer.isActive());
+    QVERIFY(form.slideshow().ticking());
     for (int k : {Qt::Key_Return, Qt::Key_R, Qt::Key_F, Qt::Key_BracketRight})
         key(form, k);
     QCOMPARE(lie_of(form), shown);

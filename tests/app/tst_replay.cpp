@@ -184,8 +184,8 @@ void TestReplay::oneRecordAtEveryStep() {
 
     form.ShowSavedSolutionsButton->click();
     QVERIFY(form.state.slideshow_running);
-    QVERIFY(form.ShowSolutionsTimer.isActive());
-    QCOMPARE(form.ShowSolutionsTimer.interval(), 1000);
+    QVERIFY(form.slideshow().ticking());
+    QCOMPARE(form.slideshow().step_interval(), 1000);
     QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
     QCOMPARE(form.OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
     QVERIFY(form.OutputLabel->isVisible());
@@ -193,11 +193,11 @@ void TestReplay::oneRecordAtEveryStep() {
     QVERIFY(!form.FlipButton->isVisible());
     QVERIFY(!form.NewGameButton->isVisible());
     QCOMPARE(form.solutions_file_path, file);
-    QCOMPARE(form.slideshow_index, -1);
+    QCOMPARE(form.slideshow().index(), -1);
 
     for (int step = 0; step < 3; ++step) {
-        form.ShowSolutionsTimerTimer();
-        QCOMPARE(form.slideshow_index, 0);
+        form.slideshow().step(+1);
+        QCOMPARE(form.slideshow().index(), 0);
         QCOMPARE(form.OutputLabel->text(), counter(1, 1));
         QCOMPARE(form.DateLabel->text(), kKnownDate);
         QVERIFY(form.DateLabel->isVisible());
@@ -218,7 +218,7 @@ void TestReplay::stepsWrapAround() {
         int shown;
     } steps[] = {{-1, 3}, {+1, 1}, {+1, 2}, {+1, 3}, {+1, 1}, {-1, 3}, {-1, 2}, {0, 2}};
     for (const auto& step : steps) {
-        form.show_solution_step(step.direction);
+        form.slideshow().step(step.direction);
         QCOMPARE(form.OutputLabel->text(), counter(step.shown, 3));
         QCOMPARE(form.DateLabel->text(), kThreeDates[step.shown - 1]);
     }
@@ -255,14 +255,14 @@ void TestReplay::titleAndPicture() {
     QCOMPARE(form.OutputLabel->text(), title);
     QCOMPARE(form.solutions_file_name, file);
     QCOMPARE(form.OutputImage->isVisible(), picture);
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     QCOMPARE(form.OutputLabel->text(), counter(1, 1));
     QCOMPARE(form.OutputImage->isVisible(), picture);
 
     form.ShowSavedSolutionsButton->click(); // ends it; the board keeps the last record
     QVERIFY(!form.state.slideshow_running);
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
-    QCOMPARE(form.slideshow_index, -1);
+    QVERIFY(!form.slideshow().ticking());
+    QCOMPARE(form.slideshow().index(), -1);
     QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     for (QWidget* w :
          {static_cast<QWidget*>(form.OutputImage), static_cast<QWidget*>(form.OutputLabel),
@@ -293,7 +293,7 @@ void TestReplay::buttonOnACommandEntry() {
 
     form.ShowSavedSolutionsButtonClick();
     QVERIFY(!form.state.slideshow_running);
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     QVERIFY(!form.OutputLabel->isVisible());
     QVERIFY(form.OutputLabel->text().isEmpty());
@@ -311,9 +311,9 @@ void TestReplay::endsOnAnEmptyFile() {
     PuzzleGameForm& form = fixture.form();
     form.ShowSavedSolutionsButton->click();
     QVERIFY(form.state.slideshow_running);
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     QVERIFY(!form.state.slideshow_running);
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     QVERIFY(form.PlayerSelectComboBox->isVisible());
     QVERIFY(fixture.messages.messages.isEmpty());
@@ -329,7 +329,7 @@ void TestReplay::endsOnAMissingFile() {
     QVERIFY(form.state.slideshow_running); // it starts all the same
     QCOMPARE(fixture.messages.messages, QStringList({"Error: file not found:\r\n" + file}));
     QCOMPARE(fixture.messages.kinds.value(0), MessageKind::Error);
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     QVERIFY(!form.state.slideshow_running);
     QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     QCOMPARE(fixture.messages.messages.value(1),
@@ -342,11 +342,11 @@ void TestReplay::pauseResumeAndStepWithKeys() {
     PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt", three_records());
     form.ShowSavedSolutionsButton->click();
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     QCOMPARE(form.OutputLabel->text(), counter(1, 3));
 
     QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(!form.slideshow().ticking());
     QVERIFY(form.state.slideshow_running);
     QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
 
@@ -359,13 +359,13 @@ void TestReplay::pauseResumeAndStepWithKeys() {
         QTest::keyClick(form.windowHandle(), step.key);
         QCOMPARE(form.OutputLabel->text(), counter(step.shown, 3));
         QCOMPARE(form.DateLabel->text(), kThreeDates[step.shown - 1]);
-        QVERIFY(!form.ShowSolutionsTimer.isActive());
+        QVERIFY(!form.slideshow().ticking());
     }
 
     QTest::keyClick(form.windowHandle(), Qt::Key_Space);
-    QVERIFY(form.ShowSolutionsTimer.isActive());
+    QVERIFY(form.slideshow().ticking());
     QTest::keyClick(form.windowHandle(), Qt::Key_Space);
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.OutputLabel->text(), counter(1, 3));
 
     form.ShowSavedSolutionsButton->click();
@@ -379,12 +379,12 @@ void TestReplay::newGameEndsIt() {
     PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt", {known_record()});
     form.ShowSavedSolutionsButton->click();
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     verify_known_solution_on_board(form);
 
     form.NewGameButtonClick();
     QVERIFY(!form.state.slideshow_running);
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     QVERIFY(form.NewGameButton->isVisible());
     QVERIFY(!form.OutputLabel->isVisible());
@@ -400,10 +400,11 @@ void TestReplay::titlePauseKeepsTheWindowGoing() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt", three_records());
-    form.title_pause_ms = 300;
+    form.slideshow().set_title_pause(300);
 
     form.ShowSavedSolutionsButton->click();
-    QVERIFY(form.title_pause_timer.isActive()); // the click came back before the pause ended
+    QVERIFY((form.session().mode() ==
+             GameMode::SlideshowTitle)); // the click came back before the pause ended
     QVERIFY(!form.state.slideshow_running);
     QCOMPARE(form.OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
     QVERIFY(form.OutputLabel->isVisible());
@@ -414,12 +415,12 @@ void TestReplay::titlePauseKeepsTheWindowGoing() {
     for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Space, Qt::Key_D})
         QTest::keyClick(form.windowHandle(), key);
     QVERIFY(!form.DebugLabel->isVisible());
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
 
     QTRY_VERIFY(form.state.slideshow_running);
-    QVERIFY(form.ShowSolutionsTimer.isActive());
-    QCOMPARE(form.slideshow_index, -1); // no record yet: the first one is a second away
+    QVERIFY(form.slideshow().ticking());
+    QCOMPARE(form.slideshow().index(), -1); // no record yet: the first one is a second away
     QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
     QVERIFY(form.DateLabel->isVisible());
 }
@@ -428,15 +429,15 @@ void TestReplay::buttonDuringTheTitleEndsIt() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt", three_records());
-    form.title_pause_ms = 100;
+    form.slideshow().set_title_pause(100);
 
     form.ShowSavedSolutionsButton->click();
     QVERIFY(!form.PlayerSelectComboBox->isVisible());
     form.ShowSavedSolutionsButton->click();
-    QVERIFY(!form.title_pause_timer.isActive());
+    QVERIFY(!(form.session().mode() == GameMode::SlideshowTitle));
     QTest::qWait(200);
     QVERIFY(!form.state.slideshow_running);
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     QVERIFY(form.PlayerSelectComboBox->isVisible());
     QVERIFY(form.FlipButton->isVisible());
@@ -504,10 +505,11 @@ void TestReplay::slideshowKeysDoNothingOutsideIt() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt", {known_record()});
+    const int index = form.slideshow().index();
     QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key));
     QVERIFY(!form.state.slideshow_running);
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
-    QCOMPARE(form.slideshow_index, 0);
+    QVERIFY(!form.slideshow().ticking());
+    QCOMPARE(form.slideshow().index(), index);
     QVERIFY(!form.OutputLabel->isVisible());
     QVERIFY(!form.DebugLabel->isVisible());
     for (int p = 1; p <= 13; ++p)
@@ -592,29 +594,29 @@ void TestReplay::slideshowReadsTheFileOnlyWhenItChanged() {
     const QString file = fixture.data_folder() + "Player.txt";
     write_records(file, {known_record("2026-12-15   10:30"), known_record("2026-12-16   11:00")});
     form.ShowSavedSolutionsButton->click();
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-15   10:30"));
 
     // Same size, same time: the lines read before are shown.
     const QDateTime stamp = QFileInfo(file).lastModified();
     write_records(file, {known_record("2026-12-17   12:00"), known_record("2026-12-18   13:00")});
     set_time(file, stamp);
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-16   11:00"));
 
     // Another time: read again.
     set_time(file, stamp.addSecs(1));
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-17   12:00"));
     // Another size: read again, and the step shows the shorter file's last record.
     write_records(file, {known_record("2026-12-19   14:00")});
     set_time(file, stamp.addSecs(1));
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-19   14:00"));
 
     // A file grown too large ends the slideshow with the reason.
     write_file(file, QByteArray(16 * 1024 * 1024 + 1, '\n'));
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     QVERIFY(!form.state.slideshow_running);
     QVERIFY2(fixture.messages.messages.last().contains("larger than 16 MiB"),
              qPrintable(fixture.messages.messages.last()));

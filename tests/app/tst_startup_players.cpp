@@ -86,7 +86,7 @@ void TestStartupPlayers::windowAtStartUp() {
     QVERIFY(!form.state.slideshow_running);
     QVERIFY(!form.MoveToNearestSlotAnimationTimer.enabled());
     QVERIFY(!form.RotateToNearest60angleAnimationTimer.enabled());
-    QVERIFY(!form.ShowSolutionsTimer.isActive());
+    QVERIFY(!form.slideshow().ticking());
 }
 
 void TestStartupPlayers::addSelectRestartAndDelete() {

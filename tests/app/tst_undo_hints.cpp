@@ -133,7 +133,7 @@ void TestUndoHints::slideshowStartIsUndoable() {
     const Lie before = lie_of(form);
 
     form.ShowSavedSolutionsButton->click();
-    form.ShowSolutionsTimerTimer();
+    form.slideshow().step(+1);
     QVERIFY(form.state.slideshow_running);
     QVERIFY(!form.UndoButton->isVisible());
     const Lie shown = lie_of(form);

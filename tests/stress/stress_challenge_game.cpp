@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     WaitingMessageSink messages;
     PuzzleGameForm form(&messages);
-    form.title_pause_ms = 0;
+    form.slideshow().set_title_pause(0);
     form.show();
     form.start_challenge(1);
     const Challenge c = challenge_series().challenge(1);
