@@ -6,6 +6,7 @@
 
 #include "model/challenge.h"
 #include "session/game_session.h"
+#include "session/slideshow.h"
 #include "storage/challenge_file.h"
 #include "storage/test_support.h"
 #include "storage/text_file.h"
@@ -52,6 +53,7 @@ class TestGameSession : public QObject {
     void challengeKeepsItsOwnBoardUndoStepsAndDate();
     void solvedChallengeIsRecordedWithTheSave();
     void eachModeAllowsExactlyItsCommands();
+    void slideshowStepsRoundItsFileAndEnds();
 };
 
 void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
@@ -211,6 +213,70 @@ void TestGameSession::eachModeAllowsExactlyItsCommands() {
         }
     }
     QCOMPARE(changes.size(), 4); // Playing was the mode already
+}
+
+// The slideshow walks round the file both ways, follows the file as it changes, pauses, and ends
+// quietly on an empty file and with a reason on a missing one; it sets the mode as it goes.
+void TestGameSession::slideshowStepsRoundItsFileAndEnds() {
+    Files files;
+    const auto write = [&](const QStringList& lines) {
+        QString error;
+        QVERIFY(write_lines(files.solutions(), lines, &error));
+    };
+    const QString record = test::kSolvedCode + QStringLiteral(";\"") + test::kSolvedDate + '"';
+    write({record, test::kSolvedCode, record});
+    GameSession session;
+    Slideshow show(session);
+    QSignalSpy due(&show, &Slideshow::record_due);
+    QSignalSpy problems(&show, &Slideshow::problem);
+    QSignalSpy ended(&show, &Slideshow::ended);
+
+    show.set_title_pause(0);
+    show.begin();
+    QCOMPARE(session.mode(), GameMode::SlideshowRunning);
+    QVERIFY(show.ticking());
+    show.show_file(files.solutions());
+    const auto shown = [&] { return due.takeLast().mid(1).value(0).toInt(); };
+    show.step(+1);
+    QCOMPARE(shown(), 0);
+    show.step(-1);
+    QCOMPARE(shown(), 2); // round the start to the last record
+    show.step(+1);
+    QCOMPARE(shown(), 0);
+
+    show.pause();
+    QCOMPARE(session.mode(), GameMode::SlideshowPaused);
+    QVERIFY(!show.ticking());
+    show.step(+1); // steps by hand while paused
+    QCOMPARE(shown(), 1);
+    write({record}); // the file became shorter: its last record
+    show.step(+1);
+    QCOMPARE(shown(), 0);
+    show.toggle_pause();
+    QCOMPARE(session.mode(), GameMode::SlideshowRunning);
+
+    write({});
+    show.step(+1);
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(problems.isEmpty());
+    QCOMPARE(session.mode(), GameMode::Playing);
+    show.step(+1); // outside the slideshow a step does nothing
+    QVERIFY(due.isEmpty());
+
+    show.set_title_pause(60000);
+    show.begin();
+    QCOMPARE(session.mode(), GameMode::SlideshowTitle);
+    show.end(); // before it began
+    QCOMPARE(session.mode(), GameMode::Playing);
+    QCOMPARE(ended.size(), 2);
+
+    show.set_title_pause(0);
+    show.begin();
+    show.show_file(files.dir.filePath("gone.txt"));
+    show.step(+1);
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(problems[0][0].toString().startsWith("Error: puzzle saved solutions file not found."));
+    QCOMPARE(session.mode(), GameMode::Playing);
 }
 
 QTEST_GUILESS_MAIN(TestGameSession)
