@@ -145,13 +145,6 @@ void PuzzleGameForm::create_controls() {
           static_cast<QWidget*>(RedoButton), static_cast<QWidget*>(HintButton)})
         w->setFocusPolicy(Qt::NoFocus);
 
-    connect(FlipButton, &QPushButton::clicked, this, [this] { FlipButtonClick(); });
-    connect(NewGameButton, &QPushButton::clicked, this, [this] { NewGameButtonClick(); });
-    connect(ShowSavedSolutionsButton, &QPushButton::clicked, this,
-            [this] { ShowSavedSolutionsButtonClick(); });
-    connect(UndoButton, &QPushButton::clicked, this, [this] { UndoButtonClick(); });
-    connect(RedoButton, &QPushButton::clicked, this, [this] { RedoButtonClick(); });
-    connect(HintButton, &QPushButton::clicked, this, [this] { HintButtonClick(); });
     connect(FixButton, &QPushButton::clicked, this, [this] { FixButtonClick(); });
     connect(AddDeletePlayerButton, &QPushButton::clicked, this,
             [this] { AddDeletePlayerButtonClick(); });
@@ -190,6 +183,7 @@ void PuzzleGameForm::create_controls() {
     connect(&slideshow_, &Slideshow::problem, this,
             [this](const QString& message) { show_message(message); });
     create_access_controls();
+    create_actions();
     create_keyboard_controls(client); // last: it sets the Tab order of all the controls
     raise_top_controls();             // controls made after the first raise must not cover them
 }

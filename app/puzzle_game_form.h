@@ -45,6 +45,28 @@ class HelpWindow;
 class KeyboardCursor;
 } // namespace ui
 
+// Every command of the game; the buttons and keys trigger these.
+struct GameActions {
+    QAction* new_game = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* hint = nullptr;
+    QAction* flip = nullptr;
+    QAction* show_saved_solutions = nullptr;
+    QAction* collection = nullptr;
+    QAction* challenges = nullptr;
+    QAction* leave_challenge = nullptr;
+    QAction* help = nullptr;
+    QAction* corner_points = nullptr;
+    QAction* diagnostics = nullptr;
+    QList<QAction*> all() const {
+        return {new_game,   undo,          redo,
+                hint,       flip,          show_saved_solutions,
+                collection, challenges,    leave_challenge,
+                help,       corner_points, diagnostics};
+    }
+};
+
 // The handlers keep the names the game's design gives them; each delegates to the rules in
 // model/ and the files in storage/, and does only the on-screen part itself. The code is split by
 // subject over puzzle_game_form*.cpp.
@@ -63,6 +85,7 @@ class PuzzleGameForm : public QMainWindow {
 
     GameSession& session() { return session_; }
     const GameSession& session() const { return session_; }
+    const GameActions& actions() const { return actions_; }
 
     // --- the shared puzzle state --------------------------------------------------------------
     BoardState& state = session_.state();
@@ -196,15 +219,13 @@ class PuzzleGameForm : public QMainWindow {
     void create_access_controls(); // the controls above, accessible names, the saved view choice
     void HelpButtonClick();
     void toggle_corner_guides();
-    bool access_key(int key); // F1 and C; true when the key did something
     void schedule_accessibility_refresh();
     void refresh_accessibility(); // piece names and the board status, with change events
 
     // --- the collection window (puzzle_game_form_collection.cpp) -------------------------------
     ui::GradientButton* CollectionButton = nullptr;
     void create_collection_controls(QWidget* client);
-    void CollectionButtonClick();    // opens the selected player's collection
-    bool CollectionKeyDown(int key); // G opens it too; true when it did
+    void CollectionButtonClick(); // opens the selected player's collection
     // Puts record `number` (1-based) chosen in the collection on the board, as the slideshow's
     // loader does, without saving it again; a solved one is named as the saved solution it is,
     // not congratulated as just solved.
@@ -297,6 +318,13 @@ class PuzzleGameForm : public QMainWindow {
     QMargins window_frame() const; // the frame around the client area, or the one expected
     bool window_remembered_ = false;
     void create_controls();
+    void create_actions(); // puzzle_game_form_actions.cpp
+    void update_actions(); // enabled as the mode and the undo steps allow
+    // The action whose keys `key` with `modifiers` are, triggered when enabled: the keys of a
+    // window that is not the active one (a test driver's) reach the actions here. True when the
+    // key is an action's.
+    bool trigger_action_of_key(int key, Qt::KeyboardModifiers modifiers);
+    GameActions actions_;
     void report_file_problem(const QString& what, const QString& path, const QString& reason);
     void select_solutions_file(int entry); // the solutions file of selector entry `entry`
     // "Error: file not found:" with the path, or why a refused name has no file; true when the

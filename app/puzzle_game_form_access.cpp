@@ -155,7 +155,6 @@ void PuzzleGameForm::create_access_controls() {
     HelpButton = new ui::GradientButton(QStringLiteral("?"), client);
     place_control(HelpButton, QRect(1380, 224, 44, 44));
     HelpButton->setFocusPolicy(Qt::NoFocus);
-    connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
 
     BoardStatus = new ui::StatusAnnouncer(client);
     place_control(BoardStatus, QRect(0, 0, 1, 1));
@@ -207,19 +206,6 @@ void PuzzleGameForm::toggle_corner_guides() {
     QString error;
     if (!save_settings(settings_path(), settings, &error))
         report_file_problem(QStringLiteral("save the settings"), settings_path(), error);
-}
-
-bool PuzzleGameForm::access_key(int key) {
-    if (key == Qt::Key_F1) {
-        HelpButtonClick();
-        return true;
-    }
-    // In the name box C is a letter of the name.
-    if (key == Qt::Key_C && !PlayerNameEdit->hasFocus()) {
-        toggle_corner_guides();
-        return true;
-    }
-    return false;
 }
 
 void PuzzleGameForm::schedule_accessibility_refresh() {

@@ -23,9 +23,6 @@ void PuzzleGameForm::create_challenge_controls(QWidget* client) {
         w->setFocusPolicy(Qt::NoFocus);
     LeaveChallengeButton->hide();
     ChallengeLabel->hide();
-    connect(ChallengesButton, &QPushButton::clicked, this, [this] { ChallengesButtonClick(); });
-    connect(LeaveChallengeButton, &QPushButton::clicked, this,
-            [this] { LeaveChallengeButtonClick(); });
     // Challenges are counted for a player: the button goes while adding or deleting one.
     // The "solved" mark follows the player, once the change handler has found the player's files.
     connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this, [this](int entry) {

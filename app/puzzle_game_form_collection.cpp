@@ -13,7 +13,6 @@ void PuzzleGameForm::create_collection_controls(QWidget* client) {
     CollectionButton = new ui::GradientButton(QStringLiteral("Collection"), client);
     place_control(CollectionButton, QRect(1096, 320, 224, 44));
     CollectionButton->setFocusPolicy(Qt::NoFocus);
-    connect(CollectionButton, &QPushButton::clicked, this, [this] { CollectionButtonClick(); });
     // A collection belongs to a player: the button goes while adding or deleting one.
     connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this,
             [this](int entry) { CollectionButton->setVisible(entry >= kDefaultPlayerEntry); });
@@ -40,14 +39,6 @@ void PuzzleGameForm::CollectionButtonClick() {
         [this](int number, const QStringList& fields) { load_collection_record(fields, number); });
     collection_window_ = window;
     window->show();
-}
-
-bool PuzzleGameForm::CollectionKeyDown(int key) {
-    // Typing a player's name must not open the window.
-    if (key != Qt::Key_G || PlayerNameEdit->hasFocus() || !CollectionButton->isVisible())
-        return false;
-    CollectionButtonClick();
-    return true;
 }
 
 void PuzzleGameForm::load_collection_record(const QStringList& record_fields, int number) {

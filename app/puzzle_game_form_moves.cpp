@@ -164,8 +164,7 @@ void PuzzleGameForm::set_marked_pieces(std::vector<int> pieces) {
 }
 
 void PuzzleGameForm::update_move_buttons() {
-    UndoButton->setEnabled(session_.history().can_undo());
-    RedoButton->setEnabled(session_.history().can_redo());
+    update_actions();
 }
 
 void PuzzleGameForm::show_move_buttons(bool shown) {

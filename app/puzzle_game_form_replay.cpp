@@ -186,28 +186,10 @@ void PuzzleGameForm::FixButtonClick() {
 }
 
 bool PuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (trigger_action_of_key(key, modifiers))
+        return true;
     if (session_.mode() == GameMode::SlideshowTitle)
         return false; // only the slideshow button acts during the title
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    if (key == Qt::Key_D) {
-        DebugLabel->setVisible(!DebugLabel->isVisible());
-        return true;
-    }
-    if (ctrl && key == Qt::Key_Z) {
-        shift ? RedoButtonClick() : UndoButtonClick();
-        return true;
-    }
-    if (ctrl && key == Qt::Key_Y) {
-        RedoButtonClick();
-        return true;
-    }
-    if (key == Qt::Key_H && !ctrl && !modifiers.testFlag(Qt::AltModifier)) {
-        HintButtonClick();
-        return true;
-    }
-    if (access_key(key) || CollectionKeyDown(key))
-        return true;
     if (!session_.allows(Command::StepSlideshow))
         return KeyboardPlayKeyDown(key, modifiers);
     switch (key) {

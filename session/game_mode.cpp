@@ -8,9 +8,9 @@ bool allows(GameMode mode, Command command) {
     case GameMode::Playing:
         return command != Command::StepSlideshow && command != Command::PauseSlideshow;
     case GameMode::TypingName:
-        // The name box has the keys; the board waits until the name is given or the player
-        // chosen again.
-        return command == Command::ChangePlayer;
+        // The name box has the keys (a letter key there is a letter of the name); the board
+        // waits until the name is given or the player chosen again.
+        return command == Command::ChangePlayer || command == Command::ToggleView;
     case GameMode::SlideshowTitle:
         // Only the slideshow's own button acts, and the windows that end it.
         return command == Command::ToggleSlideshow || command == Command::OpenCollection ||

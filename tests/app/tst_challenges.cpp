@@ -107,15 +107,15 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
                 QCOMPARE(form.Piece[p]->pos(), slot_at(c.givens.slot[p]));
             }
     };
-    for (int key : {Qt::Key_Space, Qt::Key_F, Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete,
-                    Qt::Key_Backspace, Qt::Key_Z, Qt::Key_Y})
-        form.FormKeyDown(key);
+    for (int k : {Qt::Key_Space, Qt::Key_F, Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete,
+                  Qt::Key_Backspace, Qt::Key_Z, Qt::Key_Y})
+        key(form, k);
     givens_stay();
 
     // Hints (H) lay other pieces only; undo (Ctrl+Z) takes every step back to the given pieces
     // and no further; New game, undone, brings the hinted pieces back.
     for (int i = 0; i < 3; ++i) {
-        form.FormKeyDown(Qt::Key_H);
+        key(form, Qt::Key_H);
         run_glide(form);
         givens_stay();
     }
@@ -126,11 +126,11 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
     const BoardLayout hinted = layout_of(form.state);
     form.NewGameButton->click();
     QCOMPARE(layout_of(form.state), laid);
-    form.FormKeyDown(Qt::Key_Z, Qt::ControlModifier);
+    key(form, Qt::Key_Z, Qt::ControlModifier);
     run_glide(form);
     QCOMPARE(layout_of(form.state).slot_content, hinted.slot_content);
     while (form.history().can_undo()) {
-        form.FormKeyDown(Qt::Key_Z, Qt::ControlModifier);
+        key(form, Qt::Key_Z, Qt::ControlModifier);
         run_glide(form);
         givens_stay();
     }

@@ -192,7 +192,7 @@ void TestGameSession::eachModeAllowsExactlyItsCommands() {
         {GameMode::Playing,
          {C::MovePiece, C::NewGame, C::Undo, C::Redo, C::Hint, C::ToggleSlideshow,
           C::OpenCollection, C::OpenChallenges, C::ChangePlayer, C::ToggleView}},
-        {GameMode::TypingName, {C::ChangePlayer}},
+        {GameMode::TypingName, {C::ChangePlayer, C::ToggleView}},
         {GameMode::SlideshowTitle, {C::ToggleSlideshow, C::OpenCollection, C::OpenChallenges}},
         {GameMode::SlideshowRunning, slideshow},
         {GameMode::SlideshowPaused, slideshow},

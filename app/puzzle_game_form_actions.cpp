@@ -1,0 +1,109 @@
+// Every command of the game as an action with its keys: the buttons and the keys trigger the
+// actions, and each action is enabled as the game's mode and undo steps allow.
+#include <QAction>
+
+#include "app/puzzle_game_form.h"
+
+namespace plumbrix {
+
+namespace {
+
+QAction* make_action(QWidget* window, const QString& text, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(text, window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+} // namespace
+
+void PuzzleGameForm::create_actions() {
+    GameActions& a = actions_;
+    a.new_game = make_action(this, QStringLiteral("New game"), {});
+    a.undo = make_action(this, QStringLiteral("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    a.redo = make_action(
+        this, QStringLiteral("Redo"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    a.hint = make_action(this, QStringLiteral("Hint"), {QKeySequence(Qt::Key_H)});
+    a.flip = make_action(this, QStringLiteral("Flip"), {});
+    a.show_saved_solutions = make_action(this, QStringLiteral("Show saved solutions"), {});
+    a.collection = make_action(this, QStringLiteral("Collection"), {QKeySequence(Qt::Key_G)});
+    a.challenges = make_action(this, QStringLiteral("Challenges"), {});
+    a.leave_challenge = make_action(this, QStringLiteral("Leave challenge"), {});
+    a.help = make_action(this, QStringLiteral("How to play"), {QKeySequence(Qt::Key_F1)});
+    a.corner_points = make_action(this, QStringLiteral("Corner points"), {QKeySequence(Qt::Key_C)});
+    a.diagnostics = make_action(this, QStringLiteral("Diagnostic line"), {QKeySequence(Qt::Key_D)});
+
+    connect(a.new_game, &QAction::triggered, this, [this] { NewGameButtonClick(); });
+    connect(a.undo, &QAction::triggered, this, [this] { UndoButtonClick(); });
+    connect(a.redo, &QAction::triggered, this, [this] { RedoButtonClick(); });
+    connect(a.hint, &QAction::triggered, this, [this] { HintButtonClick(); });
+    connect(a.flip, &QAction::triggered, this, [this] { FlipButtonClick(); });
+    connect(a.show_saved_solutions, &QAction::triggered, this,
+            [this] { ShowSavedSolutionsButtonClick(); });
+    connect(a.collection, &QAction::triggered, this, [this] { CollectionButtonClick(); });
+    connect(a.challenges, &QAction::triggered, this, [this] { ChallengesButtonClick(); });
+    connect(a.leave_challenge, &QAction::triggered, this, [this] { LeaveChallengeButtonClick(); });
+    connect(a.help, &QAction::triggered, this, [this] { HelpButtonClick(); });
+    connect(a.corner_points, &QAction::triggered, this, [this] { toggle_corner_guides(); });
+    connect(a.diagnostics, &QAction::triggered, this,
+            [this] { DebugLabel->setVisible(!DebugLabel->isVisible()); });
+
+    // A button is one more way to trigger its action.
+    const std::pair<QAbstractButton*, QAction*> buttons[] = {
+        {NewGameButton, a.new_game},
+        {UndoButton, a.undo},
+        {RedoButton, a.redo},
+        {HintButton, a.hint},
+        {FlipButton, a.flip},
+        {ShowSavedSolutionsButton, a.show_saved_solutions},
+        {CollectionButton, a.collection},
+        {ChallengesButton, a.challenges},
+        {LeaveChallengeButton, a.leave_challenge},
+        {HelpButton, a.help},
+    };
+    for (const auto& [button, action] : buttons)
+        connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+
+    connect(&session_, &GameSession::mode_changed, this, [this] { update_actions(); });
+    connect(&session_, &GameSession::history_changed, this, [this] { update_actions(); });
+    update_actions();
+}
+
+bool PuzzleGameForm::trigger_action_of_key(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeySequence pressed(QKeyCombination(held, Qt::Key(key)));
+    for (QAction* action : actions_.all())
+        if (action->shortcuts().contains(pressed)) {
+            if (action->isEnabled())
+                action->trigger();
+            return true;
+        }
+    return false;
+}
+
+void PuzzleGameForm::update_actions() {
+    const GameActions& a = actions_;
+    const auto allow = [this](QAction* action, Command command, bool also = true) {
+        action->setEnabled(session_.allows(command) && also);
+    };
+    allow(a.new_game, Command::NewGame);
+    allow(a.undo, Command::Undo, session_.history().can_undo());
+    allow(a.redo, Command::Redo, session_.history().can_redo());
+    allow(a.hint, Command::Hint);
+    allow(a.flip, Command::MovePiece);
+    allow(a.show_saved_solutions, Command::ToggleSlideshow);
+    allow(a.collection, Command::OpenCollection);
+    allow(a.challenges, Command::OpenChallenges);
+    allow(a.leave_challenge, Command::NewGame, challenge_number() != 0);
+    for (QAction* view : {a.help, a.corner_points, a.diagnostics})
+        allow(view, Command::ToggleView);
+    // The undo and redo buttons are greyed with their actions; the others come and go with the
+    // mode and stay enabled, as the player has always seen them.
+    UndoButton->setEnabled(a.undo->isEnabled());
+    RedoButton->setEnabled(a.redo->isEnabled());
+}
+
+} // namespace plumbrix
