@@ -238,11 +238,10 @@ void PuzzleGameForm::FormCreate() {
     update_move_buttons();
     // The figures read the whole solutions file: that waits until the window is up, unless a
     // player change or a hint needs them first.
-    collection_keys_.reset();
-    held_.clear();
+    session_.forget_collection();
     ProgressLabel->clear();
     QTimer::singleShot(0, this, [this] {
-        if (!collection_keys_)
+        if (!session_.knows_collection())
             refresh_progress();
     });
     // The slideshow picture is decoded when a slideshow first shows it.

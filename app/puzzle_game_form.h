@@ -204,7 +204,7 @@ class PuzzleGameForm : public QMainWindow {
     void refresh_progress_from(const QStringList& lines); // the file's lines, read already
     const MoveHistory& history() const { return session_.history(); }
     const std::vector<int>& marked_pieces() const { return marked_pieces_; }
-    const HeldSolutions& held() const { return held_; } // empty until a hint needed it
+    const HeldSolutions& held() const { return session_.held(); } // empty until a hint needed it
 
     // The dragging and turning working values, for reading; set_rim_angle puts an exact angle
     // where a rim drag would leave one.
@@ -359,9 +359,6 @@ class PuzzleGameForm : public QMainWindow {
     void set_marked_pieces(std::vector<int> pieces);
 
     PieceMotion motion_;
-    // The selected player's collection as the progress line last counted it; empty until then.
-    std::optional<std::vector<SolutionKey>> collection_keys_;
-    HeldSolutions held_; // the same as catalog flags, made for hints only (it needs the catalog)
     std::vector<int> marked_pieces_; // pieces a hint outlined: taking them off frees the board
     QString announced_piece_names_[kPieceCount + 1];
     bool accessibility_refresh_pending_ = false;

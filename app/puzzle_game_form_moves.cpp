@@ -1,14 +1,10 @@
 // Moves on screen: one path for every change of the board, undo and redo, hints, and the
 // selected player's progress through all the solutions.
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "app/puzzle_game_form.h"
 #include "model/hint.h"
-#include "model/plain_record.h"
-#include "model/progress.h"
-#include "storage/solution_record.h"
 #include "storage/text_file.h"
 
 namespace plumbrix {
@@ -120,13 +116,9 @@ void PuzzleGameForm::HintButtonClick() {
     if (moves_locked())
         return;
     finish_animations();
-    // The hint prefers solutions the collection lacks: which ones it holds is worked out against
-    // every solution, enumerated at the first hint.
-    if (!collection_keys_)
+    if (!session_.knows_collection())
         refresh_progress();
-    if (held_.empty())
-        held_ = held_solutions(*collection_keys_);
-    const Hint hint = find_hint(state, held_, session_.given()); // a challenge's given pieces stay
+    const Hint hint = session_.hint(); // a challenge's given pieces stay
     switch (hint.outcome) {
     case HintOutcome::Place:
         hide_collision_rings();
@@ -173,42 +165,14 @@ void PuzzleGameForm::show_move_buttons(bool shown) {
         w->setVisible(shown);
 }
 
-namespace {
-
-// A record's canonical key: the quick reader for the lines the game writes, the general field
-// reader for any other line; nothing for a line with too few fields to lay a board.
-std::optional<SolutionKey> key_of_line(const QString& line) {
-    const std::u16string_view text(reinterpret_cast<const char16_t*>(line.utf16()),
-                                   static_cast<size_t>(line.size()));
-    std::optional<SolutionState> solution = read_plain_record(text);
-    if (!solution) {
-        const QStringList fields = record_fields(line);
-        if (fields.size() < 39)
-            return std::nullopt;
-        solution = solution_from_fields(fields);
-    }
-    return canonical_key(*solution);
-}
-
-} // namespace
-
 void PuzzleGameForm::refresh_progress() {
-    if (solutions_file_path.isEmpty()) {
-        refresh_progress_from({});
-        return;
-    }
-    refresh_progress_from(read_lines(solutions_file_path).lines);
+    refresh_progress_from(solutions_file_path.isEmpty() ? QStringList()
+                                                        : read_lines(solutions_file_path).lines);
 }
 
 void PuzzleGameForm::refresh_progress_from(const QStringList& lines) {
-    std::vector<SolutionKey> keys;
-    keys.reserve(static_cast<size_t>(lines.size()));
-    for (const QString& line : lines)
-        if (const auto key = key_of_line(line))
-            keys.push_back(*key);
-    ProgressLabel->setText(QString::fromStdString(progress_text(collection_progress(keys))));
-    collection_keys_ = std::move(keys);
-    held_.clear(); // the next hint looks again
+    session_.set_collection(lines);
+    ProgressLabel->setText(session_.progress_text());
 }
 
 } // namespace plumbrix

@@ -62,7 +62,7 @@ void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
     DateLabel->show();
     if (check.new_solve) {
         if (check.collection)
-            refresh_progress_from(*check.collection);
+            ProgressLabel->setText(session_.progress_text());
         else
             refresh_progress();
         if (challenge_number() != 0)

@@ -7,14 +7,63 @@
 
 #include "model/canonical.h"
 #include "model/challenge.h"
+#include "model/plain_record.h"
+#include "model/progress.h"
 #include "model/record_loader.h"
 #include "model/solution_catalog.h"
 #include "storage/challenge_file.h"
+#include "storage/solution_record.h"
 #include "storage/solutions_file.h"
 
 namespace plumbrix {
 
+namespace {
+
+// A record's canonical key: the quick reader for the lines the game writes, the general field
+// reader for any other line; nothing for a line with too few fields to lay a board.
+std::optional<SolutionKey> key_of_line(const QString& line) {
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(line.utf16()),
+                                   static_cast<size_t>(line.size()));
+    std::optional<SolutionState> solution = read_plain_record(text);
+    if (!solution) {
+        const QStringList fields = record_fields(line);
+        if (fields.size() < kCodeFieldCount)
+            return std::nullopt;
+        solution = solution_from_fields(fields);
+    }
+    return canonical_key(*solution);
+}
+
+} // namespace
+
 GameSession::GameSession(QObject* parent) : QObject(parent) {}
+
+void GameSession::set_collection(const QStringList& lines) {
+    std::vector<SolutionKey> keys;
+    keys.reserve(static_cast<size_t>(lines.size()));
+    for (const QString& line : lines)
+        if (const auto key = key_of_line(line))
+            keys.push_back(*key);
+    collection_keys_ = std::move(keys);
+    held_.clear(); // the next hint looks again
+}
+
+void GameSession::forget_collection() {
+    collection_keys_.reset();
+    held_.clear();
+}
+
+QString GameSession::progress_text() const {
+    return QString::fromStdString(plumbrix::progress_text(collection_progress(*collection_keys_)));
+}
+
+Hint GameSession::hint() {
+    // Which solutions the collection holds is worked out against every solution, enumerated at
+    // the first hint.
+    if (held_.empty())
+        held_ = held_solutions(*collection_keys_);
+    return find_hint(state_, held_, given_);
+}
 
 void GameSession::set_mode(GameMode mode) {
     if (mode == mode_)
@@ -124,8 +173,10 @@ void GameSession::save_solve(BoardCheck& check) {
         check.messages.append(QStringLiteral("Unable to save the solution:\r\n") + target_.refusal);
     } else {
         SaveResult saved = save_solution(target_.solutions_file, solution, date_);
-        if (saved.outcome != SaveResult::Outcome::Failed)
+        if (saved.outcome != SaveResult::Outcome::Failed) {
+            set_collection(saved.lines);
             check.collection = std::move(saved.lines);
+        }
         check.messages.append(saved.message);
     }
 

@@ -12,8 +12,10 @@
 
 #include "model/board_check.h"
 #include "model/board_state.h"
+#include "model/hint.h"
 #include "model/move.h"
 #include "model/move_history.h"
+#include "model/solution_catalog.h"
 #include "model/solver.h"
 #include "session/game_mode.h"
 
@@ -114,6 +116,18 @@ class GameSession : public QObject {
     // recorded as solved; all of that is written before the result returns.
     BoardCheck check_board(int piece, int slot, SolveHandling handling);
 
+    // --- the player's collection, as far as the progress line and hints need it
+    // Takes the solutions file's lines (a save's result, or the file read by the caller).
+    void set_collection(const QStringList& lines);
+    bool knows_collection() const { return collection_keys_.has_value(); }
+    void forget_collection(); // another player's: set_collection again before the next hint
+    // "n of N solutions found · m of M up to symmetry". Precondition: knows_collection().
+    QString progress_text() const;
+    // The next piece of a completion of the board, preferring completions the collection lacks,
+    // never a challenge's given piece. Precondition: knows_collection().
+    Hint hint();
+    const HeldSolutions& held() const { return held_; } // empty until a hint needed it
+
     // --- challenges: one is played at a time, and one more may be kept to come back to
     int challenge_number() const { return challenge_; } // 0 in the normal game
     int kept_challenge() const { return kept_number_; } // 0 when none is kept
@@ -147,6 +161,9 @@ class GameSession : public QObject {
     // The date each board solved in this session was solved at, so a board shown again (undo,
     // redo) shows its own.
     std::map<SolutionKey, QString> solve_dates_;
+    // The collection as last read, one key a record with enough fields to lay a board.
+    std::optional<std::vector<SolutionKey>> collection_keys_;
+    HeldSolutions held_; // the same as catalog flags, made for hints only (it needs the catalog)
 
     int challenge_ = 0;
     PerPiece<bool> given_{};
