@@ -23,12 +23,12 @@ void PuzzleGameForm::create_challenge_controls(QWidget* client) {
         w->setFocusPolicy(Qt::NoFocus);
     LeaveChallengeButton->hide();
     ChallengeLabel->hide();
-    // Challenges are counted for a player: the button goes while adding or deleting one.
-    // The "solved" mark follows the player, once the change handler has found the player's files.
-    connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this, [this](int entry) {
-        ChallengesButton->setVisible(entry >= kDefaultPlayerEntry);
-        QTimer::singleShot(0, this, [this] { show_challenge_controls(); });
-    });
+    // Challenges are counted for a player: the button goes while a name is typed. The "solved"
+    // mark follows the player, once the change handler has found the player's files.
+    connect(&session_, &GameSession::mode_changed, this,
+            [this](GameMode mode) { ChallengesButton->setVisible(mode != GameMode::TypingName); });
+    connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { show_challenge_controls(); }); });
 }
 
 QString PuzzleGameForm::challenge_file_path() const {
@@ -43,7 +43,7 @@ std::set<int> PuzzleGameForm::solved_challenges() const {
 }
 
 void PuzzleGameForm::ChallengesButtonClick() {
-    if (PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry)
+    if (!session_.allows(Command::OpenChallenges))
         return;
     // A window closed a moment ago is gone at the next turn of the event loop: a new one shows
     // the counts as they are now.
@@ -121,8 +121,7 @@ void PuzzleGameForm::show_board() {
 
 void PuzzleGameForm::start_challenge(int number) {
     const ChallengeSeries& series = challenge_series();
-    if (number < 1 || number > series.size() ||
-        PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry)
+    if (number < 1 || number > series.size() || !session_.allows(Command::OpenChallenges))
         return;
     if (session_.in_slideshow())
         ShowSavedSolutionsButtonClick(); // ends it

@@ -13,13 +13,13 @@ void PuzzleGameForm::create_collection_controls(QWidget* client) {
     CollectionButton = new ui::GradientButton(QStringLiteral("Collection"), client);
     place_control(CollectionButton, QRect(1096, 320, 224, 44));
     CollectionButton->setFocusPolicy(Qt::NoFocus);
-    // A collection belongs to a player: the button goes while adding or deleting one.
-    connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this,
-            [this](int entry) { CollectionButton->setVisible(entry >= kDefaultPlayerEntry); });
+    // A collection belongs to a player: the button goes while a name is typed.
+    connect(&session_, &GameSession::mode_changed, this,
+            [this](GameMode mode) { CollectionButton->setVisible(mode != GameMode::TypingName); });
 }
 
 void PuzzleGameForm::CollectionButtonClick() {
-    if (PlayerSelectComboBox->currentIndex() < kDefaultPlayerEntry)
+    if (!session_.allows(Command::OpenCollection))
         return;
     if (collection_window_) {
         collection_window_->raise();

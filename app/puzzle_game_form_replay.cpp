@@ -46,7 +46,6 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     state.selected_piece = 0;
     OutputLabel->set_background(kLabelBackground);
     DateLabel->set_background(kLabelBackground);
-    const int entry = PlayerSelectComboBox->currentIndex();
 
     if (session_.in_slideshow()) {
         slideshow_.end(); // during the title it ends the slideshow before it began
@@ -55,9 +54,7 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     if (!session_.allows(Command::ToggleSlideshow))
         return;
     LeaveChallengeButtonClick(); // a running challenge keeps its board for later
-    OutputLabel->setText(entry == kDefaultPlayerEntry ? QStringLiteral("Player\u2019s solutions")
-                                                      : PlayerSelectComboBox->itemText(entry) +
-                                                            QStringLiteral("\u2019s solutions"));
+    OutputLabel->setText(selected_player_name() + QStringLiteral("\u2019s solutions"));
     DebugLabel->clear();
     hide_collision_rings();
     // The board the slideshow replaces is one undoable step away once the slideshow ends.
@@ -103,8 +100,7 @@ void PuzzleGameForm::show_slideshow_look(bool with_date) {
     NewGameButton->hide();
     show_move_buttons(false);
     ShowSavedSolutionsButton->setText(QStringLiteral("Stop slideshow"));
-    const int entry = PlayerSelectComboBox->currentIndex();
-    if (entry >= 3 && PlayerSelectComboBox->itemText(entry) == kPictureOwner) {
+    if (selected_player_name() == kPictureOwner) {
         if (!slideshow_picture_decoded_) // most players never see it: not decoded at start-up
             OutputImage->set_picture(ui::slideshow_picture());
         slideshow_picture_decoded_ = true;
