@@ -83,11 +83,10 @@ class TestReplay : public QObject {
     void slideshowReadsTheFileOnlyWhenItChanged();
 };
 
-// The loader runs inside the slideshow only, so saving is off while it runs.
+// A record laid by the loader is shown solved with its own date, and never saved again.
 void TestReplay::loaderShowsASavedRecordSolved() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    form.state.slideshow_running = true;
     form.load_solution_record(record_fields(known_record()));
 
     verify_known_solution_on_board(form);
@@ -102,7 +101,6 @@ void TestReplay::loaderShowsASavedRecordSolved() {
 void TestReplay::loaderFieldReadings() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    form.state.slideshow_running = true;
 
     form.load_solution_record(record_fields(kKnownCode)); // 39 fields, no date
     QCOMPARE(form.session().solution_date(), QStringLiteral("date unknown"));
@@ -139,7 +137,6 @@ void TestReplay::loaderSendsBadSlotsToTheTray() {
     QFETCH(QString, first);
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    form.state.slideshow_running = true;
     form.load_solution_record(record_fields(known_record())); // piece 1 lies in slot 10 now
     form.load_solution_record(record_fields(first + ";7"));
     QCOMPARE(form.Piece[1]->pos(), tray_at(1));
@@ -165,7 +162,6 @@ void TestReplay::loaderFlags() {
     QFETCH(bool, mirrored);
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    form.state.slideshow_running = true;
     QStringList fields(39, QStringLiteral("0"));
     fields[0] = "1"; // piece 1 in slot 1; piece 8 stays in the tray
     fields[26] = flag;
