@@ -219,16 +219,9 @@ Lie lie_of(const PuzzleGameForm& form) {
 }
 
 void lay_piece(PuzzleGameForm& form, int p, int s, int angle, bool flipped) {
-    const Point at = slot_position(s);
-    form.move_piece_control(p, QPoint(at.x, at.y));
-    form.state.piece_slot_address[p] = s;
-    form.state.slot_content[s] = p;
-    form.state.piece_angle[p] = angle;
-    form.state.piece_is_flipped[p] = flipped;
-    form.state.selected_piece = p;
-    form.state.selected_slot = s;
-    form.session().forget_solution_date(); // the glide empties it as it ends
-    form.check_board(p, s);
+    // As a hint lays a piece: one move, the piece glides in, and the board is checked.
+    form.play_move(Move::place_turned(p, s, angle, flipped), true);
+    run_animations(form);
 }
 
 void lay_solution(PuzzleGameForm& form, const SolutionState& solution) {

@@ -103,8 +103,9 @@ void key(PuzzleGameForm& form, int k, Qt::KeyboardModifiers modifiers = Qt::NoMo
 // to its end. Precondition: piece p not mirrored, |degrees| <= 180.
 void place_by_mouse(PuzzleGameForm& form, int p, int s, int degrees = 0);
 
-// Lays piece p into slot s with the given angle and mirror flag as a finished glide leaves it,
-// and checks the board for it. Precondition: p 1..13, s 1..13, slot s empty.
+// Lays piece p into slot s with the given angle and mirror flag as a hint lays a piece: one move
+// of the game, the glide run to its end, the board checked. Precondition: p 1..13, s 1..13,
+// slot s empty.
 void lay_piece(PuzzleGameForm& form, int p, int s, int angle, bool flipped);
 // lay_piece for pieces 1..13 in order.
 void lay_solution(PuzzleGameForm& form, const SolutionState& solution);
