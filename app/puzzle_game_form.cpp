@@ -215,8 +215,9 @@ void PuzzleGameForm::FormCreate() {
     if (!create_file_unless_present(players_file_path, encode_lines({QStringLiteral("0")}), &error))
         report_file_problem(QStringLiteral("create the players file"), players_file_path, error);
 
-    solutions_file_name = kDefaultSolutionsFileName;
-    solutions_file_path = data_folder + solutions_file_name;
+    player_files_ = player_files(data_folder, QString());
+    solutions_file_name = player_files_.solutions_file_name;
+    solutions_file_path = player_files_.solutions;
     refresh_data_file(solutions_file_name, DataFileKind::Solutions);
     if (!create_file_unless_present(solutions_file_path, {}, &error))
         report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path,

@@ -331,6 +331,7 @@ class PuzzleGameForm : public QMainWindow {
     // selected player's file is there.
     bool report_if_solutions_file_missing();
     std::optional<QString> selected_player_refusal() const; // why the player has no file
+    PlayerFiles player_files_;                              // the selected player's
     void sync_player_selector();                            // entries as the players file lists
     void refresh_data_file(const QString& file_name, DataFileKind kind);
     void report_unused_copies(); // tells of the copies the refreshes since the last report skipped

@@ -32,9 +32,7 @@ void PuzzleGameForm::create_challenge_controls(QWidget* client) {
 }
 
 QString PuzzleGameForm::challenge_file_path() const {
-    if (solutions_file_path.isEmpty()) // a refused name from a hand-edited players file
-        return {};
-    return plumbrix::challenge_file_path(data_folder, solutions_file_name);
+    return player_files_.challenges;
 }
 
 std::set<int> PuzzleGameForm::solved_challenges() const {

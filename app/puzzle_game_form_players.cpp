@@ -9,27 +9,22 @@ namespace plumbrix {
 
 QString PuzzleGameForm::selected_player_name() const {
     const int entry = PlayerSelectComboBox->currentIndex();
-    return entry >= 3 ? PlayerSelectComboBox->itemText(entry) : kDefaultPlayerName;
+    return entry >= kFirstListedPlayerEntry ? PlayerSelectComboBox->itemText(entry)
+                                            : kDefaultPlayerName;
 }
 
-// A name that cannot be a file name in the data folder (a hand-edited players file) gets no
-// path at all, so nothing is ever read or written outside the folder.
 void PuzzleGameForm::select_solutions_file(int entry) {
-    solutions_file_name = solutions_file_name_for(players->lines(), entry);
-    const bool refused =
-        entry >= 3 && refuse_player_name(PlayerSelectComboBox->itemText(entry)).has_value();
-    solutions_file_path = refused ? QString() : data_folder + solutions_file_name;
+    player_files_ = player_files(data_folder, entry >= kFirstListedPlayerEntry
+                                                  ? PlayerSelectComboBox->itemText(entry)
+                                                  : QString());
+    solutions_file_name = player_files_.solutions_file_name;
+    solutions_file_path = player_files_.solutions;
 }
 
 std::optional<QString> PuzzleGameForm::selected_player_refusal() const {
-    const int entry = PlayerSelectComboBox->currentIndex();
-    if (entry < 3)
+    if (player_files_.refusal.isEmpty())
         return std::nullopt;
-    const QString name = PlayerSelectComboBox->itemText(entry);
-    if (const auto refusal = refuse_player_name(name))
-        return QStringLiteral("The player ") + name +
-               QStringLiteral(" has no solutions file, because of the name:\r\n") + *refusal;
-    return std::nullopt;
+    return player_files_.refusal;
 }
 
 bool PuzzleGameForm::report_if_solutions_file_missing() {

@@ -22,6 +22,24 @@ QString solutions_file_name_for(const QStringList& players_list, int entry) {
     return kDefaultSolutionsFileName;
 }
 
+PlayerFiles player_files(const QString& data_folder, const QString& name) {
+    PlayerFiles files;
+    if (name.isEmpty()) {
+        files.solutions_file_name = kDefaultSolutionsFileName;
+    } else {
+        files.solutions_file_name = name + QStringLiteral(".txt");
+        if (const auto refusal = refuse_player_name(name)) {
+            files.refusal = QStringLiteral("The player ") + name +
+                            QStringLiteral(" has no solutions file, because of the name:\r\n") +
+                            *refusal;
+            return files;
+        }
+    }
+    files.solutions = data_folder + files.solutions_file_name;
+    files.challenges = challenge_file_path(data_folder, files.solutions_file_name);
+    return files;
+}
+
 bool delete_player_files(const QString& data_folder, const QString& solutions_file_name,
                          QString* error) {
     for (const QString& path : {data_folder + solutions_file_name,

@@ -12,9 +12,22 @@ namespace plumbrix {
 inline constexpr int kAddPlayerEntry = 0;
 inline constexpr int kDeletePlayerEntry = 1;
 inline constexpr int kDefaultPlayerEntry = 2;
+inline constexpr int kFirstListedPlayerEntry = 3;
 
 // The solutions file name of selector entry `entry`: "<name>.txt" from 3 on, "Player.txt" else.
 QString solutions_file_name_for(const QStringList& players_list, int entry);
+
+// Where one player's files are: the one place that works out their paths.
+struct PlayerFiles {
+    QString solutions_file_name; // "Player.txt" for the default player, else "<name>.txt"
+    QString solutions;           // the solutions file; empty when the name is refused
+    QString challenges;          // the solved challenges; empty likewise
+    QString refusal; // why a listed name (a hand-edited players file) has no files; else empty
+};
+// The files of player `name` in `data_folder` (ending in "/"); an empty name or "Player" is the
+// default player (a listed "Player" is refused). A name refuse_player_name refuses gets no path at
+// all, so nothing is ever read or written outside the folder.
+PlayerFiles player_files(const QString& data_folder, const QString& name);
 
 // Deletes a player's files: the solutions file "<data_folder><solutions_file_name>" and the file of
 // the challenges they solved (challenge_file_path), each under its lock and kept in the backups

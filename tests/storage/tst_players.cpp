@@ -22,6 +22,7 @@ class TestPlayers : public QObject {
     void deleting_a_player_deletes_both_files_kept_as_backups();
     void solutions_file_names_data();
     void solutions_file_names();
+    void player_files_are_in_the_folder_or_nowhere();
 };
 
 void TestPlayers::add_select_delete_and_restart() {
@@ -212,6 +213,25 @@ void TestPlayers::solutions_file_names() {
     QFETCH(int, entry);
     QFETCH(QString, name);
     QCOMPARE(solutions_file_name_for({"2", "Ann", "Bob"}, entry), name);
+}
+
+// A player's paths, worked out in one place: the default player's, a listed player's, and none
+// for a name that could lead out of the folder or take the default player's file.
+void TestPlayers::player_files_are_in_the_folder_or_nowhere() {
+    const QString folder = QStringLiteral("/data/");
+    const PlayerFiles standard = player_files(folder, QString());
+    QCOMPARE(standard.solutions, QStringLiteral("/data/Player.txt"));
+    QCOMPARE(standard.challenges, QStringLiteral("/data/challenges/Player.txt"));
+    QVERIFY(standard.refusal.isEmpty());
+    const PlayerFiles ann = player_files(folder, QStringLiteral("Ann"));
+    QCOMPARE(ann.solutions_file_name, QStringLiteral("Ann.txt"));
+    QCOMPARE(ann.solutions, QStringLiteral("/data/Ann.txt"));
+    QCOMPARE(ann.challenges, QStringLiteral("/data/challenges/Ann.txt"));
+    for (const char* refused : {"../Ann", "Player", "a/b"}) {
+        const PlayerFiles none = player_files(folder, QString::fromUtf8(refused));
+        QVERIFY2(none.solutions.isEmpty() && none.challenges.isEmpty(), refused);
+        QVERIFY2(none.refusal.startsWith(QStringLiteral("The player ") + refused), refused);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlayers)
