@@ -54,6 +54,7 @@ class TestGameSession : public QObject {
     void solvedChallengeIsRecordedWithTheSave();
     void eachModeAllowsExactlyItsCommands();
     void slideshowStepsRoundItsFileAndEnds();
+    void hintsPreferASolutionTheCollectionLacks();
 };
 
 void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
@@ -277,6 +278,33 @@ void TestGameSession::slideshowStepsRoundItsFileAndEnds() {
     QCOMPARE(problems.size(), 1);
     QVERIFY(problems[0][0].toString().startsWith("Error: puzzle saved solutions file not found."));
     QCOMPARE(session.mode(), GameMode::Playing);
+}
+
+// With the board one piece short of a solution the collection holds, a hint still lays that
+// piece when no other completion exists; on an empty board it aims at one the collection lacks.
+// The progress line counts the collection.
+void TestGameSession::hintsPreferASolutionTheCollectionLacks() {
+    GameSession session;
+    session.start_afresh();
+    const QString record = test::kSolvedCode + QStringLiteral(";\"") + test::kSolvedDate + '"';
+    session.set_collection({record, QStringLiteral("not a record")});
+    QVERIFY(session.knows_collection());
+    QVERIFY(session.progress_text().startsWith(QStringLiteral("1 of ")));
+
+    const Hint first = session.hint();
+    QCOMPARE(first.outcome, HintOutcome::Place);
+    QVERIFY(first.new_solution);
+
+    const SolutionState held = test::solved();
+    for (int p = 1; p < kPieceCount; ++p)
+        session.play(Move::place_turned(p, held.slot[p], held.angle[p], held.flipped[p]));
+    const Hint last = session.hint();
+    QCOMPARE(last.outcome, HintOutcome::Place);
+    QCOMPARE(last.move.piece, 13);
+    QVERIFY(!last.new_solution); // the one completion left is held already
+
+    session.forget_collection();
+    QVERIFY(!session.knows_collection());
 }
 
 QTEST_GUILESS_MAIN(TestGameSession)
