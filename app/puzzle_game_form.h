@@ -199,7 +199,7 @@ class PuzzleGameForm : public QMainWindow {
     void HintButtonClick();
     bool moves_locked() const; // slideshow, locked pieces, a press being held
     void update_move_buttons();
-    void show_move_buttons(bool shown);
+    void side_panel_follows(GameMode mode); // which controls the side panel shows in `mode`
     void refresh_progress(); // the selected player's figures, from the solutions file
     void refresh_progress_from(const QStringList& lines); // the file's lines, read already
     const MoveHistory& history() const { return session_.history(); }

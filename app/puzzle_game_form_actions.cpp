@@ -66,7 +66,10 @@ void PuzzleGameForm::create_actions() {
     for (const auto& [button, action] : buttons)
         connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
 
-    connect(&session_, &GameSession::mode_changed, this, [this] { update_actions(); });
+    connect(&session_, &GameSession::mode_changed, this, [this](GameMode mode) {
+        side_panel_follows(mode);
+        update_actions();
+    });
     connect(&session_, &GameSession::history_changed, this, [this] { update_actions(); });
     update_actions();
 }

@@ -23,10 +23,7 @@ void PuzzleGameForm::create_challenge_controls(QWidget* client) {
         w->setFocusPolicy(Qt::NoFocus);
     LeaveChallengeButton->hide();
     ChallengeLabel->hide();
-    // Challenges are counted for a player: the button goes while a name is typed. The "solved"
-    // mark follows the player, once the change handler has found the player's files.
-    connect(&session_, &GameSession::mode_changed, this,
-            [this](GameMode mode) { ChallengesButton->setVisible(mode != GameMode::TypingName); });
+    // The "solved" mark follows the player, once the change handler has found the player's files.
     connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this,
             [this] { QTimer::singleShot(0, this, [this] { show_challenge_controls(); }); });
 }

@@ -13,9 +13,6 @@ void PuzzleGameForm::create_collection_controls(QWidget* client) {
     CollectionButton = new ui::GradientButton(QStringLiteral("Collection"), client);
     place_control(CollectionButton, QRect(1096, 320, 224, 44));
     CollectionButton->setFocusPolicy(Qt::NoFocus);
-    // A collection belongs to a player: the button goes while a name is typed.
-    connect(&session_, &GameSession::mode_changed, this,
-            [this](GameMode mode) { CollectionButton->setVisible(mode != GameMode::TypingName); });
 }
 
 void PuzzleGameForm::CollectionButtonClick() {

@@ -159,10 +159,23 @@ void PuzzleGameForm::update_move_buttons() {
     update_actions();
 }
 
-void PuzzleGameForm::show_move_buttons(bool shown) {
-    for (QWidget* w : {static_cast<QWidget*>(UndoButton), static_cast<QWidget*>(RedoButton),
+void PuzzleGameForm::side_panel_follows(GameMode mode) {
+    const bool playing = mode == GameMode::Playing;
+    const bool typing = mode == GameMode::TypingName;
+    for (QWidget* w : {static_cast<QWidget*>(FlipButton), static_cast<QWidget*>(NewGameButton),
+                       static_cast<QWidget*>(UndoButton), static_cast<QWidget*>(RedoButton),
                        static_cast<QWidget*>(HintButton)})
-        w->setVisible(shown);
+        w->setVisible(playing);
+    PlayerSelectComboBox->setVisible(!session_.in_slideshow());
+    ShowSavedSolutionsButton->setVisible(!typing);
+    ShowSavedSolutionsButton->setText(session_.in_slideshow()
+                                          ? QStringLiteral("Stop slideshow")
+                                          : QStringLiteral("Show saved solutions"));
+    PlayerNameEdit->setVisible(typing);
+    AddDeletePlayerButton->setVisible(typing);
+    // A collection and challenges belong to a player: they go while a name is typed.
+    CollectionButton->setVisible(!typing);
+    ChallengesButton->setVisible(!typing);
 }
 
 void PuzzleGameForm::refresh_progress() {

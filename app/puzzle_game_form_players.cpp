@@ -85,27 +85,15 @@ void PuzzleGameForm::load_players_list() {
 
 void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
     if (entry == kAddPlayerEntry || entry == kDeletePlayerEntry) {
-        FlipButton->hide();
-        NewGameButton->hide();
-        ShowSavedSolutionsButton->hide();
-        show_move_buttons(false);
         PlayerNameEdit->clear();
-        PlayerNameEdit->show();
         PlayerNameEdit->setFocus(Qt::OtherFocusReason); // the name is typed at once
         AddDeletePlayerButton->setText(entry == kAddPlayerEntry ? QStringLiteral("Add player")
                                                                 : QStringLiteral("Delete player"));
-        AddDeletePlayerButton->show();
         return;
     }
     if (entry < kDefaultPlayerEntry)
         return;
-    FlipButton->show();
-    NewGameButton->show();
-    ShowSavedSolutionsButton->show();
-    show_move_buttons(true);
     give_keys_to_the_game();
-    PlayerNameEdit->hide();
-    AddDeletePlayerButton->hide();
     QString error;
     if (players->select(entry, &error))
         sync_player_selector();
@@ -119,14 +107,9 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
 void PuzzleGameForm::AddDeletePlayerButtonClick() {
     const int entry = PlayerSelectComboBox->currentIndex();
     const QString name = PlayerNameEdit->text().trimmed();
+    // The selector names a player again by now, so the side panel is back as in play.
     const auto back_to_playing = [this] {
         give_keys_to_the_game();
-        AddDeletePlayerButton->hide();
-        PlayerNameEdit->hide();
-        FlipButton->show();
-        NewGameButton->show();
-        ShowSavedSolutionsButton->show();
-        show_move_buttons(true);
         refresh_progress();
     };
     QString error;

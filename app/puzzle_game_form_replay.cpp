@@ -81,11 +81,6 @@ void PuzzleGameForm::run_slideshow() {
 }
 
 void PuzzleGameForm::end_slideshow() {
-    PlayerSelectComboBox->show();
-    FlipButton->show();
-    NewGameButton->show();
-    show_move_buttons(true);
-    ShowSavedSolutionsButton->setText(QStringLiteral("Show saved solutions"));
     OutputImage->hide();
     OutputLabel->hide();
     DateLabel->hide();
@@ -95,11 +90,6 @@ void PuzzleGameForm::show_slideshow_look(bool with_date) {
     if (PlayerSelectComboBox->hasFocus())
         give_keys_to_the_game(); // the slideshow's keys must not reach the hidden selector
     KeyCursor->hide();           // the arrows step the slideshow now
-    PlayerSelectComboBox->hide();
-    FlipButton->hide();
-    NewGameButton->hide();
-    show_move_buttons(false);
-    ShowSavedSolutionsButton->setText(QStringLiteral("Stop slideshow"));
     if (selected_player_name() == kPictureOwner) {
         if (!slideshow_picture_decoded_) // most players never see it: not decoded at start-up
             OutputImage->set_picture(ui::slideshow_picture());
