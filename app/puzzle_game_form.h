@@ -1,5 +1,5 @@
-// The game's main window: owns the puzzle state and the controls, and wires them to the rules
-// and the files.
+// The game's main window: shows the game session (session/) with its controls and turns what the
+// player does into the session's commands.
 #pragma once
 
 #include <QComboBox>
@@ -67,9 +67,9 @@ struct GameActions {
     }
 };
 
-// The handlers keep the names the game's design gives them; each delegates to the rules in
-// model/ and the files in storage/, and does only the on-screen part itself. The code is split by
-// subject over puzzle_game_form*.cpp.
+// The handlers keep the names the game's design gives them; each hands the game's part to the
+// session (the board, undo, the mode, the solve chain, the slideshow) and does only the on-screen
+// part itself. The code is split by subject over puzzle_game_form*.cpp.
 class PuzzleGameForm : public QMainWindow {
     GameSession session_; // the game being played: the board, its undo steps, the solve chain
     Slideshow slideshow_{session_};
