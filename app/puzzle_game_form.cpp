@@ -236,7 +236,6 @@ void PuzzleGameForm::FormCreate() {
 
     // The pieces get their hand cursors right after the first paint (first_shown).
     reset_game();
-    update_move_buttons();
     // The figures read the whole solutions file: that waits until the window is up, unless a
     // player change or a hint needs them first.
     session_.forget_collection();

@@ -197,8 +197,7 @@ class PuzzleGameForm : public QMainWindow {
     void UndoButtonClick();
     void RedoButtonClick();
     void HintButtonClick();
-    bool moves_locked() const; // slideshow, locked pieces, a press being held
-    void update_move_buttons();
+    bool moves_locked() const;              // slideshow, locked pieces, a press being held
     void side_panel_follows(GameMode mode); // which controls the side panel shows in `mode`
     void refresh_progress(); // the selected player's figures, from the solutions file
     void refresh_progress_from(const QStringList& lines); // the file's lines, read already

@@ -111,7 +111,6 @@ void PuzzleGameForm::show_board() {
             break;
         }
     show_challenge_controls();
-    update_move_buttons();
 }
 
 void PuzzleGameForm::start_challenge(int number) {
@@ -141,7 +140,6 @@ void PuzzleGameForm::restart_challenge() {
     set_marked_pieces({});
     hide_collision_rings();
     show_step(session_.restart_challenge(), false, -1, false);
-    update_move_buttons();
 }
 
 int PuzzleGameForm::open_slot(int s) const {

@@ -49,7 +49,6 @@ void PuzzleGameForm::load_collection_record(const QStringList& record_fields, in
     if (OutputLabel->isVisible())
         OutputLabel->setText(QStringLiteral("Saved solution #%1").arg(number));
     session_.record_change(before);
-    update_move_buttons();
 }
 
 } // namespace plumbrix

@@ -27,7 +27,6 @@ void PuzzleGameForm::play_move(const Move& move, bool glide_all, int check_slot)
         session_.owe_check(move.piece, check_slot, SolveHandling::NewSolve);
     }
     show_step(step, glide_all, check_slot, !glide_all && move.kind == MoveKind::Settle);
-    update_move_buttons();
 }
 
 // The controls follow the state: pieces that moved glide (or jump, when the mouse already
@@ -99,7 +98,6 @@ void PuzzleGameForm::UndoButtonClick() {
     hide_collision_rings();
     // A board shown again is not solved anew: undo and redo save nothing and say nothing.
     show_step(session_.undo(), true, -1, false, SolveHandling::ShownAgain);
-    update_move_buttons();
 }
 
 void PuzzleGameForm::RedoButtonClick() {
@@ -109,7 +107,6 @@ void PuzzleGameForm::RedoButtonClick() {
     set_marked_pieces({});
     hide_collision_rings();
     show_step(session_.redo(), true, -1, false, SolveHandling::ShownAgain);
-    update_move_buttons();
 }
 
 void PuzzleGameForm::HintButtonClick() {
@@ -153,10 +150,6 @@ void PuzzleGameForm::set_marked_pieces(std::vector<int> pieces) {
         Piece[p]->invalidate();
         bring_to_front(Piece[p]); // its outline reaches over the neighbouring slots
     }
-}
-
-void PuzzleGameForm::update_move_buttons() {
-    update_actions();
 }
 
 void PuzzleGameForm::side_panel_follows(GameMode mode) {
