@@ -166,9 +166,10 @@ void PuzzleGameForm::AddDeletePlayerButtonClick() {
         report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
         return;
     }
-    if (!refusal && !delete_player_files(data_folder, name + QStringLiteral(".txt"), &error))
-        report_file_problem(QStringLiteral("delete the solutions file"),
-                            data_folder + name + QStringLiteral(".txt"), error);
+    if (const PlayerFiles files = player_files(data_folder, name);
+        files.refusal.isEmpty() &&
+        !delete_player_files(data_folder, files.solutions_file_name, &error))
+        report_file_problem(QStringLiteral("delete the solutions file"), files.solutions, error);
     load_players_list();
     back_to_playing();
     show_message_centered(QStringLiteral("Player ") + name + QStringLiteral(" deleted."),

@@ -9,7 +9,6 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <vector>
 
@@ -38,7 +37,7 @@ QString mkpath_failure_reason(const QString& folder) {
     }
     if (::mkdir(QFile::encodeName(missing).constData(), 0777) == 0)
         return QStringLiteral("The folder could not be created");
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return system_error_message(errno);
 }
 
 // A file name may have 255 bytes. A player's solutions file name may take 248 of them, as it
@@ -110,11 +109,6 @@ void prune_backups(const QString& folder, const QString& base, const QString& ke
     });
     for (std::size_t i = 0; i + kBackupsKept <= others.size(); ++i)
         QFile::remove(folder + others[i].name);
-}
-
-bool is_regular_file(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool has_control_character(const QString& text) {
@@ -223,7 +217,7 @@ RefreshOutcome copy_file_if_newer(const QString& source, const QString& destinat
     const QFileInfo source_info(source);
     if (!source_info.exists() && !source_info.isSymLink())
         return RefreshOutcome::Unchanged;
-    if (!is_regular_file(source))
+    if (!non_regular_file_kind(source).isEmpty())
         return RefreshOutcome::NotOfItsKind;
     // A copy stamped ahead of the clock would win at every start and undo what was saved since.
     if (source_info.lastModified().toUTC() > QDateTime::currentDateTimeUtc().addSecs(2))

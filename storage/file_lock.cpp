@@ -28,18 +28,6 @@ constexpr int kLongestPollMs = 20;
 // that nobody holds counts as left behind once it is this old.
 constexpr qint64 kStaleLockSeconds = 30;
 
-// What is at `path` when it is something a lock file can never be; empty otherwise.
-QString not_a_lock_file(const QString& path) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
-        return QString();
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("a folder");
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("a symbolic link");
-    return QStringLiteral("not a regular file");
-}
-
 QByteArray program_name_of(qint64 pid) {
     const QString exe =
         QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)).section(u'/', -1);
@@ -148,7 +136,7 @@ bool DataFileLock::remove_if_stale() const {
 bool DataFileLock::lock(QString* error) {
     // A folder or a dangling link would never let a lock file be made there; say so at once
     // instead of blaming another running copy after the whole wait.
-    if (const QString what = not_a_lock_file(lock_path_); !what.isEmpty()) {
+    if (const QString what = non_regular_file_kind(lock_path_); !what.isEmpty()) {
         if (error)
             *error = QStringLiteral("The lock file %1 is %2, so the file cannot be locked. Remove "
                                     "it and try again.")

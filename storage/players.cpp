@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSet>
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 #include "challenge_file.h"
@@ -54,7 +53,7 @@ bool delete_player_files(const QString& data_folder, const QString& solutions_fi
             return false;
         if (::unlink(QFile::encodeName(path).constData()) != 0) {
             if (error)
-                *error = QString::fromLocal8Bit(std::strerror(errno));
+                *error = system_error_message(errno);
             return false;
         }
     }
