@@ -62,57 +62,19 @@ void PuzzleGameForm::create_controls() {
         return widget;
     };
 
-    Board = place(new ui::BoardView(client), 0, 0, 1000, 1000);
+    // The board, its pieces and rings at the bottom of the stack; the corner guides and the
+    // keyboard cursor join them below.
+    board_ = new ui::BoardView(client, session_.state(), this);
 
     PieceRotationTrackBar = place(new QSlider(Qt::Horizontal, client), 1080, 272, 348, 35);
     PieceRotationTrackBar->setRange(0, 360);
     PieceRotationTrackBar->setTickInterval(60);
     PieceRotationTrackBar->setTickPosition(QSlider::TicksBelow);
 
-    for (int p = 1; p <= kPieceCount; ++p) {
-        auto* piece = new ui::PieceView(p, client);
-        const Point tray = tray_position(p);
-        place(piece, tray.x, tray.y, piece_size, piece_size);
-        piece->look = [this, p] {
-            const bool selected = state.selected_piece == p;
-            ui::PieceLook look;
-            look.angle = selected ? motion_.shown_angle : state.piece_angle[p];
-            look.flipped = state.piece_is_flipped[p];
-            look.selected = selected;
-            look.marked =
-                std::find(marked_pieces_.begin(), marked_pieces_.end(), p) != marked_pieces_.end();
-            look.pivot_offset = p == 6 ? 0.6 : 0.5; // piece 6 has always turned about 99.4
-            look.locked = is_given(p);
-            return look;
-        };
-        // The control that was pressed keeps the mouse until the release, but the press, its
-        // moves and its release act on the piece whose shape is under the pointer.
-        piece->on_press = [this, p](QMouseEvent* e) {
-            pressed_piece_ = piece_under(p, scene_at(e->globalPosition()).toPoint() -
-                                                scene_rect_of(Piece[p]).topLeft());
-            if (is_given(pressed_piece_))
-                pressed_piece_ = 0; // a challenge's given pieces stay as they lie
-            if (pressed_piece_ != 0)
-                PieceMouseDown(pressed_piece_, e->globalPosition());
-        };
-        piece->on_move = [this](QMouseEvent* e) {
-            if (pressed_piece_ != 0)
-                PieceMouseMove(pressed_piece_, e->globalPosition(), e->buttons(), e->modifiers());
-        };
-        piece->on_release = [this](QMouseEvent* e) {
-            const int n = std::exchange(pressed_piece_, 0);
-            if (n != 0)
-                PieceMouseUp(n, e->globalPosition());
-        };
-        Piece[p] = piece;
-    }
-
     FixButton =
         place(new QPushButton(QStringLiteral("Fix saved file"), client), 1096, 156, 130, 44);
     OutputImage = place(new ui::CircleImage(client), 776, 96, 300, 300);
     OutputLabel = place(new ui::RoundedLabel(50, client), 8, 504, 1424, 94);
-    ErrorCircleImage =
-        place(new ui::ErrorCircleView(client), 56, 392, error_circle_size, error_circle_size);
     DebugLabel = place(new ui::DiagnosticLabel(client), 16, 8, 63, 15);
     DateLabel = place(new ui::RoundedLabel(30, client), 8, 616, 424, 64);
     FlipButton = place(new ui::GradientButton(QStringLiteral("Flip"), client), 768, 224, 132, 44);
@@ -127,7 +89,6 @@ void PuzzleGameForm::create_controls() {
     HintButton = place(new ui::GradientButton(QStringLiteral("Hint"), client), 1340, 320, 84, 44);
     ProgressLabel = place(new ui::RoundedLabel(18, client), 768, 388, 656, 40);
     ProgressLabel->set_background(QColor(133, 106, 86));
-    collision_rings.push_back(ErrorCircleImage);
     PlayerSelectComboBox = new ui::PlayerSelector(client);
     ui::style_player_selector(PlayerSelectComboBox); // its font first: placing scales it
     place(PlayerSelectComboBox, 704, 8, 720, 49);
@@ -137,7 +98,8 @@ void PuzzleGameForm::create_controls() {
     create_collection_controls(client);
     create_challenge_controls(client);
 
-    raise_top_controls();
+    board_->set_top_controls({PieceRotationTrackBar, FixButton, PlayerSelectComboBox,
+                              PlayerNameEdit, AddDeletePlayerButton});
     for (QWidget* w :
          {static_cast<QWidget*>(FlipButton), static_cast<QWidget*>(NewGameButton),
           static_cast<QWidget*>(ShowSavedSolutionsButton),
@@ -164,16 +126,6 @@ void PuzzleGameForm::create_controls() {
             session_.set_mode(GameMode::Playing);
     });
 
-    MoveToNearestSlotAnimationTimer.on_start = [this] {
-        MoveToNearestSlotAnimationTimerStartTimer();
-    };
-    MoveToNearestSlotAnimationTimer.on_tick = [this] { MoveToNearestSlotAnimationTimerTimer(); };
-    RotateToNearest60angleAnimationTimer.on_start = [this] {
-        RotateToNearest60angleAnimationTimerStartTimer();
-    };
-    RotateToNearest60angleAnimationTimer.on_tick = [this] {
-        RotateToNearest60angleAnimationTimerTimer();
-    };
     connect(&slideshow_, &Slideshow::title_over, this, [this] { run_slideshow(); });
     connect(&slideshow_, &Slideshow::record_due, this,
             [this](const QStringList& fields, int index, int count) {
@@ -185,7 +137,13 @@ void PuzzleGameForm::create_controls() {
     create_access_controls();
     create_actions();
     create_keyboard_controls(client); // last: it sets the Tab order of all the controls
-    raise_top_controls();             // controls made after the first raise must not cover them
+    // A dropped piece lying over the controls on the right would cover them (even its transparent
+    // corners catch their clicks).
+    board_->set_keep_clear({PlayerSelectComboBox, AddDeletePlayerButton, PlayerNameEdit, FixButton,
+                            FlipButton, NewGameButton, ShowSavedSolutionsButton, UndoButton,
+                            RedoButton, HintButton, HelpButton, CollectionButton, ChallengesButton,
+                            LeaveChallengeButton, ChallengeLabel});
+    wire_board();
 }
 
 void PuzzleGameForm::FormCreate() {
@@ -194,7 +152,7 @@ void PuzzleGameForm::FormCreate() {
     AddDeletePlayerButton->hide();
     for (QWidget* w : {static_cast<QWidget*>(DebugLabel), static_cast<QWidget*>(FixButton),
                        static_cast<QWidget*>(OutputImage), static_cast<QWidget*>(OutputLabel),
-                       static_cast<QWidget*>(DateLabel), static_cast<QWidget*>(ErrorCircleImage)})
+                       static_cast<QWidget*>(DateLabel)})
         w->hide();
 
     default_files_folder.clear();
@@ -226,16 +184,13 @@ void PuzzleGameForm::FormCreate() {
     load_players_list();
 
     session_.start_afresh();
-    motion_ = PieceMotion{};
-    marked_pieces_.clear();
-    collision_angle = 0.0;
     qApp->installEventFilter(this); // the window sees every key before the focused control
     PieceRotationTrackBar->hide();
     solution_lines.clear();
     repair_lines.clear();
 
     // The pieces get their hand cursors right after the first paint (first_shown).
-    reset_game();
+    board_->show_board();
     // The figures read the whole solutions file: that waits until the window is up, unless a
     // player change or a hint needs them first.
     session_.forget_collection();
@@ -269,8 +224,6 @@ bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
         first_expose_seen_ = true;
         QTimer::singleShot(0, this, [this] { first_shown(); });
     }
-    if (keyboard_watch(watched, event))
-        return true;
     const QObject* handle = windowHandle();
     if (event->type() == QEvent::KeyPress && handle && watched == handle &&
         !qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
@@ -283,26 +236,6 @@ bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
 
 void PuzzleGameForm::give_keys_to_the_game() {
     centralWidget()->setFocus(Qt::OtherFocusReason);
-}
-
-void PuzzleGameForm::raise_top_controls() {
-    if (KeyCursor)
-        KeyCursor->raise(); // above every piece, below the controls that stay on top
-    for (QWidget* w :
-         {static_cast<QWidget*>(PieceRotationTrackBar), static_cast<QWidget*>(FixButton),
-          static_cast<QWidget*>(PlayerSelectComboBox), static_cast<QWidget*>(PlayerNameEdit),
-          static_cast<QWidget*>(AddDeletePlayerButton)})
-        w->raise();
-}
-
-void PuzzleGameForm::bring_to_front(QWidget* control) {
-    control->raise();
-    raise_top_controls();
-}
-
-void PuzzleGameForm::move_piece_control(int p, QPoint left_top) {
-    state.piece_position[p] = {left_top.x(), left_top.y()};
-    scene_->move(Piece[p], left_top);
 }
 
 void PuzzleGameForm::place_control(QWidget* control, const QRect& scene_rect) {
@@ -325,59 +258,19 @@ const ui::SceneScale& PuzzleGameForm::scene_scale() const {
     return scene_->scale();
 }
 
-QCursor PuzzleGameForm::hand_cursor(bool closed) const {
-    const double k = scene_->scale().k();
-    const double ratio = devicePixelRatioF();
-    return closed ? ui::grabbing_cursor(k, ratio) : ui::grab_cursor(k, ratio);
-}
-
 // The controls took their new places; what is drawn for a size follows at its next paint, but
 // the cursors are set once and must be made again.
 void PuzzleGameForm::scene_rescaled() {
     if (cursors_set_)
-        set_piece_cursors();
+        board_->set_piece_cursors();
     DebugLabel->adjustSize(); // it fits its text
 }
 
-void PuzzleGameForm::set_piece_cursors() {
-    for (int p = 1; p <= kPieceCount; ++p)
-        Piece[p]->setCursor(is_given(p) ? QCursor(Qt::ArrowCursor)
-                                        : hand_cursor(p == pressed_piece_));
-    cursors_set_ = true;
-}
-
 void PuzzleGameForm::first_shown() {
-    set_piece_cursors();
+    board_->set_piece_cursors();
+    cursors_set_ = true;
     if (on_first_shown)
         on_first_shown();
-}
-
-void PuzzleGameForm::clear_board() {
-    plumbrix::clear_board(state);
-}
-
-// A control moved to where it already stands gets no move event, so the pieces are told to paint
-// again: none may show an old turn, mirror or selection disc.
-void PuzzleGameForm::reset_game() {
-    plumbrix::reset_game(state);
-    for (int p = 1; p <= kPieceCount; ++p) {
-        move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
-        Piece[p]->invalidate();
-    }
-}
-
-void PuzzleGameForm::return_piece_to_tray(int p) {
-    plumbrix::return_piece_to_tray(state, p);
-    if (is_piece(p)) {
-        move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
-        Piece[p]->invalidate();
-    }
-}
-
-void PuzzleGameForm::remove_piece_from_slot(int s) {
-    OutputLabel->hide();
-    DateLabel->hide();
-    plumbrix::remove_piece_from_slot(state, s);
 }
 
 void PuzzleGameForm::show_message_centered(const QString& text, MessageKind kind) {

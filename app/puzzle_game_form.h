@@ -18,9 +18,7 @@
 #include <set>
 #include <vector>
 
-#include "app/animation_timer.h"
 #include "app/messages.h"
-#include "app/piece_motion.h"
 #include "model/board_check.h"
 #include "model/board_state.h"
 #include "model/move.h"
@@ -31,6 +29,7 @@
 #include "session/slideshow.h"
 #include "storage/data_folder.h"
 #include "storage/players.h"
+#include "ui/board_view.h"
 #include "ui/challenge_dialog.h"
 #include "ui/collection_view.h"
 #include "ui/controls.h"
@@ -39,10 +38,8 @@
 namespace plumbrix {
 
 namespace ui {
-class CornerGuideView;
 class StatusAnnouncer;
 class HelpWindow;
-class KeyboardCursor;
 } // namespace ui
 
 // Every command of the game; the buttons and keys trigger these.
@@ -90,8 +87,6 @@ class PuzzleGameForm : public QMainWindow {
     // --- the shared puzzle state --------------------------------------------------------------
     BoardState& state = session_.state();
 
-    double collision_angle = 0.0;
-
     // --- files ---------------------------------------------------------------------------------
     QString data_folder;
     QString players_file_path;
@@ -103,13 +98,12 @@ class PuzzleGameForm : public QMainWindow {
     QStringList repair_lines;
 
     // --- controls ------------------------------------------------------------------------------
-    ui::BoardView* Board = nullptr;
+    // The board with its pieces, rings, keyboard cursor and corner guides.
+    ui::BoardView& board() const { return *board_; }
     QSlider* PieceRotationTrackBar = nullptr;
-    ui::PieceView* Piece[kPieceCount + 1] = {}; // Piece[1] .. Piece[13]
     QPushButton* FixButton = nullptr;
     ui::CircleImage* OutputImage = nullptr;
     ui::RoundedLabel* OutputLabel = nullptr;
-    ui::ErrorCircleView* ErrorCircleImage = nullptr;
     ui::DiagnosticLabel* DebugLabel = nullptr;
     ui::RoundedLabel* DateLabel = nullptr;
     ui::GradientButton* FlipButton = nullptr;
@@ -119,21 +113,11 @@ class PuzzleGameForm : public QMainWindow {
     ui::GradientButton* RedoButton = nullptr;
     ui::GradientButton* HintButton = nullptr;
     ui::RoundedLabel* ProgressLabel = nullptr; // the selected player's share of all solutions
-    // One red ring per collision the last board check found; ErrorCircleImage is the first.
-    std::vector<ui::ErrorCircleView*> collision_rings;
     ui::PlayerSelector* PlayerSelectComboBox = nullptr;
     ui::GradientButton* AddDeletePlayerButton = nullptr;
     QLineEdit* PlayerNameEdit = nullptr;
 
-    AnimationTimer MoveToNearestSlotAnimationTimer{30};
-    AnimationTimer RotateToNearest60angleAnimationTimer{30};
-
-    // --- board state (puzzle_game_form.cpp) ----------------------------------------------------
-    void clear_board();
-    void reset_game();
-    void return_piece_to_tray(int p);
-    void remove_piece_from_slot(int s);
-    void move_piece_control(int p, QPoint left_top); // control and state.piece_position together
+    // --- the scene (puzzle_game_form.cpp) -------------------------------------------------------
     // The window shows the 1440 x 860 scene at one scale k; every control of the scene is placed
     // by its rect in scene coordinates, and mouse positions are brought back into them.
     void place_control(QWidget* control, const QRect& scene_rect); // keeps the rect for rescaling
@@ -141,17 +125,11 @@ class PuzzleGameForm : public QMainWindow {
     QRect scene_rect_of(const QWidget* control) const;             // where it was placed last
     QPointF scene_at(QPointF global) const;                        // a screen point in the scene
     const ui::SceneScale& scene_scale() const;
-    QCursor hand_cursor(bool closed) const; // the open or closed hand for the scale shown
-    // Raises `control` above the others, but below the selector, the name box, its button, the
-    // repair button and the angle bar, which stay above everything.
-    void bring_to_front(QWidget* control);
 
     // --- rules on screen (puzzle_game_form_rules.cpp) ------------------------------------------
     // Checks the board for piece p laid into slot s and shows what the check found; a solved
     // board is written as `handling` says, and its messages show once everything is written.
     void check_board(int p, int s, SolveHandling handling = SolveHandling::NewSolve);
-    void check_spike_collision(const SpikeContact& contact); // marks every collision found
-    void hide_collision_rings();
 
     // --- players (puzzle_game_form_players.cpp) ------------------------------------------------
     void load_players_list();
@@ -159,23 +137,7 @@ class PuzzleGameForm : public QMainWindow {
     void AddDeletePlayerButtonClick();
     QString selected_player_name() const; // "Player" for the default player
 
-    // --- dragging, turning, flipping (puzzle_game_form_play.cpp) -------------------------------
-    void PieceMouseDown(int n, QPointF global);
-    void PieceMouseMove(int n, QPointF global, Qt::MouseButtons buttons,
-                        Qt::KeyboardModifiers modifiers);
-    void PieceMouseUp(int n, QPointF global);
-    void MoveToNearestSlotAnimationTimerStartTimer();
-    void MoveToNearestSlotAnimationTimerTimer();
-    void RotateToNearest60angleAnimationTimerStartTimer();
-    void RotateToNearest60angleAnimationTimerTimer();
-    void FlipButtonClick();
-    void redraw_selected_piece();
-    void redraw_all_pieces();
-    bool piece_handlers_locked() const;
-    void finish_animations(); // a running glide or turn ends at once, with its board check
-    // The piece a press on piece p's control at `local` acts on: p where its shape is drawn,
-    // else the piece visibly beneath that point; 0 when the board (or another control) is there.
-    int piece_under(int p, QPoint local) const;
+    void FlipButtonClick(); // mirrors the selected piece (puzzle_game_form_play.cpp)
 
     // --- slideshow, keys, repair (puzzle_game_form_replay.cpp) ---------------------------------
     void load_solution_record(const QStringList& record_fields);
@@ -197,24 +159,17 @@ class PuzzleGameForm : public QMainWindow {
     void UndoButtonClick();
     void RedoButtonClick();
     void HintButtonClick();
-    bool moves_locked() const;              // slideshow, locked pieces, a press being held
+    bool moves_locked() const;              // slideshow, a name typed, a press being held
     void side_panel_follows(GameMode mode); // which controls the side panel shows in `mode`
     void refresh_progress(); // the selected player's figures, from the solutions file
     void refresh_progress_from(const QStringList& lines); // the file's lines, read already
     const MoveHistory& history() const { return session_.history(); }
-    const std::vector<int>& marked_pieces() const { return marked_pieces_; }
     const HeldSolutions& held() const { return session_.held(); } // empty until a hint needed it
-
-    // The dragging and turning working values, for reading; set_rim_angle puts an exact angle
-    // where a rim drag would leave one.
-    const PieceMotion& motion() const { return motion_; }
-    void set_rim_angle(double degrees) { motion_.free_angle = degrees; }
 
     // --- help, corner points, screen readers (puzzle_game_form_access.cpp) --------------------
     ui::GradientButton* HelpButton = nullptr;
-    ui::CornerGuideView* CornerGuides = nullptr; // under the pieces, hidden unless chosen
-    ui::StatusAnnouncer* BoardStatus = nullptr;  // the board check's result, for screen readers
-    ui::HelpWindow* help_window = nullptr;       // made when first opened
+    ui::StatusAnnouncer* BoardStatus = nullptr; // the board check's result, for screen readers
+    ui::HelpWindow* help_window = nullptr;      // made when first opened
     void create_access_controls(); // the controls above, accessible names, the saved view choice
     void HelpButtonClick();
     void toggle_corner_guides();
@@ -250,8 +205,6 @@ class PuzzleGameForm : public QMainWindow {
     void restart_challenge(); // New game inside a challenge: the given pieces and nothing else
     int challenge_number() const { return session_.challenge_number(); } // 0 in the normal game
     bool is_given(int p) const { return session_.is_given(p); }
-    // `s` unless a given piece lies there (a dropped piece may not take its place): 0 then.
-    int open_slot(int s) const;
     QString challenge_file_path() const;     // the selected player's; empty for none
     std::set<int> solved_challenges() const; // the selected player's, from the file
     ui::ChallengeDialog* challenge_dialog() const { return challenge_dialog_; } // or null
@@ -263,35 +216,10 @@ class PuzzleGameForm : public QMainWindow {
 
   public:
     // --- keyboard play (puzzle_game_form_keys.cpp) ---------------------------------------------
-    ui::KeyboardCursor* KeyCursor = nullptr; // hidden until the first arrow key
-    void create_keyboard_controls(QWidget* client);
+    void create_keyboard_controls(QWidget* client); // the cursor, and the order Tab follows
     // Arrows, Enter, Esc, R, [, ] and F on the board; true when the key did something.
     bool KeyboardPlayKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    Place cursor_place() const { return cursor_place_; }
-    int held_piece() const { return held_piece_; } // picked up from the keyboard, 0 = none
 
-  private:
-    // Sees every event first: a mouse press on the board hides the cursor and puts a held piece
-    // back (true: the press fell on the held piece itself and goes no further); the board area's
-    // focus shows on the cursor; a held piece moved by anything else is no longer held.
-    bool keyboard_watch(QObject* watched, QEvent* event);
-    void show_cursor_at(Place place);
-    void hold_piece(int p);
-    void put_down_held_piece();
-    void put_back_held_piece();
-    void turn_by_key(int p, int sixths); // +1: 60 degrees clockwise on screen, -1: back
-    void mirror_by_key(int p);
-    int piece_at(Place place) const;
-    int key_target_piece() const; // the held piece, else the one under the cursor or selected
-    void follow_cursor();         // the held piece's control hangs over the cursor's place
-    void end_hold();              // the held piece is let go where its control stands
-    void describe_cursor();
-    Place cursor_place_{};
-    int held_piece_ = 0;
-    QPoint held_at_;            // where the held piece's control hangs
-    bool keeping_hold_ = false; // the held piece's own move or turn is being shown
-
-  public:
     // --- messages ------------------------------------------------------------------------------
     void show_message_centered(const QString& text, MessageKind kind);
     void show_message(const QString& text);
@@ -308,7 +236,6 @@ class PuzzleGameForm : public QMainWindow {
     // Right after the first picture: the piece cursors (the pointer cannot be over a piece before
     // the window is on the screen), then on_first_shown.
     void first_shown();
-    void set_piece_cursors(); // the hand, or the arrow on a challenge's given pieces
     bool first_expose_seen_ = false;
     bool cursors_set_ = false;
     // The window's first place: as remembered when that is on a screen now, else fitted to the
@@ -338,10 +265,7 @@ class PuzzleGameForm : public QMainWindow {
     void run_slideshow();                     // the title pause is over: records follow
     void end_slideshow();                     // the controls as they stand in play
     void show_slideshow_record(const QStringList& record_fields, int index, int count);
-    void finish_glide();
-    void finish_turn();
-    bool drop_would_be_lost(QPoint left_top) const; // outside the window or over the controls
-    void raise_top_controls();
+    void wire_board();            // what the board view reports goes to the session
     void give_keys_to_the_game(); // the keyboard focus leaves the selector and the name box
 
     ui::SceneArea* scene_ = nullptr;
@@ -351,15 +275,11 @@ class PuzzleGameForm : public QMainWindow {
     bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
     QStringList future_stamped_copies_;      // working-folder copies the refresh did not trust
     QStringList failed_copies_; // newer working-folder copies that could not be written, with why
-    int pressed_piece_ = 0;     // the piece the press being held acts on, 0 = none
     void show_step(const StepResult& step, bool glide_all, int check_slot, bool turn_selected,
-                   SolveHandling handling = SolveHandling::NewSolve);
-    void start_glides(const std::vector<int>& pieces); // each to its state.piece_position
+                   SolveHandling handling = SolveHandling::NewSolve, int mouse_glide = 0);
     void run_pending_check();
-    void set_marked_pieces(std::vector<int> pieces);
 
-    PieceMotion motion_;
-    std::vector<int> marked_pieces_; // pieces a hint outlined: taking them off frees the board
+    ui::BoardView* board_ = nullptr;
     QString announced_piece_names_[kPieceCount + 1];
     bool accessibility_refresh_pending_ = false;
 };

@@ -77,7 +77,7 @@ QAccessibleInterface* game_controls_factory(const QString&, QObject* object) {
     if (dynamic_cast<ui::ErrorCircleView*>(widget) || dynamic_cast<ui::CircleImage*>(widget) ||
         dynamic_cast<ui::CornerGuideView*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (dynamic_cast<ui::BoardView*>(widget))
+    if (dynamic_cast<ui::BoardGround*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Pane);
     return nullptr;
 }
@@ -144,12 +144,7 @@ QString board_status_text(const BoardState& state) {
 
 void PuzzleGameForm::create_access_controls() {
     QWidget* client = centralWidget();
-    CornerGuides = new ui::CornerGuideView(client);
-    place_control(CornerGuides, QRect(0, 0, ui::kGuidesWidth, ui::kGuidesHeight));
-    // Just above the board and under every piece.
-    CornerGuides->stackUnder(Board);
-    Board->stackUnder(CornerGuides);
-    CornerGuides->setVisible(load_settings(settings_path()).show_corner_points);
+    board_->guides()->setVisible(load_settings(settings_path()).show_corner_points);
 
     // Small, at the right edge of the button row, clear of the controls around it.
     HelpButton = new ui::GradientButton(QStringLiteral("?"), client);
@@ -162,20 +157,20 @@ void PuzzleGameForm::create_access_controls() {
     QAccessible::installFactory(game_controls_factory);
     auto* watcher = new PieceWatcher(this);
     for (int p = 1; p <= kPieceCount; ++p)
-        Piece[p]->installEventFilter(watcher);
+        board_->piece(p)->installEventFilter(watcher);
 
     const auto name = [](QWidget* w, const char* text, const char* description = nullptr) {
         w->setAccessibleName(QString::fromUtf8(text));
         if (description)
             w->setAccessibleDescription(QString::fromUtf8(description));
     };
-    name(Board, "Board", "13 slots in rows of 4, 5 and 4, numbered from the top left");
-    name(CornerGuides, "Corner points and slot outlines");
+    name(board_->ground(), "Board", "13 slots in rows of 4, 5 and 4, numbered from the top left");
+    name(board_->guides(), "Corner points and slot outlines");
     name(PieceRotationTrackBar, "Piece rotation");
     name(FixButton, "Fix saved file");
     name(OutputImage, "Slideshow picture");
     name(OutputLabel, "Result");
-    name(ErrorCircleImage, "Collision marker", "Two spikes meet here. Press it to hide it.");
+    name(board_->rings().front(), "Collision marker", "Two spikes meet here. Press it to hide it.");
     name(DebugLabel, "Diagnostics");
     name(DateLabel, "Date of the solution");
     name(FlipButton, "Flip", "Mirrors the selected piece");
@@ -200,9 +195,10 @@ void PuzzleGameForm::HelpButtonClick() {
 }
 
 void PuzzleGameForm::toggle_corner_guides() {
-    CornerGuides->setVisible(!CornerGuides->isVisible());
+    QWidget* guides = board_->guides();
+    guides->setVisible(!guides->isVisible());
     GameSettings settings = load_settings(settings_path());
-    settings.show_corner_points = CornerGuides->isVisible();
+    settings.show_corner_points = guides->isVisible();
     QString error;
     if (!save_settings(settings_path(), settings, &error))
         report_file_problem(QStringLiteral("save the settings"), settings_path(), error);
@@ -227,13 +223,12 @@ void PuzzleGameForm::refresh_accessibility() {
         announced_piece_names_[p] = description;
         if (first)
             continue;
-        QAccessibleEvent event(Piece[p], QAccessible::NameChanged);
+        QAccessibleEvent event(board_->piece(p), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    if (KeyCursor)
-        describe_cursor(); // the piece under it may have changed
+    board_->describe_cursor(); // the piece under it may have changed
     const QString status = board_status_text(state);
-    Board->setAccessibleDescription(status);
+    board_->ground()->setAccessibleDescription(status);
     BoardStatus->announce(status);
 }
 

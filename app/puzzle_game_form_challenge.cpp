@@ -87,22 +87,13 @@ void PuzzleGameForm::ChallengesButtonClick() {
 }
 
 void PuzzleGameForm::show_board() {
-    MoveToNearestSlotAnimationTimer.set_enabled(false);
-    RotateToNearest60angleAnimationTimer.set_enabled(false);
-    motion_.glides.clear();
-    set_marked_pieces({});
     DebugLabel->clear();
-    hide_collision_rings();
     OutputLabel->hide();
     DateLabel->hide();
-    motion_.shown_angle =
-        is_piece(state.selected_piece) ? state.piece_angle[state.selected_piece] : 0;
-    for (int p = 1; p <= kPieceCount; ++p) {
-        move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
-        // A given piece cannot be picked up, so it does not offer the hand.
-        Piece[p]->setCursor(is_given(p) ? QCursor(Qt::ArrowCursor) : hand_cursor(false));
-        Piece[p]->invalidate();
-    }
+    board_->set_given(session_.given());
+    board_->show_board();
+    // A given piece cannot be picked up, so it does not offer the hand.
+    board_->set_piece_cursors();
     // The board as it now stands is checked again: a kept board may hold a collision, and a
     // kept solved board shows as solved with its own date, without being saved a second time.
     for (int s = 1; s <= kSlotCount; ++s)
@@ -119,7 +110,7 @@ void PuzzleGameForm::start_challenge(int number) {
         return;
     if (session_.in_slideshow())
         ShowSavedSolutionsButtonClick(); // ends it
-    finish_animations();
+    board_->finish_animations();
     session_.start_challenge(number);
     show_board();
 }
@@ -127,7 +118,7 @@ void PuzzleGameForm::start_challenge(int number) {
 void PuzzleGameForm::LeaveChallengeButtonClick() {
     if (challenge_number() == 0)
         return;
-    finish_animations();
+    board_->finish_animations();
     session_.leave_challenge();
     show_board();
 }
@@ -136,14 +127,10 @@ void PuzzleGameForm::LeaveChallengeButtonClick() {
 void PuzzleGameForm::restart_challenge() {
     if (challenge_number() == 0 || moves_locked())
         return;
-    finish_animations();
-    set_marked_pieces({});
-    hide_collision_rings();
+    board_->finish_animations();
+    board_->set_marked({});
+    board_->hide_collision_rings();
     show_step(session_.restart_challenge(), false, -1, false);
-}
-
-int PuzzleGameForm::open_slot(int s) const {
-    return is_slot(s) && is_given(state.slot_content[s]) ? 0 : s;
 }
 
 void PuzzleGameForm::show_challenge_controls() {

@@ -10,43 +10,30 @@
 namespace plumbrix {
 
 bool PuzzleGameForm::moves_locked() const {
-    return piece_handlers_locked() || pressed_piece_ != 0;
+    return !session_.allows(Command::MovePiece) || board_->press_held();
 }
 
 void PuzzleGameForm::play_move(const Move& move, bool glide_all, int check_slot) {
-    // A glide or turn still running (a new game during a glide) ends where its piece now lies.
-    MoveToNearestSlotAnimationTimer.set_enabled(false);
-    RotateToNearest60angleAnimationTimer.set_enabled(false);
-    motion_.glides.clear();
-    set_marked_pieces({});
+    // A glide or turn still running (a new game during a glide) stops where it stands.
+    board_->stop_animations();
+    board_->set_marked({});
     const StepResult step = session_.play(move);
+    int mouse_glide = 0;
     if (!glide_all && move.kind != MoveKind::NewGame) {
         // The mouse's own move: the dropped piece glides into its slot, a released turn settles.
         if (move.kind == MoveKind::Place)
-            motion_.glides.push_back({move.piece});
+            mouse_glide = move.piece;
         session_.owe_check(move.piece, check_slot, SolveHandling::NewSolve);
     }
-    show_step(step, glide_all, check_slot, !glide_all && move.kind == MoveKind::Settle);
+    show_step(step, glide_all, check_slot, !glide_all && move.kind == MoveKind::Settle,
+              SolveHandling::NewSolve, mouse_glide);
 }
 
 // The controls follow the state: pieces that moved glide (or jump, when the mouse already
 // carried the moved piece), a piece whose angle changed under the selection turns, and the board
 // check runs when the last animation ends.
 void PuzzleGameForm::show_step(const StepResult& step, bool glide_all, int check_slot,
-                               bool turn_selected, SolveHandling handling) {
-    std::vector<int> gliding;
-    for (const Glide& g : motion_.glides)
-        gliding.push_back(g.piece);
-    motion_.glides.clear();
-    for (int p = 1; p <= kPieceCount; ++p) {
-        const QPoint place(state.piece_position[p].x, state.piece_position[p].y);
-        const QPoint shown = scene_rect_of(Piece[p]).topLeft();
-        if (glide_all && shown != place)
-            gliding.push_back(p);
-        else if (shown != place && std::find(gliding.begin(), gliding.end(), p) == gliding.end())
-            move_control(Piece[p], place);
-        Piece[p]->invalidate(); // its angle, mirror or selection may have changed
-    }
+                               bool turn_selected, SolveHandling handling, int mouse_glide) {
     if (!session_.owes_check()) {
         if (check_slot < 0)
             session_.owe_check(step.check_piece, step.check_slot, handling);
@@ -54,31 +41,12 @@ void PuzzleGameForm::show_step(const StepResult& step, bool glide_all, int check
             session_.owe_check(state.selected_piece, check_slot, handling);
     }
     if (!session_.owes_check() && glide_all) { // nothing on the board left to check
-        hide_collision_rings();
+        board_->hide_collision_rings();
         OutputLabel->hide();
         DateLabel->hide();
     }
-
-    // The selected piece turns from the angle it showed to its new one.
-    const int selected = state.selected_piece;
-    bool turning = turn_selected && is_piece(selected);
-    if (glide_all && is_piece(selected)) {
-        for (const PieceChange& change : step.changes)
-            if (change.piece == selected && change.before.angle != change.after.angle &&
-                std::find(gliding.begin(), gliding.end(), selected) == gliding.end()) {
-                motion_.shown_angle = change.before.angle;
-                motion_.target_angle = change.after.angle;
-                turning = true;
-            }
-    }
-    if (!turning && is_piece(selected))
-        motion_.shown_angle = state.piece_angle[selected];
-
-    if (!gliding.empty())
-        start_glides(gliding);
-    if (turning)
-        RotateToNearest60angleAnimationTimer.set_enabled(true);
-    if (gliding.empty() && !turning)
+    // The board check runs when the last animation ends.
+    if (!board_->show_step(step, glide_all, turn_selected, mouse_glide))
         run_pending_check();
     schedule_accessibility_refresh(); // a turn or mirror off the board moves no control
 }
@@ -91,11 +59,11 @@ void PuzzleGameForm::run_pending_check() {
 void PuzzleGameForm::UndoButtonClick() {
     if (moves_locked() || !session_.history().can_undo())
         return;
-    finish_animations(); // the step before is checked first, as the player saw it
+    board_->finish_animations(); // the step before is checked first, as the player saw it
     if (!session_.history().can_undo())
         return;
-    set_marked_pieces({});
-    hide_collision_rings();
+    board_->set_marked({});
+    board_->hide_collision_rings();
     // A board shown again is not solved anew: undo and redo save nothing and say nothing.
     show_step(session_.undo(), true, -1, false, SolveHandling::ShownAgain);
 }
@@ -103,29 +71,29 @@ void PuzzleGameForm::UndoButtonClick() {
 void PuzzleGameForm::RedoButtonClick() {
     if (moves_locked() || !session_.history().can_redo())
         return;
-    finish_animations();
-    set_marked_pieces({});
-    hide_collision_rings();
+    board_->finish_animations();
+    board_->set_marked({});
+    board_->hide_collision_rings();
     show_step(session_.redo(), true, -1, false, SolveHandling::ShownAgain);
 }
 
 void PuzzleGameForm::HintButtonClick() {
     if (moves_locked())
         return;
-    finish_animations();
+    board_->finish_animations();
     if (!session_.knows_collection())
         refresh_progress();
     const Hint hint = session_.hint(); // a challenge's given pieces stay
     switch (hint.outcome) {
     case HintOutcome::Place:
-        hide_collision_rings();
+        board_->hide_collision_rings();
         play_move(hint.move, true);
         return;
     case HintOutcome::Solved:
         show_message(QStringLiteral("Every slot holds its piece: there is nothing left to hint."));
         return;
     case HintOutcome::Blocked:
-        set_marked_pieces(hint.blocking);
+        board_->set_marked(hint.blocking);
         show_message(hint.blocking.size() == 1
                          ? QStringLiteral("The board cannot be completed as it stands. Take off "
                                           "the marked piece and it can.")
@@ -134,21 +102,9 @@ void PuzzleGameForm::HintButtonClick() {
                                .arg(hint.blocking.size()));
         return;
     case HintOutcome::Hopeless:
-        set_marked_pieces({});
+        board_->set_marked({});
         show_message(QStringLiteral("The board cannot be completed as it stands."));
         return;
-    }
-}
-
-void PuzzleGameForm::set_marked_pieces(std::vector<int> pieces) {
-    if (pieces == marked_pieces_)
-        return;
-    for (int p : marked_pieces_)
-        Piece[p]->invalidate();
-    marked_pieces_ = std::move(pieces);
-    for (int p : marked_pieces_) {
-        Piece[p]->invalidate();
-        bring_to_front(Piece[p]); // its outline reaches over the neighbouring slots
     }
 }
 

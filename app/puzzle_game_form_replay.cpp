@@ -32,18 +32,16 @@ int solution_total() {
 
 void PuzzleGameForm::load_solution_record(const QStringList& record_fields) {
     session_.lay_record(solution_from_fields(record_fields), record_date(record_fields));
-    for (int p = 1; p <= kPieceCount; ++p)
-        move_control(Piece[p], QPoint(state.piece_position[p].x, state.piece_position[p].y));
-    hide_collision_rings();
+    board_->show_board();
     // The record is in the player's file already: it is shown, never saved or recorded again.
     for (int p = 1; p <= kPieceCount; ++p)
         check_board(p, state.piece_slot_address[p], SolveHandling::ShownAgain);
     // A piece whose control stays where it was still shows the record's angle and mirror.
-    redraw_all_pieces();
+    board_->redraw_all_pieces();
 }
 
 void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
-    state.selected_piece = 0;
+    session_.select(0);
     OutputLabel->set_background(kLabelBackground);
     DateLabel->set_background(kLabelBackground);
 
@@ -56,13 +54,13 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     LeaveChallengeButtonClick(); // a running challenge keeps its board for later
     OutputLabel->setText(selected_player_name() + QStringLiteral("\u2019s solutions"));
     DebugLabel->clear();
-    hide_collision_rings();
+    board_->hide_collision_rings();
     // The board the slideshow replaces is one undoable step away once the slideshow ends.
-    finish_animations();
+    board_->finish_animations();
     play_move(Move::new_game(), false, 0);
-    reset_game(); // every control back in the tray, even one the history saw no change for
-    bring_to_front(OutputImage);
-    bring_to_front(OutputLabel);
+    board_->show_board(); // every control back in the tray, even one the history saw no change for
+    board_->bring_to_front(OutputImage);
+    board_->bring_to_front(OutputLabel);
     DateLabel->clear();
     show_slideshow_look(false);
     // The title shows for the pause while the window goes on painting; meanwhile nothing but this
@@ -89,7 +87,7 @@ void PuzzleGameForm::end_slideshow() {
 void PuzzleGameForm::show_slideshow_look(bool with_date) {
     if (PlayerSelectComboBox->hasFocus())
         give_keys_to_the_game(); // the slideshow's keys must not reach the hidden selector
-    KeyCursor->hide();           // the arrows step the slideshow now
+    board_->hide_cursor();       // the arrows step the slideshow now
     if (selected_player_name() == kPictureOwner) {
         if (!slideshow_picture_decoded_) // most players never see it: not decoded at start-up
             OutputImage->set_picture(ui::slideshow_picture());
@@ -111,7 +109,7 @@ void PuzzleGameForm::show_slideshow_record(const QStringList& record_fields, int
 
 void PuzzleGameForm::NewGameButtonClick() {
     DebugLabel->clear();
-    hide_collision_rings();
+    board_->hide_collision_rings();
     if (session_.in_slideshow())
         ShowSavedSolutionsButtonClick(); // ends it
     // The congratulation of the last game would lie over the tray's first row and catch its
@@ -123,7 +121,7 @@ void PuzzleGameForm::NewGameButtonClick() {
         return;
     }
     play_move(Move::new_game(), false, 0);
-    reset_game(); // every control back in the tray, even one the history saw no change for
+    board_->show_board(); // every control back in the tray, even one the history saw no change for
 }
 
 void PuzzleGameForm::FixButtonClick() {

@@ -78,6 +78,11 @@ void GameSession::tell_history() {
     emit history_changed(history_.can_undo(), history_.can_redo());
 }
 
+void GameSession::select(int p) {
+    state_.selected_piece = is_piece(p) ? p : 0;
+    state_.selected_slot = is_piece(p) ? state_.piece_slot_address[p] : 0;
+}
+
 StepResult GameSession::play(const Move& move) {
     owed_.reset();
     StepResult step = history_.play(state_, move);

@@ -88,6 +88,9 @@ class GameSession : public QObject {
     void set_target(SolveTarget target) { target_ = std::move(target); }
     const SolveTarget& target() const { return target_; }
 
+    // Piece p becomes the selected one (0: none), in the slot it lies in; not an undo step.
+    void select(int p);
+
     // --- moves: each changes the state and the undo steps, and says so through history_changed
     StepResult play(const Move& move);
     StepResult undo();

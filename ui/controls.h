@@ -15,9 +15,9 @@ namespace plumbrix::ui {
 // Shows render_board() on the window's ground, drawn once for the size the control is shown at
 // (it stands for 1000 x 1000 game pixels) and the screen's pixel ratio. The control is opaque: it
 // paints the ground around the board itself, so the window never fills the ground beneath it.
-class BoardView : public QWidget {
+class BoardGround : public QWidget {
   public:
-    explicit BoardView(QWidget* parent = nullptr);
+    explicit BoardGround(QWidget* parent = nullptr);
 
   protected:
     void paintEvent(QPaintEvent*) override;

@@ -10,14 +10,14 @@
 
 namespace plumbrix::ui {
 
-BoardView::BoardView(QWidget* parent) : QWidget(parent) {
+BoardGround::BoardGround(QWidget* parent) : QWidget(parent) {
     resize(1000, 1000);
     // The board paints every pixel of its control, so the window does not fill its ground there
     // first: at a large scale that fill alone would cost as much as the board's copy.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
+void BoardGround::paintEvent(QPaintEvent*) {
     // The board never changes, so one picture serves every paint at one size. It lies on the
     // window's plain ground, which is put into the picture: an opaque picture is copied, not
     // blended, and the board is the largest thing the window paints.

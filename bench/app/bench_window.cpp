@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -16,6 +17,17 @@ using namespace plumbrix;
 namespace {
 
 PuzzleGameForm* g_form = nullptr;
+
+// A mouse event on piece p's control, as the window system delivers it, with the left button.
+void mouse_on_piece(PuzzleGameForm& form, int p, QEvent::Type type, QPointF global) {
+    QWidget* piece = form.board().piece(p);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, piece->mapFromGlobal(global), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(piece, &event);
+}
 
 // Sizes the window so that the scene shows at k = percent / 100, and lets it settle.
 void show_at(benchmark::State& state) {
@@ -30,16 +42,18 @@ void show_at(benchmark::State& state) {
 void BM_DragFrame(benchmark::State& state) {
     show_at(state);
     PuzzleGameForm& form = *g_form;
-    const QPointF start = form.Piece[3]->mapToGlobal(QPointF(form.Piece[3]->rect().center()));
-    form.PieceMouseDown(3, start);
+    const QPointF start =
+        form.board().piece(3)->mapToGlobal(QPointF(form.board().piece(3)->rect().center()));
+    mouse_on_piece(form, 3, QEvent::MouseButtonPress, start);
     int i = 0;
     for (auto _ : state) {
         // Back and forth over the board, a few pixels a frame as a hand moves.
         const QPointF at = start + QPointF(-(i % 100) * 3, -(i % 100) * 3);
-        form.PieceMouseMove(3, at, Qt::LeftButton, Qt::NoModifier);
+        mouse_on_piece(form, 3, QEvent::MouseMove, at);
         form.repaint();
         ++i;
     }
+    mouse_on_piece(form, 3, QEvent::MouseButtonRelease, QPointF());
     form.NewGameButtonClick();
 }
 BENCHMARK(BM_DragFrame)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
@@ -49,16 +63,18 @@ BENCHMARK(BM_DragFrame)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
 void BM_DragFrameAsPainted(benchmark::State& state) {
     show_at(state);
     PuzzleGameForm& form = *g_form;
-    const QPointF start = form.Piece[3]->mapToGlobal(QPointF(form.Piece[3]->rect().center()));
-    form.PieceMouseDown(3, start);
+    const QPointF start =
+        form.board().piece(3)->mapToGlobal(QPointF(form.board().piece(3)->rect().center()));
+    mouse_on_piece(form, 3, QEvent::MouseButtonPress, start);
     QApplication::processEvents();
     int i = 0;
     for (auto _ : state) {
         const QPointF at = start + QPointF(-(i % 100) * 3, -(i % 100) * 3);
-        form.PieceMouseMove(3, at, Qt::LeftButton, Qt::NoModifier);
+        mouse_on_piece(form, 3, QEvent::MouseMove, at);
         QApplication::processEvents();
         ++i;
     }
+    mouse_on_piece(form, 3, QEvent::MouseButtonRelease, QPointF());
     form.NewGameButtonClick();
 }
 BENCHMARK(BM_DragFrameAsPainted)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
@@ -68,16 +84,18 @@ void BM_RimTurnFrame(benchmark::State& state) {
     show_at(state);
     PuzzleGameForm& form = *g_form;
     const double r = 80 * form.scene_scale().k(); // on the piece's rim at any scale
-    const QPointF centre = form.Piece[3]->mapToGlobal(QPointF(form.Piece[3]->rect().center()));
-    form.PieceMouseDown(3, centre + QPointF(r, 0));
+    const QPointF centre =
+        form.board().piece(3)->mapToGlobal(QPointF(form.board().piece(3)->rect().center()));
+    mouse_on_piece(form, 3, QEvent::MouseButtonPress, centre + QPointF(r, 0));
     int i = 0;
     for (auto _ : state) {
         const double rad = (i % 360) * M_PI / 180.0;
-        form.PieceMouseMove(3, centre + QPointF(r * std::cos(rad), r * std::sin(rad)),
-                            Qt::LeftButton, Qt::NoModifier);
+        mouse_on_piece(form, 3, QEvent::MouseMove,
+                       centre + QPointF(r * std::cos(rad), r * std::sin(rad)));
         form.repaint();
         ++i;
     }
+    mouse_on_piece(form, 3, QEvent::MouseButtonRelease, QPointF());
     form.NewGameButtonClick();
 }
 BENCHMARK(BM_RimTurnFrame)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);

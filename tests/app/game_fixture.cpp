@@ -102,26 +102,27 @@ QPoint global_at(PuzzleGameForm& form, QPoint client) {
 
 // A point of piece p's 200 x 200 box in its control, as the window shows it now.
 static QPoint in_piece(PuzzleGameForm& form, int p, QPoint local) {
-    return form.scene_scale().to_window(form.scene_rect_of(form.Piece[p]).topLeft() + local) -
-           form.Piece[p]->pos();
+    return form.scene_scale().to_window(form.scene_rect_of(form.board().piece(p)).topLeft() +
+                                        local) -
+           form.board().piece(p)->pos();
 }
 
 void press_piece(PuzzleGameForm& form, int p, QPoint local, Qt::MouseButton button) {
-    QTest::mousePress(form.Piece[p], button, Qt::NoModifier, in_piece(form, p, local));
+    QTest::mousePress(form.board().piece(p), button, Qt::NoModifier, in_piece(form, p, local));
 }
 
 void move_pointer(PuzzleGameForm& form, int p, QPoint global) {
-    QTest::mouseMove(form.Piece[p], form.Piece[p]->mapFromGlobal(global));
+    QTest::mouseMove(form.board().piece(p), form.board().piece(p)->mapFromGlobal(global));
 }
 
 void release_piece(PuzzleGameForm& form, int p, Qt::MouseButton button) {
-    QTest::mouseRelease(form.Piece[p], button, Qt::NoModifier,
+    QTest::mouseRelease(form.board().piece(p), button, Qt::NoModifier,
                         in_piece(form, p, QPoint(piece_half_size, piece_half_size)));
 }
 
 void drag_piece_to(PuzzleGameForm& form, int p, QPoint left_top) {
     const QPoint centre(piece_half_size, piece_half_size);
-    const QPoint start = form.scene_rect_of(form.Piece[p]).topLeft();
+    const QPoint start = form.scene_rect_of(form.board().piece(p)).topLeft();
     press_piece(form, p, centre);
     constexpr int steps = 4;
     for (int i = 1; i <= steps; ++i) {
@@ -145,9 +146,9 @@ void turn_by_rim(PuzzleGameForm& form, int p, int degrees) {
     const int steps = std::max(1, (std::abs(degrees) + 19) / 20);
     for (int i = 1; i <= steps; ++i) {
         const QPoint local = rim_point(static_cast<double>(degrees) * i / steps);
-        move_pointer(form, p, form.Piece[p]->mapToGlobal(in_piece(form, p, local)));
+        move_pointer(form, p, form.board().piece(p)->mapToGlobal(in_piece(form, p, local)));
     }
-    QTest::mouseRelease(form.Piece[p], Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseRelease(form.board().piece(p), Qt::LeftButton, Qt::NoModifier,
                         in_piece(form, p, rim_point(static_cast<double>(degrees))));
 }
 
@@ -167,23 +168,23 @@ void release_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button)
     QTest::mouseRelease(form.windowHandle(), button, Qt::NoModifier, in_window(form, client));
 }
 
-static int run_until_stopped(AnimationTimer& timer, const std::function<void()>& tick) {
+// Frames of the glide or turn until it stops, as the timer gives them; the number of frames
+// (gives up after 100).
+static int run_while(PuzzleGameForm& form, bool (ui::BoardView::*running)() const) {
     int ticks = 0;
-    while (timer.enabled() && ticks < 100) {
-        tick();
+    while ((form.board().*running)() && ticks < 100) {
+        form.board().tick();
         ++ticks;
     }
     return ticks;
 }
 
 int run_glide(PuzzleGameForm& form) {
-    return run_until_stopped(form.MoveToNearestSlotAnimationTimer,
-                             [&form] { form.MoveToNearestSlotAnimationTimerTimer(); });
+    return run_while(form, &ui::BoardView::gliding);
 }
 
 int run_turn(PuzzleGameForm& form) {
-    return run_until_stopped(form.RotateToNearest60angleAnimationTimer,
-                             [&form] { form.RotateToNearest60angleAnimationTimerTimer(); });
+    return run_while(form, &ui::BoardView::turning);
 }
 
 void run_animations(PuzzleGameForm& form) {
@@ -211,7 +212,7 @@ Lie lie_of(const PuzzleGameForm& form) {
         lie.slot[p] = form.state.piece_slot_address[p];
         lie.angle[p] = form.state.piece_angle[p];
         lie.flipped[p] = form.state.piece_is_flipped[p];
-        lie.shown[p] = form.Piece[p]->pos();
+        lie.shown[p] = form.board().piece(p)->pos();
         if (Point{lie.shown[p].x(), lie.shown[p].y()} != form.state.piece_position[p])
             lie.shown[p] = QPoint(-1, -1); // fails the comparison: control and state disagree
     }

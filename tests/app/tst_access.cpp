@@ -45,10 +45,10 @@ void TestAccess::everyControlHasANameAndItsRole() {
         QWidget* widget;
         QAccessible::Role role;
     } expected[] = {
-        {form.Board, QAccessible::Pane},
-        {form.Piece[1], QAccessible::Graphic},
-        {form.Piece[13], QAccessible::Graphic},
-        {form.ErrorCircleImage, QAccessible::Graphic},
+        {form.board().ground(), QAccessible::Pane},
+        {form.board().piece(1), QAccessible::Graphic},
+        {form.board().piece(13), QAccessible::Graphic},
+        {form.board().rings().front(), QAccessible::Graphic},
         {form.BoardStatus, QAccessible::StatusBar},
         {form.FlipButton, QAccessible::Button},
         {form.HelpButton, QAccessible::Button},
@@ -63,13 +63,13 @@ void TestAccess::everyControlHasANameAndItsRole() {
 void TestAccess::pieceNamesFollowEveryChange() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    QObject* piece = form.Piece[3];
+    QObject* piece = form.board().piece(3);
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, in the tray"));
 
     place_by_mouse(form, 3, 5);
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5"));
     QVERIFY(QAccessible::queryAccessibleInterface(piece)->state().selected);
-    QVERIFY(!QAccessible::queryAccessibleInterface(form.Piece[4])->state().selected);
+    QVERIFY(!QAccessible::queryAccessibleInterface(form.board().piece(4))->state().selected);
     turn_by_rim(form, 3, 120);
     run_turn(form);
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5, turned 120 degrees"));
@@ -83,7 +83,7 @@ void TestAccess::pieceNamesFollowEveryChange() {
 
     // A dragged piece dropped outside every slot, then a loaded record.
     drag_piece_to(form, 4, QPoint(1230, 650));
-    QCOMPARE(name_of(form.Piece[4]), QStringLiteral("Piece 4, beside the board"));
+    QCOMPARE(name_of(form.board().piece(4)), QStringLiteral("Piece 4, beside the board"));
     form.load_solution_record(record_fields(known_record()));
     const SolutionState known = known_solution();
     for (int p = 1; p <= kPieceCount; ++p) {
@@ -92,7 +92,7 @@ void TestAccess::pieceNamesFollowEveryChange() {
             expected += QStringLiteral(", turned %1 degrees").arg(known.angle[p] % 360);
         if (known.flipped[p])
             expected += QStringLiteral(", mirrored");
-        QCOMPARE(name_of(form.Piece[p]), expected);
+        QCOMPARE(name_of(form.board().piece(p)), expected);
     }
 }
 
@@ -108,7 +108,7 @@ void TestAccess::boardCheckIsAnnounced() {
     QCOMPARE(name_of(status), QStringLiteral("1 of 13 slots filled"));
     lay_piece(form, 12, 6, 0, false);
     QCOMPARE(name_of(status), QStringLiteral("two spikes meet at the corner of slots 1, 2 and 6"));
-    QVERIFY(form.ErrorCircleImage->isVisible());
+    QVERIFY(form.board().rings().front()->isVisible());
 
     // Taken back to the tray by the mouse: no board check runs, yet the status follows.
     drag_piece_to(form, 12, QPoint(800, 660)); // its tray place
@@ -150,18 +150,18 @@ void TestAccess::helpWindowOpensAndClosesFromTheKeyboard() {
 void TestAccess::cornerPointsToggleWithCAndAreRemembered() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    QVERIFY(!form.CornerGuides->isVisible());
+    QVERIFY(!form.board().guides()->isVisible());
     QTest::keyClick(form.windowHandle(), Qt::Key_C);
-    QVERIFY(form.CornerGuides->isVisible());
+    QVERIFY(form.board().guides()->isVisible());
     QCOMPARE(file_lines(fixture.data_folder() + QStringLiteral("settings.ini")),
              QStringList{"show_corner_points=1"});
 
     // Under every piece, above the board.
     const QObjectList order = form.centralWidget()->children();
-    QCOMPARE(order.indexOf(form.CornerGuides), order.indexOf(form.Board) + 1);
+    QCOMPARE(order.indexOf(form.board().guides()), order.indexOf(form.board().ground()) + 1);
 
     PuzzleGameForm& again = fixture.restart();
-    QVERIFY(again.CornerGuides->isVisible());
+    QVERIFY(again.board().guides()->isVisible());
 
     // In the name box C is a letter of the name.
     choose_entry(again, 0);
@@ -169,7 +169,7 @@ void TestAccess::cornerPointsToggleWithCAndAreRemembered() {
     QVERIFY(QTest::qWaitForWindowActive(&again));
     again.PlayerNameEdit->setFocus();
     QTest::keyClick(again.windowHandle(), 'c');
-    QVERIFY(again.CornerGuides->isVisible());
+    QVERIFY(again.board().guides()->isVisible());
     QCOMPARE(again.PlayerNameEdit->text(), QStringLiteral("c"));
 }
 

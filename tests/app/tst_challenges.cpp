@@ -71,8 +71,8 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
     start_by_number(form, number);
     for (int p = 1; p <= kPieceCount; ++p) {
         QCOMPARE(form.state.piece_slot_address[p], c.givens.slot[p]);
-        QCOMPARE(form.Piece[p]->look().locked, c.is_given(p));
-        QVERIFY(!form.Piece[p]->look().selected);
+        QCOMPARE(form.board().piece(p)->look().locked, c.is_given(p));
+        QVERIFY(!form.board().piece(p)->look().selected);
     }
     const BoardLayout laid = layout_of(form.state);
     const int g = first_given(c);
@@ -84,7 +84,7 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
     run_turn(form);
     form.FlipButton->click();
     QCOMPARE(layout_of(form.state), laid);
-    QCOMPARE(form.Piece[g]->pos(), at);
+    QCOMPARE(form.board().piece(g)->pos(), at);
 
     // A piece dropped onto a given piece goes back to the tray and the given piece stays.
     int free_piece = 1;
@@ -94,9 +94,9 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
     run_glide(form);
     QCOMPARE(form.state.slot_content[c.givens.slot[g]], g);
     QCOMPARE(form.state.piece_slot_address[free_piece], 0);
-    QCOMPARE(form.Piece[free_piece]->pos(),
+    QCOMPARE(form.board().piece(free_piece)->pos(),
              QPoint(tray_position(free_piece).x, tray_position(free_piece).y));
-    QCOMPARE(form.Piece[g]->pos(), at);
+    QCOMPARE(form.board().piece(g)->pos(), at);
 
     const auto givens_stay = [&] {
         for (int p = 1; p <= kPieceCount; ++p)
@@ -104,7 +104,7 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
                 QCOMPARE(form.state.piece_slot_address[p], c.givens.slot[p]);
                 QCOMPARE(form.state.piece_angle[p], c.givens.angle[p]);
                 QCOMPARE(form.state.piece_is_flipped[p], c.givens.flipped[p]);
-                QCOMPARE(form.Piece[p]->pos(), slot_at(c.givens.slot[p]));
+                QCOMPARE(form.board().piece(p)->pos(), slot_at(c.givens.slot[p]));
             }
     };
     for (int k : {Qt::Key_Space, Qt::Key_F, Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete,
@@ -220,8 +220,8 @@ void TestChallenges::leavingAndComingBackKeepsBothBoards() {
     QVERIFY(!form.LeaveChallengeButton->isVisible());
     QCOMPARE(layout_of(form.state), normal);
     for (int p = 1; p <= kPieceCount; ++p) {
-        QVERIFY(!form.Piece[p]->look().locked);
-        QCOMPARE(form.Piece[p]->pos(),
+        QVERIFY(!form.board().piece(p)->look().locked);
+        QCOMPARE(form.board().piece(p)->pos(),
                  QPoint(form.state.piece_position[p].x, form.state.piece_position[p].y));
     }
     // The normal game plays on beside the kept challenge.
@@ -233,7 +233,7 @@ void TestChallenges::leavingAndComingBackKeepsBothBoards() {
     form.challenge_dialog()->continue_button()->click();
     QCOMPARE(form.challenge_number(), number);
     QCOMPARE(layout_of(form.state), challenge_board);
-    QCOMPARE(form.Piece[free_piece]->pos(), slot_at(c.solution.slot[free_piece]));
+    QCOMPARE(form.board().piece(free_piece)->pos(), slot_at(c.solution.slot[free_piece]));
 
     form.NewGameButton->click();
     QCOMPARE(layout_of(form.state), givens);

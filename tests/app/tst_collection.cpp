@@ -85,7 +85,7 @@ void TestCollectionInGame::clickingAThumbnailPutsItsRecordOnTheBoard() {
     const SolutionState solution = known_solution();
     for (int p = 1; p <= kPieceCount; ++p) {
         QCOMPARE(form.state.piece_slot_address[p], solution.slot[p]);
-        QCOMPARE(form.Piece[p]->pos(),
+        QCOMPARE(form.board().piece(p)->pos(),
                  QPoint(slot_position(solution.slot[p]).x, slot_position(solution.slot[p]).y));
         QCOMPARE(form.state.piece_angle[p], solution.angle[p]);
         QCOMPARE(form.state.piece_is_flipped[p], solution.flipped[p]);

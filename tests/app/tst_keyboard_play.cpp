@@ -25,13 +25,13 @@ const std::map<Heading, Qt::Key> kArrow{{Heading::Left, Qt::Key_Left},
 
 // Arrow keys along a shortest way to `target`; the first arrow only shows a hidden cursor.
 void walk_to(PuzzleGameForm& form, Place target) {
-    if (!form.KeyCursor->isVisible())
+    if (!form.board().cursor()->isVisible())
         key(form, Qt::Key_Up);
     // Breadth-first over the arrow steps, from the cursor's place.
     std::map<std::pair<bool, int>, std::pair<Place, Heading>> came_from;
-    std::deque<Place> queue{form.cursor_place()};
+    std::deque<Place> queue{form.board().cursor_place()};
     const auto id = [](Place p) { return std::make_pair(p.in_tray, p.number); };
-    came_from[id(form.cursor_place())] = {form.cursor_place(), Heading::Up};
+    came_from[id(form.board().cursor_place())] = {form.board().cursor_place(), Heading::Up};
     while (!queue.empty()) {
         const Place at = queue.front();
         queue.pop_front();
@@ -44,14 +44,14 @@ void walk_to(PuzzleGameForm& form, Place target) {
         }
     }
     std::vector<Heading> way;
-    for (Place p = target; !(p == form.cursor_place());) {
+    for (Place p = target; !(p == form.board().cursor_place());) {
         const auto& [from, heading] = came_from.at(id(p));
         way.insert(way.begin(), heading);
         p = from;
     }
     for (Heading h : way)
         key(form, kArrow.at(h));
-    QCOMPARE(form.cursor_place(), target);
+    QCOMPARE(form.board().cursor_place(), target);
 }
 
 constexpr Place slot(int s) {
@@ -66,10 +66,10 @@ void carry(PuzzleGameForm& form, int p, int s) {
     const int from = form.state.piece_slot_address[p];
     walk_to(form, from ? slot(from) : tray(p));
     key(form, Qt::Key_Return);
-    QCOMPARE(form.held_piece(), p);
+    QCOMPARE(form.board().held_piece(), p);
     walk_to(form, slot(s));
     key(form, Qt::Key_Return);
-    QCOMPARE(form.held_piece(), 0);
+    QCOMPARE(form.board().held_piece(), 0);
 }
 
 QString name_of(QObject* object) {
@@ -132,7 +132,7 @@ void TestKeyboardPlay::wholeSolutionByKeysAlone() {
         QCOMPARE(form.state.piece_slot_address[p], solution.slot[p]);
         QCOMPARE(((form.state.piece_angle[p] % 360) + 360) % 360, sixths * 60);
         QCOMPARE(form.state.piece_is_flipped[p], solution.flipped[p]);
-        QCOMPARE(form.Piece[p]->pos(), slot_at(solution.slot[p]));
+        QCOMPARE(form.board().piece(p)->pos(), slot_at(solution.slot[p]));
     }
     QCOMPARE(form.OutputLabel->text(), kCongratulation);
     QVERIFY(form.OutputLabel->isVisible());
@@ -167,16 +167,16 @@ void TestKeyboardPlay::turnKeys() {
     PuzzleGameForm& form = fixture.form();
     carry(form, 1, 1);
     carry(form, 12, 6); // piece 12's spike at the top of slot 6 meets piece 1's: a collision
-    QVERIFY(form.ErrorCircleImage->isVisible());
+    QVERIFY(form.board().rings().front()->isVisible());
     if (mirrored)
         ::key(form, Qt::Key_F);
     QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key),
                     Qt::KeyboardModifiers(modifiers));
-    QVERIFY(form.RotateToNearest60angleAnimationTimer.enabled());
+    QVERIFY(form.board().turning());
     run_animations(form);
     QCOMPARE(form.state.piece_angle[12], angle);
     QCOMPARE(form.state.selected_piece, 12);
-    QCOMPARE(form.ErrorCircleImage->isVisible(), !all_collisions(form.state).empty());
+    QCOMPARE(form.board().rings().front()->isVisible(), !all_collisions(form.state).empty());
 }
 
 // Enter on an occupied slot does what a drop there does: the occupant goes to the tray. Esc puts
@@ -188,55 +188,55 @@ void TestKeyboardPlay::occupiedSlotAndPuttingBack() {
     carry(form, 4, 5);
     QCOMPARE(form.state.slot_content[5], 4);
     QCOMPARE(form.state.piece_slot_address[3], 0);
-    QCOMPARE(form.Piece[3]->pos(), tray_at(3));
+    QCOMPARE(form.board().piece(3)->pos(), tray_at(3));
 
     // Held, carried over slot 1 and turned, then Esc: back in slot 5, turned.
     walk_to(form, slot(5));
     key(form, Qt::Key_Return);
-    QVERIFY(form.KeyCursor->holding());
+    QVERIFY(form.board().cursor()->holding());
     walk_to(form, slot(1));
-    QCOMPARE(form.Piece[4]->pos(), slot_at(1) + ui::KeyboardCursor::kLift);
+    QCOMPARE(form.board().piece(4)->pos(), slot_at(1) + ui::KeyboardCursor::kLift);
     key(form, Qt::Key_R);
-    QCOMPARE(form.Piece[4]->pos(), slot_at(1) + ui::KeyboardCursor::kLift); // still held
+    QCOMPARE(form.board().piece(4)->pos(), slot_at(1) + ui::KeyboardCursor::kLift); // still held
     QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
-    QVERIFY(form.MoveToNearestSlotAnimationTimer.enabled()); // it glides back
+    QVERIFY(form.board().gliding()); // it glides back
     run_animations(form);
-    QCOMPARE(form.held_piece(), 0);
-    QVERIFY(!form.KeyCursor->holding());
+    QCOMPARE(form.board().held_piece(), 0);
+    QVERIFY(!form.board().cursor()->holding());
     QCOMPARE(form.state.slot_content[5], 4);
     QCOMPARE(form.state.slot_content[1], 0);
     QCOMPARE(form.state.piece_angle[4], 60);
-    QCOMPARE(form.Piece[4]->pos(), slot_at(5));
+    QCOMPARE(form.board().piece(4)->pos(), slot_at(5));
 
     // From the tray, and put down on a tray place: back to its own place in the tray.
     walk_to(form, tray(7));
     key(form, Qt::Key_Return);
     walk_to(form, slot(2));
     key(form, Qt::Key_Escape);
-    QCOMPARE(form.Piece[7]->pos(), tray_at(7));
+    QCOMPARE(form.board().piece(7)->pos(), tray_at(7));
     walk_to(form, tray(7));
     key(form, Qt::Key_Return);
     walk_to(form, tray(1));
-    QCOMPARE(form.Piece[7]->pos(), tray_at(1) + ui::KeyboardCursor::kLift);
+    QCOMPARE(form.board().piece(7)->pos(), tray_at(1) + ui::KeyboardCursor::kLift);
     key(form, Qt::Key_Return);
-    QCOMPARE(form.held_piece(), 0);
-    QCOMPARE(form.Piece[7]->pos(), tray_at(7));
+    QCOMPARE(form.board().held_piece(), 0);
+    QCOMPARE(form.board().piece(7)->pos(), tray_at(7));
     QCOMPARE(form.state.piece_position[7], tray_position(7));
     // A key while a piece still glides lets it land first, with its board check.
     walk_to(form, tray(8));
     key(form, Qt::Key_Return);
     walk_to(form, slot(12));
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-    QVERIFY(form.MoveToNearestSlotAnimationTimer.enabled());
+    QVERIFY(form.board().gliding());
     QTest::keyClick(form.windowHandle(), Qt::Key_R);
-    QVERIFY(!form.MoveToNearestSlotAnimationTimer.enabled());
-    QCOMPARE(form.Piece[8]->pos(), slot_at(12));
+    QVERIFY(!form.board().gliding());
+    QCOMPARE(form.board().piece(8)->pos(), slot_at(12));
     QCOMPARE(form.state.piece_angle[8], 60);
     run_animations(form);
     // Enter on an empty place picks up nothing.
     walk_to(form, slot(13));
     key(form, Qt::Key_Return);
-    QCOMPARE(form.held_piece(), 0);
+    QCOMPARE(form.board().held_piece(), 0);
 }
 
 // Every keyboard move is one undo step, a turn made while the piece was held included.
@@ -262,7 +262,7 @@ void TestKeyboardPlay::undoAfterKeyboardMoves() {
     undo(); // the move into slot 9: back in slot 5, still turned
     QCOMPARE(form.state.slot_content[5], 4);
     QCOMPARE(form.state.piece_angle[4], 60);
-    QCOMPARE(form.Piece[4]->pos(), slot_at(5));
+    QCOMPARE(form.board().piece(4)->pos(), slot_at(5));
     undo();
     QCOMPARE(lie_of(form), two);
     undo();
@@ -275,12 +275,13 @@ void TestKeyboardPlay::undoAfterKeyboardMoves() {
 void TestKeyboardPlay::screenReaderFollowsTheKeys() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    QObject* piece = form.Piece[3];
+    QObject* piece = form.board().piece(3);
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, in the tray"));
     walk_to(form, tray(3));
-    QCOMPARE(name_of(form.KeyCursor), QStringLiteral("Keyboard cursor, tray place 3, piece 3"));
+    QCOMPARE(name_of(form.board().cursor()),
+             QStringLiteral("Keyboard cursor, tray place 3, piece 3"));
     key(form, Qt::Key_Return);
-    QCOMPARE(name_of(form.KeyCursor),
+    QCOMPARE(name_of(form.board().cursor()),
              QStringLiteral("Keyboard cursor, tray place 3, holding piece 3"));
     walk_to(form, slot(5));
     key(form, Qt::Key_Return);
@@ -300,14 +301,14 @@ void TestKeyboardPlay::keysDoNothingWhileLocked() {
     write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
     carry(form, 3, 5);
     const Lie before = lie_of(form);
-    const Place at = form.cursor_place();
+    const Place at = form.board().cursor_place();
     const auto try_every_key = [&] {
         for (int k : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Return, Qt::Key_R, Qt::Key_BracketLeft,
                       Qt::Key_F, Qt::Key_Return, Qt::Key_Escape})
             key(form, k);
         QCOMPARE(lie_of(form), before);
-        QCOMPARE(form.cursor_place(), at);
-        QCOMPARE(form.held_piece(), 0);
+        QCOMPARE(form.board().cursor_place(), at);
+        QCOMPARE(form.board().held_piece(), 0);
     };
 
     choose_entry(form, kAddPlayerEntry);
@@ -315,7 +316,7 @@ void TestKeyboardPlay::keysDoNothingWhileLocked() {
     choose_entry(form, kDefaultPlayerEntry);
 
     press_piece(form, 6, QPoint(100, 100));
-    form.KeyCursor->show(); // the press hid it; the keys must not act even so
+    form.board().cursor()->show(); // the press hid it; the keys must not act even so
     try_every_key();
     release_piece(form, 6);
     run_animations(form);
@@ -326,7 +327,7 @@ void TestKeyboardPlay::keysDoNothingWhileLocked() {
     for (int k : {Qt::Key_Right, Qt::Key_Return, Qt::Key_R, Qt::Key_F})
         key(form, k);
     QCOMPARE(lie_of(form), title);
-    QCOMPARE(form.cursor_place(), at);
+    QCOMPARE(form.board().cursor_place(), at);
     form.ShowSavedSolutionsButton->click(); // ends it
 }
 
@@ -343,7 +344,7 @@ void TestKeyboardPlay::lettersGoIntoTheNameBox() {
         key(form, k);
     QCOMPARE(form.PlayerNameEdit->text(), QStringLiteral("fr["));
     QCOMPARE(lie_of(form), before);
-    QCOMPARE(form.cursor_place(), slot(5));
+    QCOMPARE(form.board().cursor_place(), slot(5));
 }
 
 // A challenge's given pieces cannot be picked up, turned or mirrored by keys, and a held piece
@@ -365,14 +366,14 @@ void TestKeyboardPlay::givenPiecesStayPut() {
     walk_to(form, slot(c.givens.slot[given]));
     for (int k : {Qt::Key_Return, Qt::Key_R, Qt::Key_BracketLeft, Qt::Key_F})
         key(form, k);
-    QCOMPARE(form.held_piece(), 0);
+    QCOMPARE(form.board().held_piece(), 0);
     QCOMPARE(lie_of(form), before);
 
     walk_to(form, tray(free_piece));
     key(form, Qt::Key_Return);
     walk_to(form, slot(c.givens.slot[given]));
     key(form, Qt::Key_Return);
-    QCOMPARE(form.held_piece(), free_piece); // refused: still held
+    QCOMPARE(form.board().held_piece(), free_piece); // refused: still held
     QCOMPARE(form.state.slot_content[c.givens.slot[given]], given);
     key(form, Qt::Key_Escape);
     QCOMPARE(lie_of(form), before);
@@ -388,13 +389,13 @@ void TestKeyboardPlay::slideshowKeysKeepTheirMeaning() {
     form.ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
     QVERIFY(form.OutputLabel->text().startsWith("1 from 2"));
-    QVERIFY(!form.KeyCursor->isVisible());
+    QVERIFY(!form.board().cursor()->isVisible());
     const Lie shown = lie_of(form);
     key(form, Qt::Key_Right);
     QVERIFY(form.OutputLabel->text().startsWith("2 from 2"));
     key(form, Qt::Key_Left);
     QVERIFY(form.OutputLabel->text().startsWith("1 from 2"));
-    QCOMPARE(form.cursor_place(), slot(1));
+    QCOMPARE(form.board().cursor_place(), slot(1));
     key(form, Qt::Key_Escape);
     QVERIFY(!form.slideshow().ticking());
     key(form, Qt::Key_Space);
@@ -402,8 +403,8 @@ void TestKeyboardPlay::slideshowKeysKeepTheirMeaning() {
     for (int k : {Qt::Key_Return, Qt::Key_R, Qt::Key_F, Qt::Key_BracketRight})
         key(form, k);
     QCOMPARE(lie_of(form), shown);
-    QCOMPARE(form.held_piece(), 0);
-    QVERIFY(!form.KeyCursor->isVisible());
+    QCOMPARE(form.board().held_piece(), 0);
+    QVERIFY(!form.board().cursor()->isVisible());
 }
 
 // A mouse press on the board hides the cursor and puts a held piece back; a press on the held
@@ -417,15 +418,15 @@ void TestKeyboardPlay::mousePressHidesTheCursor() {
     press_piece(form, 2, QPoint(100, 100));
     release_piece(form, 2);
     run_animations(form);
-    QVERIFY(!form.KeyCursor->isVisible());
-    QCOMPARE(form.held_piece(), 0);
-    QCOMPARE(form.Piece[2]->pos(), tray_at(2));
+    QVERIFY(!form.board().cursor()->isVisible());
+    QCOMPARE(form.board().held_piece(), 0);
+    QCOMPARE(form.board().piece(2)->pos(), tray_at(2));
     QCOMPARE(form.state.piece_slot_address[2], 0);
     QVERIFY(!form.history().can_undo());
 
     key(form, Qt::Key_Right); // shows it again, on the selected piece
-    QVERIFY(form.KeyCursor->isVisible());
-    QCOMPARE(form.cursor_place(), tray(2));
+    QVERIFY(form.board().cursor()->isVisible());
+    QCOMPARE(form.board().cursor_place(), tray(2));
 }
 
 // Tab goes from the board through the buttons in reading order, then the selector, and back to
@@ -436,7 +437,7 @@ void TestKeyboardPlay::tabGoesRoundTheControls() {
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     carry(form, 3, 5); // Undo has something to do
-    form.KeyCursor->hide();
+    form.board().cursor()->hide();
     QCOMPARE(form.focusWidget(), form.centralWidget());
     const QImage unfocused = form.FlipButton->grab().toImage();
 
@@ -453,10 +454,10 @@ void TestKeyboardPlay::tabGoesRoundTheControls() {
             QVERIFY(form.FlipButton->grab().toImage() != unfocused);
     }
     QCOMPARE(visited, expected);
-    QVERIFY(form.KeyCursor->isVisible());
+    QVERIFY(form.board().cursor()->isVisible());
 
     // Enter presses a focused button; arrows there leave the cursor alone.
-    const Place at = form.cursor_place();
+    const Place at = form.board().cursor_place();
     QTest::keyClick(form.windowHandle(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), form.PlayerSelectComboBox);
     QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
@@ -466,7 +467,7 @@ void TestKeyboardPlay::tabGoesRoundTheControls() {
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
     QVERIFY(form.state.piece_is_flipped[3]); // Flip acted on the selected piece
     QTest::keyClick(form.windowHandle(), Qt::Key_Down);
-    QCOMPARE(form.cursor_place(), at);
+    QCOMPARE(form.board().cursor_place(), at);
 }
 
 QTEST_MAIN(TestKeyboardPlay)

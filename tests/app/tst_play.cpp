@@ -22,7 +22,7 @@ QImage cursor_image(const QWidget* w) {
 // (clockwise from the x axis). Piece 12's one spike reaches past 90 px; its body ends near 67.
 int alpha_towards(const PuzzleGameForm& form, int p, double degrees, double radius = 82) {
     const double rad = degrees * M_PI / 180.0;
-    const QImage& picture = form.Piece[p]->shown_picture();
+    const QImage& picture = form.board().piece(p)->shown_picture();
     return qAlpha(picture.pixel(static_cast<int>(std::lround(99.5 + radius * std::cos(rad))),
                                 static_cast<int>(std::lround(99.5 + radius * std::sin(rad)))));
 }
@@ -30,7 +30,7 @@ int alpha_towards(const PuzzleGameForm& form, int p, double degrees, double radi
 // A pointer move with the left button held and the given modifier keys, as the platform sends it.
 void move_with_modifiers(PuzzleGameForm& form, int p, QPoint global,
                          Qt::KeyboardModifiers modifiers) {
-    QWidget* piece = form.Piece[p];
+    QWidget* piece = form.board().piece(p);
     QMouseEvent event(QEvent::MouseMove, piece->mapFromGlobal(QPointF(global)), QPointF(global),
                       Qt::NoButton, Qt::LeftButton, modifiers);
     QApplication::sendEvent(piece, &event);
@@ -93,21 +93,25 @@ void TestPlay::dropTable() {
     QCOMPARE(form.state.selected_piece, 3);
     QCOMPARE(form.state.selected_slot, slot);
     QCOMPARE(form.state.piece_slot_address[3], slot);
-    QCOMPARE(form.MoveToNearestSlotAnimationTimer.enabled(), slot != 0);
-    QCOMPARE(form.Piece[3]->pos(), lost ? QPoint(400, 460) : drop);
-    QCOMPARE(form.state.piece_position[3], (Point{form.Piece[3]->x(), form.Piece[3]->y()}));
+    QCOMPARE(form.board().gliding(), slot != 0);
+    QCOMPARE(form.board().piece(3)->pos(), lost ? QPoint(400, 460) : drop);
+    // The game holds the piece where it will lie; only its control glides there.
+    const QPoint shown = form.board().piece(3)->pos();
+    const Point lies = slot != 0 ? slot_position(slot) : Point{shown.x(), shown.y()};
+    QCOMPARE(form.state.piece_position[3], lies);
     run_glide(form);
     if (slot != 0) {
         QCOMPARE(form.state.slot_content[slot], 3);
-        QCOMPARE(form.Piece[3]->pos(), slot_at(slot));
+        QCOMPARE(form.board().piece(3)->pos(), slot_at(slot));
         QCOMPARE(form.DebugLabel->text(), kNoCollision); // the board was checked
     } else {
-        QCOMPARE(form.Piece[3]->pos(), lost ? QPoint(400, 460) : drop);
+        QCOMPARE(form.board().piece(3)->pos(), lost ? QPoint(400, 460) : drop);
         QVERIFY(form.DebugLabel->text().isEmpty()); // no check ran
         for (int s = 1; s <= 13; ++s)
             QCOMPARE(form.state.slot_content[s], 0);
     }
-    QCOMPARE(form.Piece[3]->cursor().pixmap().toImage(), cursor_image(form.Piece[4]));
+    QCOMPARE(form.board().piece(3)->cursor().pixmap().toImage(),
+             cursor_image(form.board().piece(4)));
 }
 
 void TestPlay::occupantGoesBackToTheTray() {
@@ -119,14 +123,14 @@ void TestPlay::occupantGoesBackToTheTray() {
     QVERIFY(form.state.piece_is_flipped[8]);
 
     drag_piece_to(form, 2, slot_at(1) + QPoint(30, -20));
-    QCOMPARE(form.Piece[8]->pos(), QPoint(0, 660));
+    QCOMPARE(form.board().piece(8)->pos(), QPoint(0, 660));
     QVERIFY(!form.state.piece_is_flipped[8]);
     QCOMPARE(form.state.piece_angle[8], 120);
     QCOMPARE(form.state.piece_slot_address[8], 0);
     QCOMPARE(form.state.slot_content[1], 2);
     QCOMPARE(form.state.piece_slot_address[2], 1);
     run_glide(form);
-    QCOMPARE(form.Piece[2]->pos(), slot_at(1));
+    QCOMPARE(form.board().piece(2)->pos(), slot_at(1));
 }
 
 void TestPlay::glideTicks_data() {
@@ -148,10 +152,10 @@ void TestPlay::glideTicks() {
 
     drag_piece_to(form, 3, slot_at(5) + QPoint(distance, 0));
     QCOMPARE(form.state.selected_slot, 5);
-    form.MoveToNearestSlotAnimationTimerTimer();
-    QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(after_first, 0));
+    form.board().tick();
+    QCOMPARE(form.board().piece(3)->pos(), slot_at(5) + QPoint(after_first, 0));
     QCOMPARE(1 + run_glide(form), ticks);
-    QCOMPARE(form.Piece[3]->pos(), slot_at(5));
+    QCOMPARE(form.board().piece(3)->pos(), slot_at(5));
     QCOMPARE(form.DebugLabel->text(), kNoCollision);
     QVERIFY(form.session().solution_date().isEmpty());
 }
@@ -162,19 +166,19 @@ void TestPlay::pressDuringAGlideFinishesIt() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     drag_piece_to(form, 3, slot_at(5) + QPoint(40, 0));
-    form.MoveToNearestSlotAnimationTimerTimer();
-    form.MoveToNearestSlotAnimationTimerTimer();
-    QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(32, 0));
+    form.board().tick();
+    form.board().tick();
+    QCOMPARE(form.board().piece(3)->pos(), slot_at(5) + QPoint(32, 0));
 
     press_piece(form, 6, QPoint(100, 100));
-    QVERIFY(!form.MoveToNearestSlotAnimationTimer.enabled());
-    QCOMPARE(form.Piece[3]->pos(), slot_at(5));
+    QVERIFY(!form.board().gliding());
+    QCOMPARE(form.board().piece(3)->pos(), slot_at(5));
     QCOMPARE(form.state.slot_spikes[5], oriented_spikes(3, 0, false));
     QCOMPARE(form.DebugLabel->text(), kNoCollision);
     QCOMPARE(form.state.selected_piece, 6);
     release_piece(form, 6);
-    form.MoveToNearestSlotAnimationTimerTimer(); // a tick already queued does nothing now
-    QCOMPARE(form.Piece[3]->pos(), slot_at(5));
+    form.board().tick(); // a tick already queued does nothing now
+    QCOMPARE(form.board().piece(3)->pos(), slot_at(5));
     QCOMPARE(form.state.piece_slot_address[3], 5);
     QCOMPARE(form.state.slot_content[5], 3);
 }
@@ -189,9 +193,9 @@ void TestPlay::pressDuringATurnFinishesIt() {
     QVERIFY(oriented_spikes(9, -60, true) != oriented_spikes(9, 0, true));
 
     turn_by_rim(form, 9, -60);
-    QVERIFY(form.RotateToNearest60angleAnimationTimer.enabled());
+    QVERIFY(form.board().turning());
     press_piece(form, 1, QPoint(100, 100));
-    QVERIFY(!form.RotateToNearest60angleAnimationTimer.enabled());
+    QVERIFY(!form.board().turning());
     QCOMPARE(form.state.piece_angle[9], -60);
     QCOMPARE(form.state.slot_spikes[2], oriented_spikes(9, -60, true));
     release_piece(form, 1);
@@ -226,18 +230,19 @@ void TestPlay::turnSettles() {
     form.DebugLabel->clear();
 
     press_piece(form, 12, QPoint(100 + kRimPress, 100));
-    QVERIFY(form.motion().rotate_grab);
-    move_pointer(form, 12, form.Piece[12]->mapToGlobal(QPoint(179, 110)));
-    form.set_rim_angle(free);
+    QVERIFY(form.board().motion().rotate_grab);
+    move_pointer(form, 12, form.board().piece(12)->mapToGlobal(QPoint(179, 110)));
+    form.board().set_rim_angle(free);
     release_piece(form, 12);
 
-    QCOMPARE(form.motion().shown_angle, shown);
-    QCOMPARE(form.motion().target_angle, target);
-    QCOMPARE(form.motion().turn_step, step);
+    QCOMPARE(form.board().motion().shown_angle, shown);
+    QCOMPARE(form.board().motion().target_angle, target);
+    QCOMPARE(form.board().motion().turn_step, step);
     QCOMPARE(form.state.piece_angle[12], target);
-    QVERIFY(form.RotateToNearest60angleAnimationTimer.enabled());
-    form.RotateToNearest60angleAnimationTimerTimer();
-    QCOMPARE(form.motion().shown_angle, target); // shown at the target from the first tick on
+    QVERIFY(form.board().turning());
+    form.board().tick();
+    QCOMPARE(form.board().motion().shown_angle,
+             target); // shown at the target from the first tick on
     QCOMPARE(1 + run_turn(form), ticks);
     QCOMPARE(form.state.piece_angle[12], target);
     QCOMPARE(form.DebugLabel->text(), kNoCollision); // checked at the end
@@ -251,14 +256,14 @@ void TestPlay::rimClickKeepsTheAngle() {
     PuzzleGameForm& form = fixture.form();
     place_by_mouse(form, 12, 1, 120);
     QCOMPARE(form.state.piece_angle[12], 120);
-    form.set_rim_angle(-170.0);
+    form.board().set_rim_angle(-170.0);
 
     press_piece(form, 12, QPoint(100 - kRimPress, 100));
-    QVERIFY(form.motion().rotate_grab);
+    QVERIFY(form.board().motion().rotate_grab);
     release_piece(form, 12);
     run_turn(form);
     QCOMPARE(form.state.piece_angle[12], 120);
-    QCOMPARE(form.motion().shown_angle, 120);
+    QCOMPARE(form.board().motion().shown_angle, 120);
 }
 
 void TestPlay::flipWithNothingSelectedOrInTheTray() {
@@ -272,11 +277,12 @@ void TestPlay::flipWithNothingSelectedOrInTheTray() {
     release_piece(form, 3);
     QCOMPARE(form.state.selected_piece, 3);
     QCOMPARE(form.state.selected_slot, 0);
-    const QImage before = form.Piece[3]->shown_picture();
+    const QImage before = form.board().piece(3)->shown_picture();
     form.FlipButton->click();
     QVERIFY(form.state.piece_is_flipped[3]);
     // Drawn anew mirrored, its antialiased edges may round a few levels apart.
-    QCOMPARE_LE(max_difference(form.Piece[3]->shown_picture(), before.mirrored(true, false)), 8);
+    QCOMPARE_LE(
+        max_difference(form.board().piece(3)->shown_picture(), before.mirrored(true, false)), 8);
     QVERIFY(form.DebugLabel->text().isEmpty()); // no board check for a piece in the tray
 }
 
@@ -285,17 +291,17 @@ void TestPlay::flipTwiceInASlot() {
     PuzzleGameForm& form = fixture.form();
     lay_piece(form, 1, 1, 0, false);
     lay_piece(form, 9, 2, 0, false); // its lower left spike meets slot 1's lower right one
-    QVERIFY(form.ErrorCircleImage->isVisible());
-    QCOMPARE(form.ErrorCircleImage->pos(), QPoint(240, 153));
+    QVERIFY(form.board().rings().front()->isVisible());
+    QCOMPARE(form.board().rings().front()->pos(), QPoint(240, 153));
 
     form.FlipButton->click();
     QVERIFY(form.state.piece_is_flipped[9]);
-    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QVERIFY(!form.board().rings().front()->isVisible());
     QCOMPARE(form.DebugLabel->text(), kNoCollision);
 
     form.FlipButton->click();
     QVERIFY(!form.state.piece_is_flipped[9]);
-    QVERIFY(form.ErrorCircleImage->isVisible());
+    QVERIFY(form.board().rings().front()->isVisible());
     QVERIFY(form.DebugLabel->text().startsWith("collision at slot 1 spike 3"));
     QCOMPARE(form.state.piece_angle[9], 0);
 }
@@ -323,23 +329,23 @@ void TestPlay::locks() {
     else if (lock == "delete")
         choose_entry(form, 1);
     const bool locked = !lock.isEmpty();
-    const QImage idle_cursor = cursor_image(form.Piece[3]);
+    const QImage idle_cursor = cursor_image(form.board().piece(3));
 
     press_piece(form, 3, QPoint(100, 100));
-    QCOMPARE(cursor_image(form.Piece[3]) == idle_cursor, locked);
+    QCOMPARE(cursor_image(form.board().piece(3)) == idle_cursor, locked);
     QCOMPARE(form.state.selected_piece, locked ? 0 : 3);
     move_pointer(form, 3, global_at(form, slot_at(6) + QPoint(100, 100)));
-    QCOMPARE(form.Piece[3]->pos(), locked ? QPoint(400, 460) : slot_at(6));
+    QCOMPARE(form.board().piece(3)->pos(), locked ? QPoint(400, 460) : slot_at(6));
     release_piece(form, 3);
-    QCOMPARE(cursor_image(form.Piece[3]), idle_cursor);
+    QCOMPARE(cursor_image(form.board().piece(3)), idle_cursor);
     QCOMPARE(form.state.piece_slot_address[3], locked ? 0 : 6);
-    QCOMPARE(form.MoveToNearestSlotAnimationTimer.enabled(), !locked);
+    QCOMPARE(form.board().gliding(), !locked);
 
     // A rim press is locked the same way.
     run_glide(form);
     press_piece(form, 3, QPoint(100 + kRimPress, 100));
     release_piece(form, 3);
-    QCOMPARE(form.RotateToNearest60angleAnimationTimer.enabled(), !locked);
+    QCOMPARE(form.board().turning(), !locked);
 }
 
 void TestPlay::ctrlFreezesThePiece() {
@@ -347,19 +353,19 @@ void TestPlay::ctrlFreezesThePiece() {
     PuzzleGameForm& form = fixture.form();
     press_piece(form, 3, QPoint(100, 100));
     move_with_modifiers(form, 3, global_at(form, QPoint(700, 700)), Qt::ControlModifier);
-    QVERIFY(!form.motion().left_drag);
-    QCOMPARE(form.Piece[3]->pos(), QPoint(400, 460));
+    QVERIFY(!form.board().motion().left_drag);
+    QCOMPARE(form.board().piece(3)->pos(), QPoint(400, 460));
 
     move_pointer(form, 3, global_at(form, slot_at(5) + QPoint(110, 100)));
-    QVERIFY(form.motion().left_drag);
-    QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(10, 0));
+    QVERIFY(form.board().motion().left_drag);
+    QCOMPARE(form.board().piece(3)->pos(), slot_at(5) + QPoint(10, 0));
     move_with_modifiers(form, 3, global_at(form, QPoint(700, 700)), Qt::ControlModifier);
-    QCOMPARE(form.Piece[3]->pos(), slot_at(5) + QPoint(10, 0));
+    QCOMPARE(form.board().piece(3)->pos(), slot_at(5) + QPoint(10, 0));
 
     release_piece(form, 3); // dropped where it stands
     QCOMPARE(form.state.piece_slot_address[3], 5);
     run_glide(form);
-    QCOMPARE(form.Piece[3]->pos(), slot_at(5));
+    QCOMPARE(form.board().piece(3)->pos(), slot_at(5));
 }
 
 void TestPlay::rimDragTurnsClockwise_data() {
@@ -382,9 +388,9 @@ void TestPlay::rimDragTurnsClockwise() {
         const double rad = deg * M_PI / 180.0;
         const QPoint local(100 + static_cast<int>(std::lround(80 * std::cos(rad))),
                            100 + static_cast<int>(std::lround(80 * std::sin(rad))));
-        move_pointer(form, 12, form.Piece[12]->mapToGlobal(local));
+        move_pointer(form, 12, form.board().piece(12)->mapToGlobal(local));
     }
-    QCOMPARE(form.motion().shown_angle, mirrored ? -40 : 40);
+    QCOMPARE(form.board().motion().shown_angle, mirrored ? -40 : 40);
     QVERIFY(alpha_towards(form, 12, -50) > 128);
     QVERIFY(alpha_towards(form, 12, -90) < 30);
     QVERIFY(alpha_towards(form, 12, -130) < 30);

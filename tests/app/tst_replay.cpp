@@ -37,7 +37,7 @@ QStringList three_records() {
 void verify_known_solution_on_board(PuzzleGameForm& form) {
     const SolutionState solution = known_solution();
     for (int p = 1; p <= 13; ++p) {
-        QCOMPARE(form.Piece[p]->pos(), slot_at(solution.slot[p]));
+        QCOMPARE(form.board().piece(p)->pos(), slot_at(solution.slot[p]));
         QCOMPARE(form.state.piece_angle[p], solution.angle[p]);
         QCOMPARE(form.state.piece_is_flipped[p], solution.flipped[p]);
     }
@@ -93,7 +93,7 @@ void TestReplay::loaderShowsASavedRecordSolved() {
     QCOMPARE(form.OutputLabel->text(), kCongratulation);
     QVERIFY(form.OutputLabel->isVisible());
     QCOMPARE(form.session().solution_date(), kKnownDate);
-    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QVERIFY(!form.board().rings().front()->isVisible());
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
 }
@@ -107,12 +107,12 @@ void TestReplay::loaderFieldReadings() {
     QCOMPARE(form.OutputLabel->text(), kCongratulation);
 
     form.load_solution_record(record_fields("5;7"));
-    QCOMPARE(form.Piece[1]->pos(), slot_at(5));
-    QCOMPARE(form.Piece[2]->pos(), slot_at(7));
+    QCOMPARE(form.board().piece(1)->pos(), slot_at(5));
+    QCOMPARE(form.board().piece(2)->pos(), slot_at(7));
     QCOMPARE(form.state.slot_content[5], 1);
     QCOMPARE(form.state.slot_content[7], 2);
     for (int p = 3; p <= 13; ++p) {
-        QCOMPARE(form.Piece[p]->pos(), tray_at(p));
+        QCOMPARE(form.board().piece(p)->pos(), tray_at(p));
         QCOMPARE(form.state.piece_slot_address[p], 0);
     }
     for (int p = 1; p <= 13; ++p) {
@@ -139,10 +139,10 @@ void TestReplay::loaderSendsBadSlotsToTheTray() {
     PuzzleGameForm& form = fixture.form();
     form.load_solution_record(record_fields(known_record())); // piece 1 lies in slot 10 now
     form.load_solution_record(record_fields(first + ";7"));
-    QCOMPARE(form.Piece[1]->pos(), tray_at(1));
+    QCOMPARE(form.board().piece(1)->pos(), tray_at(1));
     QCOMPARE(form.state.piece_slot_address[1], 0);
     QCOMPARE(form.state.slot_content[10], 0);
-    QCOMPARE(form.Piece[2]->pos(), slot_at(7));
+    QCOMPARE(form.board().piece(2)->pos(), slot_at(7));
 }
 
 void TestReplay::loaderFlags_data() {
@@ -296,7 +296,7 @@ void TestReplay::buttonOnACommandEntry() {
     QVERIFY(form.PlayerNameEdit->isVisible());
     QCOMPARE(form.PlayerSelectComboBox->currentIndex(), entry);
     for (int p = 1; p <= 13; ++p)
-        QCOMPARE(form.Piece[p]->pos(), tray_at(p));
+        QCOMPARE(form.board().piece(p)->pos(), tray_at(p));
     QCOMPARE(label_ground(form.OutputLabel), qRgb(133, 106, 86));
     QCOMPARE(label_ground(form.DateLabel), qRgb(133, 106, 86));
     QVERIFY(fixture.messages.messages.isEmpty());
@@ -385,7 +385,7 @@ void TestReplay::newGameEndsIt() {
     QVERIFY(form.NewGameButton->isVisible());
     QVERIFY(!form.OutputLabel->isVisible());
     for (int p = 1; p <= 13; ++p) {
-        QCOMPARE(form.Piece[p]->pos(), tray_at(p));
+        QCOMPARE(form.board().piece(p)->pos(), tray_at(p));
         QCOMPARE(form.state.piece_slot_address[p], 0);
     }
 }

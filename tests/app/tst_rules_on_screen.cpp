@@ -60,11 +60,11 @@ void TestRulesOnScreen::solvedBoardIsCongratulatedAndSaved() {
                 .match(form.session().solution_date())
                 .hasMatch());
     QCOMPARE(form.session().solution_date().size(), 18);
-    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QVERIFY(!form.board().rings().front()->isVisible());
     QCOMPARE(form.state.selected_piece, 0);
     QCOMPARE(form.state.selected_slot, 0);
-    QVERIFY(!form.MoveToNearestSlotAnimationTimer.enabled());
-    QVERIFY(!form.RotateToNearest60angleAnimationTimer.enabled());
+    QVERIFY(!form.board().gliding());
+    QVERIFY(!form.board().turning());
 
     QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
     QCOMPARE(file_bytes(fixture.data_folder() + "Player.txt"),
@@ -99,7 +99,7 @@ void TestRulesOnScreen::sameSolutionIsRefused() {
         const int s = known_solution().slot[p];
         QCOMPARE(form.state.piece_slot_address[p], s);
         QCOMPARE(form.state.slot_content[s], p);
-        QCOMPARE(form.Piece[p]->pos(), QPoint(slot_position(s).x, slot_position(s).y));
+        QCOMPARE(form.board().piece(p)->pos(), QPoint(slot_position(s).x, slot_position(s).y));
         QCOMPARE(form.state.piece_angle[p], known_solution().angle[p]);
     }
 }
@@ -109,11 +109,11 @@ void TestRulesOnScreen::collisionShowsTheRing() {
     PuzzleGameForm& form = fixture.form();
     lay_piece(form, 1, 1, 0, false);
     QCOMPARE(form.DebugLabel->text(), QStringLiteral("no collisions found"));
-    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QVERIFY(!form.board().rings().front()->isVisible());
 
     lay_piece(form, 12, 2, 300, false); // its one spike points at slot 1's upper right corner
-    QVERIFY(form.ErrorCircleImage->isVisible());
-    QCOMPARE(form.ErrorCircleImage->pos(), QPoint(240, 73));
+    QVERIFY(form.board().rings().front()->isVisible());
+    QCOMPARE(form.board().rings().front()->pos(), QPoint(240, 73));
     QCOMPARE(form.DebugLabel->text(),
              QStringLiteral("collision at slot 1 spike 2(111111) and slot 2 spike 6(000001)"));
     QVERIFY(!form.DebugLabel->isVisible());
@@ -121,7 +121,7 @@ void TestRulesOnScreen::collisionShowsTheRing() {
 
     // Mirrored, its spike points the other way: the ring goes at the next check.
     lay_piece(form, 12, 2, 300, true);
-    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QVERIFY(!form.board().rings().front()->isVisible());
     QCOMPARE(form.DebugLabel->text(), QStringLiteral("no collisions found"));
     QVERIFY(fixture.messages.messages.isEmpty());
 }
@@ -133,7 +133,7 @@ void TestRulesOnScreen::fullBoardWithACollisionIsNotSolved() {
     wrong.angle[2] = 0;
     lay_solution(form, wrong);
 
-    QVERIFY(form.ErrorCircleImage->isVisible());
+    QVERIFY(form.board().rings().front()->isVisible());
     QVERIFY(form.DebugLabel->text().startsWith("collision at slot "));
     QVERIFY(!form.OutputLabel->isVisible());
     QVERIFY(form.session().solution_date().isEmpty());
@@ -157,7 +157,7 @@ void TestRulesOnScreen::duplicateGuard() {
     PuzzleGameForm& form = fixture.form();
     lay_piece(form, 1, 1, 0, false);
     lay_piece(form, 12, 2, 300, false); // a collision, which the guard must not get to
-    QVERIFY(form.ErrorCircleImage->isVisible());
+    QVERIFY(form.board().rings().front()->isVisible());
     if (twice) {
         form.state.slot_content[2] = twice;
         form.state.slot_content[6] = twice;
@@ -168,7 +168,7 @@ void TestRulesOnScreen::duplicateGuard() {
     form.check_board(12, 2);
     QVERIFY(form.DebugLabel->isVisible());
     QCOMPARE(form.DebugLabel->text(), text);
-    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QVERIFY(!form.board().rings().front()->isVisible());
     QVERIFY(!form.OutputLabel->isVisible());
 }
 
@@ -181,8 +181,8 @@ void TestRulesOnScreen::checkWithSlotZeroTouchesNothing() {
     const QString text = form.DebugLabel->text();
 
     form.check_board(5, 0);
-    QVERIFY(form.ErrorCircleImage->isVisible());
-    QCOMPARE(form.ErrorCircleImage->pos(), QPoint(240, 73));
+    QVERIFY(form.board().rings().front()->isVisible());
+    QCOMPARE(form.board().rings().front()->pos(), QPoint(240, 73));
     QVERIFY(form.DebugLabel->isVisible());
     QCOMPARE(form.DebugLabel->text(), text);
 }
@@ -196,10 +196,9 @@ void TestRulesOnScreen::storedDateIsKept() {
         lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
     form.DateLabel->setText("before");
     form.session().set_solution_date(QStringLiteral("date unknown"));
-    const Point at = slot_position(solution.slot[13]);
-    form.move_piece_control(13, QPoint(at.x, at.y));
-    form.state.piece_slot_address[13] = solution.slot[13];
-    form.state.slot_content[solution.slot[13]] = 13;
+    // The last piece laid by the session alone: no animation forgets the date.
+    form.session().play(
+        Move::place_turned(13, solution.slot[13], solution.angle[13], solution.flipped[13]));
     form.check_board(13, solution.slot[13]);
 
     QCOMPARE(form.OutputLabel->text(), kCongratulation);

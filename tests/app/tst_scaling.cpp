@@ -32,7 +32,7 @@ void add_k_rows() {
 // pixel to the first of the window's ground. The row runs half way between two corners, where no
 // spike stands on an unturned piece.
 double ring_edge_width(PuzzleGameForm& form, const QImage& shot, int p, double ratio) {
-    const QRect box = form.scene_rect_of(form.Piece[p]);
+    const QRect box = form.scene_rect_of(form.board().piece(p));
     const QPointF centre =
         QPointF(form.scene_scale().to_window(box.center() + QPoint(1, 1))) * ratio;
     const double k = form.scene_scale().k();
@@ -173,7 +173,7 @@ void TestScaling::scene_fits_the_window() {
         QCOMPARE(scene.center().x(), form.centralWidget()->rect().center().x());
         for (QObject* object : form.centralWidget()->children()) {
             const auto* control = qobject_cast<QWidget*>(object);
-            if (!control || control == form.Board || control == form.CornerGuides)
+            if (!control || control == form.board().ground() || control == form.board().guides())
                 continue; // their pictures fill only their upper left parts
             const QRect expected = form.scene_scale().to_window(form.scene_rect_of(control));
             if (control != form.DebugLabel) // it fits its text
@@ -232,25 +232,25 @@ void TestScaling::rim_turn_and_ring_click_land_as_at_full_size() {
     // changes at 80 px from the centre.
     place_by_mouse(form, 4, 5);
     press_piece(form, 4, QPoint(piece_half_size + kRimPress, piece_half_size));
-    QVERIFY(form.motion().rotate_grab);
+    QVERIFY(form.board().motion().rotate_grab);
     const double rad = 50 * M_PI / 180.0;
     move_pointer(
         form, 4,
         global_at(form, slot_at(5) + QPoint(piece_half_size + std::lround(80 * std::cos(rad)),
                                             piece_half_size + std::lround(80 * std::sin(rad)))));
-    QVERIFY2(std::abs(form.motion().free_angle - 50) < 1.5 / k,
-             qPrintable(QString::number(form.motion().free_angle)));
+    QVERIFY2(std::abs(form.board().motion().free_angle - 50) < 1.5 / k,
+             qPrintable(QString::number(form.board().motion().free_angle)));
     release_piece(form, 4);
     run_turn(form);
     QCOMPARE(form.state.piece_angle[4], 60);
 
     // A collision's ring: a click on it lands on the ring and hides it.
     place_by_mouse(form, 9, 6);
-    QVERIFY(form.ErrorCircleImage->isVisible());
-    const QPoint ring_centre = form.scene_rect_of(form.ErrorCircleImage).center();
+    QVERIFY(form.board().rings().front()->isVisible());
+    const QPoint ring_centre = form.scene_rect_of(form.board().rings().front()).center();
     press_window(form, ring_centre);
     release_window(form, ring_centre);
-    QVERIFY(!form.ErrorCircleImage->isVisible());
+    QVERIFY(!form.board().rings().front()->isVisible());
 }
 
 void TestScaling::piece_outline_is_sharp_on_the_screen_data() {
@@ -266,9 +266,10 @@ void TestScaling::piece_outline_is_sharp_on_the_screen() {
     PuzzleGameForm& form = fixture.form();
     show_at(form, k);
     const double ratio = form.devicePixelRatioF();
-    const QImage picture = form.Piece[1]->shown_picture();
+    const QImage picture = form.board().piece(1)->shown_picture();
     QCOMPARE(picture.devicePixelRatio(), ratio);
-    QCOMPARE(picture.width(), static_cast<int>(std::lround(form.Piece[1]->width() * ratio)));
+    QCOMPARE(picture.width(),
+             static_cast<int>(std::lround(form.board().piece(1)->width() * ratio)));
 
     const double centre = picture.width() / 2.0;
     const double scale = picture.width() / 200.0;
@@ -305,10 +306,10 @@ void TestScaling::board_paints_every_pixel_of_its_control() {
     show_at(form, k);
     const double ratio = form.devicePixelRatioF();
     const QColor sentinel(255, 0, 255);
-    QImage painted(form.Board->size() * ratio, QImage::Format_RGB32);
+    QImage painted(form.board().ground()->size() * ratio, QImage::Format_RGB32);
     painted.setDevicePixelRatio(ratio);
     painted.fill(sentinel);
-    form.Board->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+    form.board().ground()->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
     const QRgb ground = form.palette().color(QPalette::Window).rgb();
     QPoint unpainted(-1, -1);
     for (int y = 0; y < painted.height() && unpainted.y() < 0; ++y) {
@@ -350,7 +351,7 @@ void TestScaling::moving_to_a_screen_of_another_ratio() {
                  qPrintable(QStringLiteral("edge %1 device pixels wide at ratio %2")
                                 .arg(ring_edge_width(form, shot, 1, ratio))
                                 .arg(ratio)));
-        const QPixmap hand = form.Piece[1]->cursor().pixmap();
+        const QPixmap hand = form.board().piece(1)->cursor().pixmap();
         QCOMPARE(hand.devicePixelRatio(), ratio);
         QCOMPARE(hand.width(), static_cast<int>(std::lround(32 * form.scene_scale().k() * ratio)));
     }

@@ -37,7 +37,7 @@ bool board_has_collision(const BoardState& state) {
 QImage expected_picture(const PuzzleGameForm& form, int p) {
     ui::PieceLook look;
     const bool selected = form.state.selected_piece == p;
-    look.angle = selected ? form.motion().shown_angle : form.state.piece_angle[p];
+    look.angle = selected ? form.board().motion().shown_angle : form.state.piece_angle[p];
     look.flipped = form.state.piece_is_flipped[p];
     look.selected = selected;
     look.pivot_offset = p == 6 ? 0.6 : 0.5;
@@ -72,7 +72,7 @@ void TestShown::pressDuringAGlideCannotHideACollision() {
         if (p != late)
             lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
     drag_piece_to(form, late, slot_at(solution.slot[late]) + QPoint(40, 0));
-    QVERIFY(form.MoveToNearestSlotAnimationTimer.enabled());
+    QVERIFY(form.board().gliding());
     QVERIFY(board_has_collision(form.state));
 
     const int other = 1;
@@ -105,14 +105,14 @@ void TestShown::pressActsOnTheDrawnShape() {
     QCOMPARE(form.state.slot_content[13], upper);
 
     const QPoint point = centre_of(8) + QPoint(0, 55);
-    QCOMPARE(form.centralWidget()->childAt(point), form.Piece[upper]);
-    QVERIFY(!form.Piece[upper]->shows_shape_at(point - form.Piece[upper]->pos()));
+    QCOMPARE(form.centralWidget()->childAt(point), form.board().piece(upper));
+    QVERIFY(!form.board().piece(upper)->shows_shape_at(point - form.board().piece(upper)->pos()));
     press_window(form, point);
     QCOMPARE(form.state.selected_piece, lower);
-    QVERIFY(form.motion().rotate_grab);
+    QVERIFY(form.board().motion().rotate_grab);
     // Its moves and release follow the pressed piece too.
     move_window(form, centre_of(8) + QPoint(-40, 40));
-    QCOMPARE(form.motion().shown_angle, 45);
+    QCOMPARE(form.board().motion().shown_angle, 45);
     release_window(form, centre_of(8) + QPoint(-40, 40));
     QCOMPARE(form.state.piece_angle[lower], 60);
     QCOMPARE(form.state.piece_angle[upper], known_solution().angle[upper]);
@@ -133,15 +133,15 @@ void TestShown::piecesShowTheirStateAfterAReset() {
     press_piece(form, 4, QPoint(100, 100));
     release_piece(form, 4);
     form.FlipButton->click();
-    QCOMPARE(form.Piece[4]->shown_picture(), expected_picture(form, 4)); // as painted
+    QCOMPARE(form.board().piece(4)->shown_picture(), expected_picture(form, 4)); // as painted
 
     if (reset == "new game")
         form.NewGameButton->click();
     else
         form.ShowSavedSolutionsButton->click();
-    QCOMPARE(form.Piece[4]->pos(), QPoint(600, 460));
+    QCOMPARE(form.board().piece(4)->pos(), QPoint(600, 460));
     QVERIFY(!form.state.piece_is_flipped[4]);
-    QCOMPARE(form.Piece[4]->shown_picture(), expected_picture(form, 4));
+    QCOMPARE(form.board().piece(4)->shown_picture(), expected_picture(form, 4));
 }
 
 // The last piece is laid unmirrored; the Flip that mirrors it solves the puzzle and clears the
@@ -156,12 +156,12 @@ void TestShown::aFlipThatSolvesShowsTheMirror() {
             lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
     lay_piece(form, 8, solution.slot[8], solution.angle[8], false);
     QCOMPARE(form.state.selected_piece, 8);
-    QCOMPARE(form.Piece[8]->shown_picture(), expected_picture(form, 8)); // as painted
+    QCOMPARE(form.board().piece(8)->shown_picture(), expected_picture(form, 8)); // as painted
 
     form.FlipButton->click();
     QCOMPARE(form.OutputLabel->text(), kCongratulation);
     QCOMPARE(form.state.selected_piece, 0);
-    QCOMPARE(form.Piece[8]->shown_picture(), expected_picture(form, 8));
+    QCOMPARE(form.board().piece(8)->shown_picture(), expected_picture(form, 8));
 }
 
 // After a solve the congratulation and the date lie over the tray's first row; New game takes
@@ -201,7 +201,7 @@ void TestShown::randomMousePlayKeepsTheCheckTrue() {
         return QPoint(random.bounded(-30, 31), random.bounded(-30, 31));
     };
     const auto piece_centre = [&form](int p) {
-        return form.Piece[p]->pos() + QPoint(piece_half_size, piece_half_size);
+        return form.board().piece(p)->pos() + QPoint(piece_half_size, piece_half_size);
     };
     QStringList log;
 
@@ -247,12 +247,8 @@ void TestShown::randomMousePlayKeepsTheCheckTrue() {
         } else if (kind < 93) { // time passes
             const int ticks = random.bounded(1, 4);
             log << QStringLiteral("%1 ticks").arg(ticks);
-            for (int i = 0; i < ticks; ++i) {
-                if (form.MoveToNearestSlotAnimationTimer.enabled())
-                    form.MoveToNearestSlotAnimationTimerTimer();
-                if (form.RotateToNearest60angleAnimationTimer.enabled())
-                    form.RotateToNearest60angleAnimationTimerTimer();
-            }
+            for (int i = 0; i < ticks; ++i)
+                form.board().tick(); // the glide's frame, then the turn's
         } else if (kind < 99) {
             log << QStringLiteral("flip");
             form.FlipButton->click();
@@ -261,8 +257,7 @@ void TestShown::randomMousePlayKeepsTheCheckTrue() {
             form.NewGameButton->click();
         }
 
-        const bool animating = form.MoveToNearestSlotAnimationTimer.enabled() ||
-                               form.RotateToNearest60angleAnimationTimer.enabled();
+        const bool animating = form.board().gliding() || form.board().turning();
         const PerSlot<SpikeRow> rows = rows_from_pieces(form.state);
         for (int s = 1; s <= kSlotCount; ++s) {
             if (animating && s == form.state.selected_slot)

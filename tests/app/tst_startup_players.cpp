@@ -60,9 +60,9 @@ void TestStartupPlayers::windowAtStartUp() {
 
     for (int p = 1; p <= 13; ++p) {
         const QPoint tray = p <= 7 ? QPoint((p - 1) * 200, 460) : QPoint((p - 8) * 200, 660);
-        QCOMPARE(form.Piece[p]->pos(), tray);
-        QCOMPARE(form.Piece[p]->size(), QSize(200, 200));
-        QVERIFY(form.Piece[p]->isVisible());
+        QCOMPARE(form.board().piece(p)->pos(), tray);
+        QCOMPARE(form.board().piece(p)->size(), QSize(200, 200));
+        QVERIFY(form.board().piece(p)->isVisible());
         QCOMPARE(form.state.piece_slot_address[p], 0);
     }
     const QList<QWidget*> hidden = {form.DebugLabel,
@@ -70,7 +70,7 @@ void TestStartupPlayers::windowAtStartUp() {
                                     form.OutputImage,
                                     form.OutputLabel,
                                     form.DateLabel,
-                                    form.ErrorCircleImage,
+                                    form.board().rings().front(),
                                     form.PlayerNameEdit,
                                     form.AddDeletePlayerButton,
                                     form.PieceRotationTrackBar};
@@ -78,14 +78,14 @@ void TestStartupPlayers::windowAtStartUp() {
         QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
     const QList<QWidget*> shown = {form.FlipButton, form.NewGameButton,
                                    form.ShowSavedSolutionsButton, form.PlayerSelectComboBox,
-                                   form.Board};
+                                   form.board().ground()};
     for (QWidget* w : shown)
         QVERIFY(w->isVisible());
-    QCOMPARE(form.ErrorCircleImage->size(), QSize(34, 34));
+    QCOMPARE(form.board().rings().front()->size(), QSize(34, 34));
     QCOMPARE(form.state.selected_piece, 0);
     QVERIFY(!form.state.slideshow_running);
-    QVERIFY(!form.MoveToNearestSlotAnimationTimer.enabled());
-    QVERIFY(!form.RotateToNearest60angleAnimationTimer.enabled());
+    QVERIFY(!form.board().gliding());
+    QVERIFY(!form.board().turning());
     QVERIFY(!form.slideshow().ticking());
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 int visible_rings(const PuzzleGameForm& form) {
     int shown = 0;
-    for (const ui::ErrorCircleView* ring : form.collision_rings)
+    for (const ui::ErrorCircleView* ring : form.board().rings())
         shown += ring->isVisible() ? 1 : 0;
     return shown;
 }
@@ -96,9 +96,9 @@ void TestUndoHints::undoRedoEveryKindOfMove() {
     form.UndoButton->click(); // New game
     run_animations(form);
     form.UndoButton->click(); // the drop into slot 1
-    QVERIFY(form.MoveToNearestSlotAnimationTimer.enabled());
+    QVERIFY(form.board().gliding());
     run_animations(form);
-    QCOMPARE(form.Piece[4]->pos(), QPoint(1000, 380));
+    QCOMPARE(form.board().piece(4)->pos(), QPoint(1000, 380));
     // A new move forgets the undone ones.
     drag_piece_to(form, 5, slot_at(13));
     run_animations(form);
@@ -184,7 +184,7 @@ void TestUndoHints::hintsLeadToASavedSolution() {
         for (int s = 1; s <= kSlotCount; ++s)
             in_slots += form.state.slot_content[s] != 0 ? 1 : 0;
         QCOMPARE(in_slots, placed);
-        QVERIFY(!form.ErrorCircleImage->isVisible());
+        QVERIFY(!form.board().rings().front()->isVisible());
     }
     QCOMPARE(form.OutputLabel->text(),
              QStringLiteral("Congratulations. You have solved the puzzle."));
@@ -231,18 +231,18 @@ void TestUndoHints::blockedBoardMarksThePieces() {
     form.state.selected_piece = 0;
     const Hint expected = find_hint(form.state, form.held());
     const Lie before = lie_of(form);
-    const QImage unmarked = form.Piece[expected.blocking[0]]->shown_picture();
+    const QImage unmarked = form.board().piece(expected.blocking[0])->shown_picture();
 
     key(form, Qt::Key_H);
     QCOMPARE(lie_of(form), before);
-    QCOMPARE(form.marked_pieces(), expected.blocking);
-    QVERIFY(form.Piece[expected.blocking[0]]->shown_picture() != unmarked);
+    QCOMPARE(form.board().marked(), expected.blocking);
+    QVERIFY(form.board().piece(expected.blocking[0])->shown_picture() != unmarked);
     QVERIFY(fixture.messages.messages.last().contains(QStringLiteral("cannot be completed")));
     QVERIFY(!form.history().can_redo()); // a mark is no move
 
     press_piece(form, 13, QPoint(100, 100));
     release_piece(form, 13);
-    QVERIFY(form.marked_pieces().empty());
+    QVERIFY(form.board().marked().empty());
 }
 
 // The progress line counts the selected player's distinct solutions and classes: at start-up
@@ -289,13 +289,13 @@ void TestUndoHints::everyCollisionHasItsRing() {
     QVERIFY(points.size() >= 2);
     QCOMPARE(visible_rings(form), static_cast<int>(points.size()));
     for (size_t i = 0; i < points.size(); ++i)
-        QCOMPARE(form.collision_rings[i]->pos(), QPoint(points[i].ring.x, points[i].ring.y));
+        QCOMPARE(form.board().rings()[i]->pos(), QPoint(points[i].ring.x, points[i].ring.y));
     const QString first = form.DebugLabel->text();
     QVERIFY(first.contains(QStringLiteral("collision")));
 
-    QTest::mouseClick(form.collision_rings[1], Qt::LeftButton, {}, QPoint(17, 17));
-    QVERIFY(!form.collision_rings[1]->isVisible());
-    QVERIFY(form.collision_rings[0]->isVisible());
+    QTest::mouseClick(form.board().rings()[1], Qt::LeftButton, {}, QPoint(17, 17));
+    QVERIFY(!form.board().rings()[1]->isVisible());
+    QVERIFY(form.board().rings()[0]->isVisible());
     QCOMPARE(visible_rings(form), static_cast<int>(points.size()) - 1);
     QCOMPARE(form.DebugLabel->text(), first);
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "game_fixture.h"
+#include "ui/pictures.h"
 
 using namespace plumbrix;
 using namespace plumbrix::testing;
@@ -53,7 +54,7 @@ void TestWindow::topControlsStayAbove() {
 
     lay_piece(form, 1, 1, 0, false);
     lay_piece(form, 9, 2, 0, false); // a collision brings the ring to the front
-    QVERIFY(form.ErrorCircleImage->isVisible());
+    QVERIFY(form.board().rings().front()->isVisible());
     QVERIFY(top_controls_above_the_rest(form));
 
     form.NewGameButton->click();
@@ -111,8 +112,8 @@ void TestWindow::cursorsAndIconWaitForTheFirstPicture() {
         exposed_then = form.windowHandle()->isExposed();
     };
     const auto has_hand = [&form](int p) {
-        return form.Piece[p]->cursor().pixmap().toImage() ==
-               form.hand_cursor(false).pixmap().toImage();
+        return form.board().piece(p)->cursor().pixmap().toImage() ==
+               ui::grab_cursor(form.scene_scale().k(), form.devicePixelRatioF()).pixmap().toImage();
     };
     QVERIFY(!has_hand(1));
     form.show();

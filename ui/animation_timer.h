@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-namespace plumbrix {
+namespace plumbrix::ui {
 
 class AnimationTimer : public QObject {
   public:
@@ -44,4 +44,4 @@ class AnimationTimer : public QObject {
     bool enabled_ = false;
 };
 
-} // namespace plumbrix
+} // namespace plumbrix::ui

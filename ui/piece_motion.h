@@ -1,4 +1,4 @@
-// The working values of dragging, turning and gliding pieces: the window's interaction state.
+// The working values of dragging, turning and gliding pieces: the board view's interaction state.
 #pragma once
 
 #include <QPoint>
@@ -6,7 +6,7 @@
 
 #include "model/geometry.h"
 
-namespace plumbrix {
+namespace plumbrix::ui {
 
 // One piece control on its way to a place: the glide's position in floating point, its step per
 // tick and where it ends.
@@ -19,7 +19,7 @@ struct Glide {
     Point target{};
 };
 
-// What the pointer and the animations are doing with the pieces right now. Only the window's
+// What the pointer and the animations are doing with the pieces right now. Only the board view's
 // mouse handlers and animation handlers change it.
 struct PieceMotion {
     // Turning: the angle the selected piece shows, and where a released turn settles.
@@ -45,4 +45,4 @@ struct PieceMotion {
     std::vector<Glide> glides;
 };
 
-} // namespace plumbrix
+} // namespace plumbrix::ui
