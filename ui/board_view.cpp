@@ -78,7 +78,7 @@ BoardView::BoardView(SceneArea* scene, const BoardState& state, QObject* parent)
             if (pressed_piece_ != 0)
                 drag(pressed_piece_, e->globalPosition(), e->buttons(), e->modifiers());
         };
-        piece->on_release = [this](QMouseEvent* e) {
+        piece->on_release = [this](QMouseEvent*) {
             if (const int n = std::exchange(pressed_piece_, 0); n != 0)
                 release(n);
         };
