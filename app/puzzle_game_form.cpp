@@ -38,9 +38,7 @@ PuzzleGameForm::PuzzleGameForm(MessageSink* messages, QWidget* parent) : QMainWi
     place_window();
 }
 
-PuzzleGameForm::~PuzzleGameForm() {
-    qApp->removeEventFilter(this);
-}
+PuzzleGameForm::~PuzzleGameForm() = default;
 
 // The controls in their stacking order: a control created later lies above one created earlier;
 // the track bar, the fix button, the selector, the name box and its button lie above all the
@@ -184,7 +182,6 @@ void PuzzleGameForm::FormCreate() {
     load_players_list();
 
     session_.start_afresh();
-    qApp->installEventFilter(this); // the window sees every key before the focused control
     PieceRotationTrackBar->hide();
     solution_lines.clear();
     repair_lines.clear();
@@ -207,15 +204,11 @@ void PuzzleGameForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_once_) {
         shown_once_ = true;
+        windowHandle()->installEventFilter(this); // for the first expose
         FormShow();
     }
 }
 
-// Key preview: every key the platform gives this window reaches the window's handle exactly once,
-// before it goes on to the focused control, which still receives it. Telling a first sighting
-// from a propagated one by the event's address does not work: Qt builds key events on the stack,
-// so two keys in a row often share an address and the second one was lost.
-// Keys typed into a text box belong to it alone: a name may hold a "d".
 bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
     if (!first_expose_seen_ && event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed()) {
@@ -224,13 +217,6 @@ bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
         first_expose_seen_ = true;
         QTimer::singleShot(0, this, [this] { first_shown(); });
     }
-    const QObject* handle = windowHandle();
-    if (event->type() == QEvent::KeyPress && handle && watched == handle &&
-        !qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
-        FormKeyDown(static_cast<QKeyEvent*>(event)->key(),
-                    static_cast<QKeyEvent*>(event)->modifiers()) &&
-        qobject_cast<QAbstractButton*>(focusWidget()))
-        return true; // a key the game acted on (Space in a slideshow) must not press a button too
     return QMainWindow::eventFilter(watched, event);
 }
 

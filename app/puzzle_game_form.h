@@ -56,11 +56,27 @@ struct GameActions {
     QAction* help = nullptr;
     QAction* corner_points = nullptr;
     QAction* diagnostics = nullptr;
+    QAction* pause_slideshow = nullptr;
+    QAction* resume_slideshow = nullptr;
+    QAction* previous_record = nullptr;
+    QAction* next_record = nullptr;
     QList<QAction*> all() const {
-        return {new_game,   undo,          redo,
-                hint,       flip,          show_saved_solutions,
-                collection, challenges,    leave_challenge,
-                help,       corner_points, diagnostics};
+        return {new_game,
+                undo,
+                redo,
+                hint,
+                flip,
+                show_saved_solutions,
+                collection,
+                challenges,
+                leave_challenge,
+                help,
+                corner_points,
+                diagnostics,
+                pause_slideshow,
+                resume_slideshow,
+                previous_record,
+                next_record};
     }
 };
 
@@ -145,9 +161,6 @@ class PuzzleGameForm : public QMainWindow {
     Slideshow& slideshow() { return slideshow_; }
     void NewGameButtonClick();
     void FixButtonClick();
-    bool FormKeyDown(int key,
-                     Qt::KeyboardModifiers modifiers =
-                         Qt::NoModifier); // true when the key did something here (it still goes on)
 
     // --- moves, undo, redo, hints, progress (puzzle_game_form_moves.cpp) -----------------------
     // Every change of the board by the player goes through play_move: the move is applied and
@@ -217,8 +230,6 @@ class PuzzleGameForm : public QMainWindow {
   public:
     // --- keyboard play (puzzle_game_form_keys.cpp) ---------------------------------------------
     void create_keyboard_controls(QWidget* client); // the cursor, and the order Tab follows
-    // Arrows, Enter, Esc, R, [, ] and F on the board; true when the key did something.
-    bool KeyboardPlayKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // --- messages ------------------------------------------------------------------------------
     void show_message_centered(const QString& text, MessageKind kind);
@@ -226,8 +237,8 @@ class PuzzleGameForm : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override; // remembers the window's place
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;               // remembers the window's place
+    bool eventFilter(QObject* watched, QEvent* event) override; // the window's first expose
 
   private:
     void FormCreate();
@@ -246,10 +257,6 @@ class PuzzleGameForm : public QMainWindow {
     void create_controls();
     void create_actions(); // puzzle_game_form_actions.cpp
     void update_actions(); // enabled as the mode and the undo steps allow
-    // The action whose keys `key` with `modifiers` are, triggered when enabled: the keys of a
-    // window that is not the active one (a test driver's) reach the actions here. True when the
-    // key is an action's.
-    bool trigger_action_of_key(int key, Qt::KeyboardModifiers modifiers);
     GameActions actions_;
     void report_file_problem(const QString& what, const QString& path, const QString& reason);
     void select_solutions_file(int entry); // the solutions file of selector entry `entry`

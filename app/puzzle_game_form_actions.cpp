@@ -34,6 +34,15 @@ void PuzzleGameForm::create_actions() {
     a.help = make_action(this, QStringLiteral("How to play"), {QKeySequence(Qt::Key_F1)});
     a.corner_points = make_action(this, QStringLiteral("Corner points"), {QKeySequence(Qt::Key_C)});
     a.diagnostics = make_action(this, QStringLiteral("Diagnostic line"), {QKeySequence(Qt::Key_D)});
+    // The slideshow's keys: enabled in a slideshow alone, so the board keeps them in play.
+    a.pause_slideshow =
+        make_action(this, QStringLiteral("Pause slideshow"), {QKeySequence(Qt::Key_Escape)});
+    a.resume_slideshow = make_action(this, QStringLiteral("Pause or resume slideshow"),
+                                     {QKeySequence(Qt::Key_Space)});
+    a.previous_record = make_action(this, QStringLiteral("Previous solution"),
+                                    {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
+    a.next_record = make_action(this, QStringLiteral("Next solution"),
+                                {QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_PageDown)});
 
     connect(a.new_game, &QAction::triggered, this, [this] { NewGameButtonClick(); });
     connect(a.undo, &QAction::triggered, this, [this] { UndoButtonClick(); });
@@ -49,6 +58,10 @@ void PuzzleGameForm::create_actions() {
     connect(a.corner_points, &QAction::triggered, this, [this] { toggle_corner_guides(); });
     connect(a.diagnostics, &QAction::triggered, this,
             [this] { DebugLabel->setVisible(!DebugLabel->isVisible()); });
+    connect(a.pause_slideshow, &QAction::triggered, &slideshow_, &Slideshow::pause);
+    connect(a.resume_slideshow, &QAction::triggered, &slideshow_, &Slideshow::toggle_pause);
+    connect(a.previous_record, &QAction::triggered, this, [this] { slideshow_.step(-1); });
+    connect(a.next_record, &QAction::triggered, this, [this] { slideshow_.step(+1); });
 
     // A button is one more way to trigger its action.
     const std::pair<QAbstractButton*, QAction*> buttons[] = {
@@ -74,19 +87,6 @@ void PuzzleGameForm::create_actions() {
     update_actions();
 }
 
-bool PuzzleGameForm::trigger_action_of_key(int key, Qt::KeyboardModifiers modifiers) {
-    const Qt::KeyboardModifiers held =
-        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const QKeySequence pressed(QKeyCombination(held, Qt::Key(key)));
-    for (QAction* action : actions_.all())
-        if (action->shortcuts().contains(pressed)) {
-            if (action->isEnabled())
-                action->trigger();
-            return true;
-        }
-    return false;
-}
-
 void PuzzleGameForm::update_actions() {
     const GameActions& a = actions_;
     const auto allow = [this](QAction* action, Command command, bool also = true) {
@@ -103,6 +103,10 @@ void PuzzleGameForm::update_actions() {
     allow(a.leave_challenge, Command::NewGame, challenge_number() != 0);
     for (QAction* view : {a.help, a.corner_points, a.diagnostics})
         allow(view, Command::ToggleView);
+    allow(a.pause_slideshow, Command::PauseSlideshow);
+    allow(a.resume_slideshow, Command::PauseSlideshow);
+    allow(a.previous_record, Command::StepSlideshow);
+    allow(a.next_record, Command::StepSlideshow);
     // The undo and redo buttons are greyed with their actions; the others come and go with the
     // mode and stay enabled, as the player has always seen them.
     UndoButton->setEnabled(a.undo->isEnabled());

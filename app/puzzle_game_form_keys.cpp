@@ -37,13 +37,4 @@ void PuzzleGameForm::create_keyboard_controls(QWidget* client) {
         setTabOrder(order[i - 1], order[i]);
 }
 
-bool PuzzleGameForm::KeyboardPlayKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    // The name box keeps its keys; arrows and Enter belong to the focused button or the
-    // selector when one has the focus.
-    if (moves_locked() || PlayerNameEdit->hasFocus() || focusWidget() == PlayerNameEdit)
-        return false;
-    const bool board_focus = !focusWidget() || focusWidget() == centralWidget();
-    return board_->key_pressed(key, modifiers, board_focus);
-}
-
 } // namespace plumbrix

@@ -169,31 +169,4 @@ void PuzzleGameForm::FixButtonClick() {
     show_message(QStringLiteral("Saved solutions fixed."));
 }
 
-bool PuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (trigger_action_of_key(key, modifiers))
-        return true;
-    if (session_.mode() == GameMode::SlideshowTitle)
-        return false; // only the slideshow button acts during the title
-    if (!session_.allows(Command::StepSlideshow))
-        return KeyboardPlayKeyDown(key, modifiers);
-    switch (key) {
-    case Qt::Key_Escape:
-        slideshow_.pause();
-        return true;
-    case Qt::Key_Space:
-        slideshow_.toggle_pause();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_PageUp:
-        slideshow_.step(-1);
-        return true;
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        slideshow_.step(+1);
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace plumbrix

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -113,7 +114,7 @@ void BoardView::make_cursor() {
     raise_top_controls();
 }
 
-// --- the scene ------------------------------------------------------------------------------
+// --- the scene -------------------------------------------------------------------------------
 
 QPointF BoardView::scene_at(QPointF global) const {
     return scene_->to_scene(scene_->mapFromGlobal(global));
@@ -181,7 +182,7 @@ void BoardView::set_marked(std::vector<int> pieces) {
     }
 }
 
-// --- showing the state --------------------------------------------------------------------------
+// --- showing the state -----------------------------------------------------------------------
 
 bool BoardView::show_step(const StepResult& step, bool glide_all, bool turn_selected,
                           int mouse_glide) {
@@ -271,8 +272,7 @@ void BoardView::hide_collision_rings() {
         ring->hide();
 }
 
-// --- the mouse
-// ------------------------------------------------------------------------------------
+// --- the mouse -------------------------------------------------------------------------------
 
 int BoardView::piece_under(int p, QPoint local) const {
     if (pieces_[p]->shows_shape_at(local))
@@ -409,8 +409,7 @@ void BoardView::release(int n) {
     redraw_selected_piece();
 }
 
-// --- animations
-// -----------------------------------------------------------------------------------
+// --- animations ------------------------------------------------------------------------------
 
 // Every control listed glides from where it stands to its place in the state.
 void BoardView::start_glides(const std::vector<int>& pieces) {
@@ -526,8 +525,7 @@ void BoardView::tick() {
         turn_tick();
 }
 
-// --- the keyboard
-// ---------------------------------------------------------------------------------
+// --- the keyboard ----------------------------------------------------------------------------
 
 int BoardView::piece_at(Place place) const {
     if (!place.in_tray)
@@ -752,6 +750,16 @@ bool BoardView::key_pressed(int key, Qt::KeyboardModifiers modifiers, bool board
 }
 
 bool BoardView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == scene_) {
+        // The scene has the keys itself, or a control in it (a button, the selector) left them.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QWidget* focus = scene_->window()->focusWidget();
+        if (key_pressed(key->key(), key->modifiers(), !focus || focus == scene_)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
     return watch_hold(watched, event) || QObject::eventFilter(watched, event);
 }
 

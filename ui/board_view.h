@@ -46,7 +46,7 @@ class BoardView : public QObject {
     BoardView(SceneArea* scene, const BoardState& state, QObject* parent = nullptr);
     ~BoardView() override;
 
-    // --- the controls --------------------------------------------------------------------------
+    // --- the controls ------------------------------------------------------------------------
     PieceView* piece(int p) const { return pieces_[p]; } // Precondition: is_piece(p)
     BoardGround* ground() const { return ground_; }
     CornerGuideView* guides() const { return guides_; }
@@ -56,7 +56,7 @@ class BoardView : public QObject {
     // The keyboard cursor, hidden, above the pieces. Made last, so it lies above them all.
     void make_cursor();
 
-    // --- what the game tells it ------------------------------------------------------------------
+    // --- what the game tells it --------------------------------------------------------------
     // The pieces take no press, no drag and no key while locked (a slideshow, a name being
     // typed); in a slideshow the board area reached by Tab shows no cursor either.
     void set_locked(bool locked, bool in_slideshow) {
@@ -92,7 +92,7 @@ class BoardView : public QObject {
     // Raises `control` above the others, but below the top controls.
     void bring_to_front(QWidget* control);
 
-    // --- animations ------------------------------------------------------------------------------
+    // --- animations --------------------------------------------------------------------------
     bool gliding() const { return glide_timer_.enabled(); }
     bool turning() const { return turn_timer_.enabled(); }
     bool animating() const { return gliding() || turning(); }
@@ -103,10 +103,10 @@ class BoardView : public QObject {
     // One frame of each running animation, as their timers give it.
     void tick();
 
-    // --- the mouse
-    // --------------------------------------------------------------------------------- The piece a
-    // press on piece p's control at `local` acts on: p where its shape is drawn, else the piece
-    // visibly beneath that point; 0 when the board (or another control) is there.
+    // --- the mouse ---------------------------------------------------------------------------
+    // The piece a press on piece p's control at `local` acts on: p where its shape is drawn,
+    // else the piece visibly beneath that point; 0 when the board (or another control) is
+    // there.
     int piece_under(int p, QPoint local) const;
     bool press_held() const { return pressed_piece_ != 0; }
     // The dragging and turning working values, for reading; set_rim_angle puts an exact angle
@@ -114,10 +114,10 @@ class BoardView : public QObject {
     const PieceMotion& motion() const { return motion_; }
     void set_rim_angle(double degrees) { motion_.free_angle = degrees; }
 
-    // --- the keyboard
-    // ------------------------------------------------------------------------------ Arrows, Enter,
-    // Esc, R, [, ] and F; true when the key did something. `board_focus`: the board area has the
-    // keys (arrows and Enter belong to a focused button or selector else).
+    // --- the keyboard ------------------------------------------------------------------------
+    // The keys reach the board through the scene area: those it has itself and those its
+    // controls leave. Arrows, Enter, Esc, R, [, ] and F; true when the key did something.
+    // `board_focus`: the scene area has the keys (arrows and Enter belong to a focused button).
     bool key_pressed(int key, Qt::KeyboardModifiers modifiers, bool board_focus);
     Place cursor_place() const { return cursor_place_; }
     int held_piece() const { return held_piece_; } // picked up from the keyboard, 0 = none

@@ -52,6 +52,8 @@ void GameFixture::start() {
     if (!QTest::qWaitFor([&shown] { return shown; }))
         qWarning("the game window was not shown");
     form_->on_first_shown = nullptr;
+    // The player's keys go to the window they work in: the active one.
+    activate(*form_);
 }
 
 PuzzleGameForm& GameFixture::restart() {
@@ -192,7 +194,16 @@ void run_animations(PuzzleGameForm& form) {
     run_turn(form);
 }
 
+void activate(QWidget& window) {
+    if (window.isActiveWindow())
+        return;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("the window did not become the active one");
+}
+
 void key(PuzzleGameForm& form, int k, Qt::KeyboardModifiers modifiers) {
+    activate(form); // as the player's window is when they press a key
     QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(k), modifiers);
     run_animations(form);
 }

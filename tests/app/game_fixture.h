@@ -96,7 +96,10 @@ void release_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button 
 int run_glide(PuzzleGameForm& form);
 int run_turn(PuzzleGameForm& form);
 void run_animations(PuzzleGameForm& form); // the glide, then the turn
-// One key as the player presses it, then every animation it started runs to its end.
+// Makes `window` the active one, as it is for a player who types into it.
+void activate(QWidget& window);
+// One key as the player presses it into the active window, then every animation it started runs
+// to its end.
 void key(PuzzleGameForm& form, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Piece p dragged into slot s and, unless `degrees` is 0, turned by its rim, each animation run

@@ -138,6 +138,7 @@ void TestAccess::helpWindowOpensAndClosesFromTheKeyboard() {
 
     QTest::keyClick(form.help_window, Qt::Key_Escape);
     QVERIFY(!form.help_window->isVisible());
+    activate(form); // the game window has the keys again, as the window manager gives them back
     QTest::keyClick(form.windowHandle(), Qt::Key_F1);
     QVERIFY(form.help_window->isVisible());
     QTest::keyClick(form.help_window->close_button(), Qt::Key_Space); // the focused Close button

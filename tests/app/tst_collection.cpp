@@ -55,6 +55,7 @@ void TestCollectionInGame::buttonAndKeyOpenTheSelectedPlayersCollection() {
     QCOMPARE(window->records_view()->model()->rowCount(), 3);
     close_window(form);
 
+    activate(form); // the game window has the keys again, as the window manager gives them back
     QTest::keyClick(form.windowHandle(), Qt::Key_G);
     QVERIFY(wait_for_window(form));
     close_window(form);
