@@ -50,8 +50,8 @@ void PuzzleGameForm::sync_player_selector() {
             PlayerSelectComboBox->removeItem(PlayerSelectComboBox->count() - 1);
         PlayerSelectComboBox->addItems(names);
     }
-    PlayerSelectComboBox->setCurrentIndex(players->selected_entry());
-    select_solutions_file(players->selected_entry());
+    PlayerSelectComboBox->setCurrentIndex(kDefaultPlayerEntry + players->selected());
+    select_solutions_file(kDefaultPlayerEntry + players->selected());
 }
 
 void PuzzleGameForm::load_players_list() {
@@ -76,7 +76,7 @@ void PuzzleGameForm::load_players_list() {
         refresh_data_file(name + QStringLiteral(".txt"), DataFileKind::Solutions);
     }
 
-    const int entry = players->selected_entry();
+    const int entry = kDefaultPlayerEntry + players->selected();
     PlayerSelectComboBox->setCurrentIndex(entry);
     select_solutions_file(entry);
     report_unused_copies();
@@ -95,7 +95,7 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
         return;
     give_keys_to_the_game();
     QString error;
-    if (players->select(entry, &error))
+    if (players->select(entry - kDefaultPlayerEntry, &error))
         sync_player_selector();
     else
         report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
