@@ -1,5 +1,4 @@
-// The players and their files: the data folder, the players file, the selected player's files,
-// the start-up work on the data files, and adding, selecting and deleting players.
+// The players and their files: every data path, the start-up file work, adding and deleting.
 #include "player_roster.h"
 
 #include <QFile>

@@ -1,5 +1,4 @@
-// Tests of the players and their files without any widget: start-up, adding, selecting and
-// deleting players, names refused, and what the player is told, in order.
+// Tests of the players and their files, without widgets: start-up, add, select, delete, refusals.
 #include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
