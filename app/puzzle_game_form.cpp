@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,8 +10,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "storage/data_folder.h"
-#include "storage/text_file.h"
 #include "ui/keyboard_cursor.h"
 #include "ui/pictures.h"
 #include "ui/scene_scale.h"
@@ -117,7 +114,9 @@ void PuzzleGameForm::create_controls() {
     // "Add new player" and "Delete player" chosen, a name is typed; any player chosen, from code
     // too, and the board is the player's again.
     connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this, [this](int entry) {
-        const bool typing = entry == kAddPlayerEntry || entry == kDeletePlayerEntry;
+        const auto kind = PlayerSelectComboBox->choice_at(entry).kind;
+        const bool typing = kind == ui::PlayerSelector::Choice::Kind::AddPlayer ||
+                            kind == ui::PlayerSelector::Choice::Kind::DeletePlayer;
         if (typing && session_.mode() == GameMode::Playing)
             session_.set_mode(GameMode::TypingName);
         else if (!typing && session_.mode() == GameMode::TypingName)
@@ -153,38 +152,13 @@ void PuzzleGameForm::FormCreate() {
                        static_cast<QWidget*>(DateLabel)})
         w->hide();
 
-    default_files_folder.clear();
-    data_folder = plumbrix::data_folder();
-    QString error;
-    if (!ensure_folder(data_folder, &error))
-        report_file_problem(QStringLiteral("create the data folder"), data_folder, error);
-    players_file_path = data_folder + kPlayersFileName;
-    players = std::make_unique<PlayersList>(players_file_path);
-    remove_stale_temporary_files(data_folder); // left by saves that were killed midway
-    future_stamped_copies_.clear();
-    failed_copies_.clear();
-
-    // A new players file (the default player and no names) and a new solutions file (no
-    // records): lost in a crash, either reads the same as a missing or empty one, so they are not
-    // forced onto the disk, which would hold up the first start.
-    refresh_data_file(kPlayersFileName, DataFileKind::Players);
-    if (!create_file_unless_present(players_file_path, encode_lines({QStringLiteral("0")}), &error))
-        report_file_problem(QStringLiteral("create the players file"), players_file_path, error);
-
-    player_files_ = player_files(data_folder, QString());
-    solutions_file_name = player_files_.solutions_file_name;
-    solutions_file_path = player_files_.solutions;
-    refresh_data_file(solutions_file_name, DataFileKind::Solutions);
-    if (!create_file_unless_present(solutions_file_path, {}, &error))
-        report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path,
-                            error);
-
-    load_players_list();
+    // The data files made sure of and the stored player selected, then what went wrong is told.
+    const RosterMessages start_up = roster_.start();
+    sync_player_selector();
+    show_roster_messages(start_up);
 
     session_.start_afresh();
     PieceRotationTrackBar->hide();
-    solution_lines.clear();
-    repair_lines.clear();
 
     // The pieces get their hand cursors right after the first paint (first_shown).
     board_->show_board();
@@ -265,38 +239,6 @@ void PuzzleGameForm::show_message_centered(const QString& text, MessageKind kind
 
 void PuzzleGameForm::show_message(const QString& text) {
     messages_->show_message(text);
-}
-
-void PuzzleGameForm::refresh_data_file(const QString& file_name, DataFileKind kind) {
-    const QString source = default_files_folder + file_name;
-    QString error;
-    switch (copy_file_if_newer(source, data_folder + file_name, kind, &error)) {
-    case RefreshOutcome::FutureStamp:
-        future_stamped_copies_.append(source);
-        break;
-    case RefreshOutcome::Failed:
-        failed_copies_.append(QFileInfo(source).absoluteFilePath() + QStringLiteral(": ") + error);
-        break;
-    default:
-        break;
-    }
-}
-
-void PuzzleGameForm::report_unused_copies() {
-    if (!future_stamped_copies_.isEmpty())
-        show_message_centered(
-            QStringLiteral("These copies in the working folder are dated in the future, so they "
-                           "were not used:\r\n") +
-                future_stamped_copies_.join(QStringLiteral("\r\n")),
-            MessageKind::Information);
-    if (!failed_copies_.isEmpty())
-        show_message_centered(
-            QStringLiteral("These newer copies in the working folder could not be used, so the "
-                           "data folder keeps its own files:\r\n") +
-                failed_copies_.join(QStringLiteral("\r\n")),
-            MessageKind::Error);
-    future_stamped_copies_.clear();
-    failed_copies_.clear();
 }
 
 void PuzzleGameForm::report_file_problem(const QString& what, const QString& path,

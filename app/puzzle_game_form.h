@@ -26,9 +26,8 @@
 #include "model/places.h"
 #include "model/solution_catalog.h"
 #include "session/game_session.h"
+#include "session/player_roster.h"
 #include "session/slideshow.h"
-#include "storage/data_folder.h"
-#include "storage/players.h"
 #include "ui/board_view.h"
 #include "ui/challenge_dialog.h"
 #include "ui/collection_view.h"
@@ -86,6 +85,7 @@ struct GameActions {
 class PuzzleGameForm : public QMainWindow {
     GameSession session_; // the game being played: the board, its undo steps, the solve chain
     Slideshow slideshow_{session_};
+    PlayerRoster roster_; // the players, the selected player's files, every data path
 
   public:
     // `messages` receives every message to the player; null means real dialogs.
@@ -98,20 +98,11 @@ class PuzzleGameForm : public QMainWindow {
 
     GameSession& session() { return session_; }
     const GameSession& session() const { return session_; }
+    const PlayerRoster& roster() const { return roster_; }
     const GameActions& actions() const { return actions_; }
 
     // --- the shared puzzle state --------------------------------------------------------------
     BoardState& state = session_.state();
-
-    // --- files ---------------------------------------------------------------------------------
-    QString data_folder;
-    QString players_file_path;
-    QString solutions_file_name;
-    QString solutions_file_path;
-    QString default_files_folder; // empty: default copies are looked up in the working directory
-    std::unique_ptr<PlayersList> players;
-    QStringList solution_lines;
-    QStringList repair_lines;
 
     // --- controls ------------------------------------------------------------------------------
     // The board with its pieces, rings, keyboard cursor and corner guides.
@@ -147,8 +138,8 @@ class PuzzleGameForm : public QMainWindow {
     // board is written as `handling` says, and its messages show once everything is written.
     void check_board(int p, int s, SolveHandling handling = SolveHandling::NewSolve);
 
-    // --- players (puzzle_game_form_players.cpp) ------------------------------------------------
-    void load_players_list();
+    // --- players (puzzle_game_form_players.cpp): the roster decides, the window shows ---------
+    void load_players_list(); // the players file read again, the player it names selected
     void PlayerSelectComboBoxChange(int entry);
     void AddDeletePlayerButtonClick();
     QString selected_player_name() const; // "Player" for the default player
@@ -259,15 +250,12 @@ class PuzzleGameForm : public QMainWindow {
     void update_actions(); // enabled as the mode and the undo steps allow
     GameActions actions_;
     void report_file_problem(const QString& what, const QString& path, const QString& reason);
-    void select_solutions_file(int entry); // the solutions file of selector entry `entry`
+    void show_roster_messages(const RosterMessages& messages); // centred over the window
     // "Error: file not found:" with the path, or why a refused name has no file; true when the
     // selected player's file is there.
     bool report_if_solutions_file_missing();
-    std::optional<QString> selected_player_refusal() const; // why the player has no file
-    PlayerFiles player_files_;                              // the selected player's
-    void sync_player_selector();                            // entries as the players file lists
-    void refresh_data_file(const QString& file_name, DataFileKind kind);
-    void report_unused_copies(); // tells of the copies the refreshes since the last report skipped
+    // The selector shows the roster's players and selection; solves go to that player's files.
+    void sync_player_selector();
     void show_slideshow_look(bool with_date); // controls as they stand while a slideshow runs
     void run_slideshow();                     // the title pause is over: records follow
     void end_slideshow();                     // the controls as they stand in play
@@ -280,8 +268,6 @@ class PuzzleGameForm : public QMainWindow {
     MessageSink* messages_ = nullptr;
     bool shown_once_ = false;
     bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
-    QStringList future_stamped_copies_;      // working-folder copies the refresh did not trust
-    QStringList failed_copies_; // newer working-folder copies that could not be written, with why
     void show_step(const StepResult& step, bool glide_all, int check_slot, bool turn_selected,
                    SolveHandling handling = SolveHandling::NewSolve, int mouse_glide = 0);
     void run_pending_check();

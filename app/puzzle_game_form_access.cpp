@@ -8,7 +8,6 @@
 #include "app/puzzle_game_form.h"
 #include "model/collisions.h"
 #include "model/corner_points.h"
-#include "storage/data_folder.h"
 #include "storage/settings.h"
 #include "ui/board_guides.h"
 #include "ui/help_window.h"
@@ -98,10 +97,6 @@ class PieceWatcher : public QObject {
     PuzzleGameForm* form_;
 };
 
-QString settings_path() {
-    return data_folder() + kSettingsFileName;
-}
-
 } // namespace
 
 QString piece_description(const BoardState& state, int p) {
@@ -144,7 +139,7 @@ QString board_status_text(const BoardState& state) {
 
 void PuzzleGameForm::create_access_controls() {
     QWidget* client = centralWidget();
-    board_->guides()->setVisible(load_settings(settings_path()).show_corner_points);
+    board_->guides()->setVisible(load_settings(roster_.settings_path()).show_corner_points);
 
     // Small, at the right edge of the button row, clear of the controls around it.
     HelpButton = new ui::GradientButton(QStringLiteral("?"), client);
@@ -197,11 +192,12 @@ void PuzzleGameForm::HelpButtonClick() {
 void PuzzleGameForm::toggle_corner_guides() {
     QWidget* guides = board_->guides();
     guides->setVisible(!guides->isVisible());
-    GameSettings settings = load_settings(settings_path());
+    const QString path = roster_.settings_path();
+    GameSettings settings = load_settings(path);
     settings.show_corner_points = guides->isVisible();
     QString error;
-    if (!save_settings(settings_path(), settings, &error))
-        report_file_problem(QStringLiteral("save the settings"), settings_path(), error);
+    if (!save_settings(path, settings, &error))
+        report_file_problem(QStringLiteral("save the settings"), path, error);
 }
 
 void PuzzleGameForm::schedule_accessibility_refresh() {

@@ -29,7 +29,7 @@ void PuzzleGameForm::create_challenge_controls(QWidget* client) {
 }
 
 QString PuzzleGameForm::challenge_file_path() const {
-    return player_files_.challenges;
+    return roster_.files().challenges;
 }
 
 std::set<int> PuzzleGameForm::solved_challenges() const {

@@ -1,8 +1,5 @@
 // The collection window: its button and key, and putting a chosen record on the board.
-#include <QFile>
-
 #include "app/puzzle_game_form.h"
-#include "storage/players.h"
 #include "storage/text_file.h"
 #include "ui/collection_view.h"
 
@@ -27,7 +24,7 @@ void PuzzleGameForm::CollectionButtonClick() {
         ShowSavedSolutionsButtonClick(); // ends it: a chosen record will take the board
 
     // A missing or unreadable file shows as an empty collection.
-    const ReadLinesResult file = read_lines(solutions_file_path);
+    const ReadLinesResult file = read_lines(roster_.files().solutions);
     auto* window = new ui::CollectionView(file.ok ? file.lines : QStringList(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);

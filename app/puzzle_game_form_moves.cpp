@@ -128,8 +128,8 @@ void PuzzleGameForm::side_panel_follows(GameMode mode) {
 }
 
 void PuzzleGameForm::refresh_progress() {
-    refresh_progress_from(solutions_file_path.isEmpty() ? QStringList()
-                                                        : read_lines(solutions_file_path).lines);
+    const QString& path = roster_.files().solutions;
+    refresh_progress_from(path.isEmpty() ? QStringList() : read_lines(path).lines);
 }
 
 void PuzzleGameForm::refresh_progress_from(const QStringList& lines) {

@@ -1,179 +1,80 @@
-// Players: the selector, adding and deleting players, and which solutions file is the player's.
-#include <QFile>
-
+// Players on screen: the selector and the name box show what the roster did, and its messages.
 #include "app/puzzle_game_form.h"
-#include "storage/data_folder.h"
-#include "storage/text_file.h"
 
 namespace plumbrix {
 
+using SelectorKind = ui::PlayerSelector::Choice::Kind;
+
 QString PuzzleGameForm::selected_player_name() const {
-    const int entry = PlayerSelectComboBox->currentIndex();
-    return entry >= kFirstListedPlayerEntry ? PlayerSelectComboBox->itemText(entry)
-                                            : kDefaultPlayerName;
-}
-
-void PuzzleGameForm::select_solutions_file(int entry) {
-    player_files_ = player_files(data_folder, entry >= kFirstListedPlayerEntry
-                                                  ? PlayerSelectComboBox->itemText(entry)
-                                                  : QString());
-    solutions_file_name = player_files_.solutions_file_name;
-    solutions_file_path = player_files_.solutions;
-}
-
-std::optional<QString> PuzzleGameForm::selected_player_refusal() const {
-    if (player_files_.refusal.isEmpty())
-        return std::nullopt;
-    return player_files_.refusal;
+    return roster_.selected_name();
 }
 
 bool PuzzleGameForm::report_if_solutions_file_missing() {
-    if (solutions_file_path.isEmpty()) {
-        show_message_centered(selected_player_refusal().value_or(QString()), MessageKind::Error);
-        return false;
-    }
-    if (QFile::exists(solutions_file_path))
-        return true;
-    show_message_centered(QStringLiteral("Error: file not found:\r\n") + solutions_file_path,
-                          MessageKind::Error);
-    return false;
+    const std::optional<RosterMessage> missing = roster_.missing_solutions_file();
+    if (missing)
+        show_roster_messages({*missing});
+    return !missing;
 }
 
-// Another running copy may have added or deleted players in the file meanwhile.
-void PuzzleGameForm::sync_player_selector() {
-    const QStringList names = players->names();
-    QStringList shown;
-    for (int e = 3; e < PlayerSelectComboBox->count(); ++e)
-        shown.append(PlayerSelectComboBox->itemText(e));
-    if (shown != names) {
-        while (PlayerSelectComboBox->count() > 3)
-            PlayerSelectComboBox->removeItem(PlayerSelectComboBox->count() - 1);
-        PlayerSelectComboBox->addItems(names);
+void PuzzleGameForm::show_roster_messages(const RosterMessages& messages) {
+    for (const RosterMessage& message : messages) {
+        if (message.is_file_problem())
+            report_file_problem(message.what, message.path, message.reason);
+        else
+            show_message_centered(message.text, message.kind == RosterMessage::Kind::Error
+                                                    ? MessageKind::Error
+                                                    : MessageKind::Information);
     }
-    PlayerSelectComboBox->setCurrentIndex(players->selected_entry());
-    select_solutions_file(players->selected_entry());
+}
+
+void PuzzleGameForm::sync_player_selector() {
+    PlayerSelectComboBox->show_players(roster_.players(), roster_.selected());
+    const PlayerFiles& files = roster_.files();
+    session_.set_target({files.solutions, files.challenges, files.refusal});
 }
 
 void PuzzleGameForm::load_players_list() {
-    PlayerSelectComboBox->clear();
-    PlayerSelectComboBox->addItems(
-        {QStringLiteral("Add new player"), QStringLiteral("Delete player"), kDefaultPlayerName});
-    PlayerSelectComboBox->setCurrentIndex(kDefaultPlayerEntry);
-
-    QString error;
-    if (!players->load(&error)) {
-        if (!QFile::exists(players_file_path))
-            show_message_centered(QStringLiteral("Error: file not found:\r\n") + players_file_path,
-                                  MessageKind::Error);
-        else
-            report_file_problem(QStringLiteral("read the players file"), players_file_path, error);
-    }
-    const QStringList names = players->names();
-    for (const QString& name : names) {
-        PlayerSelectComboBox->addItem(name);
-        if (refuse_player_name(name))
-            continue; // never refresh a file outside the data folder
-        refresh_data_file(name + QStringLiteral(".txt"), DataFileKind::Solutions);
-    }
-
-    const int entry = players->selected_entry();
-    PlayerSelectComboBox->setCurrentIndex(entry);
-    select_solutions_file(entry);
-    report_unused_copies();
-    report_if_solutions_file_missing();
+    const RosterMessages messages = roster_.reload();
+    sync_player_selector();
+    show_roster_messages(messages);
 }
 
 void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
-    if (entry == kAddPlayerEntry || entry == kDeletePlayerEntry) {
+    const ui::PlayerSelector::Choice choice = PlayerSelectComboBox->choice_at(entry);
+    if (choice.kind == SelectorKind::AddPlayer || choice.kind == SelectorKind::DeletePlayer) {
         PlayerNameEdit->clear();
         PlayerNameEdit->setFocus(Qt::OtherFocusReason); // the name is typed at once
-        AddDeletePlayerButton->setText(entry == kAddPlayerEntry ? QStringLiteral("Add player")
-                                                                : QStringLiteral("Delete player"));
+        AddDeletePlayerButton->setText(choice.kind == SelectorKind::AddPlayer
+                                           ? QStringLiteral("Add player")
+                                           : QStringLiteral("Delete player"));
         return;
     }
-    if (entry < kDefaultPlayerEntry)
+    if (choice.kind != SelectorKind::Player)
         return;
     give_keys_to_the_game();
-    QString error;
-    if (players->select(entry, &error))
-        sync_player_selector();
-    else
-        report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
-    select_solutions_file(PlayerSelectComboBox->currentIndex());
-    report_if_solutions_file_missing();
+    const RosterResult result = roster_.select(choice.player);
+    sync_player_selector();
+    show_roster_messages(result.messages);
     refresh_progress();
 }
 
+// A refused add or delete leaves the selector on its command and the name box open, so the name
+// can be put right; a done one names a player again, and the side panel is back as in play.
 void PuzzleGameForm::AddDeletePlayerButtonClick() {
-    const int entry = PlayerSelectComboBox->currentIndex();
-    const QString name = PlayerNameEdit->text().trimmed();
-    // The selector names a player again by now, so the side panel is back as in play.
-    const auto back_to_playing = [this] {
+    const SelectorKind kind = PlayerSelectComboBox->current_choice().kind;
+    RosterResult result;
+    if (kind == SelectorKind::AddPlayer)
+        result = roster_.add(PlayerNameEdit->text());
+    else if (kind == SelectorKind::DeletePlayer)
+        result = roster_.remove(PlayerNameEdit->text());
+    else
+        return;
+    if (result.done) {
+        sync_player_selector();
         give_keys_to_the_game();
         refresh_progress();
-    };
-    QString error;
-    if ((entry == kAddPlayerEntry || entry == kDeletePlayerEntry) && name.isEmpty()) {
-        show_message_centered(QStringLiteral("Please type the player\u2019s name."),
-                              MessageKind::Information);
-        return;
     }
-
-    if (entry == kAddPlayerEntry) {
-        if (players->contains(name)) {
-            show_message_centered(QStringLiteral("Player with ") + name +
-                                      QStringLiteral(" name already exists.\r\n") +
-                                      QStringLiteral("Please choose another name or delete old ") +
-                                      name + QStringLiteral(" player."),
-                                  MessageKind::Information);
-            return;
-        }
-        if (const auto refusal = refuse_player_name(name)) {
-            show_message_centered(*refusal, MessageKind::Information);
-            return;
-        }
-        // The players file first: when it cannot be written, the selector stays as it was and
-        // the window stays in adding mode, so no solve goes to a player who is not listed.
-        if (!players->add(name, &error)) {
-            report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
-            return;
-        }
-        sync_player_selector();
-        if (!QFile::exists(solutions_file_path) && !write_lines(solutions_file_path, {}, &error))
-            report_file_problem(QStringLiteral("create the solutions file"), solutions_file_path,
-                                error);
-        back_to_playing();
-        return;
-    }
-
-    if (entry != kDeletePlayerEntry)
-        return;
-    // A name that cannot be a file name in the data folder is refused, unless a hand-edited
-    // players file lists it: then its line goes, and no file is touched.
-    const auto refusal = refuse_player_name(name);
-    if (!players->contains(name)) {
-        if (refusal)
-            show_message_centered(*refusal, MessageKind::Information);
-        else
-            show_message_centered(QStringLiteral("Unable to delete player with name ") + name +
-                                      QStringLiteral(".\r\n") + name +
-                                      QStringLiteral(" was not found.\r\n") +
-                                      QStringLiteral("Hint: please write the name case-sensitive."),
-                                  MessageKind::Information);
-        return;
-    }
-    if (!players->remove(name, &error)) {
-        report_file_problem(QStringLiteral("write the players file"), players_file_path, error);
-        return;
-    }
-    if (const PlayerFiles files = player_files(data_folder, name);
-        files.refusal.isEmpty() &&
-        !delete_player_files(data_folder, files.solutions_file_name, &error))
-        report_file_problem(QStringLiteral("delete the solutions file"), files.solutions, error);
-    load_players_list();
-    back_to_playing();
-    show_message_centered(QStringLiteral("Player ") + name + QStringLiteral(" deleted."),
-                          MessageKind::Information);
+    show_roster_messages(result.messages);
 }
 
 } // namespace plumbrix

@@ -1,12 +1,9 @@
 // Replaying saved solutions: the record loader, the slideshow, the keyboard, and the repair.
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 
 #include "app/puzzle_game_form.h"
 #include "model/record_loader.h"
 #include "model/solver.h"
-#include "storage/data_folder.h"
 #include "storage/repair.h"
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
@@ -19,7 +16,6 @@ namespace {
 
 const QString kPictureOwner = QStringLiteral("Selvandra"); // compared case-sensitively
 const QColor kLabelBackground(133, 106, 86);
-const QString kFixedFileName = QStringLiteral("fixed.txt");
 
 // How many distinct solutions the puzzle has in the form the file keeps them. The solver counts
 // them the first time a record is shown, in a few milliseconds.
@@ -69,9 +65,8 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
 }
 
 void PuzzleGameForm::run_slideshow() {
-    select_solutions_file(PlayerSelectComboBox->currentIndex());
-    slideshow_.show_file(solutions_file_path);
-    if (!report_if_solutions_file_missing() && solutions_file_path.isEmpty()) {
+    slideshow_.show_file(roster_.files().solutions);
+    if (!report_if_solutions_file_missing() && roster_.refusal()) {
         slideshow_.end(); // a refused name has no file to show
         return;
     }
@@ -125,30 +120,24 @@ void PuzzleGameForm::NewGameButtonClick() {
 }
 
 void PuzzleGameForm::FixButtonClick() {
-    if (solutions_file_path.isEmpty()) {
-        show_message(selected_player_refusal().value_or(QString()));
+    if (const std::optional<QString> refusal = roster_.refusal()) {
+        show_message(*refusal);
         return;
     }
-    // The refresh follows the start-up rule: only a newer, sound copy replaces the file, under the
-    // file's lock, and the old content is kept in backups/.
-    if (QFile::exists(solutions_file_path)) {
-        refresh_data_file(solutions_file_name, DataFileKind::Solutions);
-        report_unused_copies();
-    }
-    solution_lines.clear();
-    repair_lines.clear();
-    if (!QFile::exists(solutions_file_path)) {
-        show_message(QStringLiteral("Error: file not found:\r\n") + solutions_file_path);
+    // The refresh follows the start-up rule.
+    show_roster_messages(roster_.refresh_solutions_file());
+    if (const std::optional<RosterMessage> missing = roster_.missing_solutions_file()) {
+        show_message(missing->text);
         return;
     }
-    ReadLinesResult file = read_lines(solutions_file_path);
+    const QString& path = roster_.files().solutions;
+    const ReadLinesResult file = read_lines(path);
     if (!file.ok) {
-        show_message(QStringLiteral("Unable to read ") + solutions_file_path +
-                     QStringLiteral(":\r\n") + file.error);
+        show_message(QStringLiteral("Unable to read ") + path + QStringLiteral(":\r\n") +
+                     file.error);
         return;
     }
-    solution_lines = std::move(file.lines);
-    const RepairResult repaired = plumbrix::repair_lines(solution_lines);
+    const RepairResult repaired = repair_lines(file.lines);
     for (const RepairNote& note : repaired.notes) {
         if (note.kind == RepairNote::Kind::Duplicate)
             show_message_centered(note.text, MessageKind::Information);
@@ -159,11 +148,10 @@ void PuzzleGameForm::FixButtonClick() {
         show_message(repaired.error);
         return;
     }
-    repair_lines = repaired.codes;
+    const QString fixed = roster_.fixed_file_path();
     QString error;
-    if (!write_lines(kFixedFileName, repair_lines, &error)) {
-        show_message(QStringLiteral("Unable to write ") + kFixedFileName + QStringLiteral(":\r\n") +
-                     error);
+    if (!write_lines(fixed, repaired.codes, &error)) {
+        show_message(QStringLiteral("Unable to write ") + fixed + QStringLiteral(":\r\n") + error);
         return;
     }
     show_message(QStringLiteral("Saved solutions fixed."));

@@ -16,8 +16,6 @@ void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
     // Everything a solve writes is on the disk before the first message box shows: a player who
     // closes the session, or a crash, while a box waits loses nothing.
     const int selected = state.selected_piece;
-    session_.set_target({solutions_file_path, challenge_file_path(),
-                         selected_player_refusal().value_or(QString())});
     const BoardCheck check = session_.check_board(p, s, handling);
     DebugLabel->setText(QString::fromStdString(check.result.debug_text));
     DebugLabel->adjustSize();

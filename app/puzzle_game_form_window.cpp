@@ -41,7 +41,7 @@ void PuzzleGameForm::place_window() {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary)
         return;
-    const GameSettings settings = load_settings(data_folder + kSettingsFileName);
+    const GameSettings settings = load_settings(roster_.settings_path());
     if (settings.window) {
         if (const std::optional<QRect> rect =
                 usable_remembered_rect(*settings.window, available_areas(), window_frame())) {
@@ -74,9 +74,9 @@ void PuzzleGameForm::FormShow() {
 // player who is leaving: the next start simply fits the window to the screen again.
 void PuzzleGameForm::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
-    if (!event->isAccepted() || data_folder.isEmpty())
+    if (!event->isAccepted())
         return;
-    const QString path = data_folder + kSettingsFileName;
+    const QString path = roster_.settings_path();
     GameSettings settings = load_settings(path);
     settings.window = normalGeometry();
     settings.window_maximized = isMaximized();

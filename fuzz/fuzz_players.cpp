@@ -33,12 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(!lines.isEmpty(), "no selection line after loading");
     FUZZ_CHECK(players.names() == lines.mid(1), "names are not the lines after the first");
 
-    // The selection always names an existing entry: the default player or one of the names.
-    const int entry = players.selected_entry();
-    FUZZ_CHECK(entry >= kDefaultPlayerEntry && entry <= lines.size() + 1,
-               "the selection names no player");
-    if (entry > kDefaultPlayerEntry) {
-        FUZZ_CHECK(solutions_file_name_for(lines, entry) == lines.at(entry - 2) + ".txt",
+    // The selection always names a player: the default player or one of the names.
+    const int selected = players.selected();
+    FUZZ_CHECK(selected >= 0 && selected < lines.size(), "the selection names no player");
+    if (selected > 0) {
+        // The selector shows the player numbered `selected` at entry kDefaultPlayerEntry +
+        // selected.
+        FUZZ_CHECK(solutions_file_name_for(lines, kDefaultPlayerEntry + selected) ==
+                       lines.at(selected) + ".txt",
                    "the selected player's file is not named after the player");
     }
 
@@ -48,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(reloaded.load(&error), "the file left by a load does not load");
     FUZZ_CHECK(reloaded.lines() == lines, "a second load reads other lines");
     FUZZ_CHECK(get_bytes(path) == after_first, "a second load rewrote the file");
-    FUZZ_CHECK(reloaded.selected_entry() == entry, "a second load selects another player");
+    FUZZ_CHECK(reloaded.selected() == selected, "a second load selects another player");
     return 0;
 }

@@ -112,12 +112,12 @@ QStringList PlayersList::names() const {
     return lines_.mid(1);
 }
 
-int PlayersList::selected_entry() const {
-    return lines_.isEmpty() ? kDefaultPlayerEntry : integer_reading(lines_.at(0)) + 2;
+int PlayersList::selected() const {
+    return lines_.isEmpty() ? 0 : integer_reading(lines_.at(0));
 }
 
-bool PlayersList::select(int entry, QString* error) {
-    const QString name = entry >= 3 && entry - 2 < lines_.size() ? lines_.at(entry - 2) : QString();
+bool PlayersList::select(int number, QString* error) {
+    const QString name = number >= 1 && number < lines_.size() ? lines_.at(number) : QString();
     return update(
         [&](QStringList& lines) {
             const qsizetype at = name.isNull() ? -1 : lines.indexOf(name, 1);

@@ -53,11 +53,13 @@ class PlayersList {
 
     const QStringList& lines() const { return lines_; } // players_list: line 1 first
     QStringList names() const;                          // lines 2 and on
-    int selected_entry() const;                         // the number on line 1, plus 2
+    // The number on line 1: 0 for the default player, k for the name on line k + 1.
+    int selected() const;
 
-    // Stores the player of selector entry `entry` (>= 2; by name, as lines() lists it) as the
-    // selection and writes the file. A player gone from the file selects the default player.
-    bool select(int entry, QString* error);
+    // Stores player `number` (0 the default player, k >= 1 the name on line k + 1 of lines(),
+    // found by name) as the selection and writes the file. A player gone from the file selects
+    // the default player.
+    bool select(int number, QString* error);
 
     bool contains(const QString& name) const; // exact, case-sensitive
 

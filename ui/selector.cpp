@@ -1,10 +1,11 @@
-// The player selector's keyboard and wheel rules, and the diagnostic line.
+// The player selector's entries, its keyboard and wheel rules, and the diagnostic line.
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include "controls.h"
+#include "storage/players.h"
 
 namespace plumbrix::ui {
 
@@ -30,6 +31,33 @@ bool opens_the_list(const QKeyEvent* event) {
 PlayerSelector::PlayerSelector(QWidget* parent) : QComboBox(parent) {
     // Tab reaches it; a click opens the list without taking the keys away from the game.
     setFocusPolicy(Qt::TabFocus);
+}
+
+void PlayerSelector::show_players(const QStringList& players, int selected) {
+    QStringList shown;
+    for (int e = kDefaultPlayerEntry; e < count(); ++e)
+        shown.append(itemText(e));
+    if (count() < kDefaultPlayerEntry) {
+        clear();
+        addItems({QStringLiteral("Add new player"), QStringLiteral("Delete player")});
+    }
+    // Another running copy may have added or deleted players in the file meanwhile.
+    if (shown != players) {
+        while (count() > kDefaultPlayerEntry)
+            removeItem(count() - 1);
+        addItems(players);
+    }
+    setCurrentIndex(kDefaultPlayerEntry + selected);
+}
+
+PlayerSelector::Choice PlayerSelector::choice_at(int entry) const {
+    if (entry == kAddPlayerEntry)
+        return {Choice::Kind::AddPlayer};
+    if (entry == kDeletePlayerEntry)
+        return {Choice::Kind::DeletePlayer};
+    if (entry >= kDefaultPlayerEntry && entry < count())
+        return {Choice::Kind::Player, entry - kDefaultPlayerEntry};
+    return {};
 }
 
 void PlayerSelector::showPopup() {

@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < 7000; ++i)
             lines << solution_record(solutions[i], QStringLiteral("2026-12-15   10:30"));
         QString error;
-        if (!write_lines(form.solutions_file_path, lines, &error))
+        if (!write_lines(form.roster().files().solutions, lines, &error))
             qFatal("cannot write the collection: %s", qPrintable(error));
     }
 

@@ -298,7 +298,7 @@ void TestKeyboardPlay::screenReaderFollowsTheKeys() {
 void TestKeyboardPlay::keysDoNothingWhileLocked() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
+    write_file(form.roster().files().solutions, known_record().toUtf8() + "\r\n");
     carry(form, 3, 5);
     const Lie before = lie_of(form);
     const Place at = form.board().cursor_place();
@@ -383,7 +383,7 @@ void TestKeyboardPlay::givenPiecesStayPut() {
 void TestKeyboardPlay::slideshowKeysKeepTheirMeaning() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    write_file(form.solutions_file_path,
+    write_file(form.roster().files().solutions,
                (known_record() + "\r\n" + known_record("2026-01-01   08:00") + "\r\n").toUtf8());
     walk_to(form, slot(1));
     form.ShowSavedSolutionsButton->click();

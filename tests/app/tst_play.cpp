@@ -320,7 +320,7 @@ void TestPlay::locks() {
     PuzzleGameForm& form = fixture.form();
     if (lock == "slideshow") {
         // Started as the player does, and paused before its first record shows.
-        write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
+        write_file(form.roster().files().solutions, known_record().toUtf8() + "\r\n");
         form.ShowSavedSolutionsButton->click();
         key(form, Qt::Key_Escape);
         QVERIFY(form.state.slideshow_running);

@@ -188,7 +188,7 @@ void TestReplay::oneRecordAtEveryStep() {
     QVERIFY(!form.PlayerSelectComboBox->isVisible());
     QVERIFY(!form.FlipButton->isVisible());
     QVERIFY(!form.NewGameButton->isVisible());
-    QCOMPARE(form.solutions_file_path, file);
+    QCOMPARE(form.roster().files().solutions, file);
     QCOMPARE(form.slideshow().index(), -1);
 
     for (int step = 0; step < 3; ++step) {
@@ -249,7 +249,7 @@ void TestReplay::titleAndPicture() {
 
     form.ShowSavedSolutionsButton->click();
     QCOMPARE(form.OutputLabel->text(), title);
-    QCOMPARE(form.solutions_file_name, file);
+    QCOMPARE(form.roster().files().solutions_file_name, file);
     QCOMPARE(form.OutputImage->isVisible(), picture);
     form.slideshow().step(+1);
     QCOMPARE(form.OutputLabel->text(), counter(1, 1));

@@ -213,14 +213,15 @@ void TestRulesOnScreen::saveThatCannotBeWritten() {
     PuzzleGameForm& form = fixture.form();
     const QString blocker = fixture.work_folder() + "/not-a-folder";
     write_file(blocker, "a file where the folder should be");
-    form.solutions_file_path = blocker + "/Player.txt";
+    form.session().set_target({blocker + "/Player.txt", form.roster().files().challenges, {}});
 
     lay_solution(form, known_solution());
 
     QCOMPARE(form.OutputLabel->text(), kCongratulation);
     QCOMPARE(fixture.messages.messages.size(), 1);
     const QString message = fixture.messages.messages[0];
-    QVERIFY2(message != "Solution saved." && message.contains(form.solutions_file_path),
+    QVERIFY2(message != "Solution saved." &&
+                 message.contains(form.session().target().solutions_file),
              qPrintable(message));
     QCOMPARE(file_bytes(blocker), QByteArray("a file where the folder should be"));
     QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);

@@ -34,11 +34,11 @@ void TestStartupPlayers::firstStartCreatesTheDataFolder() {
     PuzzleGameForm& form = fixture.form();
     const QString folder = fixture.data_folder();
     QVERIFY(QDir(folder).exists());
-    QCOMPARE(form.data_folder, folder);
+    QCOMPARE(form.roster().data_folder(), folder);
     QCOMPARE(file_bytes(folder + "puzzle_game_players.txt"), QByteArray("0\r\n"));
     QVERIFY(QFile::exists(folder + "Player.txt"));
     QCOMPARE(QFile(folder + "Player.txt").size(), 0);
-    QCOMPARE(form.solutions_file_path, folder + "Player.txt");
+    QCOMPARE(form.roster().files().solutions, folder + "Player.txt");
     QVERIFY2(fixture.messages.messages.isEmpty(), qPrintable(fixture.messages.messages.join('|')));
     // Nothing was written into the working folder.
     QVERIFY(QDir(fixture.work_folder()).entryList(QDir::Files).isEmpty());
@@ -105,7 +105,7 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
     add_player(*form, "Ann");
     QCOMPARE(file_lines(players), QStringList({"1", "Ann"}));
     QCOMPARE(form->PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
-    QCOMPARE(form->solutions_file_path, fixture.data_folder() + "Ann.txt");
+    QCOMPARE(form->roster().files().solutions, fixture.data_folder() + "Ann.txt");
     QVERIFY(QFile::exists(fixture.data_folder() + "Ann.txt"));
     QVERIFY(!form->PlayerNameEdit->isVisible());
     QVERIFY(form->FlipButton->isVisible());
@@ -117,16 +117,16 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
 
     choose_entry(*form, 2);
     QCOMPARE(file_lines(players), QStringList({"0", "Ann", "Bob"}));
-    QCOMPARE(form->solutions_file_name, QStringLiteral("Player.txt"));
+    QCOMPARE(form->roster().files().solutions_file_name, QStringLiteral("Player.txt"));
     choose_entry(*form, 4);
     QCOMPARE(file_lines(players), QStringList({"2", "Ann", "Bob"}));
-    QCOMPARE(form->solutions_file_name, QStringLiteral("Bob.txt"));
+    QCOMPARE(form->roster().files().solutions_file_name, QStringLiteral("Bob.txt"));
     QVERIFY(fixture.messages.messages.isEmpty());
 
     form = &fixture.restart();
     QCOMPARE(form->PlayerSelectComboBox->count(), 5);
     QCOMPARE(form->PlayerSelectComboBox->currentText(), QStringLiteral("Bob"));
-    QCOMPARE(form->solutions_file_path, fixture.data_folder() + "Bob.txt");
+    QCOMPARE(form->roster().files().solutions, fixture.data_folder() + "Bob.txt");
     QVERIFY(fixture.messages.messages.isEmpty());
 
     // Ann's solved challenges go with her, kept in the backups like her solutions.
@@ -142,7 +142,7 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
     QVERIFY(QFile::exists(fixture.data_folder() + "Bob.txt"));
     QCOMPARE(form->PlayerSelectComboBox->currentIndex(), 2);
     QCOMPARE(form->PlayerSelectComboBox->count(), 4);
-    QCOMPARE(form->solutions_file_name, QStringLiteral("Player.txt"));
+    QCOMPARE(form->roster().files().solutions_file_name, QStringLiteral("Player.txt"));
     QVERIFY(!form->PlayerNameEdit->isVisible());
     QVERIFY(form->FlipButton->isVisible());
     QCOMPARE(fixture.messages.messages, QStringList({"Player Ann deleted."}));
@@ -293,7 +293,7 @@ void TestStartupPlayers::playersFileWriteFailureKeepsSelectorInStep() {
     QCOMPARE(form.PlayerSelectComboBox->count(), 3);
     QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 0);
     QVERIFY(form.PlayerNameEdit->isVisible());
-    QCOMPARE(form.solutions_file_path, fixture.data_folder() + "Player.txt");
+    QCOMPARE(form.roster().files().solutions, fixture.data_folder() + "Player.txt");
     QVERIFY(!QFile::exists(fixture.data_folder() + "Ann.txt"));
     QCOMPARE(file_lines(fixture.data_folder() + "puzzle_game_players.txt"), QStringList{"0"});
 }

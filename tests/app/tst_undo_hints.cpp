@@ -127,7 +127,7 @@ void TestUndoHints::undoDoesNothingWhileLocked() {
 void TestUndoHints::slideshowStartIsUndoable() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
+    write_file(form.roster().files().solutions, known_record().toUtf8() + "\r\n");
     place_by_mouse(form, 3, 5, 120);
     place_by_mouse(form, 7, 9);
     const Lie before = lie_of(form);
@@ -153,7 +153,7 @@ void TestUndoHints::slideshowStartIsUndoable() {
 void TestUndoHints::loadedRecordIsOneStep() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
+    write_file(form.roster().files().solutions, known_record().toUtf8() + "\r\n");
     place_by_mouse(form, 3, 5, 120);
     const Lie before = lie_of(form);
     form.load_collection_record(record_fields(known_record()), 1);
@@ -164,7 +164,7 @@ void TestUndoHints::loadedRecordIsOneStep() {
     QCOMPARE(lie_of(form), before);
     key(form, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(lie_of(form), loaded);
-    QCOMPARE(file_lines(form.solutions_file_path).size(), 1);
+    QCOMPARE(file_lines(form.roster().files().solutions).size(), 1);
 }
 
 // Hint after hint from an empty board: each lays one piece, the last solves the puzzle and saves
@@ -173,7 +173,7 @@ void TestUndoHints::loadedRecordIsOneStep() {
 void TestUndoHints::hintsLeadToASavedSolution() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    write_file(form.solutions_file_path, known_record().toUtf8() + "\r\n");
+    write_file(form.roster().files().solutions, known_record().toUtf8() + "\r\n");
     form.refresh_progress();
     for (int placed = 1; placed <= kPieceCount; ++placed) {
         if (placed % 2)
@@ -188,7 +188,7 @@ void TestUndoHints::hintsLeadToASavedSolution() {
     }
     QCOMPARE(form.OutputLabel->text(),
              QStringLiteral("Congratulations. You have solved the puzzle."));
-    QStringList lines = file_lines(form.solutions_file_path);
+    QStringList lines = file_lines(form.roster().files().solutions);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[1].left(40) != known_record().left(40)); // a solution the player lacked
     QVERIFY(form.ProgressLabel->text().startsWith(
@@ -196,11 +196,11 @@ void TestUndoHints::hintsLeadToASavedSolution() {
 
     form.UndoButton->click();
     run_animations(form);
-    QCOMPARE(file_lines(form.solutions_file_path), lines);
+    QCOMPARE(file_lines(form.roster().files().solutions), lines);
     const QStringList messages = fixture.messages.messages;
     form.RedoButton->click();
     run_animations(form);
-    QCOMPARE(file_lines(form.solutions_file_path), lines);
+    QCOMPARE(file_lines(form.roster().files().solutions), lines);
     // The board redone is the one solved and saved a moment ago: it shows as solved, with the
     // date it was solved at, and is neither saved nor refused again.
     QCOMPARE(fixture.messages.messages, messages);
@@ -272,7 +272,7 @@ void TestUndoHints::progressFollowsSavesAndPlayers() {
             other = i;
     QVERIFY(other >= 0);
     lay_solution(form, catalog[other]);
-    QCOMPARE(file_lines(form.solutions_file_path).size(), 4);
+    QCOMPARE(file_lines(form.roster().files().solutions).size(), 4);
     QCOMPARE(form.ProgressLabel->text(), progress(2, 1));
 }
 

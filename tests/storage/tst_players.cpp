@@ -32,29 +32,29 @@ void TestPlayers::add_select_delete_and_restart() {
     QString error;
     PlayersList players(path);
     QVERIFY(players.load(&error));
-    QCOMPARE(players.selected_entry(), kDefaultPlayerEntry);
+    QCOMPARE(players.selected(), 0);
     QVERIFY(players.names().isEmpty());
 
     QVERIFY(players.add("Ann", &error));
     QCOMPARE(read_bytes(path), QByteArray("1\r\nAnn\r\n"));
-    QCOMPARE(players.selected_entry(), 3);
+    QCOMPARE(players.selected(), 1);
     QVERIFY(players.add(QStringLiteral("Bøb"), &error));
     QCOMPARE(read_bytes(path), QByteArray("2\r\nAnn\r\nB\xc3\xb8"
                                           "b\r\n"));
-    QCOMPARE(players.selected_entry(), 4);
+    QCOMPARE(players.selected(), 2);
     QVERIFY(players.contains("Ann"));
     QVERIFY(!players.contains("ann"));
     QVERIFY(!players.contains("2")); // line 1 is no name
 
-    QVERIFY(players.select(kDefaultPlayerEntry, &error));
+    QVERIFY(players.select(0, &error));
     QCOMPARE(read_bytes(path).left(3), QByteArray("0\r\n"));
-    QVERIFY(players.select(4, &error));
+    QVERIFY(players.select(2, &error));
     QCOMPARE(read_bytes(path).left(3), QByteArray("2\r\n"));
 
     // A restart reads back the selection and the names as typed.
     PlayersList restarted(path);
     QVERIFY(restarted.load(&error));
-    QCOMPARE(restarted.selected_entry(), 4);
+    QCOMPARE(restarted.selected(), 2);
     QCOMPARE(restarted.names(), (QStringList{"Ann", QStringLiteral("Bøb")}));
 
     // Names are compared case-sensitively; a name not found reports no error text.
@@ -68,29 +68,29 @@ void TestPlayers::add_select_delete_and_restart() {
     QVERIFY(restarted.remove("Ann", &error));
     QCOMPARE(read_bytes(path), QByteArray("0\r\nB\xc3\xb8"
                                           "b\r\n"));
-    QCOMPARE(restarted.selected_entry(), kDefaultPlayerEntry);
+    QCOMPARE(restarted.selected(), 0);
     QCOMPARE(restarted.lines(), (QStringList{"0", QStringLiteral("Bøb")}));
 }
 
 void TestPlayers::loads_odd_files_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("selected");
     QTest::addColumn<QByteArray>("after"); // the file after loading
-    QTest::newRow("empty file") << QByteArray() << 2 << QByteArray("0\r\n");
+    QTest::newRow("empty file") << QByteArray() << 0 << QByteArray("0\r\n");
     QTest::newRow("line 1 not a number")
-        << QByteArray("x\r\nAnn\r\n") << 2 << QByteArray("x\r\nAnn\r\n");
+        << QByteArray("x\r\nAnn\r\n") << 0 << QByteArray("x\r\nAnn\r\n");
     QTest::newRow("line 1 past the last player")
-        << QByteArray("2\r\nAnn\r\n") << 2 << QByteArray("0\r\nAnn\r\n");
+        << QByteArray("2\r\nAnn\r\n") << 0 << QByteArray("0\r\nAnn\r\n");
     QTest::newRow("line 1 negative")
-        << QByteArray("-1\r\nAnn\r\n") << 2 << QByteArray("0\r\nAnn\r\n");
-    QTest::newRow("last player") << QByteArray("2\r\nAnn\r\nBob") << 4
+        << QByteArray("-1\r\nAnn\r\n") << 0 << QByteArray("0\r\nAnn\r\n");
+    QTest::newRow("last player") << QByteArray("2\r\nAnn\r\nBob") << 2
                                  << QByteArray("2\r\nAnn\r\nBob");
-    QTest::newRow("line feeds only") << QByteArray("1\nAnn\n") << 3 << QByteArray("1\nAnn\n");
+    QTest::newRow("line feeds only") << QByteArray("1\nAnn\n") << 1 << QByteArray("1\nAnn\n");
 }
 
 void TestPlayers::loads_odd_files() {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, entry);
+    QFETCH(int, selected);
     QFETCH(QByteArray, after);
     QTemporaryDir dir;
     const QString path = dir.filePath("puzzle_game_players.txt");
@@ -98,7 +98,7 @@ void TestPlayers::loads_odd_files() {
     QString error;
     PlayersList players(path);
     QVERIFY(players.load(&error));
-    QCOMPARE(players.selected_entry(), entry);
+    QCOMPARE(players.selected(), selected);
     QCOMPARE(read_bytes(path), after);
 }
 
@@ -118,17 +118,17 @@ void TestPlayers::two_copies_keep_each_others_changes() {
     QVERIFY(second.add("Bob", &error));
     QCOMPARE(read_bytes(path), QByteArray("2\r\nAnn\r\nBob\r\n"));
     QCOMPARE(second.names(), (QStringList{"Ann", "Bob"}));
-    QCOMPARE(second.selected_entry(), 4);
+    QCOMPARE(second.selected(), 2);
 
     // The first copy selects Ann by name, though its own list lacks Bob; then it adds Bob too.
-    QVERIFY(first.select(3, &error));
+    QVERIFY(first.select(1, &error));
     QCOMPARE(read_bytes(path), QByteArray("1\r\nAnn\r\nBob\r\n"));
     QVERIFY(first.add("Bob", &error));
     QCOMPARE(read_bytes(path), QByteArray("2\r\nAnn\r\nBob\r\n"));
 
     // A player the other copy deleted stays deleted.
     QVERIFY(second.remove("Ann", &error));
-    QVERIFY(first.select(4, &error)); // Bob, by name
+    QVERIFY(first.select(2, &error)); // Bob, by name
     QCOMPARE(read_bytes(path), QByteArray("1\r\nBob\r\n"));
     QCOMPARE(first.names(), QStringList{"Bob"});
 }
@@ -141,7 +141,7 @@ void TestPlayers::name_listed_twice_is_listed_once() {
     PlayersList players(path);
     QVERIFY(players.load(&error));
     QCOMPARE(players.names(), (QStringList{"Ann", "Bob", "Cid"}));
-    QCOMPARE(players.selected_entry(), 5); // Cid stays selected
+    QCOMPARE(players.selected(), 3); // Cid stays selected
     QCOMPARE(read_bytes(path), QByteArray("3\r\nAnn\r\nBob\r\nCid\r\n"));
 
     // Deleting a name leaves no line of it behind, even one added by hand after loading.
@@ -168,8 +168,8 @@ void TestPlayers::missing_or_unwritable_file_is_reported() {
     QVERIFY(!players.add("Bob", &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(players.lines(), (QStringList{"1", "Ann"}));
-    QVERIFY(!players.select(kDefaultPlayerEntry, &error));
-    QCOMPARE(players.selected_entry(), 3);
+    QVERIFY(!players.select(0, &error));
+    QCOMPARE(players.selected(), 1);
 }
 
 // A deleted player's solutions and solved challenges go, each into its backups folder; another

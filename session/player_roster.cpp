@@ -1,0 +1,266 @@
+// The players and their files: every data path, the start-up file work, adding and deleting.
+#include "player_roster.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
+
+#include "storage/settings.h"
+#include "storage/text_file.h"
+
+namespace plumbrix {
+
+namespace {
+
+const QString kFixedFileName = QStringLiteral("fixed.txt");
+
+RosterMessage information(const QString& text) {
+    return {RosterMessage::Kind::Information, text, {}, {}, {}};
+}
+
+RosterMessage error_message(const QString& text) {
+    return {RosterMessage::Kind::Error, text, {}, {}, {}};
+}
+
+RosterMessage file_problem(const QString& what, const QString& path, const QString& reason) {
+    return {RosterMessage::Kind::Error, {}, what, path, reason};
+}
+
+void append(RosterMessages& to, RosterMessages more) {
+    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+} // namespace
+
+// Refreshes data files from newer copies in the working folder and keeps the copies it could not
+// use, so that they are told once, together.
+class PlayerRoster::CopyRefresh {
+  public:
+    CopyRefresh(QString data_folder, QString working_folder)
+        : data_folder_(std::move(data_folder)), working_folder_(std::move(working_folder)) {}
+
+    void refresh(const QString& file_name, DataFileKind kind) {
+        const QString source = working_folder_ + file_name;
+        QString error;
+        switch (copy_file_if_newer(source, data_folder_ + file_name, kind, &error)) {
+        case RefreshOutcome::FutureStamp:
+            future_stamped_.append(source);
+            break;
+        case RefreshOutcome::Failed:
+            failed_.append(QFileInfo(source).absoluteFilePath() + QStringLiteral(": ") + error);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void report(RosterMessages& messages) const {
+        if (!future_stamped_.isEmpty())
+            messages.push_back(information(
+                QStringLiteral("These copies in the working folder are dated in the future, so "
+                               "they were not used:\r\n") +
+                future_stamped_.join(QStringLiteral("\r\n"))));
+        if (!failed_.isEmpty())
+            messages.push_back(error_message(
+                QStringLiteral("These newer copies in the working folder could not be used, so "
+                               "the data folder keeps its own files:\r\n") +
+                failed_.join(QStringLiteral("\r\n"))));
+    }
+
+  private:
+    QString data_folder_;
+    QString working_folder_;
+    QStringList future_stamped_; // not trusted: they would win at every start
+    QStringList failed_;         // newer, but could not be written, each with why
+};
+
+PlayerRoster::PlayerRoster(QString data_folder, QString working_folder)
+    : data_folder_(std::move(data_folder)), working_folder_(std::move(working_folder)),
+      players_(data_folder_ + kPlayersFileName), files_(player_files(data_folder_, QString())) {}
+
+QString PlayerRoster::settings_path() const {
+    return data_folder_ + kSettingsFileName;
+}
+
+QString PlayerRoster::fixed_file_path() const {
+    return working_folder_ + kFixedFileName;
+}
+
+std::optional<QString> PlayerRoster::refusal() const {
+    if (files_.refusal.isEmpty())
+        return std::nullopt;
+    return files_.refusal;
+}
+
+RosterMessages PlayerRoster::start() {
+    RosterMessages messages;
+    QString error;
+    if (!ensure_folder(data_folder_, &error))
+        messages.push_back(
+            file_problem(QStringLiteral("create the data folder"), data_folder_, error));
+    remove_stale_temporary_files(data_folder_); // left by saves that were killed midway
+
+    // A new players file (the default player and no names) and a new solutions file (no
+    // records): lost in a crash, either reads the same as a missing or empty one, so they are not
+    // forced onto the disk, which would hold up the first start.
+    CopyRefresh refresh(data_folder_, working_folder_);
+    refresh.refresh(kPlayersFileName, DataFileKind::Players);
+    if (!create_file_unless_present(players_file_path(), encode_lines({QStringLiteral("0")}),
+                                    &error))
+        messages.push_back(
+            file_problem(QStringLiteral("create the players file"), players_file_path(), error));
+
+    const PlayerFiles default_player = player_files(data_folder_, QString());
+    refresh.refresh(default_player.solutions_file_name, DataFileKind::Solutions);
+    if (!create_file_unless_present(default_player.solutions, {}, &error))
+        messages.push_back(file_problem(QStringLiteral("create the solutions file"),
+                                        default_player.solutions, error));
+
+    append(messages, reload(refresh));
+    return messages;
+}
+
+RosterMessages PlayerRoster::reload() {
+    CopyRefresh refresh(data_folder_, working_folder_);
+    return reload(refresh);
+}
+
+RosterMessages PlayerRoster::reload(CopyRefresh& refresh) {
+    RosterMessages messages;
+    QString error;
+    if (!players_.load(&error)) {
+        if (!QFile::exists(players_file_path()))
+            messages.push_back(
+                error_message(QStringLiteral("Error: file not found:\r\n") + players_file_path()));
+        else
+            messages.push_back(
+                file_problem(QStringLiteral("read the players file"), players_file_path(), error));
+    }
+    for (const QString& name : players_.names()) {
+        const PlayerFiles files = player_files(data_folder_, name);
+        if (files.refusal.isEmpty()) // never refresh a file outside the data folder
+            refresh.refresh(files.solutions_file_name, DataFileKind::Solutions);
+    }
+    follow_selection(players_.selected());
+    refresh.report(messages);
+    if (const auto missing = missing_solutions_file())
+        messages.push_back(*missing);
+    return messages;
+}
+
+RosterMessages PlayerRoster::refresh_solutions_file() {
+    RosterMessages messages;
+    if (files_.solutions.isEmpty() || !QFile::exists(files_.solutions))
+        return messages;
+    // Only a newer, sound copy replaces the file, under the file's lock, and the old content is
+    // kept in backups/.
+    CopyRefresh refresh(data_folder_, working_folder_);
+    refresh.refresh(files_.solutions_file_name, DataFileKind::Solutions);
+    refresh.report(messages);
+    return messages;
+}
+
+QStringList PlayerRoster::players() const {
+    return QStringList{kDefaultPlayerName} + players_.names();
+}
+
+QString PlayerRoster::selected_name() const {
+    return players().at(selected_);
+}
+
+std::optional<RosterMessage> PlayerRoster::missing_solutions_file() const {
+    if (files_.solutions.isEmpty())
+        return error_message(files_.refusal);
+    if (QFile::exists(files_.solutions))
+        return std::nullopt;
+    return error_message(QStringLiteral("Error: file not found:\r\n") + files_.solutions);
+}
+
+void PlayerRoster::follow_selection(int player) {
+    // A players file that could not be tidied may name a player it does not list.
+    const QStringList& lines = players_.lines();
+    if (player < 0 || player >= lines.size())
+        player = 0;
+    selected_ = player;
+    files_ = player_files(data_folder_, player == 0 ? QString() : lines.at(player));
+}
+
+RosterResult PlayerRoster::select(int player) {
+    RosterResult result;
+    result.done = true;
+    QString error;
+    if (players_.select(player, &error)) {
+        follow_selection(players_.selected()); // the default player when the name went meanwhile
+    } else {
+        result.messages.push_back(
+            file_problem(QStringLiteral("write the players file"), players_file_path(), error));
+        follow_selection(player);
+    }
+    if (const auto missing = missing_solutions_file())
+        result.messages.push_back(*missing);
+    return result;
+}
+
+RosterResult PlayerRoster::add(const QString& typed) {
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return {false, {information(QStringLiteral("Please type the player\u2019s name."))}};
+    if (players_.contains(name))
+        return {false,
+                {information(QStringLiteral("Player with ") + name +
+                             QStringLiteral(" name already exists.\r\n") +
+                             QStringLiteral("Please choose another name or delete old ") + name +
+                             QStringLiteral(" player."))}};
+    if (const auto refusal = refuse_player_name(name))
+        return {false, {information(*refusal)}};
+    // The players file first: when it cannot be written, nothing changes, so no solve goes to a
+    // player who is not listed.
+    QString error;
+    if (!players_.add(name, &error))
+        return {
+            false,
+            {file_problem(QStringLiteral("write the players file"), players_file_path(), error)}};
+    follow_selection(players_.selected());
+    RosterResult result;
+    result.done = true;
+    if (!files_.solutions.isEmpty() && !QFile::exists(files_.solutions) &&
+        !write_lines(files_.solutions, {}, &error))
+        result.messages.push_back(
+            file_problem(QStringLiteral("create the solutions file"), files_.solutions, error));
+    return result;
+}
+
+RosterResult PlayerRoster::remove(const QString& typed) {
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return {false, {information(QStringLiteral("Please type the player\u2019s name."))}};
+    // A name that cannot be a file name in the data folder is refused, unless a hand-edited
+    // players file lists it: then its line goes, and no file is touched.
+    if (!players_.contains(name)) {
+        if (const auto refusal = refuse_player_name(name))
+            return {false, {information(*refusal)}};
+        return {
+            false,
+            {information(QStringLiteral("Unable to delete player with name ") + name +
+                         QStringLiteral(".\r\n") + name + QStringLiteral(" was not found.\r\n") +
+                         QStringLiteral("Hint: please write the name case-sensitive."))}};
+    }
+    QString error;
+    if (!players_.remove(name, &error))
+        return {
+            false,
+            {file_problem(QStringLiteral("write the players file"), players_file_path(), error)}};
+    RosterResult result;
+    result.done = true;
+    if (const PlayerFiles gone = player_files(data_folder_, name);
+        gone.refusal.isEmpty() &&
+        !delete_player_files(data_folder_, gone.solutions_file_name, &error))
+        result.messages.push_back(
+            file_problem(QStringLiteral("delete the solutions file"), gone.solutions, error));
+    append(result.messages, reload());
+    result.messages.push_back(
+        information(QStringLiteral("Player ") + name + QStringLiteral(" deleted.")));
+    return result;
+}
+
+} // namespace plumbrix

@@ -1,0 +1,274 @@
+// Tests of the players and their files, without widgets: start-up, add, select, delete, refusals.
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "session/player_roster.h"
+#include "storage/test_support.h"
+#include "storage/text_file.h"
+
+using namespace plumbrix;
+using namespace plumbrix::test;
+
+namespace {
+
+// A data folder not made yet, inside a home of its own, and a working folder with the copies.
+struct Folders {
+    QTemporaryDir home;
+    QTemporaryDir work;
+    QString data() const { return home.path() + QStringLiteral("/data/"); }
+    QString working() const { return work.path() + QStringLiteral("/copies/"); }
+    QString players_file() const { return data() + QStringLiteral("puzzle_game_players.txt"); }
+};
+
+// One saved solution, as a solutions file holds it.
+QByteArray record_bytes() {
+    return (solution_record(solved(), kSolvedDate) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QStringList lines_of(const QString& path) {
+    return read_lines(path).lines;
+}
+
+// "information: <text>", "error: <text>", or "error: Unable to <what> <path>" for a file problem
+// (whose reason must be given).
+QStringList told(const RosterMessages& messages) {
+    QStringList out;
+    for (const RosterMessage& m : messages) {
+        const QString kind = m.kind == RosterMessage::Kind::Error ? QStringLiteral("error: ")
+                                                                  : QStringLiteral("information: ");
+        if (m.is_file_problem())
+            out << kind + QStringLiteral("Unable to ") + m.what + QStringLiteral(" ") + m.path +
+                       (m.reason.isEmpty() ? QStringLiteral(" (no reason)") : QString());
+        else
+            out << kind + m.text;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestPlayerRoster : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void firstStartMakesTheDefaultPlayersFiles();
+    void addedAndSelectedPlayersOutlastARestart();
+    void choiceThatCannotBeStoredHoldsForThisRun();
+    void refusedChangesSayWhyAndTouchNothing_data();
+    void refusedChangesSayWhyAndTouchNothing();
+    void deletingAPlayerTakesTheirFilesToTheBackups();
+    void handEditedNameThatCannotBeAFileName();
+    void startUpUsesNewerCopiesAndTellsWhatItMissed();
+    void startUpProblemsAreToldInOrder();
+};
+
+void TestPlayerRoster::firstStartMakesTheDefaultPlayersFiles() {
+    Folders folders;
+    PlayerRoster roster(folders.data(), folders.working());
+    QCOMPARE(told(roster.start()), QStringList());
+    QCOMPARE(read_bytes(folders.players_file()), QByteArray("0\r\n"));
+    QVERIFY(QFile::exists(folders.data() + "Player.txt"));
+    QCOMPARE(QFile(folders.data() + "Player.txt").size(), 0);
+    QCOMPARE(roster.players(), QStringList{"Player"});
+    QCOMPARE(roster.selected(), 0);
+    QCOMPARE(roster.selected_name(), QStringLiteral("Player"));
+    QCOMPARE(roster.files().solutions, folders.data() + "Player.txt");
+    QVERIFY(!roster.refusal());
+    QVERIFY(!roster.missing_solutions_file());
+    QVERIFY(QDir(folders.work.path()).isEmpty()); // nothing goes into the working folder
+}
+
+void TestPlayerRoster::addedAndSelectedPlayersOutlastARestart() {
+    Folders folders;
+    PlayerRoster roster(folders.data(), folders.working());
+    roster.start();
+
+    RosterResult added = roster.add("Ann");
+    QVERIFY(added.done);
+    QCOMPARE(told(added.messages), QStringList());
+    QCOMPARE(lines_of(folders.players_file()), (QStringList{"1", "Ann"}));
+    QCOMPARE(roster.selected_name(), QStringLiteral("Ann"));
+    QCOMPARE(roster.files().solutions, folders.data() + "Ann.txt");
+    QVERIFY(QFile::exists(folders.data() + "Ann.txt"));
+
+    QVERIFY(roster.add("Bob").done);
+    QCOMPARE(lines_of(folders.players_file()), (QStringList{"2", "Ann", "Bob"}));
+    QCOMPARE(roster.players(), (QStringList{"Player", "Ann", "Bob"}));
+    QCOMPARE(roster.selected(), 2);
+
+    RosterResult chosen = roster.select(0);
+    QVERIFY(chosen.done);
+    QCOMPARE(told(chosen.messages), QStringList());
+    QCOMPARE(lines_of(folders.players_file()), (QStringList{"0", "Ann", "Bob"}));
+    QCOMPARE(roster.files().solutions, folders.data() + "Player.txt");
+    roster.select(1);
+    QCOMPARE(lines_of(folders.players_file()), (QStringList{"1", "Ann", "Bob"}));
+
+    PlayerRoster restarted(folders.data(), folders.working());
+    QCOMPARE(told(restarted.start()), QStringList());
+    QCOMPARE(restarted.players(), (QStringList{"Player", "Ann", "Bob"}));
+    QCOMPARE(restarted.selected_name(), QStringLiteral("Ann"));
+    QCOMPARE(restarted.files().solutions, folders.data() + "Ann.txt");
+}
+
+// The players file cannot be written (its lock is a folder): the game says so, and plays on with
+// the player chosen, whose missing file is told too.
+void TestPlayerRoster::choiceThatCannotBeStoredHoldsForThisRun() {
+    Folders folders;
+    QVERIFY(QDir().mkpath(folders.data()));
+    write_bytes(folders.players_file(), "0\r\nAnn\r\n");
+    PlayerRoster roster(folders.data(), folders.working());
+    QCOMPARE(told(roster.start()), QStringList());
+    QVERIFY(QDir().mkdir(folders.players_file() + ".lock"));
+
+    const RosterResult chosen = roster.select(1);
+    QVERIFY(chosen.done);
+    QCOMPARE(told(chosen.messages),
+             (QStringList{"error: Unable to write the players file " + folders.players_file(),
+                          "error: Error: file not found:\r\n" + folders.data() + "Ann.txt"}));
+    QCOMPARE(roster.selected_name(), QStringLiteral("Ann"));
+    QCOMPARE(roster.files().solutions, folders.data() + "Ann.txt");
+    QCOMPARE(lines_of(folders.players_file()), (QStringList{"0", "Ann"}));
+}
+
+void TestPlayerRoster::refusedChangesSayWhyAndTouchNothing_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString type_it = QStringLiteral("Please type the player\u2019s name.");
+    QTest::newRow("no name to add") << true << "" << type_it;
+    QTest::newRow("spaces to delete") << false << "  " << type_it;
+    QTest::newRow("listed already") << true << "Ann"
+                                    << "Player with Ann name already exists.\r\n"
+                                       "Please choose another name or delete old Ann player.";
+    QTest::newRow("the default player") << true << "Player"
+                                        << "\"Player\" is the name of the default player.";
+    QTest::newRow("outside the folder, add") << true << "../x"
+                                             << "A player name cannot contain \"/\" or \"\\\".";
+    QTest::newRow("outside the folder, delete") << false << "../x"
+                                                << "A player name cannot contain \"/\" or \"\\\".";
+    QTest::newRow("another letter case")
+        << false << "ann"
+        << "Unable to delete player with name ann.\r\nann was not found.\r\n"
+           "Hint: please write the name case-sensitive.";
+}
+
+void TestPlayerRoster::refusedChangesSayWhyAndTouchNothing() {
+    QFETCH(bool, adding);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Folders folders;
+    PlayerRoster roster(folders.data(), folders.working());
+    roster.start();
+    roster.add("Ann");
+    const QByteArray players_before = read_bytes(folders.players_file());
+    const QStringList files_before = QDir(folders.home.path()).entryList(QDir::AllEntries);
+
+    const RosterResult result = adding ? roster.add(typed) : roster.remove(typed);
+    QVERIFY(!result.done);
+    QCOMPARE(told(result.messages), QStringList{"information: " + message});
+    QCOMPARE(read_bytes(folders.players_file()), players_before);
+    QCOMPARE(QDir(folders.home.path()).entryList(QDir::AllEntries), files_before);
+    QCOMPARE(roster.selected_name(), QStringLiteral("Ann"));
+    QCOMPARE(roster.players(), (QStringList{"Player", "Ann"}));
+}
+
+void TestPlayerRoster::deletingAPlayerTakesTheirFilesToTheBackups() {
+    Folders folders;
+    PlayerRoster roster(folders.data(), folders.working());
+    roster.start();
+    roster.add("Ann");
+    roster.add("Bob");
+    roster.select(1);
+    write_bytes(folders.data() + "Ann.txt", record_bytes());
+    QVERIFY(QDir().mkpath(folders.data() + "challenges"));
+    write_bytes(folders.data() + "challenges/Ann.txt", "3\r\n");
+
+    const RosterResult deleted = roster.remove("Ann");
+    QVERIFY(deleted.done);
+    QCOMPARE(told(deleted.messages), QStringList{"information: Player Ann deleted."});
+    QCOMPARE(lines_of(folders.players_file()), (QStringList{"0", "Bob"}));
+    QCOMPARE(roster.players(), (QStringList{"Player", "Bob"}));
+    QCOMPARE(roster.selected_name(), QStringLiteral("Player"));
+    QCOMPARE(roster.files().solutions, folders.data() + "Player.txt");
+    QVERIFY(!QFile::exists(folders.data() + "Ann.txt"));
+    QVERIFY(!QFile::exists(folders.data() + "challenges/Ann.txt"));
+    QCOMPARE(QDir(folders.data() + "backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
+    QCOMPARE(QDir(folders.data() + "challenges/backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
+    QVERIFY(QFile::exists(folders.data() + "Bob.txt"));
+}
+
+// A players file edited by hand may list a name that cannot be a file name: that player has no
+// files, the game says why whenever it is chosen, and deleting it takes its line alone.
+void TestPlayerRoster::handEditedNameThatCannotBeAFileName() {
+    Folders folders;
+    QVERIFY(QDir().mkpath(folders.data()));
+    write_bytes(folders.players_file(), "1\r\n../Ann\r\n");
+    write_bytes(folders.home.path() + "/Ann.txt", "keep");
+    QVERIFY(
+        set_modified(folders.home.path() + "/Ann.txt", QDateTime::currentDateTime().addDays(-1)));
+    // Where "../Ann.txt" of the working folder is: never a copy to use.
+    QVERIFY(QDir().mkpath(folders.working()));
+    write_bytes(folders.work.path() + "/Ann.txt", record_bytes());
+    const QString why = QStringLiteral("The player ../Ann has no solutions file, because of the "
+                                       "name:\r\nA player name cannot contain \"/\" or \"\\\".");
+
+    PlayerRoster roster(folders.data(), folders.working());
+    QCOMPARE(told(roster.start()), QStringList{"error: " + why});
+    QCOMPARE(roster.selected_name(), QStringLiteral("../Ann"));
+    QVERIFY(roster.files().solutions.isEmpty());
+    QVERIFY(roster.files().challenges.isEmpty());
+    QCOMPARE(roster.refusal(), std::optional<QString>(why));
+    roster.select(0);
+    QVERIFY(!roster.refusal());
+    QCOMPARE(told(roster.select(1).messages), QStringList{"error: " + why});
+
+    const RosterResult deleted = roster.remove("../Ann");
+    QVERIFY(deleted.done);
+    QCOMPARE(told(deleted.messages), QStringList{"information: Player ../Ann deleted."});
+    QCOMPARE(lines_of(folders.players_file()), QStringList{"0"});
+    QCOMPARE(read_bytes(folders.home.path() + "/Ann.txt"), QByteArray("keep"));
+}
+
+// A newer players file in the working folder is used; a solutions file stamped in the future is
+// not, and the game says so before it tells of the chosen player's missing file.
+void TestPlayerRoster::startUpUsesNewerCopiesAndTellsWhatItMissed() {
+    Folders folders;
+    QVERIFY(QDir().mkpath(folders.working()));
+    write_bytes(folders.working() + "puzzle_game_players.txt", "1\r\nAnn\r\n");
+    const QString future = folders.working() + "Player.txt";
+    write_bytes(future, record_bytes());
+    QVERIFY(set_modified(future, QDateTime::currentDateTime().addDays(3)));
+
+    PlayerRoster roster(folders.data(), folders.working());
+    QCOMPARE(told(roster.start()),
+             (QStringList{"information: These copies in the working folder are dated in the "
+                          "future, so they were not used:\r\n" +
+                              future,
+                          "error: Error: file not found:\r\n" + folders.data() + "Ann.txt"}));
+    QCOMPARE(lines_of(folders.players_file()), (QStringList{"1", "Ann"}));
+    QCOMPARE(roster.selected_name(), QStringLiteral("Ann"));
+    QCOMPARE(QFile(folders.data() + "Player.txt").size(), 0);
+}
+
+// The data folder cannot be made (a file stands in its place): each file that could not be made
+// is told, then the files found missing.
+void TestPlayerRoster::startUpProblemsAreToldInOrder() {
+    Folders folders;
+    write_bytes(folders.home.path() + "/data", "a file where the folder would be");
+    PlayerRoster roster(folders.data(), folders.working());
+    QCOMPARE(
+        told(roster.start()),
+        (QStringList{"error: Unable to create the data folder " + folders.data(),
+                     "error: Unable to create the players file " + folders.players_file(),
+                     "error: Unable to create the solutions file " + folders.data() + "Player.txt",
+                     "error: Error: file not found:\r\n" + folders.players_file(),
+                     "error: Error: file not found:\r\n" + folders.data() + "Player.txt"}));
+    QCOMPARE(roster.players(), QStringList{"Player"});
+    QCOMPARE(roster.selected(), 0);
+}
+
+QTEST_MAIN(TestPlayerRoster)
+#include "tst_player_roster.moc"
