@@ -64,9 +64,8 @@ int main(int argc, char* argv[]) {
     plumbrix::PuzzleGameForm PuzzleGameForm;
     // The icon is drawn once the window shows its first picture, so the window does not wait
     // for it; the desktop shows it a moment later.
-    PuzzleGameForm.on_first_shown = [] {
-        QApplication::setWindowIcon(plumbrix::ui::application_icon());
-    };
+    PuzzleGameForm.call_when_first_shown(
+        [] { QApplication::setWindowIcon(plumbrix::ui::application_icon()); });
     PuzzleGameForm.show();
     return QApplication::exec();
 }

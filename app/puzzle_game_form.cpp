@@ -51,70 +51,26 @@ void PuzzleGameForm::create_controls() {
     setCentralWidget(client);
     resize(client_width, client_height);
     client->on_rescale = [this] { scene_rescaled(); };
-    // Every control is placed by its rect in the scene; the scene area shows it at its scale.
-    const auto place = [client](auto* widget, int left, int top, int width, int height) {
-        client->place(widget, QRect(left, top, width, height));
-        return widget;
-    };
-
     // The board, its pieces and rings at the bottom of the stack; the corner guides and the
     // keyboard cursor join them below.
     board_ = new ui::BoardView(client, session_.state(), this);
 
-    PieceRotationTrackBar = place(new QSlider(Qt::Horizontal, client), 1080, 272, 348, 35);
-    PieceRotationTrackBar->setRange(0, 360);
-    PieceRotationTrackBar->setTickInterval(60);
-    PieceRotationTrackBar->setTickPosition(QSlider::TicksBelow);
+    panel_ = std::make_unique<ui::SidePanel>(client);
+    create_challenge_controls();
+    board_->set_top_controls(panel_->top_controls());
 
-    FixButton =
-        place(new QPushButton(QStringLiteral("Fix saved file"), client), 1096, 156, 130, 44);
-    OutputImage = place(new ui::CircleImage(client), 776, 96, 300, 300);
-    OutputLabel = place(new ui::RoundedLabel(50, client), 8, 504, 1424, 94);
-    DebugLabel = place(new ui::DiagnosticLabel(client), 16, 8, 63, 15);
-    DateLabel = place(new ui::RoundedLabel(30, client), 8, 616, 424, 64);
-    FlipButton = place(new ui::GradientButton(QStringLiteral("Flip"), client), 768, 224, 132, 44);
-    NewGameButton =
-        place(new ui::GradientButton(QStringLiteral("New game"), client), 928, 224, 132, 44);
-    ShowSavedSolutionsButton = place(
-        new ui::GradientButton(QStringLiteral("Show saved solutions"), client), 1096, 224, 224, 44);
-    // Undo and redo stand below Flip and New game, Hint right of the collection button below the
-    // slideshow button, in the free room above the tray; the progress line lies below them.
-    UndoButton = place(new ui::GradientButton(QStringLiteral("Undo"), client), 768, 320, 132, 44);
-    RedoButton = place(new ui::GradientButton(QStringLiteral("Redo"), client), 928, 320, 132, 44);
-    HintButton = place(new ui::GradientButton(QStringLiteral("Hint"), client), 1340, 320, 84, 44);
-    ProgressLabel = place(new ui::RoundedLabel(18, client), 768, 388, 656, 40);
-    ProgressLabel->set_background(QColor(133, 106, 86));
-    PlayerSelectComboBox = new ui::PlayerSelector(client);
-    ui::style_player_selector(PlayerSelectComboBox); // its font first: placing scales it
-    place(PlayerSelectComboBox, 704, 8, 720, 49);
-    AddDeletePlayerButton =
-        place(new ui::GradientButton(QStringLiteral("Add player"), client), 1292, 70, 132, 44);
-    PlayerNameEdit = place(new QLineEdit(client), 704, 80, 584, 23);
-    create_collection_controls(client);
-    create_challenge_controls(client);
-
-    board_->set_top_controls({PieceRotationTrackBar, FixButton, PlayerSelectComboBox,
-                              PlayerNameEdit, AddDeletePlayerButton});
-    for (QWidget* w :
-         {static_cast<QWidget*>(FlipButton), static_cast<QWidget*>(NewGameButton),
-          static_cast<QWidget*>(ShowSavedSolutionsButton),
-          static_cast<QWidget*>(AddDeletePlayerButton), static_cast<QWidget*>(UndoButton),
-          static_cast<QWidget*>(RedoButton), static_cast<QWidget*>(HintButton)})
-        w->setFocusPolicy(Qt::NoFocus);
-
-    connect(FixButton, &QPushButton::clicked, this, [this] { FixButtonClick(); });
-    connect(AddDeletePlayerButton, &QPushButton::clicked, this,
+    connect(panel_->FixButton, &QPushButton::clicked, this, [this] { FixButtonClick(); });
+    connect(panel_->AddDeletePlayerButton, &QPushButton::clicked, this,
             [this] { AddDeletePlayerButtonClick(); });
-    connect(PlayerNameEdit, &QLineEdit::returnPressed, AddDeletePlayerButton, &QPushButton::click);
-    // A click on the name box's button leaves the keys in the name box, for a name it refuses.
-    AddDeletePlayerButton->setFocusProxy(PlayerNameEdit);
+    connect(panel_->PlayerNameEdit, &QLineEdit::returnPressed, panel_->AddDeletePlayerButton,
+            &QPushButton::click);
     // Only a choice by the player runs the change handler; selecting from code does not.
-    connect(PlayerSelectComboBox, &QComboBox::activated, this,
+    connect(panel_->PlayerSelectComboBox, &QComboBox::activated, this,
             [this](int entry) { PlayerSelectComboBoxChange(entry); });
     // "Add new player" and "Delete player" chosen, a name is typed; any player chosen, from code
     // too, and the board is the player's again.
-    connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this, [this](int entry) {
-        const auto kind = PlayerSelectComboBox->choice_at(entry).kind;
+    connect(panel_->PlayerSelectComboBox, &QComboBox::currentIndexChanged, this, [this](int entry) {
+        const auto kind = panel_->PlayerSelectComboBox->choice_at(entry).kind;
         const bool typing = kind == ui::PlayerSelector::Choice::Kind::AddPlayer ||
                             kind == ui::PlayerSelector::Choice::Kind::DeletePlayer;
         if (typing && session_.mode() == GameMode::Playing)
@@ -136,20 +92,18 @@ void PuzzleGameForm::create_controls() {
     create_keyboard_controls(client); // last: it sets the Tab order of all the controls
     // A dropped piece lying over the controls on the right would cover them (even its transparent
     // corners catch their clicks).
-    board_->set_keep_clear({PlayerSelectComboBox, AddDeletePlayerButton, PlayerNameEdit, FixButton,
-                            FlipButton, NewGameButton, ShowSavedSolutionsButton, UndoButton,
-                            RedoButton, HintButton, HelpButton, CollectionButton, ChallengesButton,
-                            LeaveChallengeButton, ChallengeLabel});
+    board_->set_keep_clear(panel_->controls_to_keep_clear());
     wire_board();
 }
 
 void PuzzleGameForm::FormCreate() {
-    PlayerNameEdit->clear();
-    PlayerNameEdit->hide();
-    AddDeletePlayerButton->hide();
-    for (QWidget* w : {static_cast<QWidget*>(DebugLabel), static_cast<QWidget*>(FixButton),
-                       static_cast<QWidget*>(OutputImage), static_cast<QWidget*>(OutputLabel),
-                       static_cast<QWidget*>(DateLabel)})
+    panel_->PlayerNameEdit->clear();
+    panel_->PlayerNameEdit->hide();
+    panel_->AddDeletePlayerButton->hide();
+    for (QWidget* w :
+         {static_cast<QWidget*>(panel_->DebugLabel), static_cast<QWidget*>(panel_->FixButton),
+          static_cast<QWidget*>(panel_->OutputImage), static_cast<QWidget*>(panel_->OutputLabel),
+          static_cast<QWidget*>(panel_->DateLabel)})
         w->hide();
 
     // The data files made sure of and the stored player selected, then what went wrong is told.
@@ -158,14 +112,14 @@ void PuzzleGameForm::FormCreate() {
     show_roster_messages(start_up);
 
     session_.start_afresh();
-    PieceRotationTrackBar->hide();
+    panel_->PieceRotationTrackBar->hide();
 
     // The pieces get their hand cursors right after the first paint (first_shown).
     board_->show_board();
     // The figures read the whole solutions file: that waits until the window is up, unless a
     // player change or a hint needs them first.
     session_.forget_collection();
-    ProgressLabel->clear();
+    panel_->ProgressLabel->clear();
     QTimer::singleShot(0, this, [this] {
         if (!session_.knows_collection())
             refresh_progress();
@@ -223,14 +177,14 @@ const ui::SceneScale& PuzzleGameForm::scene_scale() const {
 void PuzzleGameForm::scene_rescaled() {
     if (cursors_set_)
         board_->set_piece_cursors();
-    DebugLabel->adjustSize(); // it fits its text
+    panel_->DebugLabel->adjustSize(); // it fits its text
 }
 
 void PuzzleGameForm::first_shown() {
     board_->set_piece_cursors();
     cursors_set_ = true;
-    if (on_first_shown)
-        on_first_shown();
+    if (on_first_shown_)
+        on_first_shown_();
 }
 
 void PuzzleGameForm::show_message_centered(const QString& text, MessageKind kind) {

@@ -33,6 +33,7 @@
 #include "ui/collection_view.h"
 #include "ui/controls.h"
 #include "ui/scene_scale.h"
+#include "ui/side_panel.h"
 
 namespace plumbrix {
 
@@ -92,37 +93,20 @@ class PuzzleGameForm : public QMainWindow {
     explicit PuzzleGameForm(MessageSink* messages = nullptr, QWidget* parent = nullptr);
     ~PuzzleGameForm() override;
 
-    // Runs once, right after the window first shows its picture on the screen: the program sets
-    // its icon there, so drawing the icon does not hold the window up.
-    std::function<void()> on_first_shown;
+    // `run` runs once, right after the window first shows its picture on the screen: the program
+    // sets its icon there, so drawing the icon does not hold the window up. Null: nothing runs.
+    void call_when_first_shown(std::function<void()> run) { on_first_shown_ = std::move(run); }
 
     GameSession& session() { return session_; }
     const GameSession& session() const { return session_; }
     const PlayerRoster& roster() const { return roster_; }
     const GameActions& actions() const { return actions_; }
 
-    // --- the shared puzzle state --------------------------------------------------------------
-    BoardState& state = session_.state();
-
-    // --- controls ------------------------------------------------------------------------------
+    // --- the controls --------------------------------------------------------------------------
     // The board with its pieces, rings, keyboard cursor and corner guides.
     ui::BoardView& board() const { return *board_; }
-    QSlider* PieceRotationTrackBar = nullptr;
-    QPushButton* FixButton = nullptr;
-    ui::CircleImage* OutputImage = nullptr;
-    ui::RoundedLabel* OutputLabel = nullptr;
-    ui::DiagnosticLabel* DebugLabel = nullptr;
-    ui::RoundedLabel* DateLabel = nullptr;
-    ui::GradientButton* FlipButton = nullptr;
-    ui::GradientButton* NewGameButton = nullptr;
-    ui::GradientButton* ShowSavedSolutionsButton = nullptr;
-    ui::GradientButton* UndoButton = nullptr;
-    ui::GradientButton* RedoButton = nullptr;
-    ui::GradientButton* HintButton = nullptr;
-    ui::RoundedLabel* ProgressLabel = nullptr; // the selected player's share of all solutions
-    ui::PlayerSelector* PlayerSelectComboBox = nullptr;
-    ui::GradientButton* AddDeletePlayerButton = nullptr;
-    QLineEdit* PlayerNameEdit = nullptr;
+    // The buttons, labels, selector and name box beside the board.
+    ui::SidePanel& panel() const { return *panel_; }
 
     // --- the scene (puzzle_game_form.cpp) -------------------------------------------------------
     // The window shows the 1440 x 860 scene at one scale k; every control of the scene is placed
@@ -171,9 +155,7 @@ class PuzzleGameForm : public QMainWindow {
     const HeldSolutions& held() const { return session_.held(); } // empty until a hint needed it
 
     // --- help, corner points, screen readers (puzzle_game_form_access.cpp) --------------------
-    ui::GradientButton* HelpButton = nullptr;
-    ui::StatusAnnouncer* BoardStatus = nullptr; // the board check's result, for screen readers
-    ui::HelpWindow* help_window = nullptr;      // made when first opened
+    ui::HelpWindow* help_window() const { return help_window_; } // made when first opened
     void create_access_controls(); // the controls above, accessible names, the saved view choice
     void HelpButtonClick();
     void toggle_corner_guides();
@@ -181,8 +163,6 @@ class PuzzleGameForm : public QMainWindow {
     void refresh_accessibility(); // piece names and the board status, with change events
 
     // --- the collection window (puzzle_game_form_collection.cpp) -------------------------------
-    ui::GradientButton* CollectionButton = nullptr;
-    void create_collection_controls(QWidget* client);
     void CollectionButtonClick(); // opens the selected player's collection
     // Puts record `number` (1-based) chosen in the collection on the board, as the slideshow's
     // loader does, without saving it again; a solved one is named as the saved solution it is,
@@ -195,11 +175,8 @@ class PuzzleGameForm : public QMainWindow {
 
   public:
     // --- challenges (puzzle_game_form_challenge.cpp) -------------------------------------------
-    ui::GradientButton* ChallengesButton = nullptr;
-    ui::GradientButton* LeaveChallengeButton = nullptr; // shown while a challenge runs
-    ui::RoundedLabel* ChallengeLabel = nullptr;         // "Challenge 42 · level 1", same
-    void create_challenge_controls(QWidget* client);
-    void ChallengesButtonClick(); // opens the challenges window
+    void create_challenge_controls(); // the challenge line follows the player
+    void ChallengesButtonClick();     // opens the challenges window
     // Starts challenge `number` (1..series size): its given pieces laid and locked, the others in
     // the tray, or the board it was left with when it is the challenge kept. The normal game's
     // board is kept when this leaves it.
@@ -236,7 +213,7 @@ class PuzzleGameForm : public QMainWindow {
     void FormShow();
     void scene_rescaled();
     // Right after the first picture: the piece cursors (the pointer cannot be over a piece before
-    // the window is on the screen), then on_first_shown.
+    // the window is on the screen), then on_first_shown_.
     void first_shown();
     bool first_expose_seen_ = false;
     bool cursors_set_ = false;
@@ -272,7 +249,11 @@ class PuzzleGameForm : public QMainWindow {
                    SolveHandling handling = SolveHandling::NewSolve, int mouse_glide = 0);
     void run_pending_check();
 
+    const BoardState& state() const { return session_.state(); }
     ui::BoardView* board_ = nullptr;
+    std::unique_ptr<ui::SidePanel> panel_;
+    ui::HelpWindow* help_window_ = nullptr;
+    std::function<void()> on_first_shown_;
     QString announced_piece_names_[kPieceCount + 1];
     bool accessibility_refresh_pending_ = false;
 };

@@ -41,7 +41,7 @@ class PieceAccessible : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         const PuzzleGameForm* form = game();
         if (t == QAccessible::Name && form)
-            return piece_description(form->state, piece_->piece());
+            return piece_description(form->session().state(), piece_->piece());
         if (t == QAccessible::Description)
             return QStringLiteral("Drag it by the middle to move it, by the rim to turn it.");
         return QAccessibleWidget::text(t);
@@ -52,7 +52,7 @@ class PieceAccessible : public QAccessibleWidget {
         QAccessible::State st = QAccessibleWidget::state();
         st.selectable = true;
         const PuzzleGameForm* form = game();
-        st.selected = form && form->state.selected_piece == piece_->piece();
+        st.selected = form && form->session().state().selected_piece == piece_->piece();
         return st;
     }
 
@@ -141,14 +141,6 @@ void PuzzleGameForm::create_access_controls() {
     QWidget* client = centralWidget();
     board_->guides()->setVisible(load_settings(roster_.settings_path()).show_corner_points);
 
-    // Small, at the right edge of the button row, clear of the controls around it.
-    HelpButton = new ui::GradientButton(QStringLiteral("?"), client);
-    place_control(HelpButton, QRect(1380, 224, 44, 44));
-    HelpButton->setFocusPolicy(Qt::NoFocus);
-
-    BoardStatus = new ui::StatusAnnouncer(client);
-    place_control(BoardStatus, QRect(0, 0, 1, 1));
-
     QAccessible::installFactory(game_controls_factory);
     auto* watcher = new PieceWatcher(this);
     for (int p = 1; p <= kPieceCount; ++p)
@@ -161,32 +153,32 @@ void PuzzleGameForm::create_access_controls() {
     };
     name(board_->ground(), "Board", "13 slots in rows of 4, 5 and 4, numbered from the top left");
     name(board_->guides(), "Corner points and slot outlines");
-    name(PieceRotationTrackBar, "Piece rotation");
-    name(FixButton, "Fix saved file");
-    name(OutputImage, "Slideshow picture");
-    name(OutputLabel, "Result");
+    name(panel_->PieceRotationTrackBar, "Piece rotation");
+    name(panel_->FixButton, "Fix saved file");
+    name(panel_->OutputImage, "Slideshow picture");
+    name(panel_->OutputLabel, "Result");
     name(board_->rings().front(), "Collision marker", "Two spikes meet here. Press it to hide it.");
-    name(DebugLabel, "Diagnostics");
-    name(DateLabel, "Date of the solution");
-    name(FlipButton, "Flip", "Mirrors the selected piece");
-    name(NewGameButton, "New game", "Puts every piece back in the tray");
-    name(ShowSavedSolutionsButton, "Saved solutions slideshow",
+    name(panel_->DebugLabel, "Diagnostics");
+    name(panel_->DateLabel, "Date of the solution");
+    name(panel_->FlipButton, "Flip", "Mirrors the selected piece");
+    name(panel_->NewGameButton, "New game", "Puts every piece back in the tray");
+    name(panel_->ShowSavedSolutionsButton, "Saved solutions slideshow",
          "Shows the selected player's saved solutions one after another");
-    name(PlayerSelectComboBox, "Player");
-    name(AddDeletePlayerButton, "Add or delete player");
-    name(PlayerNameEdit, "Player name");
-    name(HelpButton, "How to play", "The rules, the mouse and the keys (F1)");
-    name(BoardStatus, "", "Board check");
+    name(panel_->PlayerSelectComboBox, "Player");
+    name(panel_->AddDeletePlayerButton, "Add or delete player");
+    name(panel_->PlayerNameEdit, "Player name");
+    name(panel_->HelpButton, "How to play", "The rules, the mouse and the keys (F1)");
+    name(panel_->BoardStatus, "", "Board check");
     schedule_accessibility_refresh(); // once start-up has laid the pieces in the tray
 }
 
 void PuzzleGameForm::HelpButtonClick() {
-    if (!help_window)
-        help_window = new ui::HelpWindow(this);
-    help_window->show();
-    help_window->raise();
-    help_window->activateWindow();
-    help_window->close_button()->setFocus();
+    if (!help_window_)
+        help_window_ = new ui::HelpWindow(this);
+    help_window_->show();
+    help_window_->raise();
+    help_window_->activateWindow();
+    help_window_->close_button()->setFocus();
 }
 
 void PuzzleGameForm::toggle_corner_guides() {
@@ -212,7 +204,7 @@ void PuzzleGameForm::schedule_accessibility_refresh() {
 void PuzzleGameForm::refresh_accessibility() {
     accessibility_refresh_pending_ = false;
     for (int p = 1; p <= kPieceCount; ++p) {
-        const QString description = piece_description(state, p);
+        const QString description = piece_description(state(), p);
         if (description == announced_piece_names_[p])
             continue;
         const bool first = announced_piece_names_[p].isEmpty(); // at start-up: not news
@@ -223,9 +215,9 @@ void PuzzleGameForm::refresh_accessibility() {
         QAccessible::updateAccessibility(&event);
     }
     board_->describe_cursor(); // the piece under it may have changed
-    const QString status = board_status_text(state);
+    const QString status = board_status_text(state());
     board_->ground()->setAccessibleDescription(status);
-    BoardStatus->announce(status);
+    panel_->BoardStatus->announce(status);
 }
 
 } // namespace plumbrix

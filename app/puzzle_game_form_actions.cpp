@@ -57,7 +57,7 @@ void PuzzleGameForm::create_actions() {
     connect(a.help, &QAction::triggered, this, [this] { HelpButtonClick(); });
     connect(a.corner_points, &QAction::triggered, this, [this] { toggle_corner_guides(); });
     connect(a.diagnostics, &QAction::triggered, this,
-            [this] { DebugLabel->setVisible(!DebugLabel->isVisible()); });
+            [this] { panel_->DebugLabel->setVisible(!panel_->DebugLabel->isVisible()); });
     connect(a.pause_slideshow, &QAction::triggered, &slideshow_, &Slideshow::pause);
     connect(a.resume_slideshow, &QAction::triggered, &slideshow_, &Slideshow::toggle_pause);
     connect(a.previous_record, &QAction::triggered, this, [this] { slideshow_.step(-1); });
@@ -65,16 +65,16 @@ void PuzzleGameForm::create_actions() {
 
     // A button is one more way to trigger its action.
     const std::pair<QAbstractButton*, QAction*> buttons[] = {
-        {NewGameButton, a.new_game},
-        {UndoButton, a.undo},
-        {RedoButton, a.redo},
-        {HintButton, a.hint},
-        {FlipButton, a.flip},
-        {ShowSavedSolutionsButton, a.show_saved_solutions},
-        {CollectionButton, a.collection},
-        {ChallengesButton, a.challenges},
-        {LeaveChallengeButton, a.leave_challenge},
-        {HelpButton, a.help},
+        {panel_->NewGameButton, a.new_game},
+        {panel_->UndoButton, a.undo},
+        {panel_->RedoButton, a.redo},
+        {panel_->HintButton, a.hint},
+        {panel_->FlipButton, a.flip},
+        {panel_->ShowSavedSolutionsButton, a.show_saved_solutions},
+        {panel_->CollectionButton, a.collection},
+        {panel_->ChallengesButton, a.challenges},
+        {panel_->LeaveChallengeButton, a.leave_challenge},
+        {panel_->HelpButton, a.help},
     };
     for (const auto& [button, action] : buttons)
         connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
@@ -109,8 +109,8 @@ void PuzzleGameForm::update_actions() {
     allow(a.next_record, Command::StepSlideshow);
     // The undo and redo buttons are greyed with their actions; the others come and go with the
     // mode and stay enabled, as the player has always seen them.
-    UndoButton->setEnabled(a.undo->isEnabled());
-    RedoButton->setEnabled(a.redo->isEnabled());
+    panel_->UndoButton->setEnabled(a.undo->isEnabled());
+    panel_->RedoButton->setEnabled(a.redo->isEnabled());
 }
 
 } // namespace plumbrix

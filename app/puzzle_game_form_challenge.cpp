@@ -7,24 +7,9 @@
 
 namespace plumbrix {
 
-void PuzzleGameForm::create_challenge_controls(QWidget* client) {
-    // The row between the name box and Flip is free right of the board: the fix button that
-    // shares it stays hidden.
-    ChallengesButton = new ui::GradientButton(QStringLiteral("Challenges"), client);
-    place_control(ChallengesButton, QRect(768, 156, 132, 44));
-    LeaveChallengeButton = new ui::GradientButton(QStringLiteral("Leave challenge"), client);
-    place_control(LeaveChallengeButton, QRect(928, 156, 152, 44));
-    ChallengeLabel = new ui::RoundedLabel(18, client);
-    place_control(ChallengeLabel, QRect(1096, 158, 328, 40));
-    ChallengeLabel->set_background(QColor(133, 106, 86)); // the buttons' brown
-    ChallengeLabel->setAccessibleName(QStringLiteral("Challenge"));
-    for (QWidget* w :
-         {static_cast<QWidget*>(ChallengesButton), static_cast<QWidget*>(LeaveChallengeButton)})
-        w->setFocusPolicy(Qt::NoFocus);
-    LeaveChallengeButton->hide();
-    ChallengeLabel->hide();
+void PuzzleGameForm::create_challenge_controls() {
     // The "solved" mark follows the player, once the change handler has found the player's files.
-    connect(PlayerSelectComboBox, &QComboBox::currentIndexChanged, this,
+    connect(panel_->PlayerSelectComboBox, &QComboBox::currentIndexChanged, this,
             [this] { QTimer::singleShot(0, this, [this] { show_challenge_controls(); }); });
 }
 
@@ -87,9 +72,9 @@ void PuzzleGameForm::ChallengesButtonClick() {
 }
 
 void PuzzleGameForm::show_board() {
-    DebugLabel->clear();
-    OutputLabel->hide();
-    DateLabel->hide();
+    panel_->DebugLabel->clear();
+    panel_->OutputLabel->hide();
+    panel_->DateLabel->hide();
     board_->set_given(session_.given());
     board_->show_board();
     // A given piece cannot be picked up, so it does not offer the hand.
@@ -97,8 +82,8 @@ void PuzzleGameForm::show_board() {
     // The board as it now stands is checked again: a kept board may hold a collision, and a
     // kept solved board shows as solved with its own date, without being saved a second time.
     for (int s = 1; s <= kSlotCount; ++s)
-        if (is_piece(state.slot_content[s])) {
-            check_board(state.slot_content[s], s, SolveHandling::ShownAgain);
+        if (is_piece(state().slot_content[s])) {
+            check_board(state().slot_content[s], s, SolveHandling::ShownAgain);
             break;
         }
     show_challenge_controls();
@@ -135,15 +120,16 @@ void PuzzleGameForm::restart_challenge() {
 
 void PuzzleGameForm::show_challenge_controls() {
     const bool in_challenge = challenge_number() != 0;
-    LeaveChallengeButton->setVisible(in_challenge);
-    ChallengeLabel->setVisible(in_challenge);
+    panel_->LeaveChallengeButton->setVisible(in_challenge);
+    panel_->ChallengeLabel->setVisible(in_challenge);
     if (!in_challenge)
         return;
     const bool solved = solved_challenges().count(challenge_number()) != 0;
-    ChallengeLabel->setText(QStringLiteral("Challenge %1 \u00b7 level %2%3")
-                                .arg(challenge_number())
-                                .arg(challenge_series().level_of(challenge_number()))
-                                .arg(solved ? QStringLiteral(" \u00b7 solved") : QString()));
+    panel_->ChallengeLabel->setText(
+        QStringLiteral("Challenge %1 \u00b7 level %2%3")
+            .arg(challenge_number())
+            .arg(challenge_series().level_of(challenge_number()))
+            .arg(solved ? QStringLiteral(" \u00b7 solved") : QString()));
 }
 
 } // namespace plumbrix

@@ -5,13 +5,6 @@
 
 namespace plumbrix {
 
-void PuzzleGameForm::create_collection_controls(QWidget* client) {
-    // Under "Show saved solutions", where no other control ever stands.
-    CollectionButton = new ui::GradientButton(QStringLiteral("Collection"), client);
-    place_control(CollectionButton, QRect(1096, 320, 224, 44));
-    CollectionButton->setFocusPolicy(Qt::NoFocus);
-}
-
 void PuzzleGameForm::CollectionButtonClick() {
     if (!session_.allows(Command::OpenCollection))
         return;
@@ -40,11 +33,11 @@ void PuzzleGameForm::load_collection_record(const QStringList& record_fields, in
     // The board the record replaces comes back with one undo: it is taken as the player sees it.
     board_->finish_animations();
     board_->set_marked({});
-    const BoardLayout before = layout_of(state);
-    DebugLabel->clear();
+    const BoardLayout before = layout_of(state());
+    panel_->DebugLabel->clear();
     load_solution_record(record_fields);
-    if (OutputLabel->isVisible())
-        OutputLabel->setText(QStringLiteral("Saved solution #%1").arg(number));
+    if (panel_->OutputLabel->isVisible())
+        panel_->OutputLabel->setText(QStringLiteral("Saved solution #%1").arg(number));
     session_.record_change(before);
 }
 

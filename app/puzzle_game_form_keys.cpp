@@ -14,20 +14,20 @@ void PuzzleGameForm::create_keyboard_controls(QWidget* client) {
     // A click on a button still leaves the keys with the game.
     client->setFocusPolicy(Qt::StrongFocus);
     const QList<QWidget*> order{client,
-                                ChallengesButton,
-                                LeaveChallengeButton,
-                                FlipButton,
-                                NewGameButton,
-                                ShowSavedSolutionsButton,
-                                HelpButton,
-                                UndoButton,
-                                RedoButton,
-                                CollectionButton,
-                                HintButton,
-                                PlayerSelectComboBox,
-                                PlayerNameEdit,
-                                PieceRotationTrackBar,
-                                FixButton};
+                                panel_->ChallengesButton,
+                                panel_->LeaveChallengeButton,
+                                panel_->FlipButton,
+                                panel_->NewGameButton,
+                                panel_->ShowSavedSolutionsButton,
+                                panel_->HelpButton,
+                                panel_->UndoButton,
+                                panel_->RedoButton,
+                                panel_->CollectionButton,
+                                panel_->HintButton,
+                                panel_->PlayerSelectComboBox,
+                                panel_->PlayerNameEdit,
+                                panel_->PieceRotationTrackBar,
+                                panel_->FixButton};
     for (QWidget* w : order)
         if (auto* button = dynamic_cast<ui::GradientButton*>(w)) {
             button->setFocusPolicy(Qt::TabFocus);

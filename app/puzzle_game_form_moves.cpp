@@ -38,12 +38,12 @@ void PuzzleGameForm::show_step(const StepResult& step, bool glide_all, int check
         if (check_slot < 0)
             session_.owe_check(step.check_piece, step.check_slot, handling);
         else if (check_slot > 0)
-            session_.owe_check(state.selected_piece, check_slot, handling);
+            session_.owe_check(state().selected_piece, check_slot, handling);
     }
     if (!session_.owes_check() && glide_all) { // nothing on the board left to check
         board_->hide_collision_rings();
-        OutputLabel->hide();
-        DateLabel->hide();
+        panel_->OutputLabel->hide();
+        panel_->DateLabel->hide();
     }
     // The board check runs when the last animation ends.
     if (!board_->show_step(step, glide_all, turn_selected, mouse_glide))
@@ -109,22 +109,8 @@ void PuzzleGameForm::HintButtonClick() {
 }
 
 void PuzzleGameForm::side_panel_follows(GameMode mode) {
-    const bool playing = mode == GameMode::Playing;
-    const bool typing = mode == GameMode::TypingName;
-    for (QWidget* w : {static_cast<QWidget*>(FlipButton), static_cast<QWidget*>(NewGameButton),
-                       static_cast<QWidget*>(UndoButton), static_cast<QWidget*>(RedoButton),
-                       static_cast<QWidget*>(HintButton)})
-        w->setVisible(playing);
-    PlayerSelectComboBox->setVisible(!session_.in_slideshow());
-    ShowSavedSolutionsButton->setVisible(!typing);
-    ShowSavedSolutionsButton->setText(session_.in_slideshow()
-                                          ? QStringLiteral("Stop slideshow")
-                                          : QStringLiteral("Show saved solutions"));
-    PlayerNameEdit->setVisible(typing);
-    AddDeletePlayerButton->setVisible(typing);
-    // A collection and challenges belong to a player: they go while a name is typed.
-    CollectionButton->setVisible(!typing);
-    ChallengesButton->setVisible(!typing);
+    panel_->follow(mode == GameMode::Playing, mode == GameMode::TypingName,
+                   session_.in_slideshow());
 }
 
 void PuzzleGameForm::refresh_progress() {
@@ -134,7 +120,7 @@ void PuzzleGameForm::refresh_progress() {
 
 void PuzzleGameForm::refresh_progress_from(const QStringList& lines) {
     session_.set_collection(lines);
-    ProgressLabel->setText(session_.progress_text());
+    panel_->ProgressLabel->setText(session_.progress_text());
 }
 
 } // namespace plumbrix

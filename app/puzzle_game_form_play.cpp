@@ -8,8 +8,8 @@ void PuzzleGameForm::wire_board() {
     ui::BoardView* view = board_;
     connect(view, &ui::BoardView::piece_selected, this, [this](int p) {
         session_.select(p);
-        const QSignalBlocker quiet(PieceRotationTrackBar);
-        PieceRotationTrackBar->setValue(state.piece_angle[p]);
+        const QSignalBlocker quiet(panel_->PieceRotationTrackBar);
+        panel_->PieceRotationTrackBar->setValue(state().piece_angle[p]);
     });
     connect(view, &ui::BoardView::move_made, this,
             [this](const Move& move, bool glide_all, int check_slot) {
@@ -22,8 +22,8 @@ void PuzzleGameForm::wire_board() {
             [this] { session_.forget_solution_date(); });
     connect(view, &ui::BoardView::check_due, this, [this] { run_pending_check(); });
     connect(view, &ui::BoardView::labels_hidden, this, [this] {
-        OutputLabel->hide();
-        DateLabel->hide();
+        panel_->OutputLabel->hide();
+        panel_->DateLabel->hide();
     });
     // The pieces follow the mode: locked in a slideshow and while a name is typed.
     connect(&session_, &GameSession::mode_changed, this, [this] {
@@ -32,20 +32,20 @@ void PuzzleGameForm::wire_board() {
 }
 
 void PuzzleGameForm::FlipButtonClick() {
-    if (!session_.allows(Command::MovePiece) || state.selected_piece == 0)
+    if (!session_.allows(Command::MovePiece) || state().selected_piece == 0)
         return;
     if (board_->held_piece() != 0) {
         board_->mirror(board_->held_piece()); // a piece held from the keyboard stays held
         return;
     }
     board_->finish_animations(); // the mirror is checked on the board as it is shown
-    if (state.selected_piece == 0)
+    if (state().selected_piece == 0)
         return; // the finished animation solved the puzzle
     board_->hide_collision_rings();
-    const int p = state.selected_piece;
+    const int p = state().selected_piece;
     if (is_given(p))
         return; // a challenge's given pieces stay as they lie
-    play_move(Move::mirror(p), false, state.selected_slot);
+    play_move(Move::mirror(p), false, state().selected_slot);
     board_->redraw_selected_piece();
 }
 

@@ -28,7 +28,7 @@ void PuzzleGameForm::show_roster_messages(const RosterMessages& messages) {
 }
 
 void PuzzleGameForm::sync_player_selector() {
-    PlayerSelectComboBox->show_players(roster_.players(), roster_.selected());
+    panel_->PlayerSelectComboBox->show_players(roster_.players(), roster_.selected());
     const PlayerFiles& files = roster_.files();
     session_.set_target({files.solutions, files.challenges, files.refusal});
 }
@@ -40,13 +40,13 @@ void PuzzleGameForm::load_players_list() {
 }
 
 void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
-    const ui::PlayerSelector::Choice choice = PlayerSelectComboBox->choice_at(entry);
+    const ui::PlayerSelector::Choice choice = panel_->PlayerSelectComboBox->choice_at(entry);
     if (choice.kind == SelectorKind::AddPlayer || choice.kind == SelectorKind::DeletePlayer) {
-        PlayerNameEdit->clear();
-        PlayerNameEdit->setFocus(Qt::OtherFocusReason); // the name is typed at once
-        AddDeletePlayerButton->setText(choice.kind == SelectorKind::AddPlayer
-                                           ? QStringLiteral("Add player")
-                                           : QStringLiteral("Delete player"));
+        panel_->PlayerNameEdit->clear();
+        panel_->PlayerNameEdit->setFocus(Qt::OtherFocusReason); // the name is typed at once
+        panel_->AddDeletePlayerButton->setText(choice.kind == SelectorKind::AddPlayer
+                                                   ? QStringLiteral("Add player")
+                                                   : QStringLiteral("Delete player"));
         return;
     }
     if (choice.kind != SelectorKind::Player)
@@ -61,12 +61,12 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
 // A refused add or delete leaves the selector on its command and the name box open, so the name
 // can be put right; a done one names a player again, and the side panel is back as in play.
 void PuzzleGameForm::AddDeletePlayerButtonClick() {
-    const SelectorKind kind = PlayerSelectComboBox->current_choice().kind;
+    const SelectorKind kind = panel_->PlayerSelectComboBox->current_choice().kind;
     RosterResult result;
     if (kind == SelectorKind::AddPlayer)
-        result = roster_.add(PlayerNameEdit->text());
+        result = roster_.add(panel_->PlayerNameEdit->text());
     else if (kind == SelectorKind::DeletePlayer)
-        result = roster_.remove(PlayerNameEdit->text());
+        result = roster_.remove(panel_->PlayerNameEdit->text());
     else
         return;
     if (result.done) {

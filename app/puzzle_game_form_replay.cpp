@@ -31,15 +31,15 @@ void PuzzleGameForm::load_solution_record(const QStringList& record_fields) {
     board_->show_board();
     // The record is in the player's file already: it is shown, never saved or recorded again.
     for (int p = 1; p <= kPieceCount; ++p)
-        check_board(p, state.piece_slot_address[p], SolveHandling::ShownAgain);
+        check_board(p, state().piece_slot_address[p], SolveHandling::ShownAgain);
     // A piece whose control stays where it was still shows the record's angle and mirror.
     board_->redraw_all_pieces();
 }
 
 void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     session_.select(0);
-    OutputLabel->set_background(kLabelBackground);
-    DateLabel->set_background(kLabelBackground);
+    panel_->OutputLabel->set_background(kLabelBackground);
+    panel_->DateLabel->set_background(kLabelBackground);
 
     if (session_.in_slideshow()) {
         slideshow_.end(); // during the title it ends the slideshow before it began
@@ -48,16 +48,16 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     if (!session_.allows(Command::ToggleSlideshow))
         return;
     LeaveChallengeButtonClick(); // a running challenge keeps its board for later
-    OutputLabel->setText(selected_player_name() + QStringLiteral("\u2019s solutions"));
-    DebugLabel->clear();
+    panel_->OutputLabel->setText(selected_player_name() + QStringLiteral("\u2019s solutions"));
+    panel_->DebugLabel->clear();
     board_->hide_collision_rings();
     // The board the slideshow replaces is one undoable step away once the slideshow ends.
     board_->finish_animations();
     play_move(Move::new_game(), false, 0);
     board_->show_board(); // every control back in the tray, even one the history saw no change for
-    board_->bring_to_front(OutputImage);
-    board_->bring_to_front(OutputLabel);
-    DateLabel->clear();
+    board_->bring_to_front(panel_->OutputImage);
+    board_->bring_to_front(panel_->OutputLabel);
+    panel_->DateLabel->clear();
     show_slideshow_look(false);
     // The title shows for the pause while the window goes on painting; meanwhile nothing but this
     // button (and the windows that end the slideshow) acts.
@@ -74,43 +74,43 @@ void PuzzleGameForm::run_slideshow() {
 }
 
 void PuzzleGameForm::end_slideshow() {
-    OutputImage->hide();
-    OutputLabel->hide();
-    DateLabel->hide();
+    panel_->OutputImage->hide();
+    panel_->OutputLabel->hide();
+    panel_->DateLabel->hide();
 }
 
 void PuzzleGameForm::show_slideshow_look(bool with_date) {
-    if (PlayerSelectComboBox->hasFocus())
+    if (panel_->PlayerSelectComboBox->hasFocus())
         give_keys_to_the_game(); // the slideshow's keys must not reach the hidden selector
     board_->hide_cursor();       // the arrows step the slideshow now
     if (selected_player_name() == kPictureOwner) {
         if (!slideshow_picture_decoded_) // most players never see it: not decoded at start-up
-            OutputImage->set_picture(ui::slideshow_picture());
+            panel_->OutputImage->set_picture(ui::slideshow_picture());
         slideshow_picture_decoded_ = true;
-        OutputImage->show();
+        panel_->OutputImage->show();
     }
-    OutputLabel->show();
-    DateLabel->setVisible(with_date);
+    panel_->OutputLabel->show();
+    panel_->DateLabel->setVisible(with_date);
 }
 
 void PuzzleGameForm::show_slideshow_record(const QStringList& record_fields, int index, int count) {
     load_solution_record(record_fields);
-    OutputLabel->setText(QString::number(index + 1) + QStringLiteral(" from ") +
-                         QString::number(count) + QStringLiteral(" (total ") +
-                         QString::number(solution_total()) +
-                         QStringLiteral(" variants of solution exists)"));
-    DateLabel->setText(session_.solution_date());
+    panel_->OutputLabel->setText(QString::number(index + 1) + QStringLiteral(" from ") +
+                                 QString::number(count) + QStringLiteral(" (total ") +
+                                 QString::number(solution_total()) +
+                                 QStringLiteral(" variants of solution exists)"));
+    panel_->DateLabel->setText(session_.solution_date());
 }
 
 void PuzzleGameForm::NewGameButtonClick() {
-    DebugLabel->clear();
+    panel_->DebugLabel->clear();
     board_->hide_collision_rings();
     if (session_.in_slideshow())
         ShowSavedSolutionsButtonClick(); // ends it
     // The congratulation of the last game would lie over the tray's first row and catch its
     // presses.
-    OutputLabel->hide();
-    DateLabel->hide();
+    panel_->OutputLabel->hide();
+    panel_->DateLabel->hide();
     if (challenge_number() != 0) {
         restart_challenge(); // the given pieces stay, the others go back to the tray
         return;

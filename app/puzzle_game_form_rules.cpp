@@ -9,22 +9,22 @@ void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
     if (s == 0)
         return;
     board_->hide_collision_rings();
-    DebugLabel->hide();
-    OutputLabel->hide();
-    DateLabel->hide();
+    panel_->DebugLabel->hide();
+    panel_->OutputLabel->hide();
+    panel_->DateLabel->hide();
 
     // Everything a solve writes is on the disk before the first message box shows: a player who
     // closes the session, or a crash, while a box waits loses nothing.
-    const int selected = state.selected_piece;
+    const int selected = state().selected_piece;
     const BoardCheck check = session_.check_board(p, s, handling);
-    DebugLabel->setText(QString::fromStdString(check.result.debug_text));
-    DebugLabel->adjustSize();
+    panel_->DebugLabel->setText(QString::fromStdString(check.result.debug_text));
+    panel_->DebugLabel->adjustSize();
     switch (check.result.outcome) {
     case CheckOutcome::Skipped:
     case CheckOutcome::Incomplete:
         return;
     case CheckOutcome::Duplicate:
-        DebugLabel->show();
+        panel_->DebugLabel->show();
         return;
     case CheckOutcome::Collision:
         board_->show_collisions(check.result.contact);
@@ -42,18 +42,18 @@ void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
     // A board solved anew under a date it already had (a stored one) leaves the label's text as
     // it was; a board shown again shows its own date.
     if (check.dated_now || !check.new_solve)
-        DateLabel->setText(check.date);
-    board_->bring_to_front(OutputImage);
-    board_->bring_to_front(OutputLabel);
-    OutputLabel->setText(check.challenge_recorded
-                             ? QStringLiteral("Congratulations. You have solved challenge %1.")
-                                   .arg(challenge_number())
-                             : QStringLiteral("Congratulations. You have solved the puzzle."));
-    OutputLabel->show();
-    DateLabel->show();
+        panel_->DateLabel->setText(check.date);
+    board_->bring_to_front(panel_->OutputImage);
+    board_->bring_to_front(panel_->OutputLabel);
+    panel_->OutputLabel->setText(
+        check.challenge_recorded ? QStringLiteral("Congratulations. You have solved challenge %1.")
+                                       .arg(challenge_number())
+                                 : QStringLiteral("Congratulations. You have solved the puzzle."));
+    panel_->OutputLabel->show();
+    panel_->DateLabel->show();
     if (check.new_solve) {
         if (check.collection)
-            ProgressLabel->setText(session_.progress_text());
+            panel_->ProgressLabel->setText(session_.progress_text());
         else
             refresh_progress();
         if (challenge_number() != 0)

@@ -65,8 +65,7 @@ class GameSession : public QObject {
   public:
     explicit GameSession(QObject* parent = nullptr);
 
-    // The board. Views still write the working values of a drag into it.
-    BoardState& state() { return state_; }
+    // The board, read only: it changes through the commands below alone.
     const BoardState& state() const { return state_; }
     const MoveHistory& history() const { return history_; }
 

@@ -47,11 +47,11 @@ void GameFixture::start() {
     form_->slideshow().set_title_pause(0);
     // As a player meets it: the window on the screen with its first picture painted.
     bool shown = false;
-    form_->on_first_shown = [&shown] { shown = true; };
+    form_->call_when_first_shown([&shown] { shown = true; });
     form_->show();
     if (!QTest::qWaitFor([&shown] { return shown; }))
         qWarning("the game window was not shown");
-    form_->on_first_shown = nullptr;
+    form_->call_when_first_shown(nullptr);
     // The player's keys go to the window they work in: the active one.
     activate(*form_);
 }
@@ -82,20 +82,20 @@ void write_file(const QString& path, const QByteArray& bytes) {
 }
 
 void choose_entry(PuzzleGameForm& form, int entry) {
-    form.PlayerSelectComboBox->setCurrentIndex(entry);
-    emit form.PlayerSelectComboBox->activated(entry);
+    form.panel().PlayerSelectComboBox->setCurrentIndex(entry);
+    emit form.panel().PlayerSelectComboBox->activated(entry);
 }
 
 void add_player(PuzzleGameForm& form, const QString& name) {
     choose_entry(form, 0);
-    form.PlayerNameEdit->setText(name);
-    form.AddDeletePlayerButton->click();
+    form.panel().PlayerNameEdit->setText(name);
+    form.panel().AddDeletePlayerButton->click();
 }
 
 void delete_player(PuzzleGameForm& form, const QString& name) {
     choose_entry(form, 1);
-    form.PlayerNameEdit->setText(name);
-    form.AddDeletePlayerButton->click();
+    form.panel().PlayerNameEdit->setText(name);
+    form.panel().AddDeletePlayerButton->click();
 }
 
 QPoint global_at(PuzzleGameForm& form, QPoint client) {
@@ -138,7 +138,7 @@ void drag_piece_to(PuzzleGameForm& form, int p, QPoint left_top) {
 // whole pixels give finer angles. On a mirrored piece the grab point's x is mirrored, so the
 // pointer is mirrored too.
 void turn_by_rim(PuzzleGameForm& form, int p, int degrees) {
-    const double sx = form.state.piece_is_flipped[p] ? -1.0 : 1.0;
+    const double sx = form.session().state().piece_is_flipped[p] ? -1.0 : 1.0;
     const auto rim_point = [sx](double deg, int radius = 80) {
         const double rad = deg * M_PI / 180.0;
         return QPoint(piece_half_size + static_cast<int>(std::lround(sx * radius * std::cos(rad))),
@@ -220,11 +220,11 @@ void place_by_mouse(PuzzleGameForm& form, int p, int s, int degrees) {
 Lie lie_of(const PuzzleGameForm& form) {
     Lie lie;
     for (int p = 1; p <= kPieceCount; ++p) {
-        lie.slot[p] = form.state.piece_slot_address[p];
-        lie.angle[p] = form.state.piece_angle[p];
-        lie.flipped[p] = form.state.piece_is_flipped[p];
+        lie.slot[p] = form.session().state().piece_slot_address[p];
+        lie.angle[p] = form.session().state().piece_angle[p];
+        lie.flipped[p] = form.session().state().piece_is_flipped[p];
         lie.shown[p] = form.board().piece(p)->pos();
-        if (Point{lie.shown[p].x(), lie.shown[p].y()} != form.state.piece_position[p])
+        if (Point{lie.shown[p].x(), lie.shown[p].y()} != form.session().state().piece_position[p])
             lie.shown[p] = QPoint(-1, -1); // fails the comparison: control and state disagree
     }
     return lie;

@@ -49,15 +49,15 @@ void TestAccess::everyControlHasANameAndItsRole() {
         {form.board().piece(1), QAccessible::Graphic},
         {form.board().piece(13), QAccessible::Graphic},
         {form.board().rings().front(), QAccessible::Graphic},
-        {form.BoardStatus, QAccessible::StatusBar},
-        {form.FlipButton, QAccessible::Button},
-        {form.HelpButton, QAccessible::Button},
-        {form.PlayerSelectComboBox, QAccessible::ComboBox},
-        {form.PlayerNameEdit, QAccessible::EditableText},
+        {form.panel().BoardStatus, QAccessible::StatusBar},
+        {form.panel().FlipButton, QAccessible::Button},
+        {form.panel().HelpButton, QAccessible::Button},
+        {form.panel().PlayerSelectComboBox, QAccessible::ComboBox},
+        {form.panel().PlayerNameEdit, QAccessible::EditableText},
     };
     for (const auto& [widget, role] : expected)
         QCOMPARE(QAccessible::queryAccessibleInterface(widget)->role(), role);
-    QCOMPARE(name_of(form.HelpButton), QStringLiteral("How to play"));
+    QCOMPARE(name_of(form.panel().HelpButton), QStringLiteral("How to play"));
 }
 
 void TestAccess::pieceNamesFollowEveryChange() {
@@ -73,12 +73,12 @@ void TestAccess::pieceNamesFollowEveryChange() {
     turn_by_rim(form, 3, 120);
     run_turn(form);
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5, turned 120 degrees"));
-    QTest::mouseClick(form.FlipButton, Qt::LeftButton);
+    QTest::mouseClick(form.panel().FlipButton, Qt::LeftButton);
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5, turned 120 degrees, mirrored"));
     turn_by_rim(form, 3, -120); // back to 0: the turn is no longer named
     run_turn(form);
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5, mirrored"));
-    QTest::mouseClick(form.NewGameButton, Qt::LeftButton);
+    QTest::mouseClick(form.panel().NewGameButton, Qt::LeftButton);
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, in the tray"));
 
     // A dragged piece dropped outside every slot, then a loaded record.
@@ -99,7 +99,7 @@ void TestAccess::pieceNamesFollowEveryChange() {
 void TestAccess::boardCheckIsAnnounced() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    QObject* status = form.BoardStatus;
+    QObject* status = form.panel().BoardStatus;
     QCOMPARE(name_of(status), QStringLiteral("0 of 13 slots filled"));
 
     // Piece 1 spikes every corner of slot 1; piece 12's one spike, at the top of slot 6, meets the
@@ -114,7 +114,7 @@ void TestAccess::boardCheckIsAnnounced() {
     drag_piece_to(form, 12, QPoint(800, 660)); // its tray place
     QCOMPARE(name_of(status), QStringLiteral("1 of 13 slots filled"));
 
-    QTest::mouseClick(form.NewGameButton, Qt::LeftButton);
+    QTest::mouseClick(form.panel().NewGameButton, Qt::LeftButton);
     const SolutionState known = known_solution();
     for (int p = 1; p <= 12; ++p)
         lay_piece(form, p, known.slot[p], known.angle[p], known.flipped[p]);
@@ -127,25 +127,25 @@ void TestAccess::helpWindowOpensAndClosesFromTheKeyboard() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     QTest::keyClick(form.windowHandle(), Qt::Key_F1);
-    QVERIFY(form.help_window && form.help_window->isVisible());
-    QCOMPARE(form.help_window->windowTitle(), QStringLiteral("How to play"));
-    const QString text = form.help_window->text()->toPlainText();
+    QVERIFY(form.help_window() && form.help_window()->isVisible());
+    QCOMPARE(form.help_window()->windowTitle(), QStringLiteral("How to play"));
+    const QString text = form.help_window()->text()->toPlainText();
     for (const char* key : {"F1", "C", "D", "Ctrl+Z", "Ctrl+Y", "H", "Space", "Page Up"})
         QVERIFY2(text.contains(QString::fromLatin1(key)), key);
-    const QVariant picture = form.help_window->text()->document()->resource(
+    const QVariant picture = form.help_window()->text()->document()->resource(
         QTextDocument::ImageResource, QUrl(QStringLiteral("help-board.png")));
     QVERIFY(!picture.value<QImage>().isNull());
 
-    QTest::keyClick(form.help_window, Qt::Key_Escape);
-    QVERIFY(!form.help_window->isVisible());
+    QTest::keyClick(form.help_window(), Qt::Key_Escape);
+    QVERIFY(!form.help_window()->isVisible());
     activate(form); // the game window has the keys again, as the window manager gives them back
     QTest::keyClick(form.windowHandle(), Qt::Key_F1);
-    QVERIFY(form.help_window->isVisible());
-    QTest::keyClick(form.help_window->close_button(), Qt::Key_Space); // the focused Close button
-    QVERIFY(!form.help_window->isVisible());
+    QVERIFY(form.help_window()->isVisible());
+    QTest::keyClick(form.help_window()->close_button(), Qt::Key_Space); // the focused Close button
+    QVERIFY(!form.help_window()->isVisible());
 
-    QTest::mouseClick(form.HelpButton, Qt::LeftButton);
-    QVERIFY(form.help_window->isVisible());
+    QTest::mouseClick(form.panel().HelpButton, Qt::LeftButton);
+    QVERIFY(form.help_window()->isVisible());
 }
 
 void TestAccess::cornerPointsToggleWithCAndAreRemembered() {
@@ -168,10 +168,10 @@ void TestAccess::cornerPointsToggleWithCAndAreRemembered() {
     choose_entry(again, 0);
     again.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&again));
-    again.PlayerNameEdit->setFocus();
+    again.panel().PlayerNameEdit->setFocus();
     QTest::keyClick(again.windowHandle(), 'c');
     QVERIFY(again.board().guides()->isVisible());
-    QCOMPARE(again.PlayerNameEdit->text(), QStringLiteral("c"));
+    QCOMPARE(again.panel().PlayerNameEdit->text(), QStringLiteral("c"));
 }
 
 QTEST_MAIN(TestAccess)

@@ -17,7 +17,7 @@ namespace {
 
 // Starts a challenge the way the player does: the window, then its start button.
 void start_by_number(PuzzleGameForm& form, int number) {
-    form.ChallengesButton->click();
+    form.panel().ChallengesButton->click();
     QVERIFY(form.challenge_dialog());
     form.challenge_dialog()->number_box()->setValue(number);
     form.challenge_dialog()->start_button()->click();
@@ -40,9 +40,9 @@ void solve_by_mouse(PuzzleGameForm& form, const Challenge& c) {
         const int turn =
             c.solution.angle[p] > 180 ? c.solution.angle[p] - 360 : c.solution.angle[p];
         place_by_mouse(form, p, c.solution.slot[p], turn);
-        QCOMPARE(form.state.piece_slot_address[p], c.solution.slot[p]);
+        QCOMPARE(form.session().state().piece_slot_address[p], c.solution.slot[p]);
         if (c.solution.flipped[p])
-            form.FlipButton->click();
+            form.panel().FlipButton->click();
     }
 }
 
@@ -70,11 +70,11 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
     const Challenge c = series.challenge(number);
     start_by_number(form, number);
     for (int p = 1; p <= kPieceCount; ++p) {
-        QCOMPARE(form.state.piece_slot_address[p], c.givens.slot[p]);
+        QCOMPARE(form.session().state().piece_slot_address[p], c.givens.slot[p]);
         QCOMPARE(form.board().piece(p)->look().locked, c.is_given(p));
         QVERIFY(!form.board().piece(p)->look().selected);
     }
-    const BoardLayout laid = layout_of(form.state);
+    const BoardLayout laid = layout_of(form.session().state());
     const int g = first_given(c);
     const QPoint at = slot_at(c.givens.slot[g]);
 
@@ -82,8 +82,8 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
     run_glide(form);
     turn_by_rim(form, g, 60);
     run_turn(form);
-    form.FlipButton->click();
-    QCOMPARE(layout_of(form.state), laid);
+    form.panel().FlipButton->click();
+    QCOMPARE(layout_of(form.session().state()), laid);
     QCOMPARE(form.board().piece(g)->pos(), at);
 
     // A piece dropped onto a given piece goes back to the tray and the given piece stays.
@@ -92,8 +92,8 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
         ++free_piece;
     drag_piece_to(form, free_piece, at + QPoint(10, 10));
     run_glide(form);
-    QCOMPARE(form.state.slot_content[c.givens.slot[g]], g);
-    QCOMPARE(form.state.piece_slot_address[free_piece], 0);
+    QCOMPARE(form.session().state().slot_content[c.givens.slot[g]], g);
+    QCOMPARE(form.session().state().piece_slot_address[free_piece], 0);
     QCOMPARE(form.board().piece(free_piece)->pos(),
              QPoint(tray_position(free_piece).x, tray_position(free_piece).y));
     QCOMPARE(form.board().piece(g)->pos(), at);
@@ -101,9 +101,9 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
     const auto givens_stay = [&] {
         for (int p = 1; p <= kPieceCount; ++p)
             if (c.is_given(p)) {
-                QCOMPARE(form.state.piece_slot_address[p], c.givens.slot[p]);
-                QCOMPARE(form.state.piece_angle[p], c.givens.angle[p]);
-                QCOMPARE(form.state.piece_is_flipped[p], c.givens.flipped[p]);
+                QCOMPARE(form.session().state().piece_slot_address[p], c.givens.slot[p]);
+                QCOMPARE(form.session().state().piece_angle[p], c.givens.angle[p]);
+                QCOMPARE(form.session().state().piece_is_flipped[p], c.givens.flipped[p]);
                 QCOMPARE(form.board().piece(p)->pos(), slot_at(c.givens.slot[p]));
             }
     };
@@ -121,20 +121,20 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
     }
     int laid_now = 0;
     for (int p = 1; p <= kPieceCount; ++p)
-        laid_now += form.state.piece_slot_address[p] != 0 ? 1 : 0;
+        laid_now += form.session().state().piece_slot_address[p] != 0 ? 1 : 0;
     QCOMPARE(laid_now, c.given_count + 3);
-    const BoardLayout hinted = layout_of(form.state);
-    form.NewGameButton->click();
-    QCOMPARE(layout_of(form.state), laid);
+    const BoardLayout hinted = layout_of(form.session().state());
+    form.panel().NewGameButton->click();
+    QCOMPARE(layout_of(form.session().state()), laid);
     key(form, Qt::Key_Z, Qt::ControlModifier);
     run_glide(form);
-    QCOMPARE(layout_of(form.state).slot_content, hinted.slot_content);
+    QCOMPARE(layout_of(form.session().state()).slot_content, hinted.slot_content);
     while (form.history().can_undo()) {
         key(form, Qt::Key_Z, Qt::ControlModifier);
         run_glide(form);
         givens_stay();
     }
-    QCOMPARE(layout_of(form.state).slot_content, laid.slot_content);
+    QCOMPARE(layout_of(form.session().state()).slot_content, laid.slot_content);
 }
 
 // A challenge started from its level's button and solved with the mouse is congratulated,
@@ -144,14 +144,14 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     const ChallengeSeries& series = challenge_series();
-    form.ChallengesButton->click();
+    form.panel().ChallengesButton->click();
     ui::ChallengeDialog* window = form.challenge_dialog();
     QVERIFY(window);
     QVERIFY(window->level_label(1)->text().startsWith(
         QStringLiteral("0 of %1 solved").arg(series.level_size(1))));
     window->next_button(1)->click();
     QCOMPARE(form.challenge_number(), 1);
-    QVERIFY(form.LeaveChallengeButton->isVisible());
+    QVERIFY(form.panel().LeaveChallengeButton->isVisible());
     const Challenge c = series.challenge(1);
 
     // Everything the solve records is written before its message shows.
@@ -164,15 +164,15 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     fixture.messages.on_message = nullptr;
     QCOMPARE(recorded_when_told.size(), 2);
     QCOMPARE(recorded_when_told.first(), QStringLiteral("1"));
-    QCOMPARE(form.OutputLabel->text(),
+    QCOMPARE(form.panel().OutputLabel->text(),
              QStringLiteral("Congratulations. You have solved challenge 1."));
-    QCOMPARE(form.ChallengeLabel->text(),
+    QCOMPARE(form.panel().ChallengeLabel->text(),
              QStringLiteral("Challenge 1 \u00b7 level 1 \u00b7 solved"));
     QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
     QCOMPARE(file_lines(file), QStringList({"1"}));
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
 
-    form.ChallengesButton->click();
+    form.panel().ChallengesButton->click();
     window = form.challenge_dialog();
     QVERIFY(window);
     QVERIFY(window->level_label(1)->text().startsWith(
@@ -182,7 +182,7 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
 
     // New game puts back the given pieces only; solved again, the collection refuses it.
     fixture.messages.messages.clear();
-    form.NewGameButton->click();
+    form.panel().NewGameButton->click();
     QCOMPARE(form.challenge_number(), 1);
     solve_by_mouse(form, c);
     QCOMPARE(fixture.messages.messages.size(), 1);
@@ -193,7 +193,7 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     // Another player has not solved it.
     add_player(form, "Eve");
     QTest::qWait(0);
-    QCOMPARE(form.ChallengeLabel->text(), QStringLiteral("Challenge 1 \u00b7 level 1"));
+    QCOMPARE(form.panel().ChallengeLabel->text(), QStringLiteral("Challenge 1 \u00b7 level 1"));
 }
 
 // The normal game's board and the challenge's board are each kept while the other is played;
@@ -202,43 +202,43 @@ void TestChallenges::leavingAndComingBackKeepsBothBoards() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     place_by_mouse(form, 1, 5, 60);
-    const BoardLayout normal = layout_of(form.state);
+    const BoardLayout normal = layout_of(form.session().state());
 
     const int number = 3;
     const Challenge c = challenge_series().challenge(number);
     start_by_number(form, number);
-    const BoardLayout givens = layout_of(form.state);
+    const BoardLayout givens = layout_of(form.session().state());
     int free_piece = 1;
     while (c.is_given(free_piece))
         ++free_piece;
     place_by_mouse(form, free_piece, c.solution.slot[free_piece]);
-    const BoardLayout challenge_board = layout_of(form.state);
+    const BoardLayout challenge_board = layout_of(form.session().state());
     QVERIFY(challenge_board != givens);
 
-    form.LeaveChallengeButton->click();
+    form.panel().LeaveChallengeButton->click();
     QCOMPARE(form.challenge_number(), 0);
-    QVERIFY(!form.LeaveChallengeButton->isVisible());
-    QCOMPARE(layout_of(form.state), normal);
+    QVERIFY(!form.panel().LeaveChallengeButton->isVisible());
+    QCOMPARE(layout_of(form.session().state()), normal);
     for (int p = 1; p <= kPieceCount; ++p) {
         QVERIFY(!form.board().piece(p)->look().locked);
-        QCOMPARE(form.board().piece(p)->pos(),
-                 QPoint(form.state.piece_position[p].x, form.state.piece_position[p].y));
+        QCOMPARE(form.board().piece(p)->pos(), QPoint(form.session().state().piece_position[p].x,
+                                                      form.session().state().piece_position[p].y));
     }
     // The normal game plays on beside the kept challenge.
     place_by_mouse(form, 2, 9);
-    const BoardLayout normal_after = layout_of(form.state);
+    const BoardLayout normal_after = layout_of(form.session().state());
 
-    form.ChallengesButton->click();
+    form.panel().ChallengesButton->click();
     QVERIFY(form.challenge_dialog()->continue_button());
     form.challenge_dialog()->continue_button()->click();
     QCOMPARE(form.challenge_number(), number);
-    QCOMPARE(layout_of(form.state), challenge_board);
+    QCOMPARE(layout_of(form.session().state()), challenge_board);
     QCOMPARE(form.board().piece(free_piece)->pos(), slot_at(c.solution.slot[free_piece]));
 
-    form.NewGameButton->click();
-    QCOMPARE(layout_of(form.state), givens);
-    form.LeaveChallengeButton->click();
-    QCOMPARE(layout_of(form.state), normal_after);
+    form.panel().NewGameButton->click();
+    QCOMPARE(layout_of(form.session().state()), givens);
+    form.panel().LeaveChallengeButton->click();
+    QCOMPARE(layout_of(form.session().state()), normal_after);
 
     // Each board keeps its own undo steps: the normal game's lead back to its empty start.
     int steps = 0;
@@ -248,7 +248,7 @@ void TestChallenges::leavingAndComingBackKeepsBothBoards() {
         run_turn(form);
     }
     QCOMPARE(steps, 3); // piece 1 laid and turned, piece 2 laid
-    QCOMPARE(layout_of(form.state).slot_content, PerSlot<int>{});
+    QCOMPARE(layout_of(form.session().state()).slot_content, PerSlot<int>{});
 }
 
 // A solved normal board left for a challenge comes back with the date it was solved at, and is
@@ -257,19 +257,19 @@ void TestChallenges::solvedBoardKeepsItsDateThroughAChallenge() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     lay_solution(form, known_solution());
-    const QString solved_at = form.DateLabel->text();
+    const QString solved_at = form.panel().DateLabel->text();
     QVERIFY(!solved_at.isEmpty());
     // As if solved long ago: the date shown is the one the board keeps.
     form.session().set_solution_date(kKnownDate);
-    form.DateLabel->setText(kKnownDate);
+    form.panel().DateLabel->setText(kKnownDate);
     fixture.messages.messages.clear();
 
     start_by_number(form, 3);
-    form.LeaveChallengeButton->click();
+    form.panel().LeaveChallengeButton->click();
     QCOMPARE(form.challenge_number(), 0);
-    QCOMPARE(form.OutputLabel->text(), kCongratulation);
-    QVERIFY(form.DateLabel->isVisible());
-    QCOMPARE(form.DateLabel->text(), kKnownDate);
+    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QVERIFY(form.panel().DateLabel->isVisible());
+    QCOMPARE(form.panel().DateLabel->text(), kKnownDate);
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
 }
@@ -298,7 +298,7 @@ void TestChallenges::unreadableChallengesFileIsReported() {
     else
         write_file(file, content);
     fixture.messages.messages.clear();
-    fixture.form().ChallengesButton->click();
+    fixture.form().panel().ChallengesButton->click();
     QCOMPARE(fixture.messages.messages.size(), 1);
     QVERIFY2(fixture.messages.messages[0].contains(file) &&
                  fixture.messages.messages[0].contains(reason),

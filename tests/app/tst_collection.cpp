@@ -47,9 +47,9 @@ void TestCollectionInGame::buttonAndKeyOpenTheSelectedPlayersCollection() {
     GameFixture game;
     PuzzleGameForm& form = game.form();
     write_three_records(game);
-    QVERIFY(form.CollectionButton->isVisible());
+    QVERIFY(form.panel().CollectionButton->isVisible());
 
-    form.CollectionButton->click();
+    form.panel().CollectionButton->click();
     ui::CollectionView* window = wait_for_window(form);
     QVERIFY(window);
     QCOMPARE(window->records_view()->model()->rowCount(), 3);
@@ -62,8 +62,8 @@ void TestCollectionInGame::buttonAndKeyOpenTheSelectedPlayersCollection() {
 
     // While a name is typed, G is a letter of it and the button is gone.
     choose_entry(form, kAddPlayerEntry);
-    QVERIFY(!form.CollectionButton->isVisible());
-    form.PlayerNameEdit->setFocus();
+    QVERIFY(!form.panel().CollectionButton->isVisible());
+    form.panel().PlayerNameEdit->setFocus();
     QTest::keyClick(form.windowHandle(), Qt::Key_G);
     QVERIFY(!form.collection_window());
     QVERIFY(game.messages.messages.isEmpty());
@@ -74,7 +74,7 @@ void TestCollectionInGame::clickingAThumbnailPutsItsRecordOnTheBoard() {
     PuzzleGameForm& form = game.form();
     write_three_records(game);
     const QByteArray file_before = file_bytes(game.data_folder() + QStringLiteral("Player.txt"));
-    form.CollectionButton->click();
+    form.panel().CollectionButton->click();
     ui::CollectionView* window = wait_for_window(form);
     QVERIFY(window);
 
@@ -85,18 +85,18 @@ void TestCollectionInGame::clickingAThumbnailPutsItsRecordOnTheBoard() {
 
     const SolutionState solution = known_solution();
     for (int p = 1; p <= kPieceCount; ++p) {
-        QCOMPARE(form.state.piece_slot_address[p], solution.slot[p]);
+        QCOMPARE(form.session().state().piece_slot_address[p], solution.slot[p]);
         QCOMPARE(form.board().piece(p)->pos(),
                  QPoint(slot_position(solution.slot[p]).x, slot_position(solution.slot[p]).y));
-        QCOMPARE(form.state.piece_angle[p], solution.angle[p]);
-        QCOMPARE(form.state.piece_is_flipped[p], solution.flipped[p]);
+        QCOMPARE(form.session().state().piece_angle[p], solution.angle[p]);
+        QCOMPARE(form.session().state().piece_is_flipped[p], solution.flipped[p]);
     }
     QCOMPARE(form.session().solution_date(), kDates[1]);
-    QCOMPARE(form.DateLabel->text(), kDates[1]);
-    QVERIFY(form.OutputLabel->isVisible());
+    QCOMPARE(form.panel().DateLabel->text(), kDates[1]);
+    QVERIFY(form.panel().OutputLabel->isVisible());
     // Named as the saved solution it is, not congratulated as if just solved.
-    QCOMPARE(form.OutputLabel->text(), QStringLiteral("Saved solution #2"));
-    QVERIFY(!form.state.slideshow_running);
+    QCOMPARE(form.panel().OutputLabel->text(), QStringLiteral("Saved solution #2"));
+    QVERIFY(!form.session().state().slideshow_running);
     // Already in the file: not saved again, and no "already exists" message either.
     QVERIFY(game.messages.messages.isEmpty());
     QCOMPARE(file_bytes(game.data_folder() + QStringLiteral("Player.txt")), file_before);
@@ -106,11 +106,11 @@ void TestCollectionInGame::openingEndsARunningSlideshow() {
     GameFixture game;
     PuzzleGameForm& form = game.form();
     write_three_records(game);
-    form.ShowSavedSolutionsButton->click();
-    QVERIFY(form.state.slideshow_running);
-    form.CollectionButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
+    QVERIFY(form.session().state().slideshow_running);
+    form.panel().CollectionButton->click();
     QVERIFY(wait_for_window(form));
-    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.slideshow().ticking());
     close_window(form);
 }
@@ -122,9 +122,9 @@ void TestCollectionInGame::choosingDuringTheSlideshowTitleEndsItCleanly() {
     PuzzleGameForm& form = game.form();
     write_three_records(game);
     form.slideshow().set_title_pause(60000);
-    form.ShowSavedSolutionsButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
     QCOMPARE(form.session().mode(), GameMode::SlideshowTitle);
-    form.CollectionButton->click();
+    form.panel().CollectionButton->click();
     ui::CollectionView* window = wait_for_window(form);
     QVERIFY(window);
     QCOMPARE(form.session().mode(), GameMode::Playing);
@@ -136,14 +136,14 @@ void TestCollectionInGame::choosingDuringTheSlideshowTitleEndsItCleanly() {
     QTRY_VERIFY(!form.collection_window());
     QVERIFY(!(form.session().mode() == GameMode::SlideshowTitle));
     QVERIFY(!form.slideshow().ticking());
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     QVERIFY(game.messages.messages.isEmpty());
     // The pieces answer the mouse again: a press on a laid piece selects it.
-    const int p = form.state.slot_content[5];
+    const int p = form.session().state().slot_content[5];
     QVERIFY(is_piece(p));
     press_piece(form, p, QPoint(100, 100));
     release_piece(form, p);
-    QCOMPARE(form.state.selected_piece, p);
+    QCOMPARE(form.session().state().selected_piece, p);
 }
 
 QTEST_MAIN(TestCollectionInGame)

@@ -63,7 +63,7 @@ constexpr Place tray(int p) {
 
 // Piece p carried from wherever it is to slot s with the keys.
 void carry(PuzzleGameForm& form, int p, int s) {
-    const int from = form.state.piece_slot_address[p];
+    const int from = form.session().state().piece_slot_address[p];
     walk_to(form, from ? slot(from) : tray(p));
     key(form, Qt::Key_Return);
     QCOMPARE(form.board().held_piece(), p);
@@ -129,13 +129,13 @@ void TestKeyboardPlay::wholeSolutionByKeysAlone() {
             for (int i = 0; i < presses; ++i)
                 key(form, Qt::Key_BracketLeft);
         }
-        QCOMPARE(form.state.piece_slot_address[p], solution.slot[p]);
-        QCOMPARE(((form.state.piece_angle[p] % 360) + 360) % 360, sixths * 60);
-        QCOMPARE(form.state.piece_is_flipped[p], solution.flipped[p]);
+        QCOMPARE(form.session().state().piece_slot_address[p], solution.slot[p]);
+        QCOMPARE(((form.session().state().piece_angle[p] % 360) + 360) % 360, sixths * 60);
+        QCOMPARE(form.session().state().piece_is_flipped[p], solution.flipped[p]);
         QCOMPARE(form.board().piece(p)->pos(), slot_at(solution.slot[p]));
     }
-    QCOMPARE(form.OutputLabel->text(), kCongratulation);
-    QVERIFY(form.OutputLabel->isVisible());
+    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QVERIFY(form.panel().OutputLabel->isVisible());
     QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
     const QStringList saved = file_lines(fixture.data_folder() + "Player.txt");
     QCOMPARE(saved.size(), 1);
@@ -174,9 +174,10 @@ void TestKeyboardPlay::turnKeys() {
                     Qt::KeyboardModifiers(modifiers));
     QVERIFY(form.board().turning());
     run_animations(form);
-    QCOMPARE(form.state.piece_angle[12], angle);
-    QCOMPARE(form.state.selected_piece, 12);
-    QCOMPARE(form.board().rings().front()->isVisible(), !all_collisions(form.state).empty());
+    QCOMPARE(form.session().state().piece_angle[12], angle);
+    QCOMPARE(form.session().state().selected_piece, 12);
+    QCOMPARE(form.board().rings().front()->isVisible(),
+             !all_collisions(form.session().state()).empty());
 }
 
 // Enter on an occupied slot does what a drop there does: the occupant goes to the tray. Esc puts
@@ -186,8 +187,8 @@ void TestKeyboardPlay::occupiedSlotAndPuttingBack() {
     PuzzleGameForm& form = fixture.form();
     carry(form, 3, 5);
     carry(form, 4, 5);
-    QCOMPARE(form.state.slot_content[5], 4);
-    QCOMPARE(form.state.piece_slot_address[3], 0);
+    QCOMPARE(form.session().state().slot_content[5], 4);
+    QCOMPARE(form.session().state().piece_slot_address[3], 0);
     QCOMPARE(form.board().piece(3)->pos(), tray_at(3));
 
     // Held, carried over slot 1 and turned, then Esc: back in slot 5, turned.
@@ -203,9 +204,9 @@ void TestKeyboardPlay::occupiedSlotAndPuttingBack() {
     run_animations(form);
     QCOMPARE(form.board().held_piece(), 0);
     QVERIFY(!form.board().cursor()->holding());
-    QCOMPARE(form.state.slot_content[5], 4);
-    QCOMPARE(form.state.slot_content[1], 0);
-    QCOMPARE(form.state.piece_angle[4], 60);
+    QCOMPARE(form.session().state().slot_content[5], 4);
+    QCOMPARE(form.session().state().slot_content[1], 0);
+    QCOMPARE(form.session().state().piece_angle[4], 60);
     QCOMPARE(form.board().piece(4)->pos(), slot_at(5));
 
     // From the tray, and put down on a tray place: back to its own place in the tray.
@@ -221,7 +222,7 @@ void TestKeyboardPlay::occupiedSlotAndPuttingBack() {
     key(form, Qt::Key_Return);
     QCOMPARE(form.board().held_piece(), 0);
     QCOMPARE(form.board().piece(7)->pos(), tray_at(7));
-    QCOMPARE(form.state.piece_position[7], tray_position(7));
+    QCOMPARE(form.session().state().piece_position[7], tray_position(7));
     // A key while a piece still glides lets it land first, with its board check.
     walk_to(form, tray(8));
     key(form, Qt::Key_Return);
@@ -231,7 +232,7 @@ void TestKeyboardPlay::occupiedSlotAndPuttingBack() {
     QTest::keyClick(form.windowHandle(), Qt::Key_R);
     QVERIFY(!form.board().gliding());
     QCOMPARE(form.board().piece(8)->pos(), slot_at(12));
-    QCOMPARE(form.state.piece_angle[8], 60);
+    QCOMPARE(form.session().state().piece_angle[8], 60);
     run_animations(form);
     // Enter on an empty place picks up nothing.
     walk_to(form, slot(13));
@@ -260,8 +261,8 @@ void TestKeyboardPlay::undoAfterKeyboardMoves() {
     undo();
     QCOMPARE(lie_of(form), three);
     undo(); // the move into slot 9: back in slot 5, still turned
-    QCOMPARE(form.state.slot_content[5], 4);
-    QCOMPARE(form.state.piece_angle[4], 60);
+    QCOMPARE(form.session().state().slot_content[5], 4);
+    QCOMPARE(form.session().state().piece_angle[4], 60);
     QCOMPARE(form.board().piece(4)->pos(), slot_at(5));
     undo();
     QCOMPARE(lie_of(form), two);
@@ -290,7 +291,7 @@ void TestKeyboardPlay::screenReaderFollowsTheKeys() {
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5, turned 60 degrees"));
     key(form, Qt::Key_F);
     QCOMPARE(name_of(piece), QStringLiteral("Piece 3, slot 5, turned 60 degrees, mirrored"));
-    QCOMPARE(name_of(form.BoardStatus), QStringLiteral("1 of 13 slots filled"));
+    QCOMPARE(name_of(form.panel().BoardStatus), QStringLiteral("1 of 13 slots filled"));
 }
 
 // While the selector waits for a name, a mouse press is held, or the title of a slideshow shows,
@@ -322,13 +323,13 @@ void TestKeyboardPlay::keysDoNothingWhileLocked() {
     run_animations(form);
 
     form.slideshow().set_title_pause(60000);
-    form.ShowSavedSolutionsButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
     const Lie title = lie_of(form);
     for (int k : {Qt::Key_Right, Qt::Key_Return, Qt::Key_R, Qt::Key_F})
         key(form, k);
     QCOMPARE(lie_of(form), title);
     QCOMPARE(form.board().cursor_place(), at);
-    form.ShowSavedSolutionsButton->click(); // ends it
+    form.panel().ShowSavedSolutionsButton->click(); // ends it
 }
 
 // R, F and [ are letters of a name while the name box has the focus.
@@ -342,7 +343,7 @@ void TestKeyboardPlay::lettersGoIntoTheNameBox() {
     choose_entry(form, kAddPlayerEntry);
     for (int k : {Qt::Key_F, Qt::Key_R, Qt::Key_BracketLeft, Qt::Key_Left, Qt::Key_Up})
         key(form, k);
-    QCOMPARE(form.PlayerNameEdit->text(), QStringLiteral("fr["));
+    QCOMPARE(form.panel().PlayerNameEdit->text(), QStringLiteral("fr["));
     QCOMPARE(lie_of(form), before);
     QCOMPARE(form.board().cursor_place(), slot(5));
 }
@@ -374,7 +375,7 @@ void TestKeyboardPlay::givenPiecesStayPut() {
     walk_to(form, slot(c.givens.slot[given]));
     key(form, Qt::Key_Return);
     QCOMPARE(form.board().held_piece(), free_piece); // refused: still held
-    QCOMPARE(form.state.slot_content[c.givens.slot[given]], given);
+    QCOMPARE(form.session().state().slot_content[c.givens.slot[given]], given);
     key(form, Qt::Key_Escape);
     QCOMPARE(lie_of(form), before);
 }
@@ -386,15 +387,15 @@ void TestKeyboardPlay::slideshowKeysKeepTheirMeaning() {
     write_file(form.roster().files().solutions,
                (known_record() + "\r\n" + known_record("2026-01-01   08:00") + "\r\n").toUtf8());
     walk_to(form, slot(1));
-    form.ShowSavedSolutionsButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
-    QVERIFY(form.OutputLabel->text().startsWith("1 from 2"));
+    QVERIFY(form.panel().OutputLabel->text().startsWith("1 from 2"));
     QVERIFY(!form.board().cursor()->isVisible());
     const Lie shown = lie_of(form);
     key(form, Qt::Key_Right);
-    QVERIFY(form.OutputLabel->text().startsWith("2 from 2"));
+    QVERIFY(form.panel().OutputLabel->text().startsWith("2 from 2"));
     key(form, Qt::Key_Left);
-    QVERIFY(form.OutputLabel->text().startsWith("1 from 2"));
+    QVERIFY(form.panel().OutputLabel->text().startsWith("1 from 2"));
     QCOMPARE(form.board().cursor_place(), slot(1));
     key(form, Qt::Key_Escape);
     QVERIFY(!form.slideshow().ticking());
@@ -421,7 +422,7 @@ void TestKeyboardPlay::mousePressHidesTheCursor() {
     QVERIFY(!form.board().cursor()->isVisible());
     QCOMPARE(form.board().held_piece(), 0);
     QCOMPARE(form.board().piece(2)->pos(), tray_at(2));
-    QCOMPARE(form.state.piece_slot_address[2], 0);
+    QCOMPARE(form.session().state().piece_slot_address[2], 0);
     QVERIFY(!form.history().can_undo());
 
     key(form, Qt::Key_Right); // shows it again, on the selected piece
@@ -439,19 +440,20 @@ void TestKeyboardPlay::tabGoesRoundTheControls() {
     carry(form, 3, 5); // Undo has something to do
     form.board().cursor()->hide();
     QCOMPARE(form.focusWidget(), form.centralWidget());
-    const QImage unfocused = form.FlipButton->grab().toImage();
+    const QImage unfocused = form.panel().FlipButton->grab().toImage();
 
-    const QList<QWidget*> expected{form.ChallengesButton,     form.FlipButton,
-                                   form.NewGameButton,        form.ShowSavedSolutionsButton,
-                                   form.HelpButton,           form.UndoButton,
-                                   form.CollectionButton,     form.HintButton,
-                                   form.PlayerSelectComboBox, form.centralWidget()};
+    const QList<QWidget*> expected{
+        form.panel().ChallengesButton,     form.panel().FlipButton,
+        form.panel().NewGameButton,        form.panel().ShowSavedSolutionsButton,
+        form.panel().HelpButton,           form.panel().UndoButton,
+        form.panel().CollectionButton,     form.panel().HintButton,
+        form.panel().PlayerSelectComboBox, form.centralWidget()};
     QList<QWidget*> visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget());
-        if (visited.back() == form.FlipButton)
-            QVERIFY(form.FlipButton->grab().toImage() != unfocused);
+        if (visited.back() == form.panel().FlipButton)
+            QVERIFY(form.panel().FlipButton->grab().toImage() != unfocused);
     }
     QCOMPARE(visited, expected);
     QVERIFY(form.board().cursor()->isVisible());
@@ -459,13 +461,13 @@ void TestKeyboardPlay::tabGoesRoundTheControls() {
     // Enter presses a focused button; arrows there leave the cursor alone.
     const Place at = form.board().cursor_place();
     QTest::keyClick(form.windowHandle(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), form.PlayerSelectComboBox);
+    QCOMPARE(QApplication::focusWidget(), form.panel().PlayerSelectComboBox);
     QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
     QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
     QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.FlipButton);
+    QCOMPARE(QApplication::focusWidget(), form.panel().FlipButton);
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-    QVERIFY(form.state.piece_is_flipped[3]); // Flip acted on the selected piece
+    QVERIFY(form.session().state().piece_is_flipped[3]); // Flip acted on the selected piece
     QTest::keyClick(form.windowHandle(), Qt::Key_Down);
     QCOMPARE(form.board().cursor_place(), at);
 }

@@ -26,7 +26,7 @@ void type_keys(PuzzleGameForm& form, const QList<int>& keys) {
 
 // A turn of the mouse wheel over the closed selector.
 void wheel_over_selector(PuzzleGameForm& form, int delta) {
-    QComboBox* selector = form.PlayerSelectComboBox;
+    QComboBox* selector = form.panel().PlayerSelectComboBox;
     const QPointF at(selector->width() / 2.0, selector->height() / 2.0);
     QWheelEvent wheel(at, selector->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -62,23 +62,23 @@ void TestKeys::keysAtStartUpLeaveThePlayer() {
     activate(form);
     const QString players = fixture.data_folder() + "puzzle_game_players.txt";
     const QByteArray before = file_bytes(players);
-    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
 
     type_keys(form, {Qt::Key_D});
-    QVERIFY(form.DebugLabel->isVisible()); // the game had the key
+    QVERIFY(form.panel().DebugLabel->isVisible()); // the game had the key
     type_keys(form, {Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Home, Qt::Key_End, Qt::Key_Down,
                      Qt::Key_Up, Qt::Key_A, Qt::Key_D});
     wheel_over_selector(form, -120);
     wheel_over_selector(form, 120);
 
-    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);
-    QVERIFY(!form.PlayerSelectComboBox->view()->isVisible());
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
+    QVERIFY(!form.panel().PlayerSelectComboBox->view()->isVisible());
     QCOMPARE(file_bytes(players), before);
-    for (QWidget* w :
-         {static_cast<QWidget*>(form.FlipButton), static_cast<QWidget*>(form.NewGameButton),
-          static_cast<QWidget*>(form.ShowSavedSolutionsButton)})
+    for (QWidget* w : {static_cast<QWidget*>(form.panel().FlipButton),
+                       static_cast<QWidget*>(form.panel().NewGameButton),
+                       static_cast<QWidget*>(form.panel().ShowSavedSolutionsButton)})
         QVERIFY(w->isVisible());
-    QVERIFY(!form.PlayerNameEdit->isVisible());
+    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
     QVERIFY(fixture.messages.messages.isEmpty());
 }
 
@@ -93,15 +93,15 @@ void TestKeys::keysDuringASlideshowLeaveThePlayer() {
     const QString players = fixture.data_folder() + "puzzle_game_players.txt";
     const QByteArray before = file_bytes(players);
 
-    form.ShowSavedSolutionsButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
     type_keys(form, {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageDown,
                      Qt::Key_D, Qt::Key_Home, Qt::Key_A});
-    QVERIFY(form.OutputLabel->text().startsWith("2 from 2"));
-    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);
+    QVERIFY(form.panel().OutputLabel->text().startsWith("2 from 2"));
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
     QCOMPARE(file_bytes(players), before);
-    QVERIFY(form.ShowSavedSolutionsButton->isVisible());
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
-    QVERIFY(!form.PlayerNameEdit->isVisible());
+    QVERIFY(form.panel().ShowSavedSolutionsButton->isVisible());
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
+    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
 }
 
 // The selector still serves the keyboard once Tab has given it the focus: Space opens its list.
@@ -110,14 +110,14 @@ void TestKeys::tabThenSpaceOpensTheList() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     activate(form);
-    QVERIFY(!form.PlayerSelectComboBox->hasFocus());
+    QVERIFY(!form.panel().PlayerSelectComboBox->hasFocus());
     type_keys(form, {Qt::Key_Backtab});
-    QVERIFY(form.PlayerSelectComboBox->hasFocus());
+    QVERIFY(form.panel().PlayerSelectComboBox->hasFocus());
     type_keys(form, {Qt::Key_PageDown});
-    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
     type_keys(form, {Qt::Key_Space});
-    QVERIFY(form.PlayerSelectComboBox->view()->isVisible());
-    form.PlayerSelectComboBox->hidePopup();
+    QVERIFY(form.panel().PlayerSelectComboBox->view()->isVisible());
+    form.panel().PlayerSelectComboBox->hidePopup();
 }
 
 // The name box takes the focus when it shows; every letter goes into the name and none reaches
@@ -127,24 +127,24 @@ void TestKeys::nameBoxTakesEveryLetter() {
     PuzzleGameForm& form = fixture.form();
     activate(form);
     choose_entry(form, 0);
-    QVERIFY(form.PlayerNameEdit->hasFocus());
-    QTest::mouseClick(form.AddDeletePlayerButton, Qt::LeftButton); // no name yet: refused
+    QVERIFY(form.panel().PlayerNameEdit->hasFocus());
+    QTest::mouseClick(form.panel().AddDeletePlayerButton, Qt::LeftButton); // no name yet: refused
     QCOMPARE(fixture.messages.messages, QStringList({kEmptyName}));
-    QVERIFY(form.PlayerNameEdit->hasFocus());
+    QVERIFY(form.panel().PlayerNameEdit->hasFocus());
 
     for (char c : QByteArray("Dad d"))
         QTest::keyClick(form.windowHandle(), c);
-    QCOMPARE(form.PlayerNameEdit->text(), QStringLiteral("Dad d"));
-    QVERIFY(!form.DebugLabel->isVisible());
+    QCOMPARE(form.panel().PlayerNameEdit->text(), QStringLiteral("Dad d"));
+    QVERIFY(!form.panel().DebugLabel->isVisible());
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-    QCOMPARE(form.PlayerSelectComboBox->currentText(), QStringLiteral("Dad d"));
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Dad d"));
     QCOMPARE(file_lines(fixture.data_folder() + "puzzle_game_players.txt"),
              QStringList({"1", "Dad d"}));
-    QVERIFY(!form.PlayerNameEdit->isVisible());
+    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
 
     type_keys(form, {Qt::Key_D});
-    QVERIFY(form.DebugLabel->isVisible());
-    QCOMPARE(form.PlayerSelectComboBox->currentText(), QStringLiteral("Dad d"));
+    QVERIFY(form.panel().DebugLabel->isVisible());
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Dad d"));
 }
 
 void TestKeys::namesAreTrimmed_data() {
@@ -169,12 +169,12 @@ void TestKeys::namesAreTrimmed() {
     const QByteArray before = file_bytes(players);
 
     choose_entry(form, entry);
-    form.PlayerNameEdit->setText(typed);
-    form.AddDeletePlayerButton->click();
+    form.panel().PlayerNameEdit->setText(typed);
+    form.panel().AddDeletePlayerButton->click();
     if (typed.trimmed().isEmpty()) {
         QCOMPARE(fixture.messages.messages, QStringList({kEmptyName}));
         QCOMPARE(file_bytes(players), before);
-        QVERIFY(form.PlayerNameEdit->isVisible());
+        QVERIFY(form.panel().PlayerNameEdit->isVisible());
     } else if (entry == 0) {
         QCOMPARE(file_lines(players), QStringList({"1", "Ann"}));
         QVERIFY(QFile::exists(fixture.data_folder() + "Ann.txt"));

@@ -90,25 +90,25 @@ void TestPlay::dropTable() {
     PuzzleGameForm& form = fixture.form();
 
     drag_piece_to(form, 3, drop);
-    QCOMPARE(form.state.selected_piece, 3);
-    QCOMPARE(form.state.selected_slot, slot);
-    QCOMPARE(form.state.piece_slot_address[3], slot);
+    QCOMPARE(form.session().state().selected_piece, 3);
+    QCOMPARE(form.session().state().selected_slot, slot);
+    QCOMPARE(form.session().state().piece_slot_address[3], slot);
     QCOMPARE(form.board().gliding(), slot != 0);
     QCOMPARE(form.board().piece(3)->pos(), lost ? QPoint(400, 460) : drop);
     // The game holds the piece where it will lie; only its control glides there.
     const QPoint shown = form.board().piece(3)->pos();
     const Point lies = slot != 0 ? slot_position(slot) : Point{shown.x(), shown.y()};
-    QCOMPARE(form.state.piece_position[3], lies);
+    QCOMPARE(form.session().state().piece_position[3], lies);
     run_glide(form);
     if (slot != 0) {
-        QCOMPARE(form.state.slot_content[slot], 3);
+        QCOMPARE(form.session().state().slot_content[slot], 3);
         QCOMPARE(form.board().piece(3)->pos(), slot_at(slot));
-        QCOMPARE(form.DebugLabel->text(), kNoCollision); // the board was checked
+        QCOMPARE(form.panel().DebugLabel->text(), kNoCollision); // the board was checked
     } else {
         QCOMPARE(form.board().piece(3)->pos(), lost ? QPoint(400, 460) : drop);
-        QVERIFY(form.DebugLabel->text().isEmpty()); // no check ran
+        QVERIFY(form.panel().DebugLabel->text().isEmpty()); // no check ran
         for (int s = 1; s <= 13; ++s)
-            QCOMPARE(form.state.slot_content[s], 0);
+            QCOMPARE(form.session().state().slot_content[s], 0);
     }
     QCOMPARE(form.board().piece(3)->cursor().pixmap().toImage(),
              cursor_image(form.board().piece(4)));
@@ -118,17 +118,17 @@ void TestPlay::occupantGoesBackToTheTray() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     place_by_mouse(form, 8, 1, 120);
-    form.FlipButton->click();
-    QCOMPARE(form.state.piece_angle[8], 120);
-    QVERIFY(form.state.piece_is_flipped[8]);
+    form.panel().FlipButton->click();
+    QCOMPARE(form.session().state().piece_angle[8], 120);
+    QVERIFY(form.session().state().piece_is_flipped[8]);
 
     drag_piece_to(form, 2, slot_at(1) + QPoint(30, -20));
     QCOMPARE(form.board().piece(8)->pos(), QPoint(0, 660));
-    QVERIFY(!form.state.piece_is_flipped[8]);
-    QCOMPARE(form.state.piece_angle[8], 120);
-    QCOMPARE(form.state.piece_slot_address[8], 0);
-    QCOMPARE(form.state.slot_content[1], 2);
-    QCOMPARE(form.state.piece_slot_address[2], 1);
+    QVERIFY(!form.session().state().piece_is_flipped[8]);
+    QCOMPARE(form.session().state().piece_angle[8], 120);
+    QCOMPARE(form.session().state().piece_slot_address[8], 0);
+    QCOMPARE(form.session().state().slot_content[1], 2);
+    QCOMPARE(form.session().state().piece_slot_address[2], 1);
     run_glide(form);
     QCOMPARE(form.board().piece(2)->pos(), slot_at(1));
 }
@@ -151,12 +151,12 @@ void TestPlay::glideTicks() {
     PuzzleGameForm& form = fixture.form();
 
     drag_piece_to(form, 3, slot_at(5) + QPoint(distance, 0));
-    QCOMPARE(form.state.selected_slot, 5);
+    QCOMPARE(form.session().state().selected_slot, 5);
     form.board().tick();
     QCOMPARE(form.board().piece(3)->pos(), slot_at(5) + QPoint(after_first, 0));
     QCOMPARE(1 + run_glide(form), ticks);
     QCOMPARE(form.board().piece(3)->pos(), slot_at(5));
-    QCOMPARE(form.DebugLabel->text(), kNoCollision);
+    QCOMPARE(form.panel().DebugLabel->text(), kNoCollision);
     QVERIFY(form.session().solution_date().isEmpty());
 }
 
@@ -173,14 +173,14 @@ void TestPlay::pressDuringAGlideFinishesIt() {
     press_piece(form, 6, QPoint(100, 100));
     QVERIFY(!form.board().gliding());
     QCOMPARE(form.board().piece(3)->pos(), slot_at(5));
-    QCOMPARE(form.state.slot_spikes[5], oriented_spikes(3, 0, false));
-    QCOMPARE(form.DebugLabel->text(), kNoCollision);
-    QCOMPARE(form.state.selected_piece, 6);
+    QCOMPARE(form.session().state().slot_spikes[5], oriented_spikes(3, 0, false));
+    QCOMPARE(form.panel().DebugLabel->text(), kNoCollision);
+    QCOMPARE(form.session().state().selected_piece, 6);
     release_piece(form, 6);
     form.board().tick(); // a tick already queued does nothing now
     QCOMPARE(form.board().piece(3)->pos(), slot_at(5));
-    QCOMPARE(form.state.piece_slot_address[3], 5);
-    QCOMPARE(form.state.slot_content[5], 3);
+    QCOMPARE(form.session().state().piece_slot_address[3], 5);
+    QCOMPARE(form.session().state().slot_content[5], 3);
 }
 
 // The same for a turn: the piece settles at its new angle and its spikes are checked there.
@@ -189,15 +189,15 @@ void TestPlay::pressDuringATurnFinishesIt() {
     PuzzleGameForm& form = fixture.form();
     lay_piece(form, 1, 1, 0, false);
     lay_piece(form, 9, 2, 0, true); // mirrored, it fits beside piece 1
-    QCOMPARE(form.DebugLabel->text(), kNoCollision);
+    QCOMPARE(form.panel().DebugLabel->text(), kNoCollision);
     QVERIFY(oriented_spikes(9, -60, true) != oriented_spikes(9, 0, true));
 
     turn_by_rim(form, 9, -60);
     QVERIFY(form.board().turning());
     press_piece(form, 1, QPoint(100, 100));
     QVERIFY(!form.board().turning());
-    QCOMPARE(form.state.piece_angle[9], -60);
-    QCOMPARE(form.state.slot_spikes[2], oriented_spikes(9, -60, true));
+    QCOMPARE(form.session().state().piece_angle[9], -60);
+    QCOMPARE(form.session().state().slot_spikes[2], oriented_spikes(9, -60, true));
     release_piece(form, 1);
 }
 
@@ -227,7 +227,7 @@ void TestPlay::turnSettles() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     place_by_mouse(form, 12, 1);
-    form.DebugLabel->clear();
+    form.panel().DebugLabel->clear();
 
     press_piece(form, 12, QPoint(100 + kRimPress, 100));
     QVERIFY(form.board().motion().rotate_grab);
@@ -238,15 +238,15 @@ void TestPlay::turnSettles() {
     QCOMPARE(form.board().motion().shown_angle, shown);
     QCOMPARE(form.board().motion().target_angle, target);
     QCOMPARE(form.board().motion().turn_step, step);
-    QCOMPARE(form.state.piece_angle[12], target);
+    QCOMPARE(form.session().state().piece_angle[12], target);
     QVERIFY(form.board().turning());
     form.board().tick();
     QCOMPARE(form.board().motion().shown_angle,
              target); // shown at the target from the first tick on
     QCOMPARE(1 + run_turn(form), ticks);
-    QCOMPARE(form.state.piece_angle[12], target);
-    QCOMPARE(form.DebugLabel->text(), kNoCollision); // checked at the end
-    QCOMPARE(form.state.slot_content[1], 12);
+    QCOMPARE(form.session().state().piece_angle[12], target);
+    QCOMPARE(form.panel().DebugLabel->text(), kNoCollision); // checked at the end
+    QCOMPARE(form.session().state().slot_content[1], 12);
 }
 
 // A press on the rim released without a move settles the piece at its own angle, whatever the
@@ -255,35 +255,35 @@ void TestPlay::rimClickKeepsTheAngle() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     place_by_mouse(form, 12, 1, 120);
-    QCOMPARE(form.state.piece_angle[12], 120);
+    QCOMPARE(form.session().state().piece_angle[12], 120);
     form.board().set_rim_angle(-170.0);
 
     press_piece(form, 12, QPoint(100 - kRimPress, 100));
     QVERIFY(form.board().motion().rotate_grab);
     release_piece(form, 12);
     run_turn(form);
-    QCOMPARE(form.state.piece_angle[12], 120);
+    QCOMPARE(form.session().state().piece_angle[12], 120);
     QCOMPARE(form.board().motion().shown_angle, 120);
 }
 
 void TestPlay::flipWithNothingSelectedOrInTheTray() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    form.FlipButton->click();
+    form.panel().FlipButton->click();
     for (int p = 1; p <= 13; ++p)
-        QVERIFY(!form.state.piece_is_flipped[p]);
+        QVERIFY(!form.session().state().piece_is_flipped[p]);
 
     press_piece(form, 3, QPoint(100, 100));
     release_piece(form, 3);
-    QCOMPARE(form.state.selected_piece, 3);
-    QCOMPARE(form.state.selected_slot, 0);
+    QCOMPARE(form.session().state().selected_piece, 3);
+    QCOMPARE(form.session().state().selected_slot, 0);
     const QImage before = form.board().piece(3)->shown_picture();
-    form.FlipButton->click();
-    QVERIFY(form.state.piece_is_flipped[3]);
+    form.panel().FlipButton->click();
+    QVERIFY(form.session().state().piece_is_flipped[3]);
     // Drawn anew mirrored, its antialiased edges may round a few levels apart.
     QCOMPARE_LE(
         max_difference(form.board().piece(3)->shown_picture(), before.mirrored(true, false)), 8);
-    QVERIFY(form.DebugLabel->text().isEmpty()); // no board check for a piece in the tray
+    QVERIFY(form.panel().DebugLabel->text().isEmpty()); // no board check for a piece in the tray
 }
 
 void TestPlay::flipTwiceInASlot() {
@@ -294,16 +294,16 @@ void TestPlay::flipTwiceInASlot() {
     QVERIFY(form.board().rings().front()->isVisible());
     QCOMPARE(form.board().rings().front()->pos(), QPoint(240, 153));
 
-    form.FlipButton->click();
-    QVERIFY(form.state.piece_is_flipped[9]);
+    form.panel().FlipButton->click();
+    QVERIFY(form.session().state().piece_is_flipped[9]);
     QVERIFY(!form.board().rings().front()->isVisible());
-    QCOMPARE(form.DebugLabel->text(), kNoCollision);
+    QCOMPARE(form.panel().DebugLabel->text(), kNoCollision);
 
-    form.FlipButton->click();
-    QVERIFY(!form.state.piece_is_flipped[9]);
+    form.panel().FlipButton->click();
+    QVERIFY(!form.session().state().piece_is_flipped[9]);
     QVERIFY(form.board().rings().front()->isVisible());
-    QVERIFY(form.DebugLabel->text().startsWith("collision at slot 1 spike 3"));
-    QCOMPARE(form.state.piece_angle[9], 0);
+    QVERIFY(form.panel().DebugLabel->text().startsWith("collision at slot 1 spike 3"));
+    QCOMPARE(form.session().state().piece_angle[9], 0);
 }
 
 void TestPlay::locks_data() {
@@ -321,9 +321,9 @@ void TestPlay::locks() {
     if (lock == "slideshow") {
         // Started as the player does, and paused before its first record shows.
         write_file(form.roster().files().solutions, known_record().toUtf8() + "\r\n");
-        form.ShowSavedSolutionsButton->click();
+        form.panel().ShowSavedSolutionsButton->click();
         key(form, Qt::Key_Escape);
-        QVERIFY(form.state.slideshow_running);
+        QVERIFY(form.session().state().slideshow_running);
     } else if (lock == "add")
         choose_entry(form, 0);
     else if (lock == "delete")
@@ -333,12 +333,12 @@ void TestPlay::locks() {
 
     press_piece(form, 3, QPoint(100, 100));
     QCOMPARE(cursor_image(form.board().piece(3)) == idle_cursor, locked);
-    QCOMPARE(form.state.selected_piece, locked ? 0 : 3);
+    QCOMPARE(form.session().state().selected_piece, locked ? 0 : 3);
     move_pointer(form, 3, global_at(form, slot_at(6) + QPoint(100, 100)));
     QCOMPARE(form.board().piece(3)->pos(), locked ? QPoint(400, 460) : slot_at(6));
     release_piece(form, 3);
     QCOMPARE(cursor_image(form.board().piece(3)), idle_cursor);
-    QCOMPARE(form.state.piece_slot_address[3], locked ? 0 : 6);
+    QCOMPARE(form.session().state().piece_slot_address[3], locked ? 0 : 6);
     QCOMPARE(form.board().gliding(), !locked);
 
     // A rim press is locked the same way.
@@ -363,7 +363,7 @@ void TestPlay::ctrlFreezesThePiece() {
     QCOMPARE(form.board().piece(3)->pos(), slot_at(5) + QPoint(10, 0));
 
     release_piece(form, 3); // dropped where it stands
-    QCOMPARE(form.state.piece_slot_address[3], 5);
+    QCOMPARE(form.session().state().piece_slot_address[3], 5);
     run_glide(form);
     QCOMPARE(form.board().piece(3)->pos(), slot_at(5));
 }
@@ -397,10 +397,10 @@ void TestPlay::rimDragTurnsClockwise() {
 
     release_piece(form, 12);
     run_turn(form);
-    QCOMPARE(form.state.piece_angle[12], mirrored ? -60 : 60);
+    QCOMPARE(form.session().state().piece_angle[12], mirrored ? -60 : 60);
     QVERIFY(alpha_towards(form, 12, -30) > 128);
     QVERIFY(alpha_towards(form, 12, -150) < 30);
-    QCOMPARE(form.state.slot_spikes[1], (SpikeRow{0, 0, 1, 0, 0, 0, 0}));
+    QCOMPARE(form.session().state().slot_spikes[1], (SpikeRow{0, 0, 1, 0, 0, 0, 0}));
 }
 
 // The whole known solution laid with the mouse alone: drags from the tray, rim turns and the
@@ -412,22 +412,22 @@ void TestPlay::wholeSolutionByMouse() {
     for (int p = 1; p <= 13; ++p) {
         drag_piece_to(form, p, slot_at(solution.slot[p]));
         QVERIFY(run_glide(form) >= 1);
-        QCOMPARE(form.state.piece_slot_address[p], solution.slot[p]);
+        QCOMPARE(form.session().state().piece_slot_address[p], solution.slot[p]);
         const int turn = solution.angle[p] > 180 ? solution.angle[p] - 360 : solution.angle[p];
         if (turn != 0) {
             turn_by_rim(form, p, turn);
             run_turn(form);
-            QCOMPARE(form.state.piece_angle[p], turn);
+            QCOMPARE(form.session().state().piece_angle[p], turn);
         }
         if (solution.flipped[p])
-            form.FlipButton->click();
+            form.panel().FlipButton->click();
         if (p < 13)
-            QVERIFY(!form.OutputLabel->isVisible());
+            QVERIFY(!form.panel().OutputLabel->isVisible());
     }
-    QCOMPARE(form.OutputLabel->text(),
+    QCOMPARE(form.panel().OutputLabel->text(),
              QStringLiteral("Congratulations. You have solved the puzzle."));
-    QVERIFY(form.OutputLabel->isVisible());
-    QCOMPARE(form.DateLabel->text().size(), 18);
+    QVERIFY(form.panel().OutputLabel->isVisible());
+    QCOMPARE(form.panel().DateLabel->text().size(), 18);
     QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt"),
              QStringList({known_record(form.session().solution_date())}));

@@ -38,8 +38,8 @@ void verify_known_solution_on_board(PuzzleGameForm& form) {
     const SolutionState solution = known_solution();
     for (int p = 1; p <= 13; ++p) {
         QCOMPARE(form.board().piece(p)->pos(), slot_at(solution.slot[p]));
-        QCOMPARE(form.state.piece_angle[p], solution.angle[p]);
-        QCOMPARE(form.state.piece_is_flipped[p], solution.flipped[p]);
+        QCOMPARE(form.session().state().piece_angle[p], solution.angle[p]);
+        QCOMPARE(form.session().state().piece_is_flipped[p], solution.flipped[p]);
     }
 }
 
@@ -90,8 +90,8 @@ void TestReplay::loaderShowsASavedRecordSolved() {
     form.load_solution_record(record_fields(known_record()));
 
     verify_known_solution_on_board(form);
-    QCOMPARE(form.OutputLabel->text(), kCongratulation);
-    QVERIFY(form.OutputLabel->isVisible());
+    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QVERIFY(form.panel().OutputLabel->isVisible());
     QCOMPARE(form.session().solution_date(), kKnownDate);
     QVERIFY(!form.board().rings().front()->isVisible());
     QVERIFY(fixture.messages.messages.isEmpty());
@@ -104,25 +104,25 @@ void TestReplay::loaderFieldReadings() {
 
     form.load_solution_record(record_fields(kKnownCode)); // 39 fields, no date
     QCOMPARE(form.session().solution_date(), QStringLiteral("date unknown"));
-    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
 
     form.load_solution_record(record_fields("5;7"));
     QCOMPARE(form.board().piece(1)->pos(), slot_at(5));
     QCOMPARE(form.board().piece(2)->pos(), slot_at(7));
-    QCOMPARE(form.state.slot_content[5], 1);
-    QCOMPARE(form.state.slot_content[7], 2);
+    QCOMPARE(form.session().state().slot_content[5], 1);
+    QCOMPARE(form.session().state().slot_content[7], 2);
     for (int p = 3; p <= 13; ++p) {
         QCOMPARE(form.board().piece(p)->pos(), tray_at(p));
-        QCOMPARE(form.state.piece_slot_address[p], 0);
+        QCOMPARE(form.session().state().piece_slot_address[p], 0);
     }
     for (int p = 1; p <= 13; ++p) {
-        QCOMPARE(form.state.piece_angle[p], 0);
-        QVERIFY(!form.state.piece_is_flipped[p]);
+        QCOMPARE(form.session().state().piece_angle[p], 0);
+        QVERIFY(!form.session().state().piece_is_flipped[p]);
     }
     for (int s : {1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 13})
-        QCOMPARE(form.state.slot_content[s], 0);
+        QCOMPARE(form.session().state().slot_content[s], 0);
     QCOMPARE(form.session().solution_date(), QStringLiteral("date unknown"));
-    QCOMPARE(form.DebugLabel->text(), QStringLiteral("no collisions found"));
+    QCOMPARE(form.panel().DebugLabel->text(), QStringLiteral("no collisions found"));
 }
 
 void TestReplay::loaderSendsBadSlotsToTheTray_data() {
@@ -140,8 +140,8 @@ void TestReplay::loaderSendsBadSlotsToTheTray() {
     form.load_solution_record(record_fields(known_record())); // piece 1 lies in slot 10 now
     form.load_solution_record(record_fields(first + ";7"));
     QCOMPARE(form.board().piece(1)->pos(), tray_at(1));
-    QCOMPARE(form.state.piece_slot_address[1], 0);
-    QCOMPARE(form.state.slot_content[10], 0);
+    QCOMPARE(form.session().state().piece_slot_address[1], 0);
+    QCOMPARE(form.session().state().slot_content[10], 0);
     QCOMPARE(form.board().piece(2)->pos(), slot_at(7));
 }
 
@@ -167,9 +167,9 @@ void TestReplay::loaderFlags() {
     fields[26] = flag;
     fields[33] = flag;
     form.load_solution_record(record_fields(fields.join(';')));
-    QCOMPARE(form.state.piece_is_flipped[1], mirrored);
-    QCOMPARE(form.state.piece_is_flipped[8], mirrored);
-    QVERIFY(!form.state.piece_is_flipped[2]);
+    QCOMPARE(form.session().state().piece_is_flipped[1], mirrored);
+    QCOMPARE(form.session().state().piece_is_flipped[8], mirrored);
+    QVERIFY(!form.session().state().piece_is_flipped[2]);
 }
 
 void TestReplay::oneRecordAtEveryStep() {
@@ -178,25 +178,25 @@ void TestReplay::oneRecordAtEveryStep() {
     const QString file = fixture.data_folder() + "Player.txt";
     write_records(file, {known_record()});
 
-    form.ShowSavedSolutionsButton->click();
-    QVERIFY(form.state.slideshow_running);
+    form.panel().ShowSavedSolutionsButton->click();
+    QVERIFY(form.session().state().slideshow_running);
     QVERIFY(form.slideshow().ticking());
     QCOMPARE(form.slideshow().step_interval(), 1000);
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
-    QCOMPARE(form.OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
-    QVERIFY(form.OutputLabel->isVisible());
-    QVERIFY(!form.PlayerSelectComboBox->isVisible());
-    QVERIFY(!form.FlipButton->isVisible());
-    QVERIFY(!form.NewGameButton->isVisible());
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
+    QCOMPARE(form.panel().OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
+    QVERIFY(form.panel().OutputLabel->isVisible());
+    QVERIFY(!form.panel().PlayerSelectComboBox->isVisible());
+    QVERIFY(!form.panel().FlipButton->isVisible());
+    QVERIFY(!form.panel().NewGameButton->isVisible());
     QCOMPARE(form.roster().files().solutions, file);
     QCOMPARE(form.slideshow().index(), -1);
 
     for (int step = 0; step < 3; ++step) {
         form.slideshow().step(+1);
         QCOMPARE(form.slideshow().index(), 0);
-        QCOMPARE(form.OutputLabel->text(), counter(1, 1));
-        QCOMPARE(form.DateLabel->text(), kKnownDate);
-        QVERIFY(form.DateLabel->isVisible());
+        QCOMPARE(form.panel().OutputLabel->text(), counter(1, 1));
+        QCOMPARE(form.panel().DateLabel->text(), kKnownDate);
+        QVERIFY(form.panel().DateLabel->isVisible());
         verify_known_solution_on_board(form);
     }
     QVERIFY(fixture.messages.messages.isEmpty()); // nothing is saved while it runs
@@ -207,7 +207,7 @@ void TestReplay::stepsWrapAround() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt", three_records());
-    form.ShowSavedSolutionsButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
 
     const struct {
         int direction;
@@ -215,8 +215,8 @@ void TestReplay::stepsWrapAround() {
     } steps[] = {{-1, 3}, {+1, 1}, {+1, 2}, {+1, 3}, {+1, 1}, {-1, 3}, {-1, 2}, {0, 2}};
     for (const auto& step : steps) {
         form.slideshow().step(step.direction);
-        QCOMPARE(form.OutputLabel->text(), counter(step.shown, 3));
-        QCOMPARE(form.DateLabel->text(), kThreeDates[step.shown - 1]);
+        QCOMPARE(form.panel().OutputLabel->text(), counter(step.shown, 3));
+        QCOMPARE(form.panel().DateLabel->text(), kThreeDates[step.shown - 1]);
     }
 }
 
@@ -247,26 +247,26 @@ void TestReplay::titleAndPicture() {
         add_player(form, player);
     write_records(fixture.data_folder() + file, {known_record()});
 
-    form.ShowSavedSolutionsButton->click();
-    QCOMPARE(form.OutputLabel->text(), title);
+    form.panel().ShowSavedSolutionsButton->click();
+    QCOMPARE(form.panel().OutputLabel->text(), title);
     QCOMPARE(form.roster().files().solutions_file_name, file);
-    QCOMPARE(form.OutputImage->isVisible(), picture);
+    QCOMPARE(form.panel().OutputImage->isVisible(), picture);
     form.slideshow().step(+1);
-    QCOMPARE(form.OutputLabel->text(), counter(1, 1));
-    QCOMPARE(form.OutputImage->isVisible(), picture);
+    QCOMPARE(form.panel().OutputLabel->text(), counter(1, 1));
+    QCOMPARE(form.panel().OutputImage->isVisible(), picture);
 
-    form.ShowSavedSolutionsButton->click(); // ends it; the board keeps the last record
-    QVERIFY(!form.state.slideshow_running);
+    form.panel().ShowSavedSolutionsButton->click(); // ends it; the board keeps the last record
+    QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.slideshow().index(), -1);
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
-    for (QWidget* w :
-         {static_cast<QWidget*>(form.OutputImage), static_cast<QWidget*>(form.OutputLabel),
-          static_cast<QWidget*>(form.DateLabel)})
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    for (QWidget* w : {static_cast<QWidget*>(form.panel().OutputImage),
+                       static_cast<QWidget*>(form.panel().OutputLabel),
+                       static_cast<QWidget*>(form.panel().DateLabel)})
         QVERIFY(!w->isVisible());
-    QVERIFY(form.PlayerSelectComboBox->isVisible());
-    QVERIFY(form.FlipButton->isVisible());
-    QVERIFY(form.NewGameButton->isVisible());
+    QVERIFY(form.panel().PlayerSelectComboBox->isVisible());
+    QVERIFY(form.panel().FlipButton->isVisible());
+    QVERIFY(form.panel().NewGameButton->isVisible());
     verify_known_solution_on_board(form);
     QVERIFY(fixture.messages.messages.isEmpty());
 }
@@ -284,34 +284,34 @@ void TestReplay::buttonOnACommandEntry() {
     PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt", {known_record()});
     choose_entry(form, entry);
-    QCOMPARE(label_ground(form.OutputLabel), qRgb(192, 192, 192));
-    QCOMPARE(label_ground(form.DateLabel), qRgb(192, 192, 192));
+    QCOMPARE(label_ground(form.panel().OutputLabel), qRgb(192, 192, 192));
+    QCOMPARE(label_ground(form.panel().DateLabel), qRgb(192, 192, 192));
 
     form.ShowSavedSolutionsButtonClick();
-    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.slideshow().ticking());
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
-    QVERIFY(!form.OutputLabel->isVisible());
-    QVERIFY(form.OutputLabel->text().isEmpty());
-    QVERIFY(form.PlayerNameEdit->isVisible());
-    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), entry);
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QVERIFY(!form.panel().OutputLabel->isVisible());
+    QVERIFY(form.panel().OutputLabel->text().isEmpty());
+    QVERIFY(form.panel().PlayerNameEdit->isVisible());
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), entry);
     for (int p = 1; p <= 13; ++p)
         QCOMPARE(form.board().piece(p)->pos(), tray_at(p));
-    QCOMPARE(label_ground(form.OutputLabel), qRgb(133, 106, 86));
-    QCOMPARE(label_ground(form.DateLabel), qRgb(133, 106, 86));
+    QCOMPARE(label_ground(form.panel().OutputLabel), qRgb(133, 106, 86));
+    QCOMPARE(label_ground(form.panel().DateLabel), qRgb(133, 106, 86));
     QVERIFY(fixture.messages.messages.isEmpty());
 }
 
 void TestReplay::endsOnAnEmptyFile() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    form.ShowSavedSolutionsButton->click();
-    QVERIFY(form.state.slideshow_running);
+    form.panel().ShowSavedSolutionsButton->click();
+    QVERIFY(form.session().state().slideshow_running);
     form.slideshow().step(+1);
-    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.slideshow().ticking());
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
-    QVERIFY(form.PlayerSelectComboBox->isVisible());
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QVERIFY(form.panel().PlayerSelectComboBox->isVisible());
     QVERIFY(fixture.messages.messages.isEmpty());
 }
 
@@ -321,13 +321,13 @@ void TestReplay::endsOnAMissingFile() {
     const QString file = fixture.data_folder() + "Player.txt";
     QVERIFY(QFile::remove(file));
 
-    form.ShowSavedSolutionsButton->click();
-    QVERIFY(form.state.slideshow_running); // it starts all the same
+    form.panel().ShowSavedSolutionsButton->click();
+    QVERIFY(form.session().state().slideshow_running); // it starts all the same
     QCOMPARE(fixture.messages.messages, QStringList({"Error: file not found:\r\n" + file}));
     QCOMPARE(fixture.messages.kinds.value(0), MessageKind::Error);
     form.slideshow().step(+1);
-    QVERIFY(!form.state.slideshow_running);
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QVERIFY(!form.session().state().slideshow_running);
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     QCOMPARE(fixture.messages.messages.value(1),
              "Error: puzzle saved solutions file not found.\r\n" + file);
     QVERIFY(!QFile::exists(file));
@@ -337,14 +337,14 @@ void TestReplay::pauseResumeAndStepWithKeys() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt", three_records());
-    form.ShowSavedSolutionsButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
-    QCOMPARE(form.OutputLabel->text(), counter(1, 3));
+    QCOMPARE(form.panel().OutputLabel->text(), counter(1, 3));
 
     QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
     QVERIFY(!form.slideshow().ticking());
-    QVERIFY(form.state.slideshow_running);
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
+    QVERIFY(form.session().state().slideshow_running);
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
 
     const struct {
         Qt::Key key;
@@ -353,8 +353,8 @@ void TestReplay::pauseResumeAndStepWithKeys() {
                  {Qt::Key_PageUp, 3}, {Qt::Key_Left, 2},     {Qt::Key_Left, 1}};
     for (const auto& step : steps) {
         QTest::keyClick(form.windowHandle(), step.key);
-        QCOMPARE(form.OutputLabel->text(), counter(step.shown, 3));
-        QCOMPARE(form.DateLabel->text(), kThreeDates[step.shown - 1]);
+        QCOMPARE(form.panel().OutputLabel->text(), counter(step.shown, 3));
+        QCOMPARE(form.panel().DateLabel->text(), kThreeDates[step.shown - 1]);
         QVERIFY(!form.slideshow().ticking());
     }
 
@@ -362,11 +362,11 @@ void TestReplay::pauseResumeAndStepWithKeys() {
     QVERIFY(form.slideshow().ticking());
     QTest::keyClick(form.windowHandle(), Qt::Key_Space);
     QVERIFY(!form.slideshow().ticking());
-    QCOMPARE(form.OutputLabel->text(), counter(1, 3));
+    QCOMPARE(form.panel().OutputLabel->text(), counter(1, 3));
 
-    form.ShowSavedSolutionsButton->click();
-    QVERIFY(!form.state.slideshow_running);
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    form.panel().ShowSavedSolutionsButton->click();
+    QVERIFY(!form.session().state().slideshow_running);
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     verify_known_solution_on_board(form);
 }
 
@@ -374,19 +374,19 @@ void TestReplay::newGameEndsIt() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt", {known_record()});
-    form.ShowSavedSolutionsButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
     verify_known_solution_on_board(form);
 
     form.NewGameButtonClick();
-    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.slideshow().ticking());
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
-    QVERIFY(form.NewGameButton->isVisible());
-    QVERIFY(!form.OutputLabel->isVisible());
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QVERIFY(form.panel().NewGameButton->isVisible());
+    QVERIFY(!form.panel().OutputLabel->isVisible());
     for (int p = 1; p <= 13; ++p) {
         QCOMPARE(form.board().piece(p)->pos(), tray_at(p));
-        QCOMPARE(form.state.piece_slot_address[p], 0);
+        QCOMPARE(form.session().state().piece_slot_address[p], 0);
     }
 }
 
@@ -398,27 +398,27 @@ void TestReplay::titlePauseKeepsTheWindowGoing() {
     write_records(fixture.data_folder() + "Player.txt", three_records());
     form.slideshow().set_title_pause(300);
 
-    form.ShowSavedSolutionsButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
     QVERIFY((form.session().mode() ==
              GameMode::SlideshowTitle)); // the click came back before the pause ended
-    QVERIFY(!form.state.slideshow_running);
-    QCOMPARE(form.OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
-    QVERIFY(form.OutputLabel->isVisible());
+    QVERIFY(!form.session().state().slideshow_running);
+    QCOMPARE(form.panel().OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
+    QVERIFY(form.panel().OutputLabel->isVisible());
 
     press_piece(form, 3, QPoint(100, 100));
     release_piece(form, 3);
-    QCOMPARE(form.state.selected_piece, 0);
+    QCOMPARE(form.session().state().selected_piece, 0);
     for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Space, Qt::Key_D})
         QTest::keyClick(form.windowHandle(), key);
-    QVERIFY(!form.DebugLabel->isVisible());
+    QVERIFY(!form.panel().DebugLabel->isVisible());
     QVERIFY(!form.slideshow().ticking());
-    QCOMPARE(form.OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
+    QCOMPARE(form.panel().OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
 
-    QTRY_VERIFY(form.state.slideshow_running);
+    QTRY_VERIFY(form.session().state().slideshow_running);
     QVERIFY(form.slideshow().ticking());
     QCOMPARE(form.slideshow().index(), -1); // no record yet: the first one is a second away
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
-    QVERIFY(form.DateLabel->isVisible());
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
+    QVERIFY(form.panel().DateLabel->isVisible());
 }
 
 void TestReplay::buttonDuringTheTitleEndsIt() {
@@ -427,17 +427,17 @@ void TestReplay::buttonDuringTheTitleEndsIt() {
     write_records(fixture.data_folder() + "Player.txt", three_records());
     form.slideshow().set_title_pause(100);
 
-    form.ShowSavedSolutionsButton->click();
-    QVERIFY(!form.PlayerSelectComboBox->isVisible());
-    form.ShowSavedSolutionsButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
+    QVERIFY(!form.panel().PlayerSelectComboBox->isVisible());
+    form.panel().ShowSavedSolutionsButton->click();
     QVERIFY(!(form.session().mode() == GameMode::SlideshowTitle));
     QTest::qWait(200);
-    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.slideshow().ticking());
-    QCOMPARE(form.ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
-    QVERIFY(form.PlayerSelectComboBox->isVisible());
-    QVERIFY(form.FlipButton->isVisible());
-    QVERIFY(!form.OutputLabel->isVisible());
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
+    QVERIFY(form.panel().PlayerSelectComboBox->isVisible());
+    QVERIFY(form.panel().FlipButton->isVisible());
+    QVERIFY(!form.panel().OutputLabel->isVisible());
 }
 
 void TestReplay::captionFitsItsLabel_data() {
@@ -452,9 +452,9 @@ void TestReplay::captionFitsItsLabel() {
     QFETCH(int, count);
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    form.OutputLabel->setText(counter(count, count));
-    form.OutputLabel->show();
-    const QImage shot = form.OutputLabel->grab().toImage();
+    form.panel().OutputLabel->setText(counter(count, count));
+    form.panel().OutputLabel->show();
+    const QImage shot = form.panel().OutputLabel->grab().toImage();
     // The caption's light green, (192, 220, 192), and its blends.
     const auto caption_colour = [](QRgb c) {
         return qGreen(c) - qRed(c) > 15 && qGreen(c) - qBlue(c) > 15;
@@ -470,7 +470,8 @@ void TestReplay::captionFitsItsLabel() {
     QVERIFY2(left >= 10 && right < shot.width() - 10 && right > left,
              qPrintable(QStringLiteral("text from x %1 to %2").arg(left).arg(right)));
     if (count == 1)
-        QCOMPARE(form.OutputLabel->fitted_font().pixelSize(), 50); // shrunk only when needed
+        QCOMPARE(form.panel().OutputLabel->fitted_font().pixelSize(),
+                 50); // shrunk only when needed
 }
 
 // D shows the diagnostic line; with no text yet it shows nothing at all.
@@ -478,9 +479,9 @@ void TestReplay::emptyDebugLabelShowsNothing() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     QTest::keyClick(form.windowHandle(), Qt::Key_D);
-    QVERIFY(form.DebugLabel->isVisible());
-    QVERIFY(form.DebugLabel->text().isEmpty());
-    const QImage shot = form.centralWidget()->grab(form.DebugLabel->geometry()).toImage();
+    QVERIFY(form.panel().DebugLabel->isVisible());
+    QVERIFY(form.panel().DebugLabel->text().isEmpty());
+    const QImage shot = form.centralWidget()->grab(form.panel().DebugLabel->geometry()).toImage();
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
             QVERIFY(shot.pixel(x, y) != qRgb(255, 255, 255));
@@ -503,13 +504,13 @@ void TestReplay::slideshowKeysDoNothingOutsideIt() {
     write_records(fixture.data_folder() + "Player.txt", {known_record()});
     const int index = form.slideshow().index();
     QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key));
-    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.slideshow().index(), index);
-    QVERIFY(!form.OutputLabel->isVisible());
-    QVERIFY(!form.DebugLabel->isVisible());
+    QVERIFY(!form.panel().OutputLabel->isVisible());
+    QVERIFY(!form.panel().DebugLabel->isVisible());
     for (int p = 1; p <= 13; ++p)
-        QCOMPARE(form.state.piece_slot_address[p], 0);
+        QCOMPARE(form.session().state().piece_slot_address[p], 0);
     QVERIFY(fixture.messages.messages.isEmpty());
 }
 
@@ -530,7 +531,7 @@ void TestReplay::repairDropsAnExchangedDuplicate() {
     QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), kKnownCode.toUtf8() + "\r\n");
     QCOMPARE(file_bytes(file), before);
     for (int p = 1; p <= 13; ++p)
-        QCOMPARE(form.state.piece_slot_address[p], 0);
+        QCOMPARE(form.session().state().piece_slot_address[p], 0);
 }
 
 void TestReplay::repairStopsAtAShortLine() {
@@ -589,31 +590,31 @@ void TestReplay::slideshowReadsTheFileOnlyWhenItChanged() {
     PuzzleGameForm& form = fixture.form();
     const QString file = fixture.data_folder() + "Player.txt";
     write_records(file, {known_record("2026-12-15   10:30"), known_record("2026-12-16   11:00")});
-    form.ShowSavedSolutionsButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
-    QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-15   10:30"));
+    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("2026-12-15   10:30"));
 
     // Same size, same time: the lines read before are shown.
     const QDateTime stamp = QFileInfo(file).lastModified();
     write_records(file, {known_record("2026-12-17   12:00"), known_record("2026-12-18   13:00")});
     set_time(file, stamp);
     form.slideshow().step(+1);
-    QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-16   11:00"));
+    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("2026-12-16   11:00"));
 
     // Another time: read again.
     set_time(file, stamp.addSecs(1));
     form.slideshow().step(+1);
-    QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-17   12:00"));
+    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("2026-12-17   12:00"));
     // Another size: read again, and the step shows the shorter file's last record.
     write_records(file, {known_record("2026-12-19   14:00")});
     set_time(file, stamp.addSecs(1));
     form.slideshow().step(+1);
-    QCOMPARE(form.DateLabel->text(), QStringLiteral("2026-12-19   14:00"));
+    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("2026-12-19   14:00"));
 
     // A file grown too large ends the slideshow with the reason.
     write_file(file, QByteArray(16 * 1024 * 1024 + 1, '\n'));
     form.slideshow().step(+1);
-    QVERIFY(!form.state.slideshow_running);
+    QVERIFY(!form.session().state().slideshow_running);
     QVERIFY2(fixture.messages.messages.last().contains("larger than 16 MiB"),
              qPrintable(fixture.messages.messages.last()));
 }

@@ -40,7 +40,6 @@ class TestRulesOnScreen : public QObject {
     void sameSolutionIsRefused();
     void collisionShowsTheRing();
     void fullBoardWithACollisionIsNotSolved();
-    void duplicateGuard_data();
     void duplicateGuard();
     void checkWithSlotZeroTouchesNothing();
     void storedDateIsKept();
@@ -52,17 +51,17 @@ void TestRulesOnScreen::solvedBoardIsCongratulatedAndSaved() {
     PuzzleGameForm& form = fixture.form();
     lay_solution(form, known_solution());
 
-    QCOMPARE(form.OutputLabel->text(), kCongratulation);
-    QVERIFY(form.OutputLabel->isVisible());
-    QVERIFY(form.DateLabel->isVisible());
-    QCOMPARE(form.DateLabel->text(), form.session().solution_date());
+    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QVERIFY(form.panel().OutputLabel->isVisible());
+    QVERIFY(form.panel().DateLabel->isVisible());
+    QCOMPARE(form.panel().DateLabel->text(), form.session().solution_date());
     QVERIFY(QRegularExpression(R"(^\d{4}-\d{2}-\d{2}   \d{2}:\d{2}$)")
                 .match(form.session().solution_date())
                 .hasMatch());
     QCOMPARE(form.session().solution_date().size(), 18);
     QVERIFY(!form.board().rings().front()->isVisible());
-    QCOMPARE(form.state.selected_piece, 0);
-    QCOMPARE(form.state.selected_slot, 0);
+    QCOMPARE(form.session().state().selected_piece, 0);
+    QCOMPARE(form.session().state().selected_slot, 0);
     QVERIFY(!form.board().gliding());
     QVERIFY(!form.board().turning());
 
@@ -87,7 +86,7 @@ void TestRulesOnScreen::sameSolutionIsRefused() {
 
     lay_solution(form, second);
 
-    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
     QCOMPARE(fixture.messages.messages,
              QStringList({"This solution already exists in saved file as #1 solution\r\n"
                           "which was saved " +
@@ -97,10 +96,10 @@ void TestRulesOnScreen::sameSolutionIsRefused() {
     // they were exchanged, so every slot still names the piece lying in it.
     for (int p = 1; p <= 13; ++p) {
         const int s = known_solution().slot[p];
-        QCOMPARE(form.state.piece_slot_address[p], s);
-        QCOMPARE(form.state.slot_content[s], p);
+        QCOMPARE(form.session().state().piece_slot_address[p], s);
+        QCOMPARE(form.session().state().slot_content[s], p);
         QCOMPARE(form.board().piece(p)->pos(), QPoint(slot_position(s).x, slot_position(s).y));
-        QCOMPARE(form.state.piece_angle[p], known_solution().angle[p]);
+        QCOMPARE(form.session().state().piece_angle[p], known_solution().angle[p]);
     }
 }
 
@@ -108,21 +107,21 @@ void TestRulesOnScreen::collisionShowsTheRing() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     lay_piece(form, 1, 1, 0, false);
-    QCOMPARE(form.DebugLabel->text(), QStringLiteral("no collisions found"));
+    QCOMPARE(form.panel().DebugLabel->text(), QStringLiteral("no collisions found"));
     QVERIFY(!form.board().rings().front()->isVisible());
 
     lay_piece(form, 12, 2, 300, false); // its one spike points at slot 1's upper right corner
     QVERIFY(form.board().rings().front()->isVisible());
     QCOMPARE(form.board().rings().front()->pos(), QPoint(240, 73));
-    QCOMPARE(form.DebugLabel->text(),
+    QCOMPARE(form.panel().DebugLabel->text(),
              QStringLiteral("collision at slot 1 spike 2(111111) and slot 2 spike 6(000001)"));
-    QVERIFY(!form.DebugLabel->isVisible());
-    QVERIFY(!form.OutputLabel->isVisible());
+    QVERIFY(!form.panel().DebugLabel->isVisible());
+    QVERIFY(!form.panel().OutputLabel->isVisible());
 
     // Mirrored, its spike points the other way: the ring goes at the next check.
     lay_piece(form, 12, 2, 300, true);
     QVERIFY(!form.board().rings().front()->isVisible());
-    QCOMPARE(form.DebugLabel->text(), QStringLiteral("no collisions found"));
+    QCOMPARE(form.panel().DebugLabel->text(), QStringLiteral("no collisions found"));
     QVERIFY(fixture.messages.messages.isEmpty());
 }
 
@@ -134,42 +133,37 @@ void TestRulesOnScreen::fullBoardWithACollisionIsNotSolved() {
     lay_solution(form, wrong);
 
     QVERIFY(form.board().rings().front()->isVisible());
-    QVERIFY(form.DebugLabel->text().startsWith("collision at slot "));
-    QVERIFY(!form.OutputLabel->isVisible());
+    QVERIFY(form.panel().DebugLabel->text().startsWith("collision at slot "));
+    QVERIFY(!form.panel().OutputLabel->isVisible());
     QVERIFY(form.session().solution_date().isEmpty());
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
 }
 
-void TestRulesOnScreen::duplicateGuard_data() {
-    QTest::addColumn<int>("twice"); // slot content duplicated when > 0, else a slot address
-    QTest::addColumn<QString>("text");
-    QTest::newRow("one piece in two slots")
-        << 8 << "Error: slot_content duplicates for slots: 2, 6, slot_content = 8";
-    QTest::newRow("two pieces in one slot")
-        << 0 << "Error: piece_slot_address duplicates for pieces: 4, 9, piece_slot_address = 7";
-}
-
+// A hand-edited record that lays pieces 4 and 9 into slot 12 reaches the board through the
+// slideshow; the guard names the fault in the diagnostic line, before any ring or congratulation.
+// (A slot holding one piece twice cannot be laid from a record; the rules' tests cover its text.)
 void TestRulesOnScreen::duplicateGuard() {
-    QFETCH(int, twice);
-    QFETCH(QString, text);
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
+    QStringList fields = kKnownCode.split(';');
+    QCOMPARE(fields[3], QStringLiteral("12")); // piece 4's slot
+    fields[8] = fields[3];                     // piece 9 too
+    write_file(fixture.data_folder() + "Player.txt",
+               (fields.join(';') + ";\"" + kKnownDate + "\"\r\n").toUtf8());
     lay_piece(form, 1, 1, 0, false);
-    lay_piece(form, 12, 2, 300, false); // a collision, which the guard must not get to
+    lay_piece(form, 12, 2, 300, false); // a collision, whose ring must go
     QVERIFY(form.board().rings().front()->isVisible());
-    if (twice) {
-        form.state.slot_content[2] = twice;
-        form.state.slot_content[6] = twice;
-    } else {
-        form.state.piece_slot_address[4] = 7;
-        form.state.piece_slot_address[9] = 7;
-    }
-    form.check_board(12, 2);
-    QVERIFY(form.DebugLabel->isVisible());
-    QCOMPARE(form.DebugLabel->text(), text);
+
+    form.panel().ShowSavedSolutionsButton->click();
+    form.slideshow().step(+1);
+    QCOMPARE(form.slideshow().index(), 0);
+    QVERIFY(form.panel().DebugLabel->isVisible());
+    QCOMPARE(form.panel().DebugLabel->text(),
+             QStringLiteral("Error: piece_slot_address duplicates for pieces: 4, 9, "
+                            "piece_slot_address = 12"));
     QVERIFY(!form.board().rings().front()->isVisible());
-    QVERIFY(!form.OutputLabel->isVisible());
+    QVERIFY(form.panel().OutputLabel->text() != kCongratulation);
 }
 
 void TestRulesOnScreen::checkWithSlotZeroTouchesNothing() {
@@ -177,14 +171,14 @@ void TestRulesOnScreen::checkWithSlotZeroTouchesNothing() {
     PuzzleGameForm& form = fixture.form();
     lay_piece(form, 1, 1, 0, false);
     lay_piece(form, 12, 2, 300, false);
-    form.DebugLabel->show();
-    const QString text = form.DebugLabel->text();
+    form.panel().DebugLabel->show();
+    const QString text = form.panel().DebugLabel->text();
 
     form.check_board(5, 0);
     QVERIFY(form.board().rings().front()->isVisible());
     QCOMPARE(form.board().rings().front()->pos(), QPoint(240, 73));
-    QVERIFY(form.DebugLabel->isVisible());
-    QCOMPARE(form.DebugLabel->text(), text);
+    QVERIFY(form.panel().DebugLabel->isVisible());
+    QCOMPARE(form.panel().DebugLabel->text(), text);
 }
 
 // A board rebuilt with a date already set keeps that date when it is found solved.
@@ -194,16 +188,16 @@ void TestRulesOnScreen::storedDateIsKept() {
     const SolutionState solution = known_solution();
     for (int p = 1; p <= 12; ++p)
         lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
-    form.DateLabel->setText("before");
+    form.panel().DateLabel->setText("before");
     form.session().set_solution_date(QStringLiteral("date unknown"));
     // The last piece laid by the session alone: no animation forgets the date.
     form.session().play(
         Move::place_turned(13, solution.slot[13], solution.angle[13], solution.flipped[13]));
     form.check_board(13, solution.slot[13]);
 
-    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
     QCOMPARE(form.session().solution_date(), QStringLiteral("date unknown"));
-    QCOMPARE(form.DateLabel->text(), QStringLiteral("before"));
+    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("before"));
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt"),
              QStringList({known_record("date unknown")}));
 }
@@ -217,7 +211,7 @@ void TestRulesOnScreen::saveThatCannotBeWritten() {
 
     lay_solution(form, known_solution());
 
-    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
     QCOMPARE(fixture.messages.messages.size(), 1);
     const QString message = fixture.messages.messages[0];
     QVERIFY2(message != "Solution saved." &&

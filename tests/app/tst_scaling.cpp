@@ -164,7 +164,7 @@ void TestScaling::scene_fits_the_window() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     show_at(form, 1.0);
-    const double base_caption = form.FlipButton->font().pointSizeF();
+    const double base_caption = form.panel().FlipButton->font().pointSizeF();
     for (bool wide : {false, true}) {
         show_at(form, k, wide);
         QCOMPARE(form.scene_scale().k(), k);
@@ -176,16 +176,18 @@ void TestScaling::scene_fits_the_window() {
             if (!control || control == form.board().ground() || control == form.board().guides())
                 continue; // their pictures fill only their upper left parts
             const QRect expected = form.scene_scale().to_window(form.scene_rect_of(control));
-            if (control != form.DebugLabel) // it fits its text
+            if (control != form.panel().DebugLabel) // it fits its text
                 QCOMPARE(control->geometry(), expected);
             QVERIFY2(scene.contains(control->geometry()),
                      qPrintable(control->accessibleName() + control->objectName()));
         }
         // Text follows the scale (the labels and the buttons alike).
-        QCOMPARE(form.ProgressLabel->font().pixelSize(), static_cast<int>(std::lround(18 * k)));
-        QCOMPARE(form.OutputLabel->font().pixelSize(), static_cast<int>(std::lround(50 * k)));
+        QCOMPARE(form.panel().ProgressLabel->font().pixelSize(),
+                 static_cast<int>(std::lround(18 * k)));
+        QCOMPARE(form.panel().OutputLabel->font().pixelSize(),
+                 static_cast<int>(std::lround(50 * k)));
         // Captions shrink no further than a size that reads well.
-        const double caption = form.FlipButton->font().pointSizeF();
+        const double caption = form.panel().FlipButton->font().pointSizeF();
         QVERIFY(caption >= std::min(ui::kSmallestTextPoints, base_caption));
         if (k > 1)
             QCOMPARE(caption, base_caption * k);
@@ -207,14 +209,14 @@ void TestScaling::solution_laid_by_mouse_at_scale() {
     for (int p = 1; p <= kPieceCount; ++p) {
         const int turn = solution.angle[p] > 180 ? solution.angle[p] - 360 : solution.angle[p];
         place_by_mouse(form, p, solution.slot[p], turn);
-        QCOMPARE(form.state.piece_slot_address[p], solution.slot[p]);
-        QCOMPARE(form.state.piece_position[p], slot_position(solution.slot[p]));
-        QCOMPARE(form.state.piece_angle[p], turn);
+        QCOMPARE(form.session().state().piece_slot_address[p], solution.slot[p]);
+        QCOMPARE(form.session().state().piece_position[p], slot_position(solution.slot[p]));
+        QCOMPARE(form.session().state().piece_angle[p], turn);
         if (solution.flipped[p])
-            form.FlipButton->click();
+            form.panel().FlipButton->click();
     }
-    QVERIFY(form.OutputLabel->isVisible());
-    QCOMPARE(form.OutputLabel->text(), kCongratulation);
+    QVERIFY(form.panel().OutputLabel->isVisible());
+    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
     QCOMPARE(file_lines(fixture.data_folder() + QStringLiteral("Player.txt")).size(), 1);
 }
 
@@ -242,7 +244,7 @@ void TestScaling::rim_turn_and_ring_click_land_as_at_full_size() {
              qPrintable(QString::number(form.board().motion().free_angle)));
     release_piece(form, 4);
     run_turn(form);
-    QCOMPARE(form.state.piece_angle[4], 60);
+    QCOMPARE(form.session().state().piece_angle[4], 60);
 
     // A collision's ring: a click on it lands on the ring and hides it.
     place_by_mouse(form, 9, 6);

@@ -36,9 +36,10 @@ bool board_has_collision(const BoardState& state) {
 // The picture piece p ought to show now.
 QImage expected_picture(const PuzzleGameForm& form, int p) {
     ui::PieceLook look;
-    const bool selected = form.state.selected_piece == p;
-    look.angle = selected ? form.board().motion().shown_angle : form.state.piece_angle[p];
-    look.flipped = form.state.piece_is_flipped[p];
+    const bool selected = form.session().state().selected_piece == p;
+    look.angle =
+        selected ? form.board().motion().shown_angle : form.session().state().piece_angle[p];
+    look.flipped = form.session().state().piece_is_flipped[p];
     look.selected = selected;
     look.pivot_offset = p == 6 ? 0.6 : 0.5;
     return ui::render_piece(p, look);
@@ -73,15 +74,15 @@ void TestShown::pressDuringAGlideCannotHideACollision() {
             lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
     drag_piece_to(form, late, slot_at(solution.slot[late]) + QPoint(40, 0));
     QVERIFY(form.board().gliding());
-    QVERIFY(board_has_collision(form.state));
+    QVERIFY(board_has_collision(form.session().state()));
 
     const int other = 1;
     press_piece(form, other, QPoint(100, 100));
-    QVERIFY(form.DebugLabel->text().startsWith("collision"));
+    QVERIFY(form.panel().DebugLabel->text().startsWith("collision"));
     release_piece(form, other); // back into its own slot: the board is full
     run_glide(form);
-    QVERIFY(form.DebugLabel->text().startsWith("collision"));
-    QVERIFY(!form.OutputLabel->isVisible());
+    QVERIFY(form.panel().DebugLabel->text().startsWith("collision"));
+    QVERIFY(!form.panel().OutputLabel->isVisible());
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
 }
@@ -93,29 +94,29 @@ void TestShown::pressActsOnTheDrawnShape() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     press_window(form, QPoint(10, 465)); // a transparent corner of piece 1 over empty ground
-    QCOMPARE(form.state.selected_piece, 0);
+    QCOMPARE(form.session().state().selected_piece, 0);
     release_window(form, QPoint(10, 465));
 
     lay_solution(form, known_solution());
-    const int upper = form.state.slot_content[13];
-    const int lower = form.state.slot_content[8];
+    const int upper = form.session().state().slot_content[13];
+    const int lower = form.session().state().slot_content[8];
     press_window(form, centre_of(13));
     release_window(form, centre_of(13));
     run_glide(form);
-    QCOMPARE(form.state.slot_content[13], upper);
+    QCOMPARE(form.session().state().slot_content[13], upper);
 
     const QPoint point = centre_of(8) + QPoint(0, 55);
     QCOMPARE(form.centralWidget()->childAt(point), form.board().piece(upper));
     QVERIFY(!form.board().piece(upper)->shows_shape_at(point - form.board().piece(upper)->pos()));
     press_window(form, point);
-    QCOMPARE(form.state.selected_piece, lower);
+    QCOMPARE(form.session().state().selected_piece, lower);
     QVERIFY(form.board().motion().rotate_grab);
     // Its moves and release follow the pressed piece too.
     move_window(form, centre_of(8) + QPoint(-40, 40));
     QCOMPARE(form.board().motion().shown_angle, 45);
     release_window(form, centre_of(8) + QPoint(-40, 40));
-    QCOMPARE(form.state.piece_angle[lower], 60);
-    QCOMPARE(form.state.piece_angle[upper], known_solution().angle[upper]);
+    QCOMPARE(form.session().state().piece_angle[lower], 60);
+    QCOMPARE(form.session().state().piece_angle[upper], known_solution().angle[upper]);
 }
 
 void TestShown::piecesShowTheirStateAfterAReset_data() {
@@ -132,15 +133,15 @@ void TestShown::piecesShowTheirStateAfterAReset() {
     PuzzleGameForm& form = fixture.form();
     press_piece(form, 4, QPoint(100, 100));
     release_piece(form, 4);
-    form.FlipButton->click();
+    form.panel().FlipButton->click();
     QCOMPARE(form.board().piece(4)->shown_picture(), expected_picture(form, 4)); // as painted
 
     if (reset == "new game")
-        form.NewGameButton->click();
+        form.panel().NewGameButton->click();
     else
-        form.ShowSavedSolutionsButton->click();
+        form.panel().ShowSavedSolutionsButton->click();
     QCOMPARE(form.board().piece(4)->pos(), QPoint(600, 460));
-    QVERIFY(!form.state.piece_is_flipped[4]);
+    QVERIFY(!form.session().state().piece_is_flipped[4]);
     QCOMPARE(form.board().piece(4)->shown_picture(), expected_picture(form, 4));
 }
 
@@ -155,12 +156,12 @@ void TestShown::aFlipThatSolvesShowsTheMirror() {
         if (p != 8)
             lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
     lay_piece(form, 8, solution.slot[8], solution.angle[8], false);
-    QCOMPARE(form.state.selected_piece, 8);
+    QCOMPARE(form.session().state().selected_piece, 8);
     QCOMPARE(form.board().piece(8)->shown_picture(), expected_picture(form, 8)); // as painted
 
-    form.FlipButton->click();
-    QCOMPARE(form.OutputLabel->text(), kCongratulation);
-    QCOMPARE(form.state.selected_piece, 0);
+    form.panel().FlipButton->click();
+    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QCOMPARE(form.session().state().selected_piece, 0);
     QCOMPARE(form.board().piece(8)->shown_picture(), expected_picture(form, 8));
 }
 
@@ -170,14 +171,14 @@ void TestShown::newGameClearsTheCongratulation() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     lay_solution(form, known_solution());
-    QVERIFY(form.OutputLabel->isVisible());
-    QVERIFY(form.DateLabel->isVisible());
+    QVERIFY(form.panel().OutputLabel->isVisible());
+    QVERIFY(form.panel().DateLabel->isVisible());
 
-    form.NewGameButton->click();
-    QVERIFY(!form.OutputLabel->isVisible());
-    QVERIFY(!form.DateLabel->isVisible());
+    form.panel().NewGameButton->click();
+    QVERIFY(!form.panel().OutputLabel->isVisible());
+    QVERIFY(!form.panel().DateLabel->isVisible());
     press_window(form, QPoint(100, 560));
-    QCOMPARE(form.state.selected_piece, 1);
+    QCOMPARE(form.session().state().selected_piece, 1);
     release_window(form, QPoint(100, 560));
 }
 
@@ -251,23 +252,23 @@ void TestShown::randomMousePlayKeepsTheCheckTrue() {
                 form.board().tick(); // the glide's frame, then the turn's
         } else if (kind < 99) {
             log << QStringLiteral("flip");
-            form.FlipButton->click();
+            form.panel().FlipButton->click();
         } else {
             log << QStringLiteral("new game");
-            form.NewGameButton->click();
+            form.panel().NewGameButton->click();
         }
 
         const bool animating = form.board().gliding() || form.board().turning();
-        const PerSlot<SpikeRow> rows = rows_from_pieces(form.state);
+        const PerSlot<SpikeRow> rows = rows_from_pieces(form.session().state());
         for (int s = 1; s <= kSlotCount; ++s) {
-            if (animating && s == form.state.selected_slot)
+            if (animating && s == form.session().state().selected_slot)
                 continue;
-            QVERIFY2(form.state.slot_spikes[s] == rows[s],
+            QVERIFY2(form.session().state().slot_spikes[s] == rows[s],
                      qPrintable(QStringLiteral("slot %1 after: ").arg(s) + log.join(" | ")));
         }
-        if (!animating && form.OutputLabel->isVisible() &&
-            form.OutputLabel->text() == kCongratulation)
-            QVERIFY2(!board_has_collision(form.state), qPrintable(log.join(" | ")));
+        if (!animating && form.panel().OutputLabel->isVisible() &&
+            form.panel().OutputLabel->text() == kCongratulation)
+            QVERIFY2(!board_has_collision(form.session().state()), qPrintable(log.join(" | ")));
     }
 
     // Every record saved is a solution.

@@ -51,7 +51,7 @@ void TestStartupPlayers::windowAtStartUp() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Plumbrix Puzzle No. 5280"));
     QCOMPARE(form.centralWidget()->size(), QSize(1440, 860));
 
-    QComboBox* selector = form.PlayerSelectComboBox;
+    QComboBox* selector = form.panel().PlayerSelectComboBox;
     QCOMPARE(selector->count(), 3);
     QCOMPARE(selector->itemText(0), QStringLiteral("Add new player"));
     QCOMPARE(selector->itemText(1), QStringLiteral("Delete player"));
@@ -63,27 +63,27 @@ void TestStartupPlayers::windowAtStartUp() {
         QCOMPARE(form.board().piece(p)->pos(), tray);
         QCOMPARE(form.board().piece(p)->size(), QSize(200, 200));
         QVERIFY(form.board().piece(p)->isVisible());
-        QCOMPARE(form.state.piece_slot_address[p], 0);
+        QCOMPARE(form.session().state().piece_slot_address[p], 0);
     }
-    const QList<QWidget*> hidden = {form.DebugLabel,
-                                    form.FixButton,
-                                    form.OutputImage,
-                                    form.OutputLabel,
-                                    form.DateLabel,
+    const QList<QWidget*> hidden = {form.panel().DebugLabel,
+                                    form.panel().FixButton,
+                                    form.panel().OutputImage,
+                                    form.panel().OutputLabel,
+                                    form.panel().DateLabel,
                                     form.board().rings().front(),
-                                    form.PlayerNameEdit,
-                                    form.AddDeletePlayerButton,
-                                    form.PieceRotationTrackBar};
+                                    form.panel().PlayerNameEdit,
+                                    form.panel().AddDeletePlayerButton,
+                                    form.panel().PieceRotationTrackBar};
     for (QWidget* w : hidden)
         QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
-    const QList<QWidget*> shown = {form.FlipButton, form.NewGameButton,
-                                   form.ShowSavedSolutionsButton, form.PlayerSelectComboBox,
-                                   form.board().ground()};
+    const QList<QWidget*> shown = {form.panel().FlipButton, form.panel().NewGameButton,
+                                   form.panel().ShowSavedSolutionsButton,
+                                   form.panel().PlayerSelectComboBox, form.board().ground()};
     for (QWidget* w : shown)
         QVERIFY(w->isVisible());
     QCOMPARE(form.board().rings().front()->size(), QSize(34, 34));
-    QCOMPARE(form.state.selected_piece, 0);
-    QVERIFY(!form.state.slideshow_running);
+    QCOMPARE(form.session().state().selected_piece, 0);
+    QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.board().gliding());
     QVERIFY(!form.board().turning());
     QVERIFY(!form.slideshow().ticking());
@@ -95,25 +95,25 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
     const QString players = fixture.data_folder() + "puzzle_game_players.txt";
 
     choose_entry(*form, 0);
-    QVERIFY(form->PlayerNameEdit->isVisible());
-    QVERIFY(form->AddDeletePlayerButton->isVisible());
-    QCOMPARE(form->AddDeletePlayerButton->text(), QStringLiteral("Add player"));
-    QVERIFY(!form->FlipButton->isVisible());
-    QVERIFY(!form->NewGameButton->isVisible());
-    QVERIFY(!form->ShowSavedSolutionsButton->isVisible());
+    QVERIFY(form->panel().PlayerNameEdit->isVisible());
+    QVERIFY(form->panel().AddDeletePlayerButton->isVisible());
+    QCOMPARE(form->panel().AddDeletePlayerButton->text(), QStringLiteral("Add player"));
+    QVERIFY(!form->panel().FlipButton->isVisible());
+    QVERIFY(!form->panel().NewGameButton->isVisible());
+    QVERIFY(!form->panel().ShowSavedSolutionsButton->isVisible());
 
     add_player(*form, "Ann");
     QCOMPARE(file_lines(players), QStringList({"1", "Ann"}));
-    QCOMPARE(form->PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(form->panel().PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
     QCOMPARE(form->roster().files().solutions, fixture.data_folder() + "Ann.txt");
     QVERIFY(QFile::exists(fixture.data_folder() + "Ann.txt"));
-    QVERIFY(!form->PlayerNameEdit->isVisible());
-    QVERIFY(form->FlipButton->isVisible());
-    QVERIFY(form->ShowSavedSolutionsButton->isVisible());
+    QVERIFY(!form->panel().PlayerNameEdit->isVisible());
+    QVERIFY(form->panel().FlipButton->isVisible());
+    QVERIFY(form->panel().ShowSavedSolutionsButton->isVisible());
 
     add_player(*form, "Bob");
     QCOMPARE(file_lines(players), QStringList({"2", "Ann", "Bob"}));
-    QCOMPARE(form->PlayerSelectComboBox->currentIndex(), 4);
+    QCOMPARE(form->panel().PlayerSelectComboBox->currentIndex(), 4);
 
     choose_entry(*form, 2);
     QCOMPARE(file_lines(players), QStringList({"0", "Ann", "Bob"}));
@@ -124,8 +124,8 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
     QVERIFY(fixture.messages.messages.isEmpty());
 
     form = &fixture.restart();
-    QCOMPARE(form->PlayerSelectComboBox->count(), 5);
-    QCOMPARE(form->PlayerSelectComboBox->currentText(), QStringLiteral("Bob"));
+    QCOMPARE(form->panel().PlayerSelectComboBox->count(), 5);
+    QCOMPARE(form->panel().PlayerSelectComboBox->currentText(), QStringLiteral("Bob"));
     QCOMPARE(form->roster().files().solutions, fixture.data_folder() + "Bob.txt");
     QVERIFY(fixture.messages.messages.isEmpty());
 
@@ -140,11 +140,11 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
     QCOMPARE(
         QDir(fixture.data_folder() + "challenges/backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
     QVERIFY(QFile::exists(fixture.data_folder() + "Bob.txt"));
-    QCOMPARE(form->PlayerSelectComboBox->currentIndex(), 2);
-    QCOMPARE(form->PlayerSelectComboBox->count(), 4);
+    QCOMPARE(form->panel().PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(form->panel().PlayerSelectComboBox->count(), 4);
     QCOMPARE(form->roster().files().solutions_file_name, QStringLiteral("Player.txt"));
-    QVERIFY(!form->PlayerNameEdit->isVisible());
-    QVERIFY(form->FlipButton->isVisible());
+    QVERIFY(!form->panel().PlayerNameEdit->isVisible());
+    QVERIFY(form->panel().FlipButton->isVisible());
     QCOMPARE(fixture.messages.messages, QStringList({"Player Ann deleted."}));
 }
 
@@ -168,9 +168,9 @@ void TestStartupPlayers::duplicateName() {
              QStringList({"Player with Ann name already exists.\r\n"
                           "Please choose another name or delete old Ann player."}));
     QCOMPARE(file_bytes(players), before);
-    QCOMPARE(form.PlayerSelectComboBox->count(), 4);
-    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 0); // still adding
-    QVERIFY(form.PlayerNameEdit->isVisible());
+    QCOMPARE(form.panel().PlayerSelectComboBox->count(), 4);
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 0); // still adding
+    QVERIFY(form.panel().PlayerNameEdit->isVisible());
 }
 
 void TestStartupPlayers::refusedNames_data() {
@@ -195,14 +195,14 @@ void TestStartupPlayers::refusedNames() {
     const QByteArray before = file_bytes(players);
 
     choose_entry(form, entry);
-    form.PlayerNameEdit->setText(name);
-    form.AddDeletePlayerButton->click();
+    form.panel().PlayerNameEdit->setText(name);
+    form.panel().AddDeletePlayerButton->click();
 
     QCOMPARE(fixture.messages.messages.size(), 1);
     QVERIFY(!fixture.messages.messages[0].startsWith("Player "));
     QCOMPARE(file_bytes(players), before);
-    QCOMPARE(form.PlayerSelectComboBox->count(), 3);
-    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), entry);
+    QCOMPARE(form.panel().PlayerSelectComboBox->count(), 3);
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), entry);
     QCOMPARE(file_bytes(fixture.data_home() + "/Dravento/x.txt"), QByteArray("keep"));
     QVERIFY(!QFile::exists(fixture.data_home() + "/Dravento/Plumbrix_Puzzle_No_5280/a/b.txt"));
     QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
@@ -257,7 +257,7 @@ void TestStartupPlayers::refreshThatCannotKeepABackupSaysSo() {
              qPrintable(fixture.messages.messages[0]));
 
     fixture.messages.messages.clear();
-    form.FixButton->click();
+    form.panel().FixButton->click();
     QVERIFY2(!fixture.messages.messages.isEmpty() &&
                  fixture.messages.messages[0].contains("could not be used"),
              qPrintable(fixture.messages.messages.join('|')));
@@ -290,9 +290,9 @@ void TestStartupPlayers::playersFileWriteFailureKeepsSelectorInStep() {
     QCOMPARE(fixture.messages.messages.size(), 1);
     QVERIFY2(fixture.messages.messages[0].contains("is a folder"),
              qPrintable(fixture.messages.messages[0]));
-    QCOMPARE(form.PlayerSelectComboBox->count(), 3);
-    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 0);
-    QVERIFY(form.PlayerNameEdit->isVisible());
+    QCOMPARE(form.panel().PlayerSelectComboBox->count(), 3);
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 0);
+    QVERIFY(form.panel().PlayerNameEdit->isVisible());
     QCOMPARE(form.roster().files().solutions, fixture.data_folder() + "Player.txt");
     QVERIFY(!QFile::exists(fixture.data_folder() + "Ann.txt"));
     QCOMPARE(file_lines(fixture.data_folder() + "puzzle_game_players.txt"), QStringList{"0"});
@@ -303,11 +303,11 @@ void TestStartupPlayers::nameListedTwiceIsListedOnce() {
     const QString players = fixture.data_folder() + "puzzle_game_players.txt";
     write_file(players, "3\r\nAnn\r\nBob\r\nAnn\r\n");
     PuzzleGameForm* form = &fixture.restart();
-    QCOMPARE(form->PlayerSelectComboBox->count(), 5);
-    QCOMPARE(form->PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(form->panel().PlayerSelectComboBox->count(), 5);
+    QCOMPARE(form->panel().PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
     delete_player(*form, "Ann");
     QCOMPARE(file_lines(players), (QStringList{"0", "Bob"}));
-    QCOMPARE(form->PlayerSelectComboBox->count(), 4);
+    QCOMPARE(form->panel().PlayerSelectComboBox->count(), 4);
 }
 
 // A players file with a name of a megabyte is not read (nor listed): the game says why.
@@ -318,8 +318,8 @@ void TestStartupPlayers::playersFileBeyondTheLimitsIsRefused() {
     write_file(players, bytes);
     fixture.messages.messages.clear();
     PuzzleGameForm& form = fixture.restart();
-    QCOMPARE(form.PlayerSelectComboBox->count(), 3);
-    QCOMPARE(form.PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(form.panel().PlayerSelectComboBox->count(), 3);
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
     QCOMPARE(fixture.messages.messages.size(), 1);
     QVERIFY2(fixture.messages.messages[0].contains("Line 2 is longer than 4 KiB"),
              qPrintable(fixture.messages.messages[0]));
@@ -332,9 +332,9 @@ void TestStartupPlayers::refusedListedNameSaysWhy() {
     GameFixture fixture;
     write_file(fixture.data_folder() + "puzzle_game_players.txt", "1\r\n../Ann\r\n");
     PuzzleGameForm& form = fixture.restart();
-    QCOMPARE(form.PlayerSelectComboBox->currentText(), QStringLiteral("../Ann"));
-    form.ShowSavedSolutionsButton->click();
-    QVERIFY(!form.state.slideshow_running);
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("../Ann"));
+    form.panel().ShowSavedSolutionsButton->click();
+    QVERIFY(!form.session().state().slideshow_running);
     lay_solution(form, known_solution());
     const QStringList& messages = fixture.messages.messages;
     QCOMPARE(messages.size(), 3);

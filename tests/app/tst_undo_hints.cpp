@@ -50,9 +50,9 @@ class TestUndoHints : public QObject {
 void TestUndoHints::undoRedoEveryKindOfMove() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    QVERIFY(form.UndoButton->isVisible());
-    QVERIFY(!form.UndoButton->isEnabled());
-    QVERIFY(!form.RedoButton->isEnabled());
+    QVERIFY(form.panel().UndoButton->isVisible());
+    QVERIFY(!form.panel().UndoButton->isEnabled());
+    QVERIFY(!form.panel().RedoButton->isEnabled());
 
     std::vector<Lie> lies{lie_of(form)};
     const auto step = [&](auto&& act) {
@@ -63,23 +63,23 @@ void TestUndoHints::undoRedoEveryKindOfMove() {
     };
     step([&] { drag_piece_to(form, 3, slot_at(5) + QPoint(30, 10)); });
     step([&] { drag_piece_to(form, 4, slot_at(5) + QPoint(-20, 0)); }); // 3 back to the tray
-    QCOMPARE(form.state.piece_slot_address[3], 0);
+    QCOMPARE(form.session().state().piece_slot_address[3], 0);
     step([&] { turn_by_rim(form, 4, 60); });
-    step([&] { form.FlipButton->click(); });
+    step([&] { form.panel().FlipButton->click(); });
     step([&] { drag_piece_to(form, 4, QPoint(1000, 380)); }); // off the board, lying loose
     step([&] { drag_piece_to(form, 4, slot_at(1)); });
-    step([&] { form.NewGameButton->click(); });
-    QVERIFY(form.UndoButton->isEnabled());
+    step([&] { form.panel().NewGameButton->click(); });
+    QVERIFY(form.panel().UndoButton->isEnabled());
 
     for (size_t i = lies.size() - 1; i > 0; --i) {
         if (i % 2)
             key(form, Qt::Key_Z, Qt::ControlModifier);
         else
-            form.UndoButton->click(), run_animations(form);
+            form.panel().UndoButton->click(), run_animations(form);
         QCOMPARE(lie_of(form), lies[i - 1]);
     }
-    QVERIFY(!form.UndoButton->isEnabled());
-    QVERIFY(form.RedoButton->isEnabled());
+    QVERIFY(!form.panel().UndoButton->isEnabled());
+    QVERIFY(form.panel().RedoButton->isEnabled());
     key(form, Qt::Key_Z, Qt::ControlModifier); // nothing left: nothing happens
     QCOMPARE(lie_of(form), lies[0]);
 
@@ -90,19 +90,19 @@ void TestUndoHints::undoRedoEveryKindOfMove() {
             key(form, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(lie_of(form), lies[i]);
     }
-    QVERIFY(!form.RedoButton->isEnabled());
+    QVERIFY(!form.panel().RedoButton->isEnabled());
 
     // The undo of the turn glides nothing and turns the piece back, then checks the board.
-    form.UndoButton->click(); // New game
+    form.panel().UndoButton->click(); // New game
     run_animations(form);
-    form.UndoButton->click(); // the drop into slot 1
+    form.panel().UndoButton->click(); // the drop into slot 1
     QVERIFY(form.board().gliding());
     run_animations(form);
     QCOMPARE(form.board().piece(4)->pos(), QPoint(1000, 380));
     // A new move forgets the undone ones.
     drag_piece_to(form, 5, slot_at(13));
     run_animations(form);
-    QVERIFY(!form.RedoButton->isEnabled());
+    QVERIFY(!form.panel().RedoButton->isEnabled());
 }
 
 // Nothing is undone while a press is held or while the selector waits for a new player's name.
@@ -112,14 +112,14 @@ void TestUndoHints::undoDoesNothingWhileLocked() {
     place_by_mouse(form, 3, 5);
     press_piece(form, 6, QPoint(100, 100));
     form.UndoButtonClick();
-    QCOMPARE(form.state.piece_slot_address[3], 5);
+    QCOMPARE(form.session().state().piece_slot_address[3], 5);
     release_piece(form, 6);
     choose_entry(form, kAddPlayerEntry);
-    QVERIFY(!form.UndoButton->isVisible());
+    QVERIFY(!form.panel().UndoButton->isVisible());
     form.UndoButtonClick();
     form.HintButtonClick();
-    QCOMPARE(form.state.piece_slot_address[3], 5);
-    QCOMPARE(form.state.piece_slot_address[1], 0);
+    QCOMPARE(form.session().state().piece_slot_address[3], 5);
+    QCOMPARE(form.session().state().piece_slot_address[1], 0);
 }
 
 // The slideshow replaces the board; once it ends, Ctrl+Z brings the board back. While it runs,
@@ -132,20 +132,20 @@ void TestUndoHints::slideshowStartIsUndoable() {
     place_by_mouse(form, 7, 9);
     const Lie before = lie_of(form);
 
-    form.ShowSavedSolutionsButton->click();
+    form.panel().ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
-    QVERIFY(form.state.slideshow_running);
-    QVERIFY(!form.UndoButton->isVisible());
+    QVERIFY(form.session().state().slideshow_running);
+    QVERIFY(!form.panel().UndoButton->isVisible());
     const Lie shown = lie_of(form);
     key(form, Qt::Key_Z, Qt::ControlModifier);
     key(form, Qt::Key_H);
     QCOMPARE(lie_of(form), shown);
 
-    form.ShowSavedSolutionsButton->click(); // stops it
-    QVERIFY(form.UndoButton->isVisible());
+    form.panel().ShowSavedSolutionsButton->click(); // stops it
+    QVERIFY(form.panel().UndoButton->isVisible());
     key(form, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(lie_of(form), before);
-    QCOMPARE(form.state.slot_content[5], 3);
+    QCOMPARE(form.session().state().slot_content[5], 3);
 }
 
 // A record laid out from the collection replaces the board in one step: one undo brings the
@@ -179,34 +179,34 @@ void TestUndoHints::hintsLeadToASavedSolution() {
         if (placed % 2)
             key(form, Qt::Key_H);
         else
-            form.HintButton->click(), run_animations(form);
+            form.panel().HintButton->click(), run_animations(form);
         int in_slots = 0;
         for (int s = 1; s <= kSlotCount; ++s)
-            in_slots += form.state.slot_content[s] != 0 ? 1 : 0;
+            in_slots += form.session().state().slot_content[s] != 0 ? 1 : 0;
         QCOMPARE(in_slots, placed);
         QVERIFY(!form.board().rings().front()->isVisible());
     }
-    QCOMPARE(form.OutputLabel->text(),
+    QCOMPARE(form.panel().OutputLabel->text(),
              QStringLiteral("Congratulations. You have solved the puzzle."));
     QStringList lines = file_lines(form.roster().files().solutions);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[1].left(40) != known_record().left(40)); // a solution the player lacked
-    QVERIFY(form.ProgressLabel->text().startsWith(
+    QVERIFY(form.panel().ProgressLabel->text().startsWith(
         QStringLiteral("2 of %1 solutions found").arg(solution_catalog().solutions.size())));
 
-    form.UndoButton->click();
+    form.panel().UndoButton->click();
     run_animations(form);
     QCOMPARE(file_lines(form.roster().files().solutions), lines);
     const QStringList messages = fixture.messages.messages;
-    form.RedoButton->click();
+    form.panel().RedoButton->click();
     run_animations(form);
     QCOMPARE(file_lines(form.roster().files().solutions), lines);
     // The board redone is the one solved and saved a moment ago: it shows as solved, with the
     // date it was solved at, and is neither saved nor refused again.
     QCOMPARE(fixture.messages.messages, messages);
-    QCOMPARE(form.OutputLabel->text(), kCongratulation);
-    QVERIFY(form.OutputLabel->isVisible());
-    QVERIFY(lines[1].endsWith('"' + form.DateLabel->text() + '"'));
+    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QVERIFY(form.panel().OutputLabel->isVisible());
+    QVERIFY(lines[1].endsWith('"' + form.panel().DateLabel->text() + '"'));
 }
 
 // A board that cannot be completed: nothing moves, the pieces whose removal frees it carry an
@@ -220,16 +220,16 @@ void TestUndoHints::blockedBoardMarksThePieces() {
     bool blocked = false;
     for (int q = 1; q <= 12 && !blocked; ++q) {
         for (int a = 60; a < 360 && !blocked; a += 60) {
-            form.NewGameButton->click();
+            form.panel().NewGameButton->click();
             for (int p = 1; p <= 12; ++p)
                 lay_piece(form, p, solution.slot[p], solution.angle[p] + (p == q ? a : 0),
                           solution.flipped[p]);
-            blocked = find_hint(form.state, form.held()).outcome == HintOutcome::Blocked;
+            blocked =
+                find_hint(form.session().state(), form.held()).outcome == HintOutcome::Blocked;
         }
     }
     QVERIFY(blocked);
-    form.state.selected_piece = 0;
-    const Hint expected = find_hint(form.state, form.held());
+    const Hint expected = find_hint(form.session().state(), form.held());
     const Lie before = lie_of(form);
     const QImage unmarked = form.board().piece(expected.blocking[0])->shown_picture();
 
@@ -255,12 +255,12 @@ void TestUndoHints::progressFollowsSavesAndPlayers() {
                 "\r\nnot a record\r\n")
                    .toUtf8());
     PuzzleGameForm& form = fixture.restart();
-    QTRY_COMPARE(form.ProgressLabel->text(), progress(1, 1)); // once the window is up
+    QTRY_COMPARE(form.panel().ProgressLabel->text(), progress(1, 1)); // once the window is up
 
     add_player(form, QStringLiteral("Ann"));
-    QCOMPARE(form.ProgressLabel->text(), progress(0, 0));
+    QCOMPARE(form.panel().ProgressLabel->text(), progress(0, 0));
     choose_entry(form, kDefaultPlayerEntry);
-    QCOMPARE(form.ProgressLabel->text(), progress(1, 1));
+    QCOMPARE(form.panel().ProgressLabel->text(), progress(1, 1));
 
     // The known solution's mirror image: a new solution, of the same class.
     const SolutionKey known = canonical_key(known_solution());
@@ -273,7 +273,7 @@ void TestUndoHints::progressFollowsSavesAndPlayers() {
     QVERIFY(other >= 0);
     lay_solution(form, catalog[other]);
     QCOMPARE(file_lines(form.roster().files().solutions).size(), 4);
-    QCOMPARE(form.ProgressLabel->text(), progress(2, 1));
+    QCOMPARE(form.panel().ProgressLabel->text(), progress(2, 1));
 }
 
 // Two corner points with two spikes each: two rings, each at its point; a click on one hides
@@ -285,19 +285,19 @@ void TestUndoHints::everyCollisionHasItsRing() {
     // both ends of the shared edge.
     lay_piece(form, 1, 1, 0, false);
     lay_piece(form, 2, 2, 0, false);
-    const std::vector<CollisionPoint> points = all_collisions(form.state);
+    const std::vector<CollisionPoint> points = all_collisions(form.session().state());
     QVERIFY(points.size() >= 2);
     QCOMPARE(visible_rings(form), static_cast<int>(points.size()));
     for (size_t i = 0; i < points.size(); ++i)
         QCOMPARE(form.board().rings()[i]->pos(), QPoint(points[i].ring.x, points[i].ring.y));
-    const QString first = form.DebugLabel->text();
+    const QString first = form.panel().DebugLabel->text();
     QVERIFY(first.contains(QStringLiteral("collision")));
 
     QTest::mouseClick(form.board().rings()[1], Qt::LeftButton, {}, QPoint(17, 17));
     QVERIFY(!form.board().rings()[1]->isVisible());
     QVERIFY(form.board().rings()[0]->isVisible());
     QCOMPARE(visible_rings(form), static_cast<int>(points.size()) - 1);
-    QCOMPARE(form.DebugLabel->text(), first);
+    QCOMPARE(form.panel().DebugLabel->text(), first);
 }
 
 QTEST_MAIN(TestUndoHints)

@@ -17,9 +17,9 @@ namespace {
 // every other control of the window.
 bool top_controls_above_the_rest(PuzzleGameForm& form) {
     const QObjectList& stack = form.centralWidget()->children(); // bottom first
-    const QList<QObject*> top = {form.PlayerSelectComboBox, form.PlayerNameEdit,
-                                 form.AddDeletePlayerButton, form.FixButton,
-                                 form.PieceRotationTrackBar};
+    const QList<QObject*> top = {form.panel().PlayerSelectComboBox, form.panel().PlayerNameEdit,
+                                 form.panel().AddDeletePlayerButton, form.panel().FixButton,
+                                 form.panel().PieceRotationTrackBar};
     qsizetype lowest_top = stack.size();
     for (QObject* control : top)
         lowest_top = std::min(lowest_top, stack.indexOf(control));
@@ -49,7 +49,7 @@ void TestWindow::topControlsStayAbove() {
     press_piece(form, 4, QPoint(100, 100)); // a pressed piece comes to the front
     QVERIFY(top_controls_above_the_rest(form));
     move_pointer(form, 4, global_at(form, QPoint(1000, 30)));
-    QCOMPARE(form.centralWidget()->childAt(QPoint(1000, 30)), form.PlayerSelectComboBox);
+    QCOMPARE(form.centralWidget()->childAt(QPoint(1000, 30)), form.panel().PlayerSelectComboBox);
     release_piece(form, 4);
 
     lay_piece(form, 1, 1, 0, false);
@@ -57,9 +57,9 @@ void TestWindow::topControlsStayAbove() {
     QVERIFY(form.board().rings().front()->isVisible());
     QVERIFY(top_controls_above_the_rest(form));
 
-    form.NewGameButton->click();
+    form.panel().NewGameButton->click();
     lay_solution(form, known_solution()); // the congratulation comes to the front
-    QVERIFY(form.OutputLabel->isVisible());
+    QVERIFY(form.panel().OutputLabel->isVisible());
     QVERIFY(top_controls_above_the_rest(form));
 }
 
@@ -107,10 +107,10 @@ void TestWindow::cursorsAndIconWaitForTheFirstPicture() {
     PuzzleGameForm form(&fixture.messages);
     int runs = 0;
     bool exposed_then = false;
-    form.on_first_shown = [&] {
+    form.call_when_first_shown([&] {
         ++runs;
         exposed_then = form.windowHandle()->isExposed();
-    };
+    });
     const auto has_hand = [&form](int p) {
         return form.board().piece(p)->cursor().pixmap().toImage() ==
                ui::grab_cursor(form.scene_scale().k(), form.devicePixelRatioF()).pixmap().toImage();
