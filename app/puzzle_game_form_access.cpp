@@ -138,7 +138,6 @@ QString board_status_text(const BoardState& state) {
 }
 
 void PuzzleGameForm::create_access_controls() {
-    QWidget* client = centralWidget();
     board_->guides()->setVisible(load_settings(roster_.settings_path()).show_corner_points);
 
     QAccessible::installFactory(game_controls_factory);
