@@ -152,20 +152,8 @@ void PuzzleGameForm::give_keys_to_the_game() {
     centralWidget()->setFocus(Qt::OtherFocusReason);
 }
 
-void PuzzleGameForm::place_control(QWidget* control, const QRect& scene_rect) {
-    scene_->place(control, scene_rect);
-}
-
-void PuzzleGameForm::move_control(QWidget* control, QPoint scene_top_left) {
-    scene_->move(control, scene_top_left);
-}
-
 QRect PuzzleGameForm::scene_rect_of(const QWidget* control) const {
     return ui::SceneArea::scene_rect_of(control);
-}
-
-QPointF PuzzleGameForm::scene_at(QPointF global) const {
-    return scene_->to_scene(scene_->mapFromGlobal(global));
 }
 
 const ui::SceneScale& PuzzleGameForm::scene_scale() const {

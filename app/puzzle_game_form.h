@@ -81,8 +81,8 @@ struct GameActions {
 };
 
 // The handlers keep the names the game's design gives them; each hands the game's part to the
-// session (the board, undo, the mode, the solve chain, the slideshow) and does only the on-screen
-// part itself. The code is split by subject over puzzle_game_form*.cpp.
+// session (the board, undo, the mode, the solve chain, the slideshow, the players) and does only
+// the on-screen part itself. The code is split by subject over puzzle_game_form*.cpp.
 class PuzzleGameForm : public QMainWindow {
     GameSession session_; // the game being played: the board, its undo steps, the solve chain
     Slideshow slideshow_{session_};
@@ -97,111 +97,73 @@ class PuzzleGameForm : public QMainWindow {
     // sets its icon there, so drawing the icon does not hold the window up. Null: nothing runs.
     void call_when_first_shown(std::function<void()> run) { on_first_shown_ = std::move(run); }
 
+    // --- what the window shows ------------------------------------------------------------------
     GameSession& session() { return session_; }
     const GameSession& session() const { return session_; }
+    Slideshow& slideshow() { return slideshow_; }
     const PlayerRoster& roster() const { return roster_; }
     const GameActions& actions() const { return actions_; }
-
-    // --- the controls --------------------------------------------------------------------------
+    const MoveHistory& history() const { return session_.history(); }
+    const HeldSolutions& held() const { return session_.held(); } // empty until a hint needed it
+    int challenge_number() const { return session_.challenge_number(); } // 0 in the normal game
     // The board with its pieces, rings, keyboard cursor and corner guides.
     ui::BoardView& board() const { return *board_; }
     // The buttons, labels, selector and name box beside the board.
     ui::SidePanel& panel() const { return *panel_; }
-
-    // --- the scene (puzzle_game_form.cpp) -------------------------------------------------------
+    ui::HelpWindow* help_window() const { return help_window_; } // made when first opened
+    ui::CollectionView* collection_window() const { return collection_window_; } // or null
+    ui::ChallengeDialog* challenge_dialog() const { return challenge_dialog_; }  // or null
     // The window shows the 1440 x 860 scene at one scale k; every control of the scene is placed
     // by its rect in scene coordinates, and mouse positions are brought back into them.
-    void place_control(QWidget* control, const QRect& scene_rect); // keeps the rect for rescaling
-    void move_control(QWidget* control, QPoint scene_top_left);    // Precondition: placed before
-    QRect scene_rect_of(const QWidget* control) const;             // where it was placed last
-    QPointF scene_at(QPointF global) const;                        // a screen point in the scene
+    QRect scene_rect_of(const QWidget* control) const; // where it was placed last
     const ui::SceneScale& scene_scale() const;
 
-    // --- rules on screen (puzzle_game_form_rules.cpp) ------------------------------------------
-    // Checks the board for piece p laid into slot s and shows what the check found; a solved
-    // board is written as `handling` says, and its messages show once everything is written.
-    void check_board(int p, int s, SolveHandling handling = SolveHandling::NewSolve);
-
-    // --- players (puzzle_game_form_players.cpp): the roster decides, the window shows ---------
-    void load_players_list(); // the players file read again, the player it names selected
-    void PlayerSelectComboBoxChange(int entry);
-    void AddDeletePlayerButtonClick();
-    QString selected_player_name() const; // "Player" for the default player
-
-    void FlipButtonClick(); // mirrors the selected piece (puzzle_game_form_play.cpp)
-
-    // --- slideshow, keys, repair (puzzle_game_form_replay.cpp) ---------------------------------
-    void load_solution_record(const QStringList& record_fields);
-    void ShowSavedSolutionsButtonClick();
-    Slideshow& slideshow() { return slideshow_; }
-    void NewGameButtonClick();
-    void FixButtonClick();
-
-    // --- moves, undo, redo, hints, progress (puzzle_game_form_moves.cpp) -----------------------
+    // --- commands: the actions, buttons and windows trigger these ------------------------------
     // Every change of the board by the player goes through play_move: the move is applied and
     // recorded and the controls follow. With `glide_all` (undo, redo, hints) every piece that
     // moved glides and the board check is the one the step names; without it the mouse already
     // carried the piece: a piece placed into a slot glides there, a settled turn turns, others
-    // jump, and the check runs for `check_slot` (0: none).
+    // jump, and the check runs for `check_slot` (0: none). (puzzle_game_form_moves.cpp)
     void play_move(const Move& move, bool glide_all, int check_slot = -1);
+    void NewGameButtonClick();
     void UndoButtonClick();
     void RedoButtonClick();
     void HintButtonClick();
-    bool moves_locked() const;              // slideshow, a name typed, a press being held
-    void side_panel_follows(GameMode mode); // which controls the side panel shows in `mode`
+    void FlipButtonClick(); // mirrors the selected piece (puzzle_game_form_play.cpp)
+    // Checks the board for piece p laid into slot s and shows what the check found; a solved
+    // board is written as `handling` says, and its messages show once everything is written.
+    // (puzzle_game_form_rules.cpp)
+    void check_board(int p, int s, SolveHandling handling = SolveHandling::NewSolve);
     void refresh_progress(); // the selected player's figures, from the solutions file
-    void refresh_progress_from(const QStringList& lines); // the file's lines, read already
-    const MoveHistory& history() const { return session_.history(); }
-    const HeldSolutions& held() const { return session_.held(); } // empty until a hint needed it
 
-    // --- help, corner points, screen readers (puzzle_game_form_access.cpp) --------------------
-    ui::HelpWindow* help_window() const { return help_window_; } // made when first opened
-    void create_access_controls(); // the controls above, accessible names, the saved view choice
-    void HelpButtonClick();
-    void toggle_corner_guides();
-    void schedule_accessibility_refresh();
-    void refresh_accessibility(); // piece names and the board status, with change events
+    // The slideshow, the record loader and the repair (puzzle_game_form_replay.cpp).
+    void ShowSavedSolutionsButtonClick();
+    void load_solution_record(const QStringList& record_fields);
+    void FixButtonClick();
 
-    // --- the collection window (puzzle_game_form_collection.cpp) -------------------------------
+    // The collection window (puzzle_game_form_collection.cpp).
     void CollectionButtonClick(); // opens the selected player's collection
     // Puts record `number` (1-based) chosen in the collection on the board, as the slideshow's
     // loader does, without saving it again; a solved one is named as the saved solution it is,
     // not congratulated as just solved.
     void load_collection_record(const QStringList& record_fields, int number);
-    ui::CollectionView* collection_window() const { return collection_window_; } // or null
 
-  private:
-    QPointer<ui::CollectionView> collection_window_;
-
-  public:
-    // --- challenges (puzzle_game_form_challenge.cpp) -------------------------------------------
-    void create_challenge_controls(); // the challenge line follows the player
-    void ChallengesButtonClick();     // opens the challenges window
+    // Challenges (puzzle_game_form_challenge.cpp).
+    void ChallengesButtonClick(); // opens the challenges window
     // Starts challenge `number` (1..series size): its given pieces laid and locked, the others in
     // the tray, or the board it was left with when it is the challenge kept. The normal game's
     // board is kept when this leaves it.
     void start_challenge(int number);
     // Back to the normal game's board; the challenge's board is kept for coming back.
     void LeaveChallengeButtonClick();
-    void restart_challenge(); // New game inside a challenge: the given pieces and nothing else
-    int challenge_number() const { return session_.challenge_number(); } // 0 in the normal game
-    bool is_given(int p) const { return session_.is_given(p); }
-    QString challenge_file_path() const;     // the selected player's; empty for none
-    std::set<int> solved_challenges() const; // the selected player's, from the file
-    ui::ChallengeDialog* challenge_dialog() const { return challenge_dialog_; } // or null
 
-  private:
-    void show_board(); // the controls follow the board the session now holds, checked again
-    void show_challenge_controls();
-    QPointer<ui::ChallengeDialog> challenge_dialog_;
+    // Players: the roster decides, the window shows (puzzle_game_form_players.cpp).
+    void PlayerSelectComboBoxChange(int entry);
+    void AddDeletePlayerButtonClick();
 
-  public:
-    // --- keyboard play (puzzle_game_form_keys.cpp) ---------------------------------------------
-    void create_keyboard_controls(QWidget* client); // the cursor, and the order Tab follows
-
-    // --- messages ------------------------------------------------------------------------------
-    void show_message_centered(const QString& text, MessageKind kind);
-    void show_message(const QString& text);
+    // Help, corner points, screen readers (puzzle_game_form_access.cpp).
+    void HelpButtonClick();
+    void toggle_corner_guides();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -209,51 +171,75 @@ class PuzzleGameForm : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override; // the window's first expose
 
   private:
+    // --- building and wiring (puzzle_game_form.cpp and the files named) -------------------------
+    void create_controls();
+    void create_actions();            // puzzle_game_form_actions.cpp
+    void update_actions();            // enabled as the mode and the undo steps allow
+    void wire_board();                // what the board view reports goes to the session
+    void create_access_controls();    // accessible names, the saved view choice
+    void create_challenge_controls(); // the challenge line follows the player
+    void create_keyboard_controls(QWidget* client); // the cursor, and the order Tab follows
     void FormCreate();
     void FormShow();
     void scene_rescaled();
     // Right after the first picture: the piece cursors (the pointer cannot be over a piece before
     // the window is on the screen), then on_first_shown_.
     void first_shown();
-    bool first_expose_seen_ = false;
-    bool cursors_set_ = false;
     // The window's first place: as remembered when that is on a screen now, else fitted to the
     // primary screen and centred there (puzzle_game_form_window.cpp).
     void place_window();
     QMargins window_frame() const; // the frame around the client area, or the one expected
-    bool window_remembered_ = false;
-    void create_controls();
-    void create_actions(); // puzzle_game_form_actions.cpp
-    void update_actions(); // enabled as the mode and the undo steps allow
-    GameActions actions_;
-    void report_file_problem(const QString& what, const QString& path, const QString& reason);
-    void show_roster_messages(const RosterMessages& messages); // centred over the window
-    // "Error: file not found:" with the path, or why a refused name has no file; true when the
-    // selected player's file is there.
-    bool report_if_solutions_file_missing();
-    // The selector shows the roster's players and selection; solves go to that player's files.
-    void sync_player_selector();
+    void give_keys_to_the_game();  // the keyboard focus leaves the selector and the name box
+
+    // --- the game on screen ---------------------------------------------------------------------
+    const BoardState& state() const { return session_.state(); }
+    bool moves_locked() const; // slideshow, a name typed, a press being held
+    bool is_given(int p) const { return session_.is_given(p); }
+    void side_panel_follows(GameMode mode); // which controls the side panel shows in `mode`
+    void refresh_progress_from(const QStringList& lines); // the file's lines, read already
+    void show_step(const StepResult& step, bool glide_all, int check_slot, bool turn_selected,
+                   SolveHandling handling = SolveHandling::NewSolve, int mouse_glide = 0);
+    void run_pending_check();
+    void show_board();        // the controls follow the board the session now holds, checked again
+    void restart_challenge(); // New game inside a challenge: the given pieces and nothing else
+    void show_challenge_controls();
+    QString challenge_file_path() const;      // the selected player's; empty for none
+    std::set<int> solved_challenges() const;  // the selected player's, from the file
     void show_slideshow_look(bool with_date); // controls as they stand while a slideshow runs
     void run_slideshow();                     // the title pause is over: records follow
     void end_slideshow();                     // the controls as they stand in play
     void show_slideshow_record(const QStringList& record_fields, int index, int count);
-    void wire_board();            // what the board view reports goes to the session
-    void give_keys_to_the_game(); // the keyboard focus leaves the selector and the name box
+    void schedule_accessibility_refresh();
+    void refresh_accessibility(); // piece names and the board status, with change events
+
+    // --- players and messages -------------------------------------------------------------------
+    void load_players_list(); // the players file read again, the player it names selected
+    QString selected_player_name() const; // "Player" for the default player
+    // The selector shows the roster's players and selection; solves go to that player's files.
+    void sync_player_selector();
+    // "Error: file not found:" with the path, or why a refused name has no file; true when the
+    // selected player's file is there.
+    bool report_if_solutions_file_missing();
+    void show_message_centered(const QString& text, MessageKind kind);
+    void show_message(const QString& text);
+    void report_file_problem(const QString& what, const QString& path, const QString& reason);
+    void show_roster_messages(const RosterMessages& messages); // centred over the window
 
     ui::SceneArea* scene_ = nullptr;
-    std::unique_ptr<MessageSink> own_messages_;
-    MessageSink* messages_ = nullptr;
-    bool shown_once_ = false;
-    bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
-    void show_step(const StepResult& step, bool glide_all, int check_slot, bool turn_selected,
-                   SolveHandling handling = SolveHandling::NewSolve, int mouse_glide = 0);
-    void run_pending_check();
-
-    const BoardState& state() const { return session_.state(); }
     ui::BoardView* board_ = nullptr;
     std::unique_ptr<ui::SidePanel> panel_;
+    GameActions actions_;
     ui::HelpWindow* help_window_ = nullptr;
+    QPointer<ui::CollectionView> collection_window_;
+    QPointer<ui::ChallengeDialog> challenge_dialog_;
+    std::unique_ptr<MessageSink> own_messages_;
+    MessageSink* messages_ = nullptr;
     std::function<void()> on_first_shown_;
+    bool shown_once_ = false;
+    bool first_expose_seen_ = false;
+    bool cursors_set_ = false;
+    bool window_remembered_ = false;
+    bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
     QString announced_piece_names_[kPieceCount + 1];
     bool accessibility_refresh_pending_ = false;
 };

@@ -84,17 +84,18 @@ QAccessibleInterface* game_controls_factory(const QString&, QObject* object) {
 // Any move of a piece control or release on one may change what the pieces and the board say.
 class PieceWatcher : public QObject {
   public:
-    explicit PieceWatcher(PuzzleGameForm* form) : QObject(form), form_(form) {}
+    PieceWatcher(QObject* parent, std::function<void()> changed)
+        : QObject(parent), changed_(std::move(changed)) {}
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Move || event->type() == QEvent::MouseButtonRelease)
-            form_->schedule_accessibility_refresh();
+            changed_();
         return false;
     }
 
   private:
-    PuzzleGameForm* form_;
+    std::function<void()> changed_;
 };
 
 } // namespace
@@ -141,7 +142,7 @@ void PuzzleGameForm::create_access_controls() {
     board_->guides()->setVisible(load_settings(roster_.settings_path()).show_corner_points);
 
     QAccessible::installFactory(game_controls_factory);
-    auto* watcher = new PieceWatcher(this);
+    auto* watcher = new PieceWatcher(this, [this] { schedule_accessibility_refresh(); });
     for (int p = 1; p <= kPieceCount; ++p)
         board_->piece(p)->installEventFilter(watcher);
 
