@@ -1,8 +1,6 @@
 // Play from the keyboard: the board view's cursor takes the keys the board has, and Tab visits the
 // controls in reading order.
 #include "app/puzzle_game_form.h"
-#include "ui/keyboard_cursor.h"
-#include "ui/scene_scale.h"
 
 namespace plumbrix {
 

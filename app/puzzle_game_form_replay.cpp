@@ -1,13 +1,9 @@
-// Replaying saved solutions: the record loader, the slideshow, the keyboard, and the repair.
-#include <QKeyEvent>
-
+// Replaying saved solutions: the record loader, the slideshow, and the repair of a file.
 #include "app/puzzle_game_form.h"
 #include "model/record_loader.h"
 #include "model/solver.h"
 #include "storage/repair.h"
 #include "storage/solution_record.h"
-#include "storage/text_file.h"
-#include "ui/keyboard_cursor.h"
 #include "ui/pictures.h"
 
 namespace plumbrix {
@@ -130,28 +126,23 @@ void PuzzleGameForm::FixButtonClick() {
         show_message(missing->text);
         return;
     }
-    const QString& path = roster_.files().solutions;
-    const ReadLinesResult file = read_lines(path);
-    if (!file.ok) {
-        show_message(QStringLiteral("Unable to read ") + path + QStringLiteral(":\r\n") +
-                     file.error);
+    const FileRepair fix = repair_file(roster_.files().solutions, roster_.fixed_file_path());
+    if (!fix.read) {
+        show_message(fix.problem);
         return;
     }
-    const RepairResult repaired = repair_lines(file.lines);
-    for (const RepairNote& note : repaired.notes) {
+    for (const RepairNote& note : fix.repair.notes) {
         if (note.kind == RepairNote::Kind::Duplicate)
             show_message_centered(note.text, MessageKind::Information);
         else
             show_message(note.text);
     }
-    if (!repaired.ok) {
-        show_message(repaired.error);
+    if (!fix.repair.ok) {
+        show_message(fix.repair.error);
         return;
     }
-    const QString fixed = roster_.fixed_file_path();
-    QString error;
-    if (!write_lines(fixed, repaired.codes, &error)) {
-        show_message(QStringLiteral("Unable to write ") + fixed + QStringLiteral(":\r\n") + error);
+    if (!fix.problem.isEmpty()) {
+        show_message(fix.problem);
         return;
     }
     show_message(QStringLiteral("Saved solutions fixed."));

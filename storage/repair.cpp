@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include "solution_record.h"
+#include "text_file.h"
 
 namespace plumbrix {
 
@@ -52,6 +53,23 @@ RepairResult repair_lines(const QStringList& lines) {
         return result;
     }
     result.ok = true;
+    return result;
+}
+
+FileRepair repair_file(const QString& source, const QString& fixed) {
+    FileRepair result;
+    const ReadLinesResult file = read_lines(source);
+    if (!file.ok) {
+        result.problem =
+            QStringLiteral("Unable to read ") + source + QStringLiteral(":\r\n") + file.error;
+        return result;
+    }
+    result.read = true;
+    result.repair = repair_lines(file.lines);
+    QString error;
+    if (result.repair.ok && !write_lines(fixed, result.repair.codes, &error))
+        result.problem =
+            QStringLiteral("Unable to write ") + fixed + QStringLiteral(":\r\n") + error;
     return result;
 }
 

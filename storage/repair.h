@@ -28,4 +28,15 @@ struct RepairResult {
 // then, but the messages of the good records are still given.
 RepairResult repair_lines(const QStringList& lines);
 
+// The repair of a solutions file: `source` read, its lines repaired, the codes written to `fixed`
+// when the repair succeeded.
+struct FileRepair {
+    bool read = false;   // `source` was read and `repair` holds what its lines gave
+    RepairResult repair; // its notes and, when it failed, why
+    // "Unable to read <source>:\r\n<why>" when it could not be read, "Unable to write
+    // <fixed>:\r\n<why>" when the repaired codes could not be written; empty otherwise.
+    QString problem;
+};
+FileRepair repair_file(const QString& source, const QString& fixed);
+
 } // namespace plumbrix
