@@ -62,7 +62,7 @@ Hint GameSession::hint() {
     // the first hint.
     if (held_.empty())
         held_ = held_solutions(*collection_keys_);
-    return find_hint(state_, held_, given_);
+    return find_hint(state_, held_, challenges_.given());
 }
 
 void GameSession::set_mode(GameMode mode) {
@@ -111,11 +111,7 @@ void GameSession::start_afresh() {
     history_.clear();
     date_.clear();
     owed_.reset();
-    challenge_ = 0;
-    given_ = {};
-    normal_ = {};
-    kept_number_ = 0;
-    kept_ = {};
+    challenges_.clear();
     tell_history();
 }
 
@@ -185,36 +181,21 @@ void GameSession::save_solve(BoardCheck& check) {
         check.messages.append(saved.message);
     }
 
-    if (challenge_ == 0)
+    if (challenges_.number() == 0)
         return;
     if (target_.challenge_file.isEmpty()) {
         check.messages.append(QStringLiteral("Unable to record the challenge:\r\n") +
                               target_.refusal);
         return;
     }
-    const SolvedChallenges recorded = record_solved_challenge(target_.challenge_file, challenge_);
+    const SolvedChallenges recorded =
+        record_solved_challenge(target_.challenge_file, challenges_.number());
     if (!recorded.ok) {
         check.messages.append(QStringLiteral("Unable to record the challenge in ") +
                               target_.challenge_file + QStringLiteral(":\r\n") + recorded.error);
         return;
     }
     check.challenge_recorded = true;
-}
-
-BoardLayout GameSession::givens_layout(int number) {
-    const Challenge c = challenge_series().challenge(number);
-    BoardState board;
-    reset_game(board);
-    for (int p = 1; p <= kPieceCount; ++p) {
-        given_[p] = c.is_given(p);
-        if (given_[p])
-            apply(board,
-                  Move::place_turned(p, c.givens.slot[p], c.givens.angle[p], c.givens.flipped[p]));
-    }
-    BoardLayout layout = layout_of(board);
-    layout.selected_piece = 0;
-    layout.selected_slot = 0;
-    return layout;
 }
 
 void GameSession::restore(const KeptBoard& board) {
@@ -226,35 +207,19 @@ void GameSession::restore(const KeptBoard& board) {
 }
 
 void GameSession::start_challenge(int number) {
-    if (challenge_ == 0) // the normal game waits with its undo steps and its date
-        normal_ = {layout_of(state_), history_, date_};
-    const bool coming_back = number == kept_number_;
-    challenge_ = number;
-    kept_number_ = 0;
-    if (coming_back) {
-        givens_layout(number);
-        restore(std::exchange(kept_, {}));
-    } else {
-        // Undo goes back no further than the given pieces.
-        kept_ = {};
-        restore({givens_layout(number), {}, {}});
-    }
+    restore(challenges_.start(number, {layout_of(state_), history_, date_}));
 }
 
 void GameSession::leave_challenge() {
-    if (challenge_ == 0)
+    if (challenges_.number() == 0)
         return;
-    kept_number_ = challenge_;
-    kept_ = {layout_of(state_), history_, date_};
-    challenge_ = 0;
-    given_ = {};
-    restore(std::exchange(normal_, {}));
+    restore(challenges_.leave({layout_of(state_), history_, date_}));
 }
 
 StepResult GameSession::restart_challenge() {
     owed_.reset();
     date_.clear();
-    StepResult step = history_.jump(state_, Move::new_game(), givens_layout(challenge_));
+    StepResult step = history_.jump(state_, Move::new_game(), challenges_.givens_layout());
     tell_history();
     return step;
 }

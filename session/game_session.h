@@ -17,6 +17,7 @@
 #include "model/move_history.h"
 #include "model/solution_catalog.h"
 #include "model/solver.h"
+#include "session/challenge_boards.h"
 #include "session/game_mode.h"
 
 namespace plumbrix {
@@ -50,13 +51,6 @@ struct BoardCheck {
     std::optional<QStringList> collection; // the solutions file as the save read or wrote it
     bool challenge_recorded = false;
     QStringList messages; // for the player, in order; everything is written before they show
-};
-
-// A board put aside with its undo steps and its date.
-struct KeptBoard {
-    BoardLayout layout;
-    MoveHistory history;
-    QString date;
 };
 
 class GameSession : public QObject {
@@ -131,10 +125,10 @@ class GameSession : public QObject {
     const HeldSolutions& held() const { return held_; } // empty until a hint needed it
 
     // --- challenges: one is played at a time, and one more may be kept to come back to
-    int challenge_number() const { return challenge_; } // 0 in the normal game
-    int kept_challenge() const { return kept_number_; } // 0 when none is kept
-    bool is_given(int p) const { return challenge_ != 0 && is_piece(p) && given_[p]; }
-    const PerPiece<bool>& given() const { return given_; }
+    int challenge_number() const { return challenges_.number(); } // 0 in the normal game
+    int kept_challenge() const { return challenges_.kept(); }     // 0 when none is kept
+    bool is_given(int p) const { return challenges_.is_given(p); }
+    const PerPiece<bool>& given() const { return challenges_.given(); }
     // Starts challenge `number` (Precondition: 1..series size): its given pieces alone, or the
     // board it was left with when it is the one kept. The normal game's board waits with its undo
     // steps and date.
@@ -150,7 +144,6 @@ class GameSession : public QObject {
 
   private:
     void restore(const KeptBoard& board);
-    BoardLayout givens_layout(int number); // sets given_ for `number`
     void tell_history();
     void save_solve(BoardCheck& check);
 
@@ -167,11 +160,7 @@ class GameSession : public QObject {
     std::optional<std::vector<SolutionKey>> collection_keys_;
     HeldSolutions held_; // the same as catalog flags, made for hints only (it needs the catalog)
 
-    int challenge_ = 0;
-    PerPiece<bool> given_{};
-    KeptBoard normal_; // the normal game's board while a challenge is played
-    int kept_number_ = 0;
-    KeptBoard kept_;
+    ChallengeBoards challenges_;
 };
 
 } // namespace plumbrix

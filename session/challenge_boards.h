@@ -1,0 +1,49 @@
+// The challenge being played and the boards kept beside it: the normal game's while a challenge
+// runs, and the last challenge left, to come back to.
+#pragma once
+
+#include <QString>
+
+#include "model/board_state.h"
+#include "model/move_history.h"
+
+namespace plumbrix {
+
+// A board put aside with its undo steps and its date.
+struct KeptBoard {
+    BoardLayout layout;
+    MoveHistory history;
+    QString date;
+};
+
+class ChallengeBoards {
+  public:
+    int number() const { return number_; }    // the challenge played; 0 in the normal game
+    int kept() const { return kept_number_; } // the challenge left and kept; 0 when none
+    bool is_given(int p) const { return number_ != 0 && is_piece(p) && given_[p]; }
+    const PerPiece<bool>& given() const { return given_; }
+
+    // Challenge `number` (Precondition: 1..series size) starts; `current` is the board being left
+    // (kept as the normal game's when that is the one left). Returns the board to play: the one
+    // the challenge was left with when it is the one kept, else its given pieces alone, with no
+    // undo step behind them.
+    KeptBoard start(int number, KeptBoard current);
+    // The challenge is left with the board `current`, which is kept; returns the normal game's.
+    // Precondition: a challenge is played.
+    KeptBoard leave(KeptBoard current);
+    // The layout of the played challenge's given pieces alone, nothing selected.
+    // Precondition: a challenge is played.
+    BoardLayout givens_layout() const;
+    void clear() { *this = {}; }
+
+  private:
+    void take_givens(int number); // number_ and given_ for challenge `number`
+
+    int number_ = 0;
+    PerPiece<bool> given_{};
+    KeptBoard normal_; // the normal game's board while a challenge is played
+    int kept_number_ = 0;
+    KeptBoard kept_;
+};
+
+} // namespace plumbrix
