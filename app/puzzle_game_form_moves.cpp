@@ -48,7 +48,6 @@ void PuzzleGameForm::show_step(const StepResult& step, bool glide_all, int check
     // The board check runs when the last animation ends.
     if (!board_->show_step(step, glide_all, turn_selected, mouse_glide))
         run_pending_check();
-    schedule_accessibility_refresh(); // a turn or mirror off the board moves no control
 }
 
 void PuzzleGameForm::run_pending_check() {

@@ -25,6 +25,10 @@ void PuzzleGameForm::wire_board() {
         panel_->OutputLabel->hide();
         panel_->DateLabel->hide();
     });
+    // What the pieces say to screen readers follows every step (a turn or mirror off the board
+    // moves no control).
+    connect(&session_, &GameSession::step_applied, this,
+            [this] { schedule_accessibility_refresh(); });
     // The pieces follow the mode: locked in a slideshow and while a name is typed.
     connect(&session_, &GameSession::mode_changed, this, [this] {
         board_->set_locked(!session_.allows(Command::MovePiece), session_.in_slideshow());

@@ -74,6 +74,12 @@ void GameSession::set_mode(GameMode mode) {
     emit mode_changed(mode);
 }
 
+StepResult GameSession::told(StepResult step) {
+    tell_history();
+    emit step_applied(step);
+    return step;
+}
+
 void GameSession::tell_history() {
     emit history_changed(history_.can_undo(), history_.can_redo());
 }
@@ -85,23 +91,17 @@ void GameSession::select(int p) {
 
 StepResult GameSession::play(const Move& move) {
     owed_.reset();
-    StepResult step = history_.play(state_, move);
-    tell_history();
-    return step;
+    return told(history_.play(state_, move));
 }
 
 StepResult GameSession::undo() {
     owed_.reset();
-    StepResult step = history_.undo(state_);
-    tell_history();
-    return step;
+    return told(history_.undo(state_));
 }
 
 StepResult GameSession::redo() {
     owed_.reset();
-    StepResult step = history_.redo(state_);
-    tell_history();
-    return step;
+    return told(history_.redo(state_));
 }
 
 void GameSession::start_afresh() {
@@ -219,9 +219,7 @@ void GameSession::leave_challenge() {
 StepResult GameSession::restart_challenge() {
     owed_.reset();
     date_.clear();
-    StepResult step = history_.jump(state_, Move::new_game(), challenges_.givens_layout());
-    tell_history();
-    return step;
+    return told(history_.jump(state_, Move::new_game(), challenges_.givens_layout()));
 }
 
 } // namespace plumbrix

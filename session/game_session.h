@@ -139,12 +139,15 @@ class GameSession : public QObject {
     StepResult restart_challenge();
 
   signals:
+    // A move, undo, redo or a challenge restarted changed the board (`step` says how).
+    void step_applied(const StepResult& step);
     void history_changed(bool can_undo, bool can_redo);
     void mode_changed(GameMode mode);
 
   private:
     void restore(const KeptBoard& board);
     void tell_history();
+    StepResult told(StepResult step); // the history and the step told, then returned
     void save_solve(BoardCheck& check);
 
     BoardState state_;

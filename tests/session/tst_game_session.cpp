@@ -55,6 +55,7 @@ class TestGameSession : public QObject {
     void eachModeAllowsExactlyItsCommands();
     void slideshowStepsRoundItsFileAndEnds();
     void hintsPreferASolutionTheCollectionLacks();
+    void everyStepIsToldWithWhatItChanged();
 };
 
 void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
@@ -305,6 +306,43 @@ void TestGameSession::hintsPreferASolutionTheCollectionLacks() {
 
     session.forget_collection();
     QVERIFY(!session.knows_collection());
+}
+
+// Views follow the board through step_applied: every move, undo, redo and challenge restart is
+// told once, with the step's own changes.
+void TestGameSession::everyStepIsToldWithWhatItChanged() {
+    GameSession session;
+    session.start_afresh();
+    QSignalSpy told(&session, &GameSession::step_applied);
+    const auto last_step = [&told] { return told.takeLast().at(0).value<StepResult>(); };
+
+    session.play(Move::place(3, 5));
+    QCOMPARE(told.size(), 1);
+    StepResult step = last_step();
+    QCOMPARE(step.check_slot, 5);
+    QCOMPARE(step.changes.size(), size_t(1));
+    QCOMPARE(step.changes[0].piece, 3);
+
+    session.undo();
+    step = last_step();
+    QCOMPARE(step.check_slot, 0); // nothing left on the board
+    QCOMPARE(step.changes[0].piece, 3);
+    session.redo();
+    QCOMPARE(last_step().check_slot, 5);
+
+    session.start_challenge(1);
+    QVERIFY(told.isEmpty()); // a board swapped in is no step
+    int free_piece = 1;
+    while (session.is_given(free_piece))
+        ++free_piece;
+    int free_slot = 1;
+    while (session.state().slot_content[free_slot] != 0)
+        ++free_slot;
+    session.play(Move::place(free_piece, free_slot));
+    told.clear();
+    session.restart_challenge();
+    QCOMPARE(told.size(), 1);
+    QVERIFY(last_step().done);
 }
 
 QTEST_GUILESS_MAIN(TestGameSession)
