@@ -83,10 +83,14 @@ BENCHMARK(BM_DragFrameAsPainted)->Arg(100)->Arg(150)->Unit(benchmark::kMilliseco
 void BM_RimTurnFrame(benchmark::State& state) {
     show_at(state);
     PuzzleGameForm& form = *g_form;
-    const double r = 80 * form.scene_scale().k(); // on the piece's rim at any scale
+    const double k = form.scene_scale().k();
+    const double r = 80 * k; // the pointer goes round the piece's rim at any scale
     const QPointF centre =
         form.board().piece(3)->mapToGlobal(QPointF(form.board().piece(3)->rect().center()));
-    mouse_on_piece(form, 3, QEvent::MouseButtonPress, centre + QPointF(r, 0));
+    // The press lands on the dark ring (58 px out), which a press must hit to grab the piece.
+    mouse_on_piece(form, 3, QEvent::MouseButtonPress, centre + QPointF(58 * k, 0));
+    if (!form.board().press_held() || !form.board().motion().rotate_grab)
+        state.SkipWithError("the press did not grab the rim");
     int i = 0;
     for (auto _ : state) {
         const double rad = (i % 360) * M_PI / 180.0;
