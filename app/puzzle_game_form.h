@@ -129,11 +129,7 @@ class PuzzleGameForm : public QMainWindow {
     void UndoButtonClick();
     void RedoButtonClick();
     void HintButtonClick();
-    void FlipButtonClick(); // mirrors the selected piece (puzzle_game_form_play.cpp)
-    // Checks the board for piece p laid into slot s and shows what the check found; a solved
-    // board is written as `handling` says, and its messages show once everything is written.
-    // (puzzle_game_form_rules.cpp)
-    void check_board(int p, int s, SolveHandling handling = SolveHandling::NewSolve);
+    void FlipButtonClick();  // mirrors the selected piece (puzzle_game_form_play.cpp)
     void refresh_progress(); // the selected player's figures, from the solutions file
 
     // The slideshow, the record loader and the repair (puzzle_game_form_replay.cpp).
@@ -192,6 +188,10 @@ class PuzzleGameForm : public QMainWindow {
     void give_keys_to_the_game();  // the keyboard focus leaves the selector and the name box
 
     // --- the game on screen ---------------------------------------------------------------------
+    // Checks the board for piece p laid into slot s and shows what the check found; a solved
+    // board is written as `handling` says, and its messages show once everything is written.
+    // Slot 0 checks nothing. (puzzle_game_form_rules.cpp)
+    void check_board(int p, int s, SolveHandling handling = SolveHandling::NewSolve);
     const BoardState& state() const { return session_.state(); }
     bool moves_locked() const; // slideshow, a name typed, a press being held
     bool is_given(int p) const { return session_.is_given(p); }

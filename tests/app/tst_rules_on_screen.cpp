@@ -166,34 +166,44 @@ void TestRulesOnScreen::duplicateGuard() {
     QVERIFY(form.panel().OutputLabel->text() != kCongratulation);
 }
 
+// A record that leaves piece 13 in the tray (slot 0) is shown with the other pieces' check: the
+// piece without a slot is not checked and hides nothing they showed.
 void TestRulesOnScreen::checkWithSlotZeroTouchesNothing() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
+    QStringList fields = kKnownCode.split(';');
+    fields[12] = QStringLiteral("0"); // piece 13's slot
+    write_file(fixture.data_folder() + "Player.txt",
+               (fields.join(';') + ";\"" + kKnownDate + "\"\r\n").toUtf8());
     lay_piece(form, 1, 1, 0, false);
     lay_piece(form, 12, 2, 300, false);
-    form.panel().DebugLabel->show();
-    const QString text = form.panel().DebugLabel->text();
-
-    form.check_board(5, 0);
     QVERIFY(form.board().rings().front()->isVisible());
-    QCOMPARE(form.board().rings().front()->pos(), QPoint(240, 73));
-    QVERIFY(form.panel().DebugLabel->isVisible());
-    QCOMPARE(form.panel().DebugLabel->text(), text);
+
+    form.panel().ShowSavedSolutionsButton->click();
+    form.slideshow().step(+1);
+    QCOMPARE(form.session().state().piece_slot_address[13], 0);
+    QCOMPARE(form.session().state().slot_content[known_solution().slot[13]], 0);
+    QVERIFY(!form.board().rings().front()->isVisible());
+    // What the checks of the pieces laid found, not overwritten for the piece left out.
+    QCOMPARE(form.panel().DebugLabel->text(), QStringLiteral("no collisions found"));
 }
 
-// A board rebuilt with a date already set keeps that date when it is found solved.
+// A board solved while a date is set already (here by a mirror, which runs no animation that
+// would forget it) keeps that date, on the screen and in the saved record.
 void TestRulesOnScreen::storedDateIsKept() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     const SolutionState solution = known_solution();
-    for (int p = 1; p <= 12; ++p)
-        lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
+    QVERIFY(solution.flipped[8]);
+    for (int p = 1; p <= kPieceCount; ++p)
+        if (p != 8)
+            lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
+    lay_piece(form, 8, solution.slot[8], solution.angle[8], false); // selected, not mirrored
+    QVERIFY(form.panel().OutputLabel->text() != kCongratulation);
     form.panel().DateLabel->setText("before");
     form.session().set_solution_date(QStringLiteral("date unknown"));
-    // The last piece laid by the session alone: no animation forgets the date.
-    form.session().play(
-        Move::place_turned(13, solution.slot[13], solution.angle[13], solution.flipped[13]));
-    form.check_board(13, solution.slot[13]);
+
+    form.panel().FlipButton->click();
 
     QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
     QCOMPARE(form.session().solution_date(), QStringLiteral("date unknown"));
