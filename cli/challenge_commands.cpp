@@ -77,9 +77,7 @@ int run_check(const QStringList& args, CommandIo& io) {
     if (!record)
         return kExitUsage;
     const QStringList fields = record_fields(*record);
-    static const QRegularExpression kLabel(QStringLiteral("^challenge (\\d+)(?:,|$)"));
-    const QRegularExpressionMatch match = kLabel.match(record_date(fields));
-    const int number = match.hasMatch() ? challenge_number(match.captured(1)) : 0;
+    const int number = challenge_named_by(record_date(fields));
     if (fields.size() < kRecordFieldCount || number == 0) {
         report_error(io, QStringLiteral("the first record of %1 names no challenge: its last "
                                         "field should read \"challenge N\" with N from 1 to %2")
@@ -118,6 +116,12 @@ int run_challenge(const QStringList& args, CommandIo& io) {
 }
 
 } // namespace
+
+int challenge_named_by(const QString& last_field) {
+    static const QRegularExpression kLabel(QStringLiteral("^challenge (\\d+)(?:,|$)"));
+    const QRegularExpressionMatch match = kLabel.match(last_field);
+    return match.hasMatch() ? challenge_number(match.captured(1)) : 0;
+}
 
 std::vector<Command> challenge_commands() {
     return {

@@ -11,4 +11,8 @@ namespace plumbrix::cli {
 // names: every given piece kept, every piece in a slot, and the board solved.
 std::vector<Command> challenge_commands();
 
+// The number of the challenge a record's last field names ("challenge N", or "challenge N, ..."
+// as a printed challenge reads), when N is a challenge of the series; 0 otherwise.
+int challenge_named_by(const QString& last_field);
+
 } // namespace plumbrix::cli

@@ -1,6 +1,8 @@
 // The subcommands built on the solver: solve, stats and complete.
 #include "solver_commands.h"
 
+#include "challenge_commands.h"
+
 #include <QDateTime>
 #include <optional>
 #include <set>
@@ -102,15 +104,19 @@ int run_complete(const QStringList& args, CommandIo& io) {
     const auto line = read_first_record_argument(args, QStringLiteral("complete"), io);
     if (!line)
         return kExitUsage;
-    const std::optional<SolutionState> full =
-        complete_solution(solution_from_fields(record_fields(*line)));
+    const QStringList fields = record_fields(*line);
+    const std::optional<SolutionState> full = complete_solution(solution_from_fields(fields));
     if (!full) {
         io.out << "No solution completes the first record.\n";
         return kExitFindings;
     }
     SolutionState record = *full;
     normalize_orientation(record);
-    io.out << solution_record(record, date_now()) << '\n';
+    // A challenge's record keeps the field that names it, so that challenge --check finds the
+    // challenge the completed board solves; any other record gets the time it was completed.
+    const QString name = record_date(fields);
+    const bool challenge = challenge_named_by(name) != 0;
+    io.out << solution_record(record, challenge ? name : date_now()) << '\n';
     return kExitOk;
 }
 

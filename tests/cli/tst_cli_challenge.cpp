@@ -47,6 +47,8 @@ class TestCliChallenge : public QObject {
     void printsTheSameRecordOnEveryMachine_data();
     void printsTheSameRecordOnEveryMachine();
     void completedChallengeIsSolved();
+    void readmeWorkflow_data();
+    void readmeWorkflow();
     void checkFindsWhatIsWrong();
     void badArguments_data();
     void badArguments();
@@ -91,6 +93,27 @@ void TestCliChallenge::completedChallengeIsSolved() {
     const Run run = check(relabelled(solution, "challenge 42, level 1"), dir.path());
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.out, QStringLiteral("The record solves challenge 42.\n"));
+}
+
+void TestCliChallenge::readmeWorkflow_data() {
+    QTest::addColumn<int>("number");
+    QTest::newRow("level 1") << 7;
+    QTest::newRow("level 4, the fewest pieces given") << 7188;
+}
+
+// The workflow the README shows, with the files as the shell's redirections make them: the
+// completed record keeps the challenge's name, so the check finds the challenge it solves.
+void TestCliChallenge::readmeWorkflow() {
+    QFETCH(int, number);
+    QTemporaryDir dir;
+    const QString c_txt = dir.filePath("c.txt");
+    const QString f_txt = dir.filePath("f.txt");
+    QCOMPARE(run_tool({"challenge", QString::number(number)}, dir.path(), c_txt).exit_code, 0);
+    QCOMPARE(run_tool({"complete", "c.txt"}, dir.path(), f_txt).exit_code, 0);
+    const Run run = run_tool({"challenge", "--check", "f.txt"}, dir.path());
+    QCOMPARE(run.exit_code, 0);
+    QCOMPARE(run.out, QStringLiteral("The record solves challenge %1.\n").arg(number));
+    QCOMPARE(run.err, QString());
 }
 
 void TestCliChallenge::checkFindsWhatIsWrong() {
@@ -144,8 +167,7 @@ void TestCliChallenge::badArguments_data() {
         << QStringList{"challenge", "--check", "/nonexistent/c.txt"} << none << "cannot read";
     QTest::newRow("record naming no challenge")
         << QStringList{"challenge", "--check", "FILE"}
-        << (QByteArray("0;").repeated(39) + "\"2026-01-01   10:00\"\r\n")
-        << "the first record of";
+        << (QByteArray("0;").repeated(39) + "\"2026-01-01   10:00\"\r\n") << "the first record of";
     QTest::newRow("empty file") << QStringList{"challenge", "--check", "FILE"} << QByteArray("")
                                 << "FILE holds no record";
 }
