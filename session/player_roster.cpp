@@ -231,7 +231,9 @@ RosterResult PlayerRoster::add(const QString& typed) {
 }
 
 RosterResult PlayerRoster::remove(const QString& typed) {
-    const QString name = typed.trimmed();
+    // A name is found as it is listed; spaces typed around it are dropped only when no listed
+    // name is the text as typed, so a name listed with spaces around it can be deleted too.
+    const QString name = players_.contains(typed) ? typed : typed.trimmed();
     if (name.isEmpty())
         return {false, {information(QStringLiteral("Please type the player\u2019s name."))}};
     // A name that cannot be a file name in the data folder is refused, unless a hand-edited

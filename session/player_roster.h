@@ -78,9 +78,10 @@ class PlayerRoster {
     // solutions file is made unless it exists. A name listed already, or one that cannot be a
     // file name, is refused with a message and nothing changes.
     RosterResult add(const QString& typed);
-    // Deletes the player named `typed` (spaces around it dropped; exact, case-sensitive) with
-    // their files, kept in the backups, and selects the default player. A name listed by hand
-    // that cannot be a file name loses its line, and no file is touched.
+    // Deletes the player named `typed` (exact, case-sensitive; spaces around it dropped when no
+    // listed name is `typed` itself) with their files, kept in the backups, and selects the
+    // default player. A name listed by hand that cannot be a file name loses its line, and no
+    // file is touched.
     RosterResult remove(const QString& typed);
 
   private:

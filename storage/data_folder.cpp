@@ -92,7 +92,8 @@ void prune_backups(const QString& folder, const QString& base, const QString& ke
     };
     const QDateTime now = QDateTime::currentDateTimeUtc();
     std::vector<Backup> others;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+    // A player whose name begins with "." has hidden files, and so hidden backups.
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
         if (info.fileName() == kept || !is_backup_of(info.fileName(), base))
             continue;
         const QDateTime written = info.lastModified().toUTC();
@@ -273,10 +274,10 @@ void remove_stale_temporary_files(const QString& folder) {
 std::optional<QString> refuse_player_name(const QString& name) {
     if (name.contains(u'/') || name.contains(u'\\'))
         return QStringLiteral("A player name cannot contain \"/\" or \"\\\".");
-    if (name.startsWith(u'.'))
-        return QStringLiteral("A player name cannot begin with \".\".");
-    if (name.contains(QStringLiteral("..")))
-        return QStringLiteral("A player name cannot contain \"..\".");
+    // Without a separator, dots name another folder only as the whole name; "..Ann.txt" or
+    // "A..B.txt" is a file in the data folder like any other.
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("A player name cannot be \".\" or \"..\".");
     if (name.size() >= 2 && name.at(1) == u':' && name.at(0).unicode() < 128 &&
         name.at(0).isLetter())
         return QStringLiteral("A player name cannot begin with a drive such as \"C:\".");

@@ -65,10 +65,11 @@ RefreshOutcome copy_file_if_newer(const QString& source, const QString& destinat
 void remove_stale_temporary_files(const QString& folder);
 
 // Why `name` cannot be a player: a message of our own, or nothing when the name is acceptable.
-// Refuses names that would put or find the file anywhere but directly in the data folder ("/",
-// "\", "..", a leading ".", a drive part, control characters, so long that the file name with 7
-// bytes more would not fit in 255 bytes, which keeps its lock file fitting) and names
-// whose file is one of the program's own: "Player" and "puzzle_game_players".
+// Refuses names that would put or find the file anywhere but directly in the data folder, or that
+// cannot be a file name there ("/", "\", the names "." and "..", a drive part, control
+// characters, so long that the file name with 7 bytes more would not fit in 255 bytes, which keeps
+// its lock file fitting) and names whose file is one of the program's own: "Player" and
+// "puzzle_game_players". Other dots are fine: ".Ann" and "A..B" have files in the data folder.
 // The empty name is not refused here (adding ignores it, deleting reports it as not found).
 std::optional<QString> refuse_player_name(const QString& name);
 

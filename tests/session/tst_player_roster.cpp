@@ -60,6 +60,8 @@ class TestPlayerRoster : public QObject {
     void refusedChangesSayWhyAndTouchNothing();
     void deletingAPlayerTakesTheirFilesToTheBackups();
     void handEditedNameThatCannotBeAFileName();
+    void listedNamesAreDeletedAsListed_data();
+    void listedNamesAreDeletedAsListed();
     void startUpUsesNewerCopiesAndTellsWhatItMissed();
     void startUpProblemsAreToldInOrder();
 };
@@ -149,6 +151,10 @@ void TestPlayerRoster::refusedChangesSayWhyAndTouchNothing_data() {
                                              << "A player name cannot contain \"/\" or \"\\\".";
     QTest::newRow("outside the folder, delete") << false << "../x"
                                                 << "A player name cannot contain \"/\" or \"\\\".";
+    QTest::newRow("dot") << true << "."
+                         << "A player name cannot be \".\" or \"..\".";
+    QTest::newRow("two dots") << true << " .. "
+                              << "A player name cannot be \".\" or \"..\".";
     QTest::newRow("another letter case")
         << false << "ann"
         << "Unable to delete player with name ann.\r\nann was not found.\r\n"
@@ -230,6 +236,57 @@ void TestPlayerRoster::handEditedNameThatCannotBeAFileName() {
     QCOMPARE(told(deleted.messages), QStringList{"information: Player ../Ann deleted."});
     QCOMPARE(lines_of(folders.players_file()), QStringList{"0"});
     QCOMPARE(read_bytes(folders.home.path() + "/Ann.txt"), QByteArray("keep"));
+}
+
+void TestPlayerRoster::listedNamesAreDeletedAsListed_data() {
+    QTest::addColumn<QStringList>("listed"); // the first is the selected player
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("gone");
+    QTest::newRow("leading dot") << QStringList{".Ann", "Bob"} << ".Ann"
+                                 << ".Ann";
+    QTest::newRow("two dots inside") << QStringList{"A..B", "Bob"} << "A..B"
+                                     << "A..B";
+    QTest::newRow("dots only") << QStringList{"...", "Bob"} << "..."
+                               << "...";
+    QTest::newRow("spaces around, listed") << QStringList{" Ann ", "Bob"} << " Ann "
+                                           << " Ann ";
+    QTest::newRow("spaces typed around a listed name") << QStringList{"Ann", "Bob"} << " Ann "
+                                                       << "Ann";
+    QTest::newRow("the exact name before the trimmed one") << QStringList{"Ann", " Ann"} << " Ann"
+                                                           << " Ann";
+}
+
+// Names listed in the players file (by the game or by hand) whose files lie in the data folder
+// are players like any other: they have their files, and deleting finds them as they are listed.
+void TestPlayerRoster::listedNamesAreDeletedAsListed() {
+    QFETCH(QStringList, listed);
+    QFETCH(QString, typed);
+    QFETCH(QString, gone);
+    Folders folders;
+    QVERIFY(QDir().mkpath(folders.data()));
+    write_bytes(folders.players_file(), ("1\r\n" + listed.join("\r\n") + "\r\n").toUtf8());
+    for (const QString& name : listed)
+        write_bytes(folders.data() + name + ".txt", record_bytes());
+
+    PlayerRoster roster(folders.data(), folders.working());
+    QCOMPARE(told(roster.start()), QStringList{});
+    QCOMPARE(roster.selected_name(), listed.at(0));
+    QVERIFY(!roster.refusal());
+    QCOMPARE(roster.files().solutions, folders.data() + listed.at(0) + ".txt");
+
+    const RosterResult deleted = roster.remove(typed);
+    QVERIFY(deleted.done);
+    QCOMPARE(told(deleted.messages), QStringList{"information: Player " + gone + " deleted."});
+    QStringList left = listed;
+    left.removeOne(gone);
+    QCOMPARE(lines_of(folders.players_file()), QStringList{"0"} + left);
+    QVERIFY(!QFile::exists(folders.data() + gone + ".txt"));
+    QCOMPARE(QDir(folders.data() + "backups")
+                 .entryList({gone + ".txt.*Z.bak"}, QDir::Files | QDir::Hidden)
+                 .size(),
+             1);
+    for (const QString& name : left)
+        QCOMPARE(read_bytes(folders.data() + name + ".txt"), record_bytes());
 }
 
 // A newer players file in the working folder is used; a solutions file stamped in the future is

@@ -294,6 +294,16 @@ void TestDataFolder::refresh_keeps_the_last_20_backups() {
         QVERIFY2(back_up_data_file(longest, &error), qPrintable(error));
     }
     QCOMPARE(QDir(dir.filePath("backups")).entryList({"aaa*"}, QDir::Files).size(), 20);
+
+    // A player whose name begins with a dot has hidden files; their backups are counted too.
+    const QString hidden = dir.filePath(".Ann.txt");
+    for (int i = 0; i < 21; ++i) {
+        QVERIFY(write_bytes(hidden, QByteArray::number(i)));
+        QVERIFY2(back_up_data_file(hidden, &error), qPrintable(error));
+    }
+    QCOMPARE(
+        QDir(dir.filePath("backups")).entryList({".Ann.txt.*"}, QDir::Files | QDir::Hidden).size(),
+        20);
 }
 
 // Two players whose long names agree in all but their ends: the backups of each are named so that
@@ -400,9 +410,14 @@ void TestDataFolder::refuses_unsafe_player_names_data() {
     QTest::newRow("longest") << QString(244, u'a') << false;
     QTest::newRow("slash") << "a/b" << true;
     QTest::newRow("backslash") << "a\\b" << true;
+    // Dots make no path of their own unless the name is "." or "..".
+    QTest::newRow("dots inside") << "a..b" << false;
+    QTest::newRow("leading dot") << ".hidden" << false;
+    QTest::newRow("leading dots") << "..a" << false;
+    QTest::newRow("three dots") << "..." << false;
     QTest::newRow("parent") << ".." << true;
-    QTest::newRow("parent inside") << "a..b" << true;
-    QTest::newRow("leading dot") << ".hidden" << true;
+    QTest::newRow("current") << "." << true;
+    QTest::newRow("parent and slash") << "../a" << true;
     QTest::newRow("drive") << "C:" << true;
     QTest::newRow("drive and name") << "c:evil" << true;
     QTest::newRow("tab") << "a\tb" << true;
