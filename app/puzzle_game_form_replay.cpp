@@ -137,15 +137,14 @@ void PuzzleGameForm::FixButtonClick() {
         else
             show_message(note.text);
     }
-    if (!fix.repair.ok) {
+    // The damaged records are named; the sound ones were written all the same.
+    if (!fix.repair.all_sound())
         show_message(fix.repair.error);
-        return;
-    }
     if (!fix.problem.isEmpty()) {
         show_message(fix.problem);
         return;
     }
-    show_message(QStringLiteral("Saved solutions fixed."));
+    show_message(repair_done_text(fix.repair));
 }
 
 } // namespace plumbrix

@@ -115,19 +115,17 @@ int run_repair(const QStringList& args, CommandIo& io) {
     QTextStream& messages = output == QLatin1String("-") ? io.err : io.out;
     for (const RepairNote& note : result.notes)
         messages << note.text << '\n';
-    if (!result.ok) {
-        for (const QString& invalid : result.invalid)
-            report_error(io, QStringLiteral("%1: %2").arg(input, invalid));
-        return kExitFindings;
-    }
+    // Damaged records are named and left out; the sound ones are written all the same.
+    for (const QString& invalid : result.invalid)
+        report_error(io, QStringLiteral("%1: %2").arg(input, invalid));
     if (in_place && !back_up_data_file(input, &error)) {
         report_error(io, QStringLiteral("cannot keep a backup of %1: %2").arg(input, error));
         return kExitUsage;
     }
     if (!write_output(output, result.codes, io))
         return kExitUsage;
-    messages << "Saved solutions fixed.\n";
-    return kExitOk;
+    messages << repair_done_text(result) << '\n';
+    return result.all_sound() ? kExitOk : kExitFindings;
 }
 
 } // namespace
@@ -140,7 +138,8 @@ std::vector<Command> file_commands() {
         {QStringLiteral("canonical"), QStringLiteral("FILE"),
          QStringLiteral("print the canonical solution code of every record"), run_canonical},
         {QStringLiteral("repair"), QStringLiteral("FILE [--out FILE]"),
-         QStringLiteral("write the distinct canonical codes to FILE (default fixed.txt)"),
+         QStringLiteral("write the distinct canonical codes of the sound records to FILE "
+                        "(default fixed.txt); exit 1 when a damaged record was left out"),
          run_repair},
     };
 }

@@ -54,7 +54,7 @@ void print_formats(QTextStream& stream) {
               "\nExit status:\n"
               "  0  success\n"
               "  1  the command found a problem: check, a record that is not a solved board;\n"
-              "     repair, a record too short to repair; complete, a board no solution fits;\n"
+              "     repair, a damaged record left out; complete, a board no solution fits;\n"
               "     canonical, a line that is no record\n"
               "  2  bad arguments, or a file or standard output that cannot be read or written\n";
 }

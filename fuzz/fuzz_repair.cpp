@@ -43,26 +43,28 @@ void check_repair(const QStringList& lines) {
 
     qsizetype records = 0;
     qsizetype first_invalid = 0;
+    qsizetype invalid = 0;
     bool one_turn = true;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines.at(i).isEmpty())
             continue;
         ++records;
         const QStringList fields = record_fields(lines.at(i));
-        if (record_problem(fields) && first_invalid == 0)
-            first_invalid = i + 1;
+        if (record_problem(fields)) {
+            ++invalid;
+            if (first_invalid == 0)
+                first_invalid = i + 1;
+            continue;
+        }
         one_turn = one_turn && angles_within_one_turn(solution_from_fields(fields));
     }
 
-    if (first_invalid != 0) {
-        FUZZ_CHECK(!result.ok, "an invalid record did not stop the repair");
-        FUZZ_CHECK(result.codes.isEmpty(), "a failed repair kept output");
+    FUZZ_CHECK(result.invalid.size() == invalid, "a damaged record was not named");
+    FUZZ_CHECK(result.all_sound() == (invalid == 0), "the repair misjudged whether all is sound");
+    if (first_invalid != 0)
         FUZZ_CHECK(result.error.startsWith(QStringLiteral("Record #%1 ").arg(first_invalid)),
                    "the error does not name the first invalid record");
-        return;
-    }
-    FUZZ_CHECK(result.ok, "a file of full records failed to repair");
-    FUZZ_CHECK(result.codes.size() + result.duplicates.size() == records,
+    FUZZ_CHECK(result.codes.size() + result.duplicates.size() + result.invalid.size() == records,
                "a record was neither kept nor reported");
 
     const QSet<QString> distinct(result.codes.cbegin(), result.codes.cend());
@@ -93,7 +95,7 @@ void check_repair(const QStringList& lines) {
     for (const QString& code : result.codes)
         FUZZ_CHECK(is_canonical(code), "an output code is not in canonical form");
     const RepairResult again = repair_lines(result.codes);
-    FUZZ_CHECK(again.ok && again.codes == result.codes && again.duplicates.isEmpty(),
+    FUZZ_CHECK(again.all_sound() && again.codes == result.codes && again.duplicates.isEmpty(),
                "repairing a repaired file changed it");
 }
 

@@ -44,16 +44,23 @@ RepairResult repair_lines(const QStringList& lines) {
         seen.insert(code, result.codes.size());
     }
     if (!result.invalid.isEmpty()) {
-        result.codes.clear();
         QStringList shown = result.invalid.mid(0, kInvalidShown);
         if (result.invalid.size() > kInvalidShown)
             shown.append(QStringLiteral("... and %1 more invalid records.")
                              .arg(result.invalid.size() - kInvalidShown));
         result.error = shown.join(QStringLiteral("\r\n"));
-        return result;
     }
-    result.ok = true;
     return result;
+}
+
+QString repair_done_text(const RepairResult& repair) {
+    const QString fixed = QStringLiteral("Saved solutions fixed.");
+    const qsizetype left_out = repair.invalid.size();
+    if (left_out == 0)
+        return fixed;
+    if (left_out == 1)
+        return fixed + QStringLiteral(" 1 damaged record was left out.");
+    return fixed + QStringLiteral(" %1 damaged records were left out.").arg(left_out);
 }
 
 FileRepair repair_file(const QString& source, const QString& fixed) {
@@ -67,7 +74,7 @@ FileRepair repair_file(const QString& source, const QString& fixed) {
     result.read = true;
     result.repair = repair_lines(file.lines);
     QString error;
-    if (result.repair.ok && !write_lines(fixed, result.repair.codes, &error))
+    if (!write_lines(fixed, result.repair.codes, &error))
         result.problem =
             QStringLiteral("Unable to write ") + fixed + QStringLiteral(":\r\n") + error;
     return result;

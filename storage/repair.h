@@ -13,26 +13,30 @@ struct RepairNote {
 };
 
 struct RepairResult {
-    bool ok = false;
-    QStringList codes;       // canonical codes of the input records, first-seen order (when ok)
+    QStringList codes;       // canonical codes of the sound input records, first-seen order
     QStringList duplicates;  // "#<i> solution already exists in saved file as #<j> solution."
     QList<RepairNote> notes; // every message in record order: a record's consistency messages
                              // from the canonical form, then its duplicate message
     QStringList invalid; // "Record #<i> <what is wrong>.", one per record not of the rules' form
-    QString error;       // when !ok: the invalid records (the first ten), or why reading failed
+    QString error;       // the invalid records (the first ten) as one text; empty when none
+
+    bool all_sound() const { return invalid.isEmpty(); }
 };
 
 // Reads every non-empty line of `lines` (record numbers count empty lines too), normalizes it and
 // keeps the first record of each solution. Records that are not of the rules' form
-// (record_problem) are all listed in `invalid` and make the repair fail: nothing is to be written
-// then, but the messages of the good records are still given.
+// (record_problem) are listed in `invalid` and left out: `codes` holds every sound record all the
+// same, so a repair writes what can be kept and names what could not.
 RepairResult repair_lines(const QStringList& lines);
 
-// The repair of a solutions file: `source` read, its lines repaired, the codes written to `fixed`
-// when the repair succeeded.
+// "Saved solutions fixed.", followed by how many damaged records were left out when any were.
+QString repair_done_text(const RepairResult& repair);
+
+// The repair of a solutions file: `source` read, its lines repaired, the codes of its sound
+// records written to `fixed` (its damaged records listed in `repair.invalid`).
 struct FileRepair {
     bool read = false;   // `source` was read and `repair` holds what its lines gave
-    RepairResult repair; // its notes and, when it failed, why
+    RepairResult repair; // its notes and the damaged records left out
     // "Unable to read <source>:\r\n<why>" when it could not be read, "Unable to write
     // <fixed>:\r\n<why>" when the repaired codes could not be written; empty otherwise.
     QString problem;

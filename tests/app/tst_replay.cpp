@@ -78,7 +78,7 @@ class TestReplay : public QObject {
     void slideshowKeysDoNothingOutsideIt_data();
     void slideshowKeysDoNothingOutsideIt();
     void repairDropsAnExchangedDuplicate();
-    void repairStopsAtAShortLine();
+    void repairLeavesOutAShortLine();
     void repairRefreshKeepsTheCollection();
     void slideshowReadsTheFileOnlyWhenItChanged();
 };
@@ -534,20 +534,19 @@ void TestReplay::repairDropsAnExchangedDuplicate() {
         QCOMPARE(form.session().state().piece_slot_address[p], 0);
 }
 
-void TestReplay::repairStopsAtAShortLine() {
+void TestReplay::repairLeavesOutAShortLine() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt",
                   {known_record(), known_record("later"), "1;2;3"});
 
     form.FixButtonClick();
-    // The duplicate before the short line is still reported, then the short line itself.
-    QCOMPARE(fixture.messages.messages.size(), 2);
-    QCOMPARE(fixture.messages.messages[0],
-             QStringLiteral("#2 solution already exists in saved file as #1 solution."));
-    QVERIFY2(fixture.messages.messages[1].startsWith("Record #3 has only 3 fields"),
-             qPrintable(fixture.messages.messages[1]));
-    QVERIFY(!QFile::exists(fixture.work_folder() + "/fixed.txt"));
+    // The duplicate, then the short line, then what was done: the sound record is written.
+    QCOMPARE(fixture.messages.messages,
+             QStringList({"#2 solution already exists in saved file as #1 solution.",
+                          "Record #3 has only 3 fields; a record needs 39.",
+                          "Saved solutions fixed. 1 damaged record was left out."}));
+    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), kKnownCode.toUtf8() + "\r\n");
 }
 
 // The repair's refresh follows the start-up rule: an older working-folder copy is not used, a

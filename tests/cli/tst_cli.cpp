@@ -32,6 +32,8 @@ class TestCli : public QObject {
     void whole_turns_make_no_other_solution();
     void repair_refuses_bad_input_data();
     void repair_refuses_bad_input();
+    void repair_leaves_out_damaged_records_data();
+    void repair_leaves_out_damaged_records();
     void invalid_records_are_named_data();
     void invalid_records_are_named();
     void refuses_inputs_beyond_the_limits_data();
@@ -152,7 +154,6 @@ void TestCli::repair_refuses_bad_input_data() {
     QTest::addColumn<int>("exit_code");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing input") << QByteArray() << 2 << "Player.txt";
-    QTest::newRow("short record") << lines_bytes({record(solved()), "1;2;3"}) << 1 << "#2";
 }
 
 void TestCli::repair_refuses_bad_input() {
@@ -171,6 +172,71 @@ void TestCli::repair_refuses_bad_input() {
     QCOMPARE(read_bytes(dir.filePath("fixed.txt")), QByteArray("earlier result\r\n"));
 }
 
+void TestCli::repair_leaves_out_damaged_records_data() {
+    QTest::addColumn<QString>("out");          // the --out argument; empty for none (fixed.txt)
+    QTest::addColumn<QStringList>("input");    // the lines of Player.txt
+    QTest::addColumn<QStringList>("codes");    // what the repaired file holds
+    QTest::addColumn<QStringList>("messages"); // told after the codes, on the messages' stream
+    const QString other = solution_code(solved_with_slots_swapped(1, 2));
+    const QStringList input{record(solved()), "1;2;3", other,
+                            record(solved_with_12_13_exchanged())};
+    const QString short_record =
+        "plumbrix-solutions: %1: Record #2 has only 3 fields; a record needs 39.";
+    const QStringList one_left_out{"#4 solution already exists in saved file as #1 solution.",
+                                   short_record,
+                                   "Saved solutions fixed. 1 damaged record was left out."};
+    QTest::newRow("to fixed.txt") << "" << input << QStringList{kSolvedCode, other} << one_left_out;
+    QTest::newRow("to standard output")
+        << "-" << input << QStringList{kSolvedCode, other} << one_left_out;
+    QTest::newRow("over its input")
+        << "%1" << input << QStringList{kSolvedCode, other} << one_left_out;
+    QTest::newRow("every record damaged")
+        << "" << QStringList{"1;2;3", "", "x"} << QStringList{}
+        << QStringList{"plumbrix-solutions: %1: Record #1 has only 3 fields; a record needs 39.",
+                       "plumbrix-solutions: %1: Record #3 has only 1 fields; a record needs 39.",
+                       "Saved solutions fixed. 2 damaged records were left out."};
+}
+
+// A damaged record is named and left out; every sound record is still written, and the exit
+// status tells that something was left out.
+void TestCli::repair_leaves_out_damaged_records() {
+    QFETCH(QString, out);
+    QFETCH(QStringList, input);
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, messages);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(path, lines_bytes(input)));
+    QStringList args{"repair", path};
+    if (!out.isEmpty())
+        args << "--out" << out.arg(path);
+    const Run run = run_tool(args, dir.path());
+    QCOMPARE(run.exit_code, 1);
+    // Errors go to standard error; the other messages follow the codes' file, or go to standard
+    // error with the codes on standard output.
+    QStringList told;
+    for (const QString& line :
+         QString(run.out + run.err).remove('\r').split('\n', Qt::SkipEmptyParts))
+        if (!codes.contains(line))
+            told << line;
+    QStringList expected;
+    for (const QString& m : messages)
+        expected << (m.contains("%1") ? m.arg(path) : m);
+    std::sort(told.begin(), told.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(told, expected);
+    if (out == "-") {
+        QCOMPARE(run.out, QString::fromUtf8(lines_bytes(codes)));
+        return;
+    }
+    QCOMPARE(read_bytes(out.isEmpty() ? dir.filePath("fixed.txt") : path), lines_bytes(codes));
+    if (!out.isEmpty()) {
+        const QStringList backups = QDir(dir.filePath("backups")).entryList(QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(read_bytes(dir.filePath("backups/" + backups.at(0))), lines_bytes(input));
+    }
+}
+
 void TestCli::invalid_records_are_named_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("exit_code");
@@ -181,7 +247,8 @@ void TestCli::invalid_records_are_named_data() {
                               "0 to 13\n4 invalid: record turns piece 1 by 90 degrees; turns are "
                               "multiples of 60\n"
                            << "";
-    QTest::newRow("repair") << "repair" << 1 << ""
+    QTest::newRow("repair") << "repair" << 1
+                            << "Saved solutions fixed. 2 damaged records were left out.\n"
                             << "Record #2 places piece 2 in slot 14; slots are 0 to 13.\n"
                                "plumbrix-solutions: %1: Record #4 turns piece 1 by 90 degrees";
     QTest::newRow("canonical") << "canonical" << 1 << kSolvedCode + "\n"
@@ -222,8 +289,10 @@ void TestCli::invalid_records_are_named() {
     QCOMPARE(run.exit_code, exit_code);
     QVERIFY2(run.out.contains(out), qPrintable(run.out));
     QVERIFY2(run.err.contains(err.arg(path)), qPrintable(run.err));
-    QVERIFY(!run.out.contains("Saved solutions fixed."));
-    QVERIFY(!QFile::exists(dir.filePath("fixed.txt")));
+    if (command == "repair") // the sound record is written without the damaged ones
+        QCOMPARE(read_bytes(dir.filePath("fixed.txt")), lines_bytes({kSolvedCode}));
+    else
+        QVERIFY(!QFile::exists(dir.filePath("fixed.txt")));
 }
 
 void TestCli::refuses_inputs_beyond_the_limits_data() {

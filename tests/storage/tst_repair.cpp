@@ -1,4 +1,5 @@
 // Tests of the repair: distinct canonical codes in first-seen order, duplicates and short records.
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "storage/repair.h"
@@ -27,9 +28,10 @@ class TestRepair : public QObject {
   private slots:
     void keeps_first_of_each_solution_data();
     void keeps_first_of_each_solution();
-    void invalid_records_stop_the_repair_data();
-    void invalid_records_stop_the_repair();
+    void damaged_records_are_left_out_data();
+    void damaged_records_are_left_out();
     void turns_beyond_one_turn_are_the_turn_within_it();
+    void repaired_file_holds_the_sound_records();
 };
 
 void TestRepair::keeps_first_of_each_solution_data() {
@@ -61,7 +63,7 @@ void TestRepair::keeps_first_of_each_solution() {
     QFETCH(QStringList, codes);
     QFETCH(QStringList, duplicates);
     const RepairResult result = repair_lines(lines);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.all_sound(), qPrintable(result.error));
     QCOMPARE(result.codes, codes);
     QCOMPARE(result.duplicates, duplicates);
     for (const QString& code : result.codes) {
@@ -70,7 +72,7 @@ void TestRepair::keeps_first_of_each_solution() {
     }
 }
 
-void TestRepair::invalid_records_stop_the_repair_data() {
+void TestRepair::damaged_records_are_left_out_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("error");
     const QStringList good = record_fields(kSolvedCode);
@@ -90,26 +92,28 @@ void TestRepair::invalid_records_stop_the_repair_data() {
     QTest::newRow("word for a flag") << with(39, "yes") << "Record #3 has \"yes\" in field 39";
 }
 
-// A record that is not a solution of the rules' form gives no made-up code: the repair fails and
-// names it, and the duplicate messages of the records before it are still given.
-void TestRepair::invalid_records_stop_the_repair() {
+// A record that is not a solution of the rules' form gives no made-up code: it is named and left
+// out, and every sound record around it is repaired as if it were not there.
+void TestRepair::damaged_records_are_left_out() {
     QFETCH(QString, line);
     QFETCH(QString, error);
+    const QString other = solution_code(solved_with_slots_swapped(1, 2));
     const RepairResult result =
-        repair_lines({record(solved()), record(solved_with_12_13_exchanged()), line, "", "5;7"});
-    QVERIFY(!result.ok);
-    QVERIFY(result.codes.isEmpty());
+        repair_lines({record(solved()), record(solved_with_12_13_exchanged()), line, "", "5;7",
+                      other, record(solved())});
+    QCOMPARE(result.codes, (QStringList{kSolvedCode, other}));
     QCOMPARE(result.invalid.size(), 2);
     QVERIFY2(result.invalid.at(0).startsWith(error), qPrintable(result.invalid.at(0)));
     QVERIFY2(result.error.startsWith(error), qPrintable(result.error));
     QVERIFY2(result.error.contains("Record #5 has only 2 fields"), qPrintable(result.error));
-    QCOMPARE(result.duplicates, QStringList{dup(2, 1)});
+    // Record numbers count every line, the damaged ones too.
+    QCOMPARE(result.duplicates, (QStringList{dup(2, 1), dup(7, 1)}));
 
     // Flags may also read "true" and "false"; 39 fields without a date is a whole record.
     QStringList flags = record_fields(kSolvedCode);
     flags[38] = "TRUE";
     flags[37] = "false";
-    QVERIFY(repair_lines({flags.join(';'), kSolvedCode}).ok);
+    QVERIFY(repair_lines({flags.join(';'), kSolvedCode}).all_sound());
 }
 
 void TestRepair::turns_beyond_one_turn_are_the_turn_within_it() {
@@ -123,13 +127,26 @@ void TestRepair::turns_beyond_one_turn_are_the_turn_within_it() {
     const SolutionState other = solved_with_slots_swapped(1, 2);
     const RepairResult result =
         repair_lines({record(other), record(beyond), record(s), record(other)});
-    QVERIFY(result.ok);
+    QVERIFY(result.all_sound());
     normalize_orientation(s);
     QCOMPARE(result.codes, QStringList({solution_code(other), solution_code(s)}));
     QCOMPARE(result.notes.size(), 2);
     QCOMPARE(result.notes.at(0).kind, RepairNote::Kind::Duplicate);
     QCOMPARE(result.notes.at(0).text, dup(3, 2));
     QCOMPARE(result.notes.at(1).text, dup(4, 1));
+}
+
+void TestRepair::repaired_file_holds_the_sound_records() {
+    QTemporaryDir dir;
+    const QString source = dir.filePath("Player.txt");
+    const QString fixed = dir.filePath("fixed.txt");
+    QVERIFY(write_bytes(source, (record(solved()) + "\r\n1;2;3\r\n").toUtf8()));
+    QVERIFY(write_bytes(fixed, "earlier result\r\n"));
+    const FileRepair repair = repair_file(source, fixed);
+    QVERIFY(repair.read);
+    QCOMPARE(repair.problem, QString());
+    QCOMPARE(repair.repair.invalid, QStringList{"Record #2 has only 3 fields; a record needs 39."});
+    QCOMPARE(read_bytes(fixed), (kSolvedCode + "\r\n").toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TestRepair)
