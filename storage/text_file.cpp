@@ -30,8 +30,12 @@ QString long_line_reason(qsizetype line) {
 
 } // namespace
 
-// A line ends at CR LF, LF or a lone CR; text after the last ending is a line of its own.
-bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error) {
+namespace {
+
+// A line ends at CR LF, LF or a lone CR; text after the last ending is a line of its own. A line
+// over kMaxLineBytes fails the split, or with `left_out` is left out and named there.
+bool split_lines_leaving_out(const QByteArray& bytes, QByteArrayList* lines, QString* error,
+                             QStringList* left_out) {
     const char* const data = bytes.constData();
     const qsizetype n = bytes.size();
     // The next LF and the next CR at or after `start`, each searched for again only once the line
@@ -40,7 +44,9 @@ bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error)
     qsizetype next_lf = -2;
     qsizetype next_cr = -2;
     qsizetype start = 0;
+    qsizetype number = 0; // of the line at `start`, less one
     while (start < n) {
+        ++number;
         if (next_lf != -1 && next_lf < start)
             next_lf = bytes.indexOf('\n', start);
         if (next_cr != -1 && next_cr < start)
@@ -50,16 +56,25 @@ bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error)
             end = next_cr;
         if (end < 0)
             end = n;
-        if (end - start > kMaxLineBytes) {
-            *error = long_line_reason(lines->size() + 1);
+        if (end - start <= kMaxLineBytes) {
+            lines->append(bytes.mid(start, end - start));
+        } else if (left_out) {
+            left_out->append(long_line_reason(number));
+        } else {
+            *error = long_line_reason(number);
             return false;
         }
-        lines->append(bytes.mid(start, end - start));
         if (end == n)
             break;
         start = data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? end + 2 : end + 1;
     }
     return true;
+}
+
+} // namespace
+
+bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error) {
+    return split_lines_leaving_out(bytes, lines, error, nullptr);
 }
 
 bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
@@ -123,14 +138,71 @@ ReadByteLinesResult read_byte_lines(const QString& path) {
     return result;
 }
 
+namespace {
+
+QStringList decoded(const QByteArrayList& lines) {
+    QStringList text;
+    text.reserve(lines.size());
+    for (const QByteArray& line : lines)
+        text.append(QString::fromUtf8(line));
+    return text;
+}
+
+} // namespace
+
 ReadLinesResult read_lines(const QString& path) {
     ReadByteLinesResult bytes = read_byte_lines(path);
     ReadLinesResult result;
     result.ok = bytes.ok;
     result.error = std::move(bytes.error);
-    result.lines.reserve(bytes.lines.size());
-    for (const QByteArray& line : bytes.lines)
-        result.lines.append(QString::fromUtf8(line));
+    result.lines = decoded(bytes.lines);
+    return result;
+}
+
+ShownLinesResult read_lines_for_showing(const QString& path) {
+    ShownLinesResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result.error = file.errorString();
+        return result;
+    }
+    // One byte past the limit tells a file over it, whatever size a device or pipe tells.
+    QByteArray bytes;
+    for (;;) {
+        const qsizetype before = bytes.size();
+        const qint64 want = std::min(kChunkBytes, kMaxDataFileBytes + 1 - before);
+        if (want <= 0)
+            break;
+        bytes.resize(before + want);
+        const qint64 got = file.read(bytes.data() + before, want);
+        if (got < 0) {
+            result.error = file.errorString();
+            return result;
+        }
+        bytes.resize(before + got);
+        if (got == 0)
+            break;
+    }
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
+        result.error = QStringLiteral("The file is UTF-16 text (it begins with a UTF-16 byte order "
+                                      "mark); only UTF-8 text is read.");
+        return result;
+    }
+    const bool too_large = bytes.size() > kMaxDataFileBytes;
+    if (too_large) {
+        // The line the limit cuts runs on past it: only whole lines before it are read.
+        bytes.truncate(kMaxDataFileBytes);
+        bytes.truncate(std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1);
+    }
+    QByteArrayList lines;
+    split_lines_leaving_out(bytes, &lines, &result.error, &result.left_out);
+    if (too_large) {
+        const qsizetype read = lines.size() + result.left_out.size();
+        result.left_out.append(too_large_reason() +
+                               QStringLiteral(" Only its first %1 lines were read.").arg(read));
+    }
+    result.ok = true;
+    result.lines = decoded(lines);
     return result;
 }
 
