@@ -77,14 +77,19 @@ bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error)
     return split_lines_leaving_out(bytes, lines, error, nullptr);
 }
 
-bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
+namespace {
+
+// Reads at most kMaxDataFileBytes + 1 bytes of a file. With `refuse_over_limits` a file over the
+// size limit or with a line over the line limit is refused as soon as that is seen; without it
+// what was read comes back, one byte over the limit telling a file too large.
+bool read_bounded(const QString& path, QByteArray* out, QString* error, bool refuse_over_limits) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         *error = file.errorString();
         return false;
     }
     // A regular file tells its size; a device or pipe says 0 and is read up to the limit.
-    if (file.size() > kMaxDataFileBytes) {
+    if (refuse_over_limits && file.size() > kMaxDataFileBytes) {
         *error = too_large_reason();
         return false;
     }
@@ -93,6 +98,8 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
     for (;;) {
         const qsizetype before = bytes.size();
         const qint64 want = std::min(kChunkBytes, kMaxDataFileBytes + 1 - before);
+        if (want <= 0)
+            break;
         bytes.resize(before + want);
         const qint64 got = file.read(bytes.data() + before, want);
         if (got < 0) {
@@ -107,6 +114,8 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
                                     "mark); only UTF-8 text is read.");
             return false;
         }
+        if (!refuse_over_limits)
+            continue;
         if (bytes.size() > kMaxDataFileBytes) {
             *error = too_large_reason();
             return false;
@@ -126,6 +135,12 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
     }
     *out = std::move(bytes);
     return true;
+}
+
+} // namespace
+
+bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
+    return read_bounded(path, out, error, true);
 }
 
 ReadByteLinesResult read_byte_lines(const QString& path) {
@@ -161,33 +176,9 @@ ReadLinesResult read_lines(const QString& path) {
 
 ShownLinesResult read_lines_for_showing(const QString& path) {
     ShownLinesResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        result.error = file.errorString();
-        return result;
-    }
-    // One byte past the limit tells a file over it, whatever size a device or pipe tells.
     QByteArray bytes;
-    for (;;) {
-        const qsizetype before = bytes.size();
-        const qint64 want = std::min(kChunkBytes, kMaxDataFileBytes + 1 - before);
-        if (want <= 0)
-            break;
-        bytes.resize(before + want);
-        const qint64 got = file.read(bytes.data() + before, want);
-        if (got < 0) {
-            result.error = file.errorString();
-            return result;
-        }
-        bytes.resize(before + got);
-        if (got == 0)
-            break;
-    }
-    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
-        result.error = QStringLiteral("The file is UTF-16 text (it begins with a UTF-16 byte order "
-                                      "mark); only UTF-8 text is read.");
+    if (!read_bounded(path, &bytes, &result.error, false))
         return result;
-    }
     const bool too_large = bytes.size() > kMaxDataFileBytes;
     if (too_large) {
         // The line the limit cuts runs on past it: only whole lines before it are read.

@@ -59,6 +59,27 @@ QString two_in_one_slot_record() {
     return solution_record(s, QStringLiteral("2025-06-06   06:06"));
 }
 
+struct SolutionsCommand {
+    int exit_code = -1;
+    QStringList out; // the lines of its standard output, without empty ones
+};
+
+// `plumbrix-solutions COMMAND FILE` on a file of `lines`.
+SolutionsCommand solutions_command(const QString& command, const QStringList& lines) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Player.txt")));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    file.close();
+    QProcess run;
+    run.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), {command, file.fileName()});
+    if (!run.waitForFinished(60000))
+        return {};
+    return {run.exitCode(),
+            QString::fromUtf8(run.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)};
+}
+
 QImage grab_item(QListView* view, int row) {
     const QRect rect = view->visualRect(view->model()->index(row, 0));
     return view->viewport()->grab(rect).toImage();
@@ -185,16 +206,8 @@ void TestCollection::damaged_records_name_what_check_names() {
     for (const Case& c : cases)
         lines << c.line;
 
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("Player.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
-    file.close();
-    QProcess check;
-    check.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), {QStringLiteral("check"), file.fileName()});
-    QVERIFY(check.waitForFinished(60000));
     QMap<int, QString> reported;
-    for (const QString& out : QString::fromUtf8(check.readAllStandardOutput()).split(u'\n'))
+    for (const QString& out : solutions_command(QStringLiteral("check"), lines).out)
         if (const qsizetype space = out.indexOf(u' '); space > 0)
             reported.insert(out.left(space).toInt(), out.mid(space + 1));
 
@@ -224,17 +237,9 @@ void TestCollection::class_view_agrees_with_the_statistics() {
     const SolutionState image = symmetric_image(c.solutions[0], BoardSymmetry::HalfTurn);
     lines << solution_record(image, date_of(60)); // another variant of the first one's class
 
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("Player.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
-    file.close();
-    QProcess stats;
-    stats.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), {QStringLiteral("stats"), file.fileName()});
-    QVERIFY(stats.waitForFinished(60000));
-    QCOMPARE(stats.exitCode(), 0);
-    const QStringList out =
-        QString::fromUtf8(stats.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const SolutionsCommand stats = solutions_command(QStringLiteral("stats"), lines);
+    QCOMPARE(stats.exit_code, 0);
+    const QStringList out = stats.out;
     const QRegularExpression distinct(QStringLiteral("^distinct solutions: (\\d+)$"));
     const int solutions_found = distinct.match(out.first()).captured(1).toInt();
     const QRegularExpression figures(QStringLiteral(
