@@ -87,6 +87,8 @@ void PuzzleGameForm::create_controls() {
     connect(&slideshow_, &Slideshow::ended, this, [this] { end_slideshow(); });
     connect(&slideshow_, &Slideshow::problem, this,
             [this](const QString& message) { show_message(message); });
+    connect(&slideshow_, &Slideshow::lines_left_out, this,
+            [this](const QString& message) { show_message(message); });
     create_access_controls();
     create_actions();
     create_keyboard_controls(client); // last: it sets the Tab order of all the controls

@@ -1,6 +1,6 @@
 // The collection window: its button and key, and putting a chosen record on the board.
 #include "app/puzzle_game_form.h"
-#include "storage/text_file.h"
+#include "storage/solutions_file.h"
 #include "ui/collection_view.h"
 
 namespace plumbrix {
@@ -16,8 +16,11 @@ void PuzzleGameForm::CollectionButtonClick() {
     if (session_.in_slideshow())         // its title too
         ShowSavedSolutionsButtonClick(); // ends it: a chosen record will take the board
 
-    // A missing or unreadable file shows as an empty collection.
-    const ReadLinesResult file = read_lines(roster_.files().solutions);
+    // A missing or unreadable file shows as an empty collection; a line that cannot be read is
+    // named, and the records around it show.
+    const ShownSolutions file = read_solutions_for_showing(roster_.files().solutions);
+    if (!file.note.isEmpty())
+        show_message(file.note);
     auto* window = new ui::CollectionView(file.ok ? file.lines : QStringList(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);

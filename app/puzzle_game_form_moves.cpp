@@ -5,7 +5,7 @@
 
 #include "app/puzzle_game_form.h"
 #include "model/hint.h"
-#include "storage/text_file.h"
+#include "storage/solutions_file.h"
 
 namespace plumbrix {
 
@@ -114,7 +114,14 @@ void PuzzleGameForm::side_panel_follows(GameMode mode) {
 
 void PuzzleGameForm::refresh_progress() {
     const QString& path = roster_.files().solutions;
-    refresh_progress_from(path.isEmpty() ? QStringList() : read_lines(path).lines);
+    if (path.isEmpty()) {
+        refresh_progress_from({});
+        return;
+    }
+    const ShownSolutions file = read_solutions_for_showing(path);
+    refresh_progress_from(file.lines);
+    if (!file.note.isEmpty())
+        show_message(file.note);
 }
 
 void PuzzleGameForm::refresh_progress_from(const QStringList& lines) {

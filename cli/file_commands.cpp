@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 
-#include "model/record_loader.h"
+#include "storage/collection.h"
 #include "storage/data_folder.h"
 #include "storage/file_lock.h"
 #include "storage/repair.h"
@@ -13,26 +13,6 @@
 namespace plumbrix::cli {
 
 namespace {
-
-// The verdict of one record, as the loader's last board check leaves it.
-QString verdict(const QStringList& fields, bool* solved) {
-    BoardState state;
-    place_solution(state, solution_from_fields(fields));
-    const CheckResult result = check_placed_solution(state);
-    *solved = result.outcome == CheckOutcome::Solved;
-    switch (result.outcome) {
-    case CheckOutcome::Solved:
-        return QStringLiteral("solved");
-    case CheckOutcome::Collision:
-        return QStringLiteral("collision ") + QString::fromStdString(result.debug_text);
-    case CheckOutcome::Duplicate:
-        return QStringLiteral("duplicate ") + QString::fromStdString(result.debug_text);
-    case CheckOutcome::Incomplete:
-    case CheckOutcome::Skipped: // every piece in the tray
-        break;
-    }
-    return QStringLiteral("incomplete");
-}
 
 int run_check(const QStringList& args, CommandIo& io) {
     const auto lines = read_single_file_argument(args, QStringLiteral("check"), io);
@@ -44,13 +24,28 @@ int run_check(const QStringList& args, CommandIo& io) {
         if (lines->at(i).isEmpty())
             continue;
         any_record = true;
-        bool solved = false;
-        const QStringList fields = record_fields(lines->at(i));
-        if (const std::optional<QString> problem = record_problem(fields))
-            io.out << (i + 1) << " invalid: record " << *problem << '\n';
-        else
-            io.out << (i + 1) << ' ' << verdict(fields, &solved) << '\n';
-        all_solved = all_solved && solved;
+        const RecordVerdict verdict = record_verdict(lines->at(i));
+        io.out << (i + 1) << ' ';
+        switch (verdict.condition) {
+        case RecordCondition::Solved:
+            io.out << "solved";
+            break;
+        case RecordCondition::Invalid:
+            io.out << "invalid: record " << verdict.problem;
+            break;
+        case RecordCondition::Collision:
+            io.out << "collision " << QString::fromStdString(verdict.check.debug_text);
+            break;
+        case RecordCondition::Duplicate:
+            io.out << "duplicate " << QString::fromStdString(verdict.check.debug_text);
+            break;
+        case RecordCondition::Empty: // skipped above
+        case RecordCondition::Incomplete:
+            io.out << "incomplete";
+            break;
+        }
+        io.out << '\n';
+        all_solved = all_solved && verdict.condition == RecordCondition::Solved;
     }
     if (!any_record)
         io.out << args.at(0) << " holds no records.\n";

@@ -1,6 +1,10 @@
 // The referee: duplicate guard, spikes of the changed piece, corner contacts, solved detection.
 #include "board_check.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace plumbrix {
 
 namespace {
@@ -67,11 +71,50 @@ int add_contact_sum(BoardState& state, const SpikeContact& c) {
     return sum;
 }
 
+namespace {
+
+struct Corner {
+    int slot = 0;
+    int spike = 0;
+    friend bool operator==(const Corner&, const Corner&) = default;
+};
+
+// The two corners whose spikes meet at the point of a colliding contact. The contact's own two
+// do, unless one of them is bare: at a point of three slots A, B and C the entry A-C also adds
+// B's spike into A's sum, so with A empty it is B and C that meet.
+std::pair<Corner, Corner> meeting_corners(const BoardState& state, const SpikeContact& c) {
+    const Corner first{c.slot_1, c.spike_1};
+    const Corner second{c.slot_2, c.spike_2};
+    const auto bare = [&](const Corner& k) { return state.slot_spikes[k.slot][k.spike] == 0; };
+    if (!bare(first) && !bare(second))
+        return {first, second};
+    std::vector<Corner> point = {first, second};
+    for (const SpikeContact& o : spike_contacts()) {
+        const Corner a{o.slot_1, o.spike_1};
+        const Corner b{o.slot_2, o.spike_2};
+        for (const auto& [here, there] : {std::pair{a, b}, std::pair{b, a}})
+            if (here == first && std::find(point.begin(), point.end(), there) == point.end())
+                point.push_back(there);
+    }
+    std::vector<Corner> spiked;
+    for (const Corner& k : point)
+        if (!bare(k))
+            spiked.push_back(k);
+    if (spiked.size() < 2)
+        return {first, second};
+    std::sort(spiked.begin(), spiked.end(),
+              [](const Corner& x, const Corner& y) { return x.slot < y.slot; });
+    return {spiked[0], spiked[1]};
+}
+
+} // namespace
+
 std::string collision_text(const BoardState& state, const SpikeContact& c) {
-    return "collision at slot " + std::to_string(c.slot_1) + " spike " + std::to_string(c.spike_1) +
-           "(" + spikes_text(state.slot_spikes[c.slot_1]) + ")" + " and slot " +
-           std::to_string(c.slot_2) + " spike " + std::to_string(c.spike_2) + "(" +
-           spikes_text(state.slot_spikes[c.slot_2]) + ")";
+    const auto [first, second] = meeting_corners(state, c);
+    return "collision at slot " + std::to_string(first.slot) + " spike " +
+           std::to_string(first.spike) + "(" + spikes_text(state.slot_spikes[first.slot]) + ")" +
+           " and slot " + std::to_string(second.slot) + " spike " + std::to_string(second.spike) +
+           "(" + spikes_text(state.slot_spikes[second.slot]) + ")";
 }
 
 CheckResult run_contacts(BoardState& state) {

@@ -15,7 +15,9 @@ namespace plumbrix {
 int add_contact_sum(BoardState& state, const SpikeContact& contact);
 
 // The diagnostic text of a collision, e.g.
-// "collision at slot 1 spike 4(111111) and slot 6 spike 6(001111)".
+// "collision at slot 1 spike 4(111111) and slot 6 spike 6(001111)": the two slots whose spikes
+// meet at the contact's corner point, which at a point of three slots need not be the contact's
+// own (its first slot may be empty); ordered by slot then.
 std::string collision_text(const BoardState& state, const SpikeContact& contact);
 
 enum class CheckOutcome {

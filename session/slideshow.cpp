@@ -5,7 +5,7 @@
 
 #include "session/game_session.h"
 #include "storage/solution_record.h"
-#include "storage/text_file.h"
+#include "storage/solutions_file.h"
 
 namespace plumbrix {
 
@@ -73,8 +73,9 @@ void Slideshow::step(int direction) {
         emit problem(QStringLiteral("Error: puzzle saved solutions file not found.\r\n") + path_);
         return;
     }
+    QString note;
     if (info.size() != read_size_ || info.lastModified() != read_time_ || path_ != read_path_) {
-        ReadLinesResult file = read_lines(path_);
+        ShownSolutions file = read_solutions_for_showing(path_);
         if (!file.ok) {
             read_size_ = -1;
             end();
@@ -83,6 +84,7 @@ void Slideshow::step(int direction) {
             return;
         }
         lines_ = std::move(file.lines);
+        note = std::move(file.note);
         read_path_ = path_;
         read_size_ = info.size();
         read_time_ = info.lastModified();
@@ -90,6 +92,8 @@ void Slideshow::step(int direction) {
     const int count = static_cast<int>(lines_.size());
     if (count == 0) {
         end();
+        if (!note.isEmpty())
+            emit lines_left_out(note);
         return;
     }
     if (direction == 1) {
@@ -103,6 +107,10 @@ void Slideshow::step(int direction) {
     if (index_ >= count)
         index_ = count - 1;
     emit record_due(record_fields(lines_[index_]), index_, count);
+    // Told after the record shows, and once per reading of the file: the message may hold the
+    // event loop while the slideshow ticks on.
+    if (!note.isEmpty())
+        emit lines_left_out(note);
 }
 
 } // namespace plumbrix

@@ -33,7 +33,8 @@ class Slideshow : public QObject {
     void show_file(const QString& path);
 
     // One record forth (+1) or back (-1), round the end of the file. A missing or unreadable
-    // file ends the slideshow and says why (problem()); an empty one ends it quietly.
+    // file ends the slideshow and says why (problem()); an empty one ends it quietly. Lines that
+    // cannot be read are left out and named (lines_left_out()) each time the file is read.
     void step(int direction);
     void pause();        // the record shown stays
     void toggle_pause(); // pauses, or goes on a second later
@@ -44,6 +45,7 @@ class Slideshow : public QObject {
     void title_over();
     void record_due(const QStringList& record_fields, int index, int count);
     void problem(const QString& message);
+    void lines_left_out(const QString& message); // the slideshow goes on with the other records
     void ended();
 
   private:

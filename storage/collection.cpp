@@ -1,4 +1,4 @@
-// A player's collection read for showing: records in file order, their condition, their classes.
+// A player's collection read for showing: what each line is, records in order, their classes.
 #include "collection.h"
 
 #include <set>
@@ -10,44 +10,65 @@
 
 namespace plumbrix {
 
-SolutionState record_solution(const QString& line) {
-    const QStringView view(line);
-    if (const auto plain =
-            read_plain_record(std::u16string_view(view.utf16(), size_t(view.size()))))
-        return *plain;
-    return solution_from_fields(record_fields(line));
-}
-
 namespace {
 
-void check_record(CollectionRecord& record) {
-    if (record.line.isEmpty()) {
-        record.condition = RecordCondition::Empty;
-        return;
+// A line the quick reader took is of the rules' form when its values lie in range and no number
+// is long enough to leave the 32-bit range (the quick reader reads those as 0, record_problem
+// calls them no number).
+bool plain_record_is_sound(const QString& line, const SolutionState& solution) {
+    for (int p = 1; p <= kPieceCount; ++p)
+        if (solution.slot[p] < 0 || solution.slot[p] > kSlotCount || solution.angle[p] % 60 != 0)
+            return false;
+    int digits = 0;
+    for (const QChar c : line) {
+        if (c == u'"')
+            break;
+        digits = c.isDigit() ? digits + 1 : 0;
+        if (digits > 9)
+            return false;
     }
-    record.solution = record_solution(record.line);
-    BoardState state;
-    place_solution(state, record.solution);
-    const CheckResult result = check_placed_solution(state);
-    switch (result.outcome) {
-    case CheckOutcome::Solved:
-        record.condition = RecordCondition::Solved;
-        break;
-    case CheckOutcome::Duplicate:
-        record.condition = RecordCondition::Duplicate;
-        break;
-    case CheckOutcome::Collision:
-        record.condition = RecordCondition::Collision;
-        record.collision = result.contact;
-        break;
-    case CheckOutcome::Skipped: // every piece off the board
-    case CheckOutcome::Incomplete:
-        record.condition = RecordCondition::Incomplete;
-        break;
-    }
+    return true;
 }
 
 } // namespace
+
+RecordVerdict record_verdict(const QString& line) {
+    RecordVerdict verdict;
+    if (line.isEmpty())
+        return verdict;
+    const QStringView view(line);
+    const auto plain = read_plain_record(std::u16string_view(view.utf16(), size_t(view.size())));
+    if (plain && plain_record_is_sound(line, *plain)) {
+        verdict.solution = *plain;
+    } else {
+        const QStringList fields = record_fields(line);
+        verdict.solution = solution_from_fields(fields);
+        if (const std::optional<QString> problem = record_problem(fields)) {
+            verdict.condition = RecordCondition::Invalid;
+            verdict.problem = *problem;
+            return verdict;
+        }
+    }
+    BoardState state;
+    place_solution(state, verdict.solution);
+    verdict.check = check_placed_solution(state);
+    switch (verdict.check.outcome) {
+    case CheckOutcome::Solved:
+        verdict.condition = RecordCondition::Solved;
+        break;
+    case CheckOutcome::Duplicate:
+        verdict.condition = RecordCondition::Duplicate;
+        break;
+    case CheckOutcome::Collision:
+        verdict.condition = RecordCondition::Collision;
+        break;
+    case CheckOutcome::Skipped: // every piece off the board
+    case CheckOutcome::Incomplete:
+        verdict.condition = RecordCondition::Incomplete;
+        break;
+    }
+    return verdict;
+}
 
 Collection read_collection(const QStringList& lines) {
     const SolutionCatalog& catalog = solution_catalog();
@@ -65,7 +86,11 @@ Collection read_collection(const QStringList& lines) {
         CollectionRecord& record = c.records[i];
         record.number = int(i) + 1;
         record.line = lines[qsizetype(i)];
-        check_record(record);
+        RecordVerdict verdict = record_verdict(record.line);
+        record.solution = verdict.solution;
+        record.condition = verdict.condition;
+        record.problem = std::move(verdict.problem);
+        record.collision = verdict.check.contact;
         if (record.condition != RecordCondition::Solved)
             continue;
         const SolutionKey key = canonical_key(record.solution);
@@ -91,12 +116,14 @@ QString record_date_text(const QString& line) {
     return record_date(record_fields(line));
 }
 
-QString condition_text(RecordCondition condition) {
+QString condition_text(RecordCondition condition, const QString& problem) {
     switch (condition) {
     case RecordCondition::Solved:
         return {};
     case RecordCondition::Empty:
         return QStringLiteral("empty line");
+    case RecordCondition::Invalid:
+        return QStringLiteral("record ") + problem;
     case RecordCondition::Duplicate:
         return QStringLiteral("a slot used twice");
     case RecordCondition::Collision:

@@ -12,24 +12,34 @@
 
 namespace plumbrix {
 
-// The state a record lays: the quick reader for the plain form the game writes, else the general
-// field splitter and readings (the same reading the loader and `plumbrix-solutions stats` use).
-SolutionState record_solution(const QString& line);
-
-// What a record is, by the board check the loader runs on it.
+// What a record is: not of the rules' form (record_problem), else what the board check the loader
+// runs on it finds.
 enum class RecordCondition {
     Solved,     // 13 pieces and no collision
     Empty,      // an empty line
+    Invalid,    // too few fields, a field that is no number, or a value out of range
     Duplicate,  // two pieces name one slot
     Collision,  // two spikes on one corner point
     Incomplete, // pieces missing from the board
 };
+
+// The one judgement of a line of a solutions file that `plumbrix-solutions check` prints and the
+// collection shows.
+struct RecordVerdict {
+    RecordCondition condition = RecordCondition::Empty;
+    QString problem;        // Invalid: record_problem's phrase ("has only 20 fields; ...")
+    SolutionState solution; // what the record lays (missing fields read as 0), for drawing it
+    CheckResult check;      // the loader's board check (all but Empty and Invalid)
+};
+
+RecordVerdict record_verdict(const QString& line);
 
 struct CollectionRecord {
     int number = 0; // 1-based, in file order
     QString line;   // the record as stored
     SolutionState solution;
     RecordCondition condition = RecordCondition::Empty;
+    QString problem;          // why it is no record of the rules' form (Invalid only)
     SpikeContact collision{}; // the first colliding contact (Collision only)
     int catalog_index = -1;   // index into solution_catalog() (Solved only, else -1)
 };
@@ -54,8 +64,9 @@ Collection read_collection(const QStringList& lines);
 // The date of a record as the loader takes it (field 40, or "date unknown").
 QString record_date_text(const QString& line);
 
-// A short English name of a record's condition for the player ("collision", "empty line", ...);
-// empty for Solved.
-QString condition_text(RecordCondition condition);
+// A short English name of a record's condition for the player ("spikes collide", "empty line",
+// "record has only 20 fields; a record needs 39" with the record's `problem`, ...); empty for
+// Solved.
+QString condition_text(RecordCondition condition, const QString& problem = {});
 
 } // namespace plumbrix

@@ -1,4 +1,4 @@
-// Saving a solved board into a player's solutions file, refusing solutions already there.
+// A player's solutions file: read for showing, and a solved board saved into it.
 #include "solutions_file.h"
 
 #include <QFileInfo>
@@ -39,6 +39,25 @@ QString stored_date(const QByteArray& line) {
 }
 
 } // namespace
+
+ShownSolutions read_solutions_for_showing(const QString& path) {
+    ShownLinesResult read = read_lines_for_showing(path);
+    ShownSolutions shown;
+    shown.ok = read.ok;
+    shown.error = std::move(read.error);
+    shown.lines = std::move(read.lines);
+    if (read.left_out.isEmpty())
+        return shown;
+    // A file of thousands of long lines would not fit a message box: the first few tell enough.
+    constexpr qsizetype kNamed = 5;
+    QStringList named = read.left_out.mid(0, kNamed);
+    if (read.left_out.size() > kNamed)
+        named.append(QStringLiteral("... and %1 more.").arg(read.left_out.size() - kNamed));
+    shown.note = QStringLiteral("Some lines of the saved solutions file ") + path +
+                 QStringLiteral(" were left out; every other record is shown:\r\n") +
+                 named.join(QStringLiteral("\r\n"));
+    return shown;
+}
 
 SaveResult save_solution(const QString& path, const SolutionState& solution, const QString& date) {
     // Opening the new file first tells at once, with the system's reason, when the folder cannot

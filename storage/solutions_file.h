@@ -1,12 +1,27 @@
-// Saving a solved board into a player's solutions file, refusing solutions already there.
+// A player's solutions file: read for showing, and a solved board saved into it, refusing
+// solutions already there.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
 #include "model/canonical.h"
+#include "storage/text_file.h"
 
 namespace plumbrix {
+
+struct ShownSolutions {
+    bool ok = false;   // false: the file could not be read at all (error says why)
+    QStringList lines; // every record that could be read, in file order
+    QString error;
+    QString note; // for the player when lines were left out, naming each; empty otherwise
+};
+
+// The records of the solutions file at `path` for the collection, the progress figures and the
+// slideshow (read_lines_for_showing): a line too long to be a record, or the part of a file past
+// the size limit, is left out and named in `note`, and every other record is kept. Saving still
+// refuses such a file.
+ShownSolutions read_solutions_for_showing(const QString& path);
 
 struct SaveResult {
     enum class Outcome { Saved, Duplicate, Failed } outcome = Outcome::Failed;

@@ -30,8 +30,12 @@ QString long_line_reason(qsizetype line) {
 
 } // namespace
 
-// A line ends at CR LF, LF or a lone CR; text after the last ending is a line of its own.
-bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error) {
+namespace {
+
+// A line ends at CR LF, LF or a lone CR; text after the last ending is a line of its own. A line
+// over kMaxLineBytes fails the split, or with `left_out` is left out and named there.
+bool split_lines_leaving_out(const QByteArray& bytes, QByteArrayList* lines, QString* error,
+                             QStringList* left_out) {
     const char* const data = bytes.constData();
     const qsizetype n = bytes.size();
     // The next LF and the next CR at or after `start`, each searched for again only once the line
@@ -40,7 +44,9 @@ bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error)
     qsizetype next_lf = -2;
     qsizetype next_cr = -2;
     qsizetype start = 0;
+    qsizetype number = 0; // of the line at `start`, less one
     while (start < n) {
+        ++number;
         if (next_lf != -1 && next_lf < start)
             next_lf = bytes.indexOf('\n', start);
         if (next_cr != -1 && next_cr < start)
@@ -50,11 +56,14 @@ bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error)
             end = next_cr;
         if (end < 0)
             end = n;
-        if (end - start > kMaxLineBytes) {
-            *error = long_line_reason(lines->size() + 1);
+        if (end - start <= kMaxLineBytes) {
+            lines->append(bytes.mid(start, end - start));
+        } else if (left_out) {
+            left_out->append(long_line_reason(number));
+        } else {
+            *error = long_line_reason(number);
             return false;
         }
-        lines->append(bytes.mid(start, end - start));
         if (end == n)
             break;
         start = data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? end + 2 : end + 1;
@@ -62,14 +71,25 @@ bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error)
     return true;
 }
 
-bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
+} // namespace
+
+bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error) {
+    return split_lines_leaving_out(bytes, lines, error, nullptr);
+}
+
+namespace {
+
+// Reads at most kMaxDataFileBytes + 1 bytes of a file. With `refuse_over_limits` a file over the
+// size limit or with a line over the line limit is refused as soon as that is seen; without it
+// what was read comes back, one byte over the limit telling a file too large.
+bool read_bounded(const QString& path, QByteArray* out, QString* error, bool refuse_over_limits) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         *error = file.errorString();
         return false;
     }
     // A regular file tells its size; a device or pipe says 0 and is read up to the limit.
-    if (file.size() > kMaxDataFileBytes) {
+    if (refuse_over_limits && file.size() > kMaxDataFileBytes) {
         *error = too_large_reason();
         return false;
     }
@@ -78,6 +98,8 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
     for (;;) {
         const qsizetype before = bytes.size();
         const qint64 want = std::min(kChunkBytes, kMaxDataFileBytes + 1 - before);
+        if (want <= 0)
+            break;
         bytes.resize(before + want);
         const qint64 got = file.read(bytes.data() + before, want);
         if (got < 0) {
@@ -92,6 +114,8 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
                                     "mark); only UTF-8 text is read.");
             return false;
         }
+        if (!refuse_over_limits)
+            continue;
         if (bytes.size() > kMaxDataFileBytes) {
             *error = too_large_reason();
             return false;
@@ -113,6 +137,12 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
     return true;
 }
 
+} // namespace
+
+bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
+    return read_bounded(path, out, error, true);
+}
+
 ReadByteLinesResult read_byte_lines(const QString& path) {
     ReadByteLinesResult result;
     QByteArray bytes;
@@ -123,14 +153,47 @@ ReadByteLinesResult read_byte_lines(const QString& path) {
     return result;
 }
 
+namespace {
+
+QStringList decoded(const QByteArrayList& lines) {
+    QStringList text;
+    text.reserve(lines.size());
+    for (const QByteArray& line : lines)
+        text.append(QString::fromUtf8(line));
+    return text;
+}
+
+} // namespace
+
 ReadLinesResult read_lines(const QString& path) {
     ReadByteLinesResult bytes = read_byte_lines(path);
     ReadLinesResult result;
     result.ok = bytes.ok;
     result.error = std::move(bytes.error);
-    result.lines.reserve(bytes.lines.size());
-    for (const QByteArray& line : bytes.lines)
-        result.lines.append(QString::fromUtf8(line));
+    result.lines = decoded(bytes.lines);
+    return result;
+}
+
+ShownLinesResult read_lines_for_showing(const QString& path) {
+    ShownLinesResult result;
+    QByteArray bytes;
+    if (!read_bounded(path, &bytes, &result.error, false))
+        return result;
+    const bool too_large = bytes.size() > kMaxDataFileBytes;
+    if (too_large) {
+        // The line the limit cuts runs on past it: only whole lines before it are read.
+        bytes.truncate(kMaxDataFileBytes);
+        bytes.truncate(std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1);
+    }
+    QByteArrayList lines;
+    split_lines_leaving_out(bytes, &lines, &result.error, &result.left_out);
+    if (too_large) {
+        const qsizetype read = lines.size() + result.left_out.size();
+        result.left_out.append(too_large_reason() +
+                               QStringLiteral(" Only its first %1 lines were read.").arg(read));
+    }
+    result.ok = true;
+    result.lines = decoded(lines);
     return result;
 }
 

@@ -42,6 +42,21 @@ ReadByteLinesResult read_byte_lines(const QString& path);
 // read_byte_lines with every line decoded as UTF-8 (bytes that are not UTF-8 become U+FFFD).
 ReadLinesResult read_lines(const QString& path);
 
+struct ShownLinesResult {
+    bool ok = false;      // false: nothing could be read (error says why)
+    QStringList lines;    // the lines read, in order, without those left out
+    QString error;        // the reason when !ok
+    QStringList left_out; // what was left out, one sentence each, naming the line; empty if none
+};
+
+// read_lines for showing a file's content, where one bad line must not hide the others: a line
+// over kMaxLineBytes is left out, and of a file over kMaxDataFileBytes only the whole lines in its
+// first kMaxDataFileBytes bytes are read, each said in left_out. A file that cannot be opened or
+// read, or that starts with a UTF-16 byte order mark, is refused as read_lines refuses it. Reads at
+// most kMaxDataFileBytes + 1 bytes. Never for a file that will be written back: the lines left out
+// would be lost.
+ShownLinesResult read_lines_for_showing(const QString& path);
+
 // The bytes write_lines puts in a file: every line as UTF-8 followed by CR LF.
 QByteArray encode_lines(const QStringList& lines);
 // Every line as it is, followed by CR LF.

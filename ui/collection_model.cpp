@@ -37,7 +37,7 @@ QVariant CollectionModel::data(const QModelIndex& index, int role) const {
         // Read when shown: the general field splitter is too slow to run over thousands at once.
         return record && !record->line.isEmpty() ? record_date_text(record->line) : QString();
     case DamageRole:
-        return record ? condition_text(record->condition) : QString();
+        return record ? condition_text(record->condition, record->problem) : QString();
     case Qt::ToolTipRole:
         return record ? record->line : QString();
     default:

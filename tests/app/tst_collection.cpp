@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "game_fixture.h"
+#include "model/solution_catalog.h"
 #include "storage/solution_record.h"
 
 using namespace plumbrix;
@@ -41,6 +42,7 @@ class TestCollectionInGame : public QObject {
     void clickingAThumbnailPutsItsRecordOnTheBoard();
     void openingEndsARunningSlideshow();
     void choosingDuringTheSlideshowTitleEndsItCleanly();
+    void oneLongLineHidesNoOtherRecord();
 };
 
 void TestCollectionInGame::buttonAndKeyOpenTheSelectedPlayersCollection() {
@@ -144,6 +146,50 @@ void TestCollectionInGame::choosingDuringTheSlideshowTitleEndsItCleanly() {
     press_piece(form, p, QPoint(100, 100));
     release_piece(form, p);
     QCOMPARE(form.session().state().selected_piece, p);
+}
+
+// Ten readable records and, as line 4, a line too long to be one: the progress line, the
+// collection and the slideshow show the ten and name the line they left out.
+void TestCollectionInGame::oneLongLineHidesNoOtherRecord() {
+    GameFixture game;
+    QByteArray bytes;
+    for (int i = 0; i < 10; ++i) {
+        if (i == 3)
+            bytes += QByteArray(5000, '7') + "\r\n";
+        bytes +=
+            solution_record(solution_catalog().solutions[size_t(i)], kDates[0]).toUtf8() + "\r\n";
+    }
+    const QString path = game.data_folder() + QStringLiteral("Player.txt");
+    write_file(path, bytes);
+    const auto names_the_line = [&] {
+        const bool named =
+            game.messages.messages.size() == 1 && game.messages.messages.front().contains(path) &&
+            game.messages.messages.front().contains(QStringLiteral("Line 4 is longer than 4 KiB"));
+        game.messages.messages.clear();
+        return named;
+    };
+
+    PuzzleGameForm& form = game.restart();
+    QTRY_VERIFY(form.panel().ProgressLabel->text().startsWith(
+        QStringLiteral("10 of %1 solutions found").arg(solution_catalog().solutions.size())));
+    QVERIFY2(names_the_line(), qPrintable(game.messages.messages.join(u'|')));
+
+    form.panel().CollectionButton->click();
+    QVERIFY(wait_for_window(form));
+    QCOMPARE(form.collection_window()->records_view()->model()->rowCount(), 10);
+    QVERIFY(names_the_line());
+    close_window(form);
+
+    form.panel().ShowSavedSolutionsButton->click();
+    form.slideshow().step(+1);
+    QVERIFY(form.session().state().slideshow_running);
+    QVERIFY(form.panel().OutputLabel->text().startsWith(QStringLiteral("1 from 10 ")));
+    QVERIFY(names_the_line());
+    form.slideshow().step(+1); // the file unchanged: read once, told once
+    QVERIFY(game.messages.messages.isEmpty());
+
+    // Nothing that read the file wrote it back: the long line is still there.
+    QCOMPARE(file_bytes(path), bytes);
 }
 
 QTEST_MAIN(TestCollectionInGame)

@@ -610,10 +610,12 @@ void TestReplay::slideshowReadsTheFileOnlyWhenItChanged() {
     form.slideshow().step(+1);
     QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("2026-12-19   14:00"));
 
-    // A file grown too large ends the slideshow with the reason.
-    write_file(file, QByteArray(16 * 1024 * 1024 + 1, '\n'));
+    // A file grown too large: the records in its first 16 MiB go on, and the player is told.
+    const QByteArray record = (known_record("2026-12-20   15:00") + "\r\n").toUtf8();
+    write_file(file, record.repeated(16 * 1024 * 1024 / record.size() + 1));
     form.slideshow().step(+1);
-    QVERIFY(!form.session().state().slideshow_running);
+    QVERIFY(form.session().state().slideshow_running);
+    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("2026-12-20   15:00"));
     QVERIFY2(fixture.messages.messages.last().contains("larger than 16 MiB"),
              qPrintable(fixture.messages.messages.last()));
 }

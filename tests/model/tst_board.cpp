@@ -51,6 +51,8 @@ class TestBoard : public QObject {
     void knownSolutionIsSolved();
     void fullBoardWithCollisionIsNotSolved();
     void incompleteBoard();
+    void collisionTextNamesTheSpikesThatMeet_data();
+    void collisionTextNamesTheSpikesThatMeet();
 };
 
 void TestBoard::resetGameSendsEverythingToTheTray() {
@@ -196,6 +198,37 @@ void TestBoard::incompleteBoard() {
     QCOMPARE(r.outcome, CheckOutcome::Incomplete);
     QCOMPARE(r.debug_text, std::string(kNoCollisionsText));
     QCOMPARE(state.piece_position[4], tray_position(4));
+}
+
+// At a point of three slots whose first slot is empty, the contacts add the other two into the
+// empty slot's sum; the text must still name the two slots whose spikes meet there.
+void TestBoard::collisionTextNamesTheSpikesThatMeet_data() {
+    QTest::addColumn<QList<int>>("pieces"); // piece, slot, angle; the others in the tray
+    QTest::addColumn<QString>("text");
+    QTest::newRow("slot 1 empty, slots 2 and 6 meet")
+        << QList<int>{2, 2, 0, 1, 6, 0, 12, 7, 0}
+        << QStringLiteral("collision at slot 2 spike 5(111011) and slot 6 spike 1(111111)");
+    QTest::newRow("slot 8 empty, slots 12 and 13 meet")
+        << QList<int>{1, 12, 0, 12, 13, 300}
+        << QStringLiteral("collision at slot 12 spike 2(111111) and slot 13 spike 6(000001)");
+    QTest::newRow("both slots of the contact hold a spike")
+        << QList<int>{2, 1, 0, 1, 2, 0}
+        << QStringLiteral("collision at slot 1 spike 2(111011) and slot 2 spike 6(111111)");
+}
+
+void TestBoard::collisionTextNamesTheSpikesThatMeet() {
+    QFETCH(QList<int>, pieces);
+    QFETCH(QString, text);
+    SolutionState sol;
+    for (qsizetype i = 0; i + 2 < pieces.size(); i += 3) {
+        sol.slot[pieces[i]] = pieces[i + 1];
+        sol.angle[pieces[i]] = pieces[i + 2];
+    }
+    BoardState state;
+    place_solution(state, sol);
+    const CheckResult r = check_placed_solution(state);
+    QCOMPARE(r.outcome, CheckOutcome::Collision);
+    QCOMPARE(QString::fromStdString(r.debug_text), text);
 }
 
 QTEST_APPLESS_MAIN(TestBoard)

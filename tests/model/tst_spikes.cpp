@@ -205,8 +205,9 @@ void TestSpikes::threeSlotPoint_data() {
                              << "collision at slot 1 spike 4(000100) and slot 5 spike 2(010000)";
     QTest::newRow("A and C") << 1 << 0 << 1 << 6
                              << "collision at slot 1 spike 4(000100) and slot 6 spike 6(000001)";
-    QTest::newRow("B and C named by A-C")
-        << 0 << 1 << 1 << 6 << "collision at slot 1 spike 4(000000) and slot 6 spike 6(000001)";
+    // Seen by the entry A-C, but slot 1 carries no spike there: the text names B and C.
+    QTest::newRow("B and C seen by A-C")
+        << 0 << 1 << 1 << 6 << "collision at slot 5 spike 2(010000) and slot 6 spike 6(000001)";
     QTest::newRow("all three") << 1 << 1 << 1 << 5
                                << "collision at slot 1 spike 4(000100) and slot 5 spike 2(010000)";
     QTest::newRow("only C") << 0 << 0 << 1 << 0 << kNoCollisionsText;

@@ -108,6 +108,8 @@ class TestSolutionsFile : public QObject {
     void failed_write_changes_nothing();
     void failed_write_keeps_existing_file();
     void two_games_saving_at_once_keep_both();
+    void reading_for_showing_leaves_out_only_what_cannot_be_read_data();
+    void reading_for_showing_leaves_out_only_what_cannot_be_read();
 };
 
 void TestSolutionsFile::first_save_writes_one_crlf_line_data() {
@@ -361,6 +363,72 @@ void TestSolutionsFile::two_games_saving_at_once_keep_both() {
             QVERIFY(codes.contains(solution_code(child_solution(c, k))));
     }
     QVERIFY(!QFileInfo::exists(path + ".lock"));
+}
+
+void TestSolutionsFile::reading_for_showing_leaves_out_only_what_cannot_be_read_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("left_out"); // each reason as the note names it
+    const QByteArray record = line_bytes(kSolvedCode);
+    const QByteArray long_line(4097, '1');
+    const auto too_long = [](int line) {
+        return QStringLiteral("Line %1 is longer than 4 KiB; no line of a file of the game is "
+                              "that long.")
+            .arg(line);
+    };
+    QTest::newRow("every line readable")
+        << record + "\r\n" + record << QStringList{kSolvedCode, "", kSolvedCode} << QStringList();
+    QTest::newRow("a line of exactly 4 KiB is kept")
+        << QByteArray(4096, '2') + "\n" + record << QStringList{QString(4096, u'2'), kSolvedCode}
+        << QStringList();
+    QTest::newRow("a long line between records")
+        << record + long_line + "\r\n" + record << QStringList{kSolvedCode, kSolvedCode}
+        << QStringList{too_long(2)};
+    QTest::newRow("a long last line without its ending")
+        << record + record + long_line << QStringList{kSolvedCode, kSolvedCode}
+        << QStringList{too_long(3)};
+    QTest::newRow("lines ended by CR alone")
+        << "a\r" + long_line + "\rb\r" << QStringList{"a", "b"} << QStringList{too_long(2)};
+    QByteArray many = record;
+    for (int i = 0; i < 7; ++i)
+        many += long_line + "\n";
+    many += record;
+    QTest::newRow("many long lines: the first five named")
+        << many << QStringList{kSolvedCode, kSolvedCode}
+        << QStringList{too_long(2), too_long(3), too_long(4),
+                       too_long(5), too_long(6), "... and 2 more."};
+    // 4002 bytes a line: the 4193rd line runs past 16 MiB.
+    const QByteArray big_line = QByteArray(4000, '3') + "\r\n";
+    QTest::newRow("a file over 16 MiB: the whole lines before the limit")
+        << big_line.repeated(4193) << QStringList(4192, QString(4000, u'3'))
+        << QStringList{"The file is larger than 16 MiB; no file of the game is that large. Only "
+                       "its first 4192 lines were read."};
+}
+
+// A line too long to be a record hides none of the others from the collection, the progress
+// figures and the slideshow: it is left out and named by its line number.
+void TestSolutionsFile::reading_for_showing_leaves_out_only_what_cannot_be_read() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, left_out);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(path, bytes));
+    const ShownSolutions shown = read_solutions_for_showing(path);
+    QVERIFY(shown.ok);
+    QCOMPARE(shown.lines, lines);
+    if (left_out.isEmpty())
+        QCOMPARE(shown.note, QString());
+    else
+        QCOMPARE(shown.note, "Some lines of the saved solutions file " + path +
+                                 " were left out; every other record is shown:\r\n" +
+                                 left_out.join("\r\n"));
+    // What cannot be read at all is still refused with its reason.
+    QVERIFY(write_bytes(path, "\xff\xfe" + bytes));
+    const ShownSolutions utf16 = read_solutions_for_showing(path);
+    QVERIFY(!utf16.ok);
+    QVERIFY2(utf16.error.contains("UTF-16"), qPrintable(utf16.error));
+    QVERIFY(!read_solutions_for_showing(dir.filePath("missing.txt")).ok);
 }
 
 int main(int argc, char** argv) {

@@ -59,6 +59,27 @@ QString two_in_one_slot_record() {
     return solution_record(s, QStringLiteral("2025-06-06   06:06"));
 }
 
+struct SolutionsCommand {
+    int exit_code = -1;
+    QStringList out; // the lines of its standard output, without empty ones
+};
+
+// `plumbrix-solutions COMMAND FILE` on a file of `lines`.
+SolutionsCommand solutions_command(const QString& command, const QStringList& lines) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Player.txt")));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    file.close();
+    QProcess run;
+    run.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), {command, file.fileName()});
+    if (!run.waitForFinished(60000))
+        return {};
+    return {run.exitCode(),
+            QString::fromUtf8(run.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)};
+}
+
 QImage grab_item(QListView* view, int row) {
     const QRect rect = view->visualRect(view->model()->index(row, 0));
     return view->viewport()->grab(rect).toImage();
@@ -75,6 +96,7 @@ class TestCollection : public QObject {
   private slots:
     void every_record_once_in_order_lazily_drawn();
     void damaged_records_are_shown_as_damaged();
+    void damaged_records_name_what_check_names();
     void class_view_agrees_with_the_statistics();
     void clicking_a_thumbnail_chooses_its_record_and_closes();
     void exported_svg_and_png_show_the_same_board(); // and the record copied
@@ -119,7 +141,7 @@ void TestCollection::damaged_records_are_shown_as_damaged() {
                                two_in_one_slot_record(), record_of(5, 5)};
     const QStringList expected = {QString(),
                                   QStringLiteral("empty line"),
-                                  QStringLiteral("pieces missing"),
+                                  QStringLiteral("record has only 2 fields; a record needs 39"),
                                   QStringLiteral("spikes collide"),
                                   QStringLiteral("a slot used twice"),
                                   QString()};
@@ -142,6 +164,69 @@ void TestCollection::damaged_records_are_shown_as_damaged() {
     QCOMPARE(grab_item(view.records_view(), 5).pixelColor(ground), solved);
 }
 
+void TestCollection::damaged_records_name_what_check_names() {
+    const SolutionState solved = solution_catalog().solutions[3];
+    const auto with = [&](auto change) {
+        SolutionState s = solved;
+        change(s);
+        return solution_record(s, QStringLiteral("2025-07-07   07:07"));
+    };
+    QString cut = record_of(3, 3).section(u';', 0, 19);
+    QString long_number = record_of(3, 3);
+    long_number.replace(0, long_number.indexOf(u';'), QStringLiteral("9999999999"));
+    struct Case {
+        QString line;
+        QString damage; // the collection's reason, empty for a solution
+        QString check;  // how `check` reports the line begins; empty: not reported
+    };
+    const std::vector<Case> cases = {
+        {record_of(3, 3), {}, QStringLiteral("solved")},
+        {cut, QStringLiteral("record has only 20 fields; a record needs 39"),
+         QStringLiteral("invalid: record has only 20 fields; a record needs 39")},
+        {QStringLiteral("hello world"),
+         QStringLiteral("record has only 2 fields; a record needs 39"),
+         QStringLiteral("invalid: record has only 2 fields; a record needs 39")},
+        {with([](SolutionState& s) { s.slot[3] = 14; }),
+         QStringLiteral("record places piece 3 in slot 14; slots are 0 to 13"),
+         QStringLiteral("invalid: record places piece 3 in slot 14; slots are 0 to 13")},
+        {with([](SolutionState& s) { s.angle[2] = 45; }),
+         QStringLiteral("record turns piece 2 by 45 degrees; turns are multiples of 60"),
+         QStringLiteral("invalid: record turns piece 2 by 45 degrees; turns are multiples of 60")},
+        {long_number,
+         QStringLiteral("record has \"9999999999\" in field 1, where a number belongs"),
+         QStringLiteral("invalid: record has \"9999999999\" in field 1, where a number belongs")},
+        {collision_record(), QStringLiteral("spikes collide"), QStringLiteral("collision ")},
+        {two_in_one_slot_record(), QStringLiteral("a slot used twice"),
+         QStringLiteral("duplicate ")},
+        {with([](SolutionState& s) { s.slot[5] = 0; }), QStringLiteral("pieces missing"),
+         QStringLiteral("incomplete")},
+        {QString(), QStringLiteral("empty line"), {}},
+    };
+    QStringList lines;
+    for (const Case& c : cases)
+        lines << c.line;
+
+    QMap<int, QString> reported;
+    for (const QString& out : solutions_command(QStringLiteral("check"), lines).out)
+        if (const qsizetype space = out.indexOf(u' '); space > 0)
+            reported.insert(out.left(space).toInt(), out.mid(space + 1));
+
+    ui::CollectionView view(lines);
+    QAbstractItemModel* model = view.records_view()->model();
+    for (int row = 0; row < int(cases.size()); ++row) {
+        const Case& c = cases[size_t(row)];
+        const QString what = QStringLiteral("line %1: %2").arg(row + 1).arg(c.line.left(40));
+        QVERIFY2(model->index(row, 0).data(ui::DamageRole).toString() == c.damage,
+                 qPrintable(what + QStringLiteral(" shows ") +
+                            model->index(row, 0).data(ui::DamageRole).toString()));
+        if (c.check.isEmpty())
+            QVERIFY2(!reported.contains(row + 1), qPrintable(what));
+        else
+            QVERIFY2(reported.value(row + 1).startsWith(c.check),
+                     qPrintable(what + QStringLiteral(" checked ") + reported.value(row + 1)));
+    }
+}
+
 void TestCollection::class_view_agrees_with_the_statistics() {
     const SolutionCatalog& c = solution_catalog();
     QStringList lines;
@@ -152,17 +237,9 @@ void TestCollection::class_view_agrees_with_the_statistics() {
     const SolutionState image = symmetric_image(c.solutions[0], BoardSymmetry::HalfTurn);
     lines << solution_record(image, date_of(60)); // another variant of the first one's class
 
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("Player.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
-    file.close();
-    QProcess stats;
-    stats.start(QStringLiteral(PLUMBRIX_SOLUTIONS_EXE), {QStringLiteral("stats"), file.fileName()});
-    QVERIFY(stats.waitForFinished(60000));
-    QCOMPARE(stats.exitCode(), 0);
-    const QStringList out =
-        QString::fromUtf8(stats.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const SolutionsCommand stats = solutions_command(QStringLiteral("stats"), lines);
+    QCOMPARE(stats.exit_code, 0);
+    const QStringList out = stats.out;
     const QRegularExpression distinct(QStringLiteral("^distinct solutions: (\\d+)$"));
     const int solutions_found = distinct.match(out.first()).captured(1).toInt();
     const QRegularExpression figures(QStringLiteral(
