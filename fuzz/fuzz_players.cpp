@@ -37,10 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int selected = players.selected();
     FUZZ_CHECK(selected >= 0 && selected < lines.size(), "the selection names no player");
     if (selected > 0) {
-        // The selector shows the player numbered `selected` at entry kDefaultPlayerEntry +
-        // selected.
-        FUZZ_CHECK(solutions_file_name_for(lines, kDefaultPlayerEntry + selected) ==
-                       lines.at(selected) + ".txt",
+        FUZZ_CHECK(solutions_file_name_for(lines, selected) == lines.at(selected) + ".txt",
                    "the selected player's file is not named after the player");
     }
 

@@ -15,9 +15,9 @@
 
 namespace plumbrix {
 
-QString solutions_file_name_for(const QStringList& players_list, int entry) {
-    if (entry >= 3 && entry - 2 < players_list.size())
-        return players_list.at(entry - 2) + QStringLiteral(".txt");
+QString solutions_file_name_for(const QStringList& players_list, int player) {
+    if (player >= 1 && player < players_list.size())
+        return players_list.at(player) + QStringLiteral(".txt");
     return kDefaultSolutionsFileName;
 }
 

@@ -7,15 +7,9 @@
 
 namespace plumbrix {
 
-// Selector entries: 0 "Add new player", 1 "Delete player", 2 the default player "Player",
-// e >= 3 the player on line e - 1 of the file.
-inline constexpr int kAddPlayerEntry = 0;
-inline constexpr int kDeletePlayerEntry = 1;
-inline constexpr int kDefaultPlayerEntry = 2;
-inline constexpr int kFirstListedPlayerEntry = 3;
-
-// The solutions file name of selector entry `entry`: "<name>.txt" from 3 on, "Player.txt" else.
-QString solutions_file_name_for(const QStringList& players_list, int entry);
+// The solutions file name of player `player` as the file numbers players (0 the default player,
+// k the name on line k + 1): "<name>.txt" for a listed name, "Player.txt" for any other number.
+QString solutions_file_name_for(const QStringList& players_list, int player);
 
 // Where one player's files are: the one place that works out their paths.
 struct PlayerFiles {

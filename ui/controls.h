@@ -134,6 +134,12 @@ class PlayerSelector : public QComboBox {
         int player = -1; // for a player: where it stands in the players shown, 0 the default one
     };
 
+    // The entries: "Add new player", "Delete player", then the players in the players file's
+    // numbering (the default player "Player" first).
+    static constexpr int kAddPlayerEntry = 0;
+    static constexpr int kDeletePlayerEntry = 1;
+    static constexpr int kDefaultPlayerEntry = 2;
+
     explicit PlayerSelector(QWidget* parent = nullptr);
 
     // Shows `players` (the default player first) after the two commands and chooses player

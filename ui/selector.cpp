@@ -5,7 +5,6 @@
 #include <QWheelEvent>
 
 #include "controls.h"
-#include "storage/players.h"
 
 namespace plumbrix::ui {
 

@@ -63,7 +63,7 @@ void TestCollectionInGame::buttonAndKeyOpenTheSelectedPlayersCollection() {
     close_window(form);
 
     // While a name is typed, G is a letter of it and the button is gone.
-    choose_entry(form, kAddPlayerEntry);
+    choose_entry(form, ui::PlayerSelector::kAddPlayerEntry);
     QVERIFY(!form.panel().CollectionButton->isVisible());
     form.panel().PlayerNameEdit->setFocus();
     QTest::keyClick(form.windowHandle(), Qt::Key_G);

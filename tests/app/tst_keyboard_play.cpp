@@ -312,9 +312,9 @@ void TestKeyboardPlay::keysDoNothingWhileLocked() {
         QCOMPARE(form.board().held_piece(), 0);
     };
 
-    choose_entry(form, kAddPlayerEntry);
+    choose_entry(form, ui::PlayerSelector::kAddPlayerEntry);
     try_every_key();
-    choose_entry(form, kDefaultPlayerEntry);
+    choose_entry(form, ui::PlayerSelector::kDefaultPlayerEntry);
 
     press_piece(form, 6, QPoint(100, 100));
     form.board().cursor()->show(); // the press hid it; the keys must not act even so
@@ -340,7 +340,7 @@ void TestKeyboardPlay::lettersGoIntoTheNameBox() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     carry(form, 3, 5);
     const Lie before = lie_of(form);
-    choose_entry(form, kAddPlayerEntry);
+    choose_entry(form, ui::PlayerSelector::kAddPlayerEntry);
     for (int k : {Qt::Key_F, Qt::Key_R, Qt::Key_BracketLeft, Qt::Key_Left, Qt::Key_Up})
         key(form, k);
     QCOMPARE(form.panel().PlayerNameEdit->text(), QStringLiteral("fr["));

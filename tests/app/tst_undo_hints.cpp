@@ -114,7 +114,7 @@ void TestUndoHints::undoDoesNothingWhileLocked() {
     form.UndoButtonClick();
     QCOMPARE(form.session().state().piece_slot_address[3], 5);
     release_piece(form, 6);
-    choose_entry(form, kAddPlayerEntry);
+    choose_entry(form, ui::PlayerSelector::kAddPlayerEntry);
     QVERIFY(!form.panel().UndoButton->isVisible());
     form.UndoButtonClick();
     form.HintButtonClick();
@@ -259,7 +259,7 @@ void TestUndoHints::progressFollowsSavesAndPlayers() {
 
     add_player(form, QStringLiteral("Ann"));
     QCOMPARE(form.panel().ProgressLabel->text(), progress(0, 0));
-    choose_entry(form, kDefaultPlayerEntry);
+    choose_entry(form, ui::PlayerSelector::kDefaultPlayerEntry);
     QCOMPARE(form.panel().ProgressLabel->text(), progress(1, 1));
 
     // The known solution's mirror image: a new solution, of the same class.

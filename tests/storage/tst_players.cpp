@@ -200,19 +200,19 @@ void TestPlayers::deleting_a_player_deletes_both_files_kept_as_backups() {
 }
 
 void TestPlayers::solutions_file_names_data() {
-    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("player");
     QTest::addColumn<QString>("name");
-    QTest::newRow("default player") << 2 << "Player.txt";
-    QTest::newRow("first player") << 3 << "Ann.txt";
-    QTest::newRow("second player") << 4 << "Bob.txt";
-    QTest::newRow("past the list") << 5 << "Player.txt";
-    QTest::newRow("add entry") << 0 << "Player.txt";
+    QTest::newRow("default player") << 0 << "Player.txt";
+    QTest::newRow("first player") << 1 << "Ann.txt";
+    QTest::newRow("second player") << 2 << "Bob.txt";
+    QTest::newRow("past the list") << 3 << "Player.txt";
+    QTest::newRow("below the list") << -2 << "Player.txt";
 }
 
 void TestPlayers::solutions_file_names() {
-    QFETCH(int, entry);
+    QFETCH(int, player);
     QFETCH(QString, name);
-    QCOMPARE(solutions_file_name_for({"2", "Ann", "Bob"}, entry), name);
+    QCOMPARE(solutions_file_name_for({"2", "Ann", "Bob"}, player), name);
 }
 
 // A player's paths, worked out in one place: the default player's, a listed player's, and none
