@@ -2,36 +2,21 @@
 // player does into the session's commands.
 #pragma once
 
-#include <QComboBox>
-#include <QDateTime>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
-#include <QPushButton>
-#include <QSlider>
 #include <QStringList>
-#include <QTimer>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
-#include <vector>
 
 #include "app/messages.h"
-#include "model/board_check.h"
-#include "model/board_state.h"
 #include "model/move.h"
-#include "model/move_history.h"
-#include "model/places.h"
-#include "model/solution_catalog.h"
 #include "session/game_session.h"
 #include "session/player_roster.h"
 #include "session/slideshow.h"
 #include "ui/board_view.h"
 #include "ui/challenge_dialog.h"
 #include "ui/collection_view.h"
-#include "ui/controls.h"
 #include "ui/scene_scale.h"
 #include "ui/side_panel.h"
 

@@ -1,8 +1,5 @@
 // Moves on screen: one path for every change of the board, undo and redo, hints, and the
 // selected player's progress through all the solutions.
-#include <algorithm>
-#include <utility>
-
 #include "app/puzzle_game_form.h"
 #include "model/hint.h"
 #include "storage/solutions_file.h"
