@@ -36,13 +36,12 @@ void PuzzleGameForm::ChallengesButtonClick() {
         ShowSavedSolutionsButtonClick(); // ends it: a challenge will take the board
 
     const ChallengeSeries& series = challenge_series();
-    std::set<int> solved;
+    SolvedChallenges solved;
     if (const QString path = challenge_file_path(); !path.isEmpty()) {
         // Counts of none solved would hide a file that holds the player's challenges.
-        SolvedChallenges read = read_solved_challenges(path);
-        if (!read.ok)
-            report_file_problem(QStringLiteral("read the solved challenges"), path, read.error);
-        solved = std::move(read.numbers);
+        solved = read_solved_challenges(path);
+        if (!solved.ok)
+            report_file_problem(QStringLiteral("read the solved challenges"), path, solved.error);
     }
     ui::ChallengeOverview overview;
     overview.player = selected_player_name();
@@ -53,7 +52,9 @@ void PuzzleGameForm::ChallengesButtonClick() {
         row.first = series.first_of_level(level);
         row.size = series.level_size(level);
         for (int n = row.first; n < row.first + row.size; ++n) {
-            if (solved.count(n))
+            if (solved.helped.count(n))
+                ++row.with_help;
+            else if (solved.numbers.count(n))
                 ++row.solved;
             else if (row.next_unsolved == 0)
                 row.next_unsolved = n;

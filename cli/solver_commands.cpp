@@ -66,7 +66,8 @@ int run_stats(const QStringList& args, CommandIo& io) {
     if (!lines)
         return kExitUsage;
     std::set<SolutionKey> held;
-    std::vector<SolutionKey> keys;
+    std::vector<SolutionKey> own;
+    std::vector<SolutionKey> with_help;
     int duplicates = 0;
     int invalid = 0;
     for (qsizetype i = 0; i < lines->size(); ++i) {
@@ -85,16 +86,18 @@ int run_stats(const QStringList& args, CommandIo& io) {
             continue;
         }
         const SolutionKey key = canonical_key(solution);
-        if (held.insert(key).second)
-            keys.push_back(key);
-        else
+        (found_with_help(line) ? with_help : own).push_back(key);
+        if (!held.insert(key).second)
             ++duplicates;
     }
-    const Progress progress = collection_progress(held_solutions(keys));
-    io.out << "distinct solutions: " << held.size() << '\n'
-           << "duplicate records: " << duplicates << '\n'
+    const Progress progress = collection_progress(own, with_help);
+    io.out << "distinct solutions: " << held.size() << '\n';
+    if (progress.solutions_helped > 0) // files from before hints were marked have none
+        io.out << "of them found only with help: " << progress.solutions_helped << '\n';
+    io.out << "duplicate records: " << duplicates << '\n'
            << "invalid records: " << invalid << '\n'
-           << "solutions still lacking: " << progress.solutions_total - progress.solutions_found
+           << "solutions still lacking: "
+           << progress.solutions_total - progress.solutions_found - progress.solutions_helped
            << '\n'
            << QString::fromStdString(progress_text(progress)) << '\n';
     return kExitOk;

@@ -21,6 +21,7 @@ struct BoardState {
     int selected_piece = 0;             // piece the player handles now, 0 = none
     int selected_slot = 0;              // slot tied to selected_piece, 0 = none
     bool slideshow_running = false;
+    bool helped = false; // a hint was taken in the game this board belongs to
 };
 
 // Empties slot_content, slot_spikes, slot_spike_sum and every piece_angle; leaves flips, slot

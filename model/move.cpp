@@ -6,8 +6,9 @@
 namespace plumbrix {
 
 BoardLayout layout_of(const BoardState& s) {
-    return {s.piece_angle,  s.piece_is_flipped, s.piece_slot_address, s.piece_position,
-            s.slot_content, s.slot_spikes,      s.selected_piece,     s.selected_slot};
+    return {s.piece_angle,    s.piece_is_flipped, s.piece_slot_address,
+            s.piece_position, s.slot_content,     s.slot_spikes,
+            s.selected_piece, s.selected_slot,    s.helped};
 }
 
 void restore_layout(BoardState& s, const BoardLayout& l) {
@@ -19,6 +20,7 @@ void restore_layout(BoardState& s, const BoardLayout& l) {
     s.slot_spikes = l.slot_spikes;
     s.selected_piece = l.selected_piece;
     s.selected_slot = l.selected_slot;
+    s.helped = l.helped;
 }
 
 namespace {
@@ -118,6 +120,7 @@ AppliedMove apply(BoardState& state, const Move& m) {
         break;
     case MoveKind::NewGame:
         reset_game(state);
+        state.helped = false; // a new game starts without help
         break;
     }
     if (m.kind == MoveKind::NewGame) {

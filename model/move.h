@@ -80,6 +80,7 @@ struct BoardLayout {
     PerSlot<SpikeRow> slot_spikes{};
     int selected_piece = 0;
     int selected_slot = 0;
+    bool helped = false;
     friend bool operator==(const BoardLayout&, const BoardLayout&) = default;
 };
 

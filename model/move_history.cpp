@@ -13,6 +13,14 @@ StepResult step_result(const BoardState& state, std::vector<PieceChange> changes
     return r;
 }
 
+// A hint seen stays seen: stepping back or forth over the moves of one game keeps the help taken
+// in it, even over the hint's own move. Over a new game (a restart, a record laid out) the board
+// of the other game comes back with its own.
+void keep_help(BoardState& state, const Move& move, bool helped_before) {
+    if (move.kind != MoveKind::NewGame)
+        state.helped = state.helped || helped_before;
+}
+
 } // namespace
 
 std::pair<int, int> check_target(const BoardState& state, const std::vector<PieceChange>& changes) {
@@ -58,7 +66,9 @@ StepResult MoveHistory::undo(BoardState& state) {
         return {};
     AppliedMove applied = std::move(done_.back());
     done_.pop_back();
+    const bool helped = state.helped;
     std::vector<PieceChange> changes = revert(state, applied);
+    keep_help(state, applied.move, helped);
     undone_.push_back(std::move(applied));
     return step_result(state, std::move(changes));
 }
@@ -70,6 +80,7 @@ StepResult MoveHistory::redo(BoardState& state) {
     undone_.pop_back();
     const BoardLayout now = layout_of(state);
     restore_layout(state, applied.after);
+    keep_help(state, applied.move, now.helped);
     std::vector<PieceChange> changes = changed_pieces(now, applied.after);
     done_.push_back(std::move(applied));
     return step_result(state, std::move(changes));

@@ -40,31 +40,46 @@ bool names_a_solution(const SolutionKey& key, const SolutionState& state) {
 } // namespace
 
 Progress collection_progress(const std::vector<SolutionKey>& keys) {
+    return collection_progress(keys, {});
+}
+
+Progress collection_progress(const std::vector<SolutionKey>& own,
+                             const std::vector<SolutionKey>& with_help) {
     Progress p;
     p.solutions_total = kSolutionCount;
     p.classes_total = kSymmetryClassCount;
     std::unordered_set<SolutionKey, SolutionKeyHash> solutions;
     std::unordered_set<SolutionKey, SolutionKeyHash> classes;
-    for (const SolutionKey& key : keys) {
-        if (solutions.count(key) != 0)
-            continue;
-        const SolutionState state = solution_of_key(key);
-        if (!names_a_solution(key, state))
-            continue;
-        solutions.insert(key);
-        SolutionKey smallest = key;
-        for (BoardSymmetry g : kBoardSymmetries)
-            smallest = std::min(smallest, solution_key(symmetric_image(state, g)));
-        classes.insert(smallest);
+    // Own finds first, so a solution found both ways counts as the player's own.
+    for (const std::vector<SolutionKey>* keys : {&own, &with_help}) {
+        for (const SolutionKey& key : *keys) {
+            if (solutions.count(key) != 0)
+                continue;
+            const SolutionState state = solution_of_key(key);
+            if (!names_a_solution(key, state))
+                continue;
+            solutions.insert(key);
+            if (keys == &with_help) {
+                ++p.solutions_helped;
+                continue;
+            }
+            ++p.solutions_found;
+            SolutionKey smallest = key;
+            for (BoardSymmetry g : kBoardSymmetries)
+                smallest = std::min(smallest, solution_key(symmetric_image(state, g)));
+            classes.insert(smallest);
+        }
     }
-    p.solutions_found = int(solutions.size());
     p.classes_found = int(classes.size());
     return p;
 }
 
 std::string progress_text(const Progress& p) {
+    const std::string helped = p.solutions_helped > 0
+                                   ? " \u00b7 " + std::to_string(p.solutions_helped) + " with help"
+                                   : std::string();
     return std::to_string(p.solutions_found) + " of " + std::to_string(p.solutions_total) +
-           " solutions found \u00b7 " + std::to_string(p.classes_found) + " of " +
+           " solutions found" + helped + " \u00b7 " + std::to_string(p.classes_found) + " of " +
            std::to_string(p.classes_total) + " up to symmetry";
 }
 

@@ -9,10 +9,11 @@
 namespace plumbrix {
 
 struct Progress {
-    int solutions_found = 0;
-    int solutions_total = 0; // every solution there is
-    int classes_found = 0;
-    int classes_total = 0; // classes up to the board's symmetries
+    int solutions_found = 0;  // the player's own finds
+    int solutions_total = 0;  // every solution there is
+    int classes_found = 0;    // classes of the player's own finds
+    int classes_total = 0;    // classes up to the board's symmetries
+    int solutions_helped = 0; // solutions held only as finds made with help, beside the own
     friend bool operator==(const Progress&, const Progress&) = default;
 };
 
@@ -30,7 +31,13 @@ Progress collection_progress(const HeldSolutions& held);
 // symmetric images. Equals collection_progress(held_solutions(keys)).
 Progress collection_progress(const std::vector<SolutionKey>& keys);
 
-// "12 of 7188 solutions found · 10 of 1797 up to symmetry" (UTF-8, with a middle dot).
+// The player's own finds counted as above, and beside them how many solutions are held only as
+// finds made with help.
+Progress collection_progress(const std::vector<SolutionKey>& own,
+                             const std::vector<SolutionKey>& with_help);
+
+// "12 of 7188 solutions found · 10 of 1797 up to symmetry" (UTF-8, with a middle dot), with
+// " · 3 with help" after "found" when finds were made with help.
 std::string progress_text(const Progress& progress);
 
 } // namespace plumbrix

@@ -39,11 +39,11 @@ std::optional<SolutionKey> key_of_line(const QString& line) {
 GameSession::GameSession(QObject* parent) : QObject(parent) {}
 
 void GameSession::set_collection(const QStringList& lines) {
-    std::vector<SolutionKey> keys;
-    keys.reserve(static_cast<size_t>(lines.size()));
+    CollectionKeys keys;
+    keys.own.reserve(static_cast<size_t>(lines.size()));
     for (const QString& line : lines)
         if (const auto key = key_of_line(line))
-            keys.push_back(*key);
+            (found_with_help(line) ? keys.with_help : keys.own).push_back(*key);
     collection_keys_ = std::move(keys);
     held_.clear(); // the next hint looks again
 }
@@ -54,15 +54,23 @@ void GameSession::forget_collection() {
 }
 
 QString GameSession::progress_text() const {
-    return QString::fromStdString(plumbrix::progress_text(collection_progress(*collection_keys_)));
+    return QString::fromStdString(plumbrix::progress_text(
+        collection_progress(collection_keys_->own, collection_keys_->with_help)));
 }
 
 Hint GameSession::hint() {
     // Which solutions the collection holds is worked out against every solution, enumerated at
     // the first hint.
-    if (held_.empty())
-        held_ = held_solutions(*collection_keys_);
-    return find_hint(state_, held_, challenges_.given());
+    if (held_.empty()) {
+        std::vector<SolutionKey> keys = collection_keys_->own;
+        keys.insert(keys.end(), collection_keys_->with_help.begin(),
+                    collection_keys_->with_help.end());
+        held_ = held_solutions(keys);
+    }
+    Hint hint = find_hint(state_, held_, challenges_.given());
+    if (hint.outcome != HintOutcome::Solved)
+        state_.helped = true;
+    return hint;
 }
 
 void GameSession::set_mode(GameMode mode) {
@@ -125,6 +133,7 @@ void GameSession::lay_record(const SolutionState& solution, const QString& date)
     state_.selected_piece = 0;
     state_.selected_slot = 0;
     place_solution(state_, solution);
+    state_.helped = date.endsWith(kWithHelpMark);
     date_ = date;
 }
 
@@ -157,8 +166,8 @@ BoardCheck GameSession::check_board(int piece, int slot, SolveHandling handling)
         date_ = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
         check.dated_now = true;
     }
-    check.date = date_;
     save_solve(check);
+    check.date = date_;
     return check;
 }
 
@@ -173,7 +182,10 @@ void GameSession::save_solve(BoardCheck& check) {
     if (target_.solutions_file.isEmpty()) { // a refused name from a hand-edited players file
         check.messages.append(QStringLiteral("Unable to save the solution:\r\n") + target_.refusal);
     } else {
-        SaveResult saved = save_solution(target_.solutions_file, solution, date_);
+        const Help help = state_.helped ? Help::Taken : Help::None;
+        SaveResult saved = save_solution(target_.solutions_file, solution, date_, help);
+        if (saved.outcome == SaveResult::Outcome::Saved) // shown with its mark, as stored
+            date_ = solve_dates_[canonical_key(solution)] = saved.stored_date;
         if (saved.outcome != SaveResult::Outcome::Failed) {
             set_collection(saved.lines);
             check.collection = std::move(saved.lines);
@@ -188,8 +200,8 @@ void GameSession::save_solve(BoardCheck& check) {
                               target_.refusal);
         return;
     }
-    const SolvedChallenges recorded =
-        record_solved_challenge(target_.challenge_file, challenges_.number());
+    const SolvedChallenges recorded = record_solved_challenge(
+        target_.challenge_file, challenges_.number(), state_.helped ? Help::Taken : Help::None);
     if (!recorded.ok) {
         check.messages.append(QStringLiteral("Unable to record the challenge in ") +
                               target_.challenge_file + QStringLiteral(":\r\n") + recorded.error);

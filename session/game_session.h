@@ -92,7 +92,8 @@ class GameSession : public QObject {
     void start_afresh();
     // The state's change from `before` (a record laid out) as one undo step.
     void record_change(const BoardLayout& before);
-    // Lays `solution` as stored, the selection cleared and the date `date`; no undo step.
+    // Lays `solution` as stored, the selection cleared and the date `date`; no undo step. A date
+    // with the mark of a find made with help makes the board one played with help.
     void lay_record(const SolutionState& solution, const QString& date);
 
     // --- the board check owed until the animation of a step ends: the view runs it then
@@ -117,10 +118,12 @@ class GameSession : public QObject {
     void set_collection(const QStringList& lines);
     bool knows_collection() const { return collection_keys_.has_value(); }
     void forget_collection(); // another player's: set_collection again before the next hint
-    // "n of N solutions found · m of M up to symmetry". Precondition: knows_collection().
+    // "n of N solutions found · m of M up to symmetry", with " · k with help" after "found" when
+    // the collection holds finds made with help. Precondition: knows_collection().
     QString progress_text() const;
     // The next piece of a completion of the board, preferring completions the collection lacks,
-    // never a challenge's given piece. Precondition: knows_collection().
+    // never a challenge's given piece. Any hint but "solved" marks the game as played with help:
+    // a board it goes on to solve is stored as found with help. Precondition: knows_collection().
     Hint hint();
     const HeldSolutions& held() const { return held_; } // empty until a hint needed it
 
@@ -159,8 +162,13 @@ class GameSession : public QObject {
     // The date each board solved in this session was solved at, so a board shown again (undo,
     // redo) shows its own.
     std::map<SolutionKey, QString> solve_dates_;
-    // The collection as last read, one key a record with enough fields to lay a board.
-    std::optional<std::vector<SolutionKey>> collection_keys_;
+    // The collection as last read, one key a record with enough fields to lay a board: the
+    // player's own finds, and the finds made with help.
+    struct CollectionKeys {
+        std::vector<SolutionKey> own;
+        std::vector<SolutionKey> with_help;
+    };
+    std::optional<CollectionKeys> collection_keys_;
     HeldSolutions held_; // the same as catalog flags, made for hints only (it needs the catalog)
 
     ChallengeBoards challenges_;

@@ -2,6 +2,7 @@
 #include "challenge_file.h"
 
 #include <QFileInfo>
+#include <utility>
 
 #include "data_folder.h"
 #include "file_lock.h"
@@ -21,12 +22,26 @@ int challenge_number(const QString& line) {
     return line.toInt();
 }
 
+// A line's challenge and whether it was solved with help; 0 for a line that names none.
+std::pair<int, Help> solved_line(const QString& line) {
+    if (line.endsWith(kWithHelpMark))
+        return {challenge_number(line.chopped(kWithHelpMark.size())), Help::Taken};
+    return {challenge_number(line), Help::None};
+}
+
 SolvedChallenges from_lines(const QStringList& lines) {
     SolvedChallenges result;
     result.ok = true;
-    for (const QString& line : lines)
-        if (const int n = challenge_number(line); n > 0)
-            result.numbers.insert(n);
+    std::set<int> own;
+    for (const QString& line : lines) {
+        const auto [n, help] = solved_line(line);
+        if (n == 0)
+            continue;
+        result.numbers.insert(n);
+        (help == Help::Taken ? result.helped : own).insert(n);
+    }
+    for (const int n : own)
+        result.helped.erase(n);
     return result;
 }
 
@@ -51,7 +66,7 @@ SolvedChallenges read_solved_challenges(const QString& path) {
     return from_lines(read.lines);
 }
 
-SolvedChallenges record_solved_challenge(const QString& path, int number) {
+SolvedChallenges record_solved_challenge(const QString& path, int number, Help help) {
     QString error;
     if (!ensure_folder(QFileInfo(path).absolutePath(), &error))
         return failure(error);
@@ -71,10 +86,22 @@ SolvedChallenges record_solved_challenge(const QString& path, int number) {
     QStringList lines;
     for (const QByteArray& line : stored)
         lines.append(QString::fromUtf8(line));
-    if (from_lines(lines).numbers.count(number))
-        return from_lines(lines);
-    stored.append(QByteArray::number(number));
-    lines.append(QString::number(number));
+    const SolvedChallenges before = from_lines(lines);
+    const bool upgrade = help == Help::None && before.helped.count(number);
+    if (before.numbers.count(number) && !upgrade)
+        return before;
+    if (upgrade) { // the plain number takes the place of the marked lines
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            if (solved_line(lines.at(i)) == std::pair{number, Help::Taken}) {
+                lines.removeAt(i);
+                stored.removeAt(i);
+            }
+        }
+    }
+    const QString line =
+        help == Help::Taken ? QString::number(number) + kWithHelpMark : QString::number(number);
+    stored.append(line.toUtf8());
+    lines.append(line);
     if (!write_bytes_atomically(path, join_byte_lines(stored), &error))
         return failure(error);
     return from_lines(lines);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <set>
 
+#include "storage/solution_record.h"
+
 namespace plumbrix {
 
 // "<data folder>challenges/<solutions file name>": the folder keeps these files apart from the
@@ -12,21 +14,25 @@ namespace plumbrix {
 // ("Player.txt" or "<name>.txt" of an accepted name).
 QString challenge_file_path(const QString& data_folder, const QString& solutions_file_name);
 
-// The file holds one challenge number a line, in decimal, in the order they were solved. Lines
-// that are no number of 1 or more are kept as they are and otherwise ignored.
+// The file holds one challenge number a line, in decimal, in the order they were solved; a
+// challenge solved with help has kWithHelpMark after its number ("12 (with help)"). Lines that are
+// neither are kept as they are and otherwise ignored.
 struct SolvedChallenges {
     bool ok = false;
-    std::set<int> numbers;
-    QString error; // the system's reason when !ok
+    std::set<int> numbers; // every challenge solved
+    std::set<int> helped;  // of those, the ones solved only with help
+    QString error;         // the system's reason when !ok
 };
 
 // Reads the file (bounded like every data file). A missing file is no challenge solved.
 SolvedChallenges read_solved_challenges(const QString& path);
 
-// Adds `number` to the file unless it is there. Under the file's lock the file is read as it is
-// now and written whole through a temporary file, so numbers that another running copy recorded
-// meanwhile are kept. Creates the folder when needed. Returns the numbers the file holds
-// afterwards, or !ok with the reason (the file then stays as it was). Precondition: number >= 1.
-SolvedChallenges record_solved_challenge(const QString& path, int number);
+// Adds `number` to the file unless it is there (with the mark for Help::Taken); a solve without
+// help of a challenge solved only with help replaces its marked lines by the plain number. Under
+// the file's lock the file is read as it is now and written whole through a temporary file, so
+// numbers that another running copy recorded meanwhile are kept. Creates the folder when needed.
+// Returns the numbers the file holds afterwards, or !ok with the reason (the file then stays as it
+// was). Precondition: number >= 1.
+SolvedChallenges record_solved_challenge(const QString& path, int number, Help help = Help::None);
 
 } // namespace plumbrix

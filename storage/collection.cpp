@@ -80,8 +80,10 @@ Collection read_collection(const QStringList& lines) {
         ++c.classes[size_t(id)].variants;
 
     // Distinct keys in order of first appearance, as the command-line statistics gather them.
-    std::vector<SolutionKey> keys;
-    std::set<SolutionKey> seen;
+    std::vector<SolutionKey> own_keys;
+    std::vector<SolutionKey> helped_keys;
+    std::set<SolutionKey> seen_own;
+    std::set<SolutionKey> seen_helped;
     for (size_t i = 0; i < c.records.size(); ++i) {
         CollectionRecord& record = c.records[i];
         record.number = int(i) + 1;
@@ -93,9 +95,10 @@ Collection read_collection(const QStringList& lines) {
         record.collision = verdict.check.contact;
         if (record.condition != RecordCondition::Solved)
             continue;
+        record.with_help = found_with_help(record.line);
         const SolutionKey key = canonical_key(record.solution);
-        if (seen.insert(key).second)
-            keys.push_back(key);
+        if (record.with_help ? seen_helped.insert(key).second : seen_own.insert(key).second)
+            (record.with_help ? helped_keys : own_keys).push_back(key);
         const auto found = catalog.index_of_key.find(key);
         if (found == catalog.index_of_key.end())
             continue;
@@ -104,11 +107,20 @@ Collection read_collection(const QStringList& lines) {
         if (cls.first_record < 0)
             cls.first_record = int(i);
     }
-    const HeldSolutions held = held_solutions(keys);
-    for (size_t i = 0; i < held.size(); ++i)
-        if (held[i])
-            ++c.classes[size_t(symmetry.class_of[i])].found;
-    c.progress = collection_progress(held);
+    const HeldSolutions own = held_solutions(own_keys);
+    const HeldSolutions helped = held_solutions(helped_keys);
+    for (size_t i = 0; i < own.size(); ++i) {
+        CollectionClass& cls = c.classes[size_t(symmetry.class_of[i])];
+        if (own[i] || helped[i])
+            ++cls.found;
+        if (helped[i] && !own[i]) {
+            ++cls.found_with_help;
+            ++c.progress.solutions_helped;
+        }
+    }
+    const int helped_count = c.progress.solutions_helped;
+    c.progress = collection_progress(own);
+    c.progress.solutions_helped = helped_count;
     return c;
 }
 

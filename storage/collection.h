@@ -42,13 +42,15 @@ struct CollectionRecord {
     QString problem;          // why it is no record of the rules' form (Invalid only)
     SpikeContact collision{}; // the first colliding contact (Collision only)
     int catalog_index = -1;   // index into solution_catalog() (Solved only, else -1)
+    bool with_help = false;   // a find made with help (found_with_help)
 };
 
 // One class of solutions up to the board's symmetries.
 struct CollectionClass {
-    int variants = 0;      // solutions in the class: 1, 2 or 4
-    int found = 0;         // of those, how many the collection holds
-    int first_record = -1; // index into records of the first record of the class, -1 if none
+    int variants = 0;        // solutions in the class: 1, 2 or 4
+    int found = 0;           // of those, how many the collection holds
+    int found_with_help = 0; // of those found, how many only as finds made with help
+    int first_record = -1;   // index into records of the first record of the class, -1 if none
 };
 
 struct Collection {

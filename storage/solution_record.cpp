@@ -200,4 +200,15 @@ QString line_date(const QString& line) {
     return to > from ? line.mid(from, to - from) : QString();
 }
 
+QString date_marked(const QString& date, bool with_help) {
+    QString bare = date;
+    while (bare.endsWith(kWithHelpMark))
+        bare.chop(kWithHelpMark.size());
+    return with_help ? bare + kWithHelpMark : bare;
+}
+
+bool found_with_help(const QString& line) {
+    return line_date(line).endsWith(kWithHelpMark);
+}
+
 } // namespace plumbrix

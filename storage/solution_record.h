@@ -61,4 +61,17 @@ QString record_date(const QStringList& fields);
 QStringView code_part(const QString& line);
 QString line_date(const QString& line);
 
+// A solution found with help is stored with this mark after its date, inside the date's quotes:
+// every reader takes it as part of the date and shows it with it, and a record without it (every
+// record written before hints existed) is the player's own find.
+inline constexpr QLatin1String kWithHelpMark(" (with help)");
+
+// Whether the player solved a board alone or took a hint on the way.
+enum class Help { None, Taken };
+
+// `date` with the mark when `with_help`, without it otherwise (either way, whether it had it).
+QString date_marked(const QString& date, bool with_help);
+// Whether a stored line is a find made with help: its date (line_date) carries the mark.
+bool found_with_help(const QString& line);
+
 } // namespace plumbrix

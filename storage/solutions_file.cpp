@@ -59,7 +59,8 @@ ShownSolutions read_solutions_for_showing(const QString& path) {
     return shown;
 }
 
-SaveResult save_solution(const QString& path, const SolutionState& solution, const QString& date) {
+SaveResult save_solution(const QString& path, const SolutionState& solution, const QString& date,
+                         Help help) {
     // Opening the new file first tells at once, with the system's reason, when the folder cannot
     // take it; nothing reaches `path` before commit().
     AtomicFile out(path);
@@ -88,18 +89,31 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
     for (qsizetype i = 0; i < stored.size(); ++i) {
         if (stored.at(i).isEmpty() || stored_code(stored.at(i)) != code)
             continue;
-        for (const QByteArray& line : stored)
-            result.lines.append(QString::fromUtf8(line));
+        const QString earlier = stored_date(stored.at(i));
         result.outcome = SaveResult::Outcome::Duplicate;
         result.duplicate_record = static_cast<int>(i + 1);
         result.message = QStringLiteral("This solution already exists in saved file as #") +
                          QString::number(i + 1) + QStringLiteral(" solution") +
-                         QStringLiteral("\r\nwhich was saved ") + stored_date(stored.at(i));
-        out.cancel();
+                         QStringLiteral("\r\nwhich was saved ") + earlier;
+        if (help == Help::None && earlier.endsWith(kWithHelpMark)) {
+            // The mark is the end of the date, just before the closing character.
+            QByteArray& line = stored[i];
+            line.remove(line.size() - 1 - kWithHelpMark.size(), kWithHelpMark.size());
+            if (!out.write(join_byte_lines(stored)) || !out.commit())
+                return failure(path, out.error());
+            result.now_own = true;
+            result.message += QStringLiteral(
+                "\r\nYou found it without help this time: it now counts as your own find.");
+        } else {
+            out.cancel();
+        }
+        for (const QByteArray& line : stored)
+            result.lines.append(QString::fromUtf8(line));
         return result;
     }
 
-    stored.append(solution_record(solution, date).toUtf8());
+    result.stored_date = date_marked(date, help == Help::Taken);
+    stored.append(solution_record(solution, result.stored_date).toUtf8());
     const QByteArray bytes = join_byte_lines(stored);
     if (!out.write(bytes) || !out.commit())
         return failure(path, out.error());

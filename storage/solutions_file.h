@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "model/canonical.h"
+#include "storage/solution_record.h"
 #include "storage/text_file.h"
 
 namespace plumbrix {
@@ -28,6 +29,8 @@ struct SaveResult {
     int duplicate_record = 0; // 1-based record number of the first matching line (Duplicate)
     QString message;          // the text to show the player, character for character
     QStringList lines;        // the file as written (Saved) or as read (Duplicate)
+    QString stored_date;      // the date as the new record holds it (Saved), mark included
+    bool now_own = false;     // Duplicate: the record was a find with help and is now the player's
 };
 
 // Appends `solution` (already in canonical form) with `date` to the file at `path`, unless a line
@@ -35,6 +38,10 @@ struct SaveResult {
 // file beside it held until the new file is in place, so two running copies never lose a record;
 // the write is atomic. Messages: "Solution saved.", "This solution already exists in saved file
 // as #<i> solution\r\nwhich was saved <date>", or on failure one that gives the system's reason.
-SaveResult save_solution(const QString& path, const SolutionState& solution, const QString& date);
+// With Help::Taken the date is stored with kWithHelpMark. A solve without help of a solution stored
+// as found with help takes the mark off that record (the rest of the file written back byte for
+// byte) and says so after the duplicate message.
+SaveResult save_solution(const QString& path, const SolutionState& solution, const QString& date,
+                         Help help = Help::None);
 
 } // namespace plumbrix

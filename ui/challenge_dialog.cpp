@@ -38,9 +38,13 @@ ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::functio
     for (int level = 1; level <= 4; ++level) {
         const ChallengeLevelRow& row = overview.levels[size_t(level - 1)];
         auto* name = new QLabel(QString::fromLatin1(kLevelNames[level - 1]), this);
-        auto* count = new QLabel(QStringLiteral("%1 of %2 solved (numbers %3 to %4)")
+        const QString help = row.with_help > 0
+                                 ? QStringLiteral(" \u00b7 %1 with help").arg(row.with_help)
+                                 : QString();
+        auto* count = new QLabel(QStringLiteral("%1 of %2 solved%3 (numbers %4 to %5)")
                                      .arg(row.solved)
                                      .arg(row.size)
+                                     .arg(help)
                                      .arg(row.first)
                                      .arg(row.first + row.size - 1),
                                  this);

@@ -1,6 +1,8 @@
 // The items of the collection window: one per record in file order, or one per symmetry class.
 #include "collection_model.h"
 
+#include "storage/solution_record.h"
+
 namespace plumbrix::ui {
 
 CollectionModel::CollectionModel(std::shared_ptr<const Collection> collection, Kind kind,
@@ -35,7 +37,11 @@ QVariant CollectionModel::data(const QModelIndex& index, int role) const {
         return record ? record->number : 0;
     case RecordDateRole:
         // Read when shown: the general field splitter is too slow to run over thousands at once.
-        return record && !record->line.isEmpty() ? record_date_text(record->line) : QString();
+        return record && !record->line.isEmpty()
+                   ? date_marked(record_date_text(record->line), false) // the tile says "with help"
+                   : QString();
+    case WithHelpRole:
+        return record && record->with_help;
     case DamageRole:
         return record ? condition_text(record->condition, record->problem) : QString();
     case Qt::ToolTipRole:
@@ -53,6 +59,8 @@ QVariant CollectionModel::data(const QModelIndex& index, int role) const {
         return c.variants;
     case FoundRole:
         return c.found;
+    case FoundWithHelpRole:
+        return c.found_with_help;
     default:
         return {};
     }

@@ -11,11 +11,14 @@ namespace plumbrix::ui {
 enum CollectionRole {
     RecordRowRole = Qt::UserRole + 1, // index into Collection::records shown here, -1 for none
     RecordNumberRole,                 // the record's 1-based number, 0 for none
-    RecordDateRole,                   // the record's date as the loader reads it
+    RecordDateRole,                   // the record's date as the loader reads it, without the
+                                      // mark of a find made with help
+    WithHelpRole,                     // the record is a find made with help
     DamageRole,                       // condition_text of a damaged record, empty when solved
     ClassNumberRole,                  // 1-based class number (class items)
     VariantsRole,                     // solutions in the class (class items)
     FoundRole,                        // of those, how many the collection holds (class items)
+    FoundWithHelpRole,                // of those found, how many only with help (class items)
 };
 
 class CollectionModel : public QAbstractListModel {

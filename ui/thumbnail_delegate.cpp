@@ -119,13 +119,21 @@ void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         if (record)
             painter->drawText(line1, Qt::AlignRight | Qt::AlignVCenter,
                               QStringLiteral("#%1").arg(record->number));
-        painter->drawText(line2, Qt::AlignLeft | Qt::AlignVCenter,
-                          QStringLiteral("%1 of %2 variants found")
-                              .arg(index.data(FoundRole).toInt())
-                              .arg(index.data(VariantsRole).toInt()));
+        const int with_help = index.data(FoundWithHelpRole).toInt();
+        painter->drawText(
+            line2, Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("%1 of %2 variants found%3")
+                .arg(index.data(FoundRole).toInt())
+                .arg(index.data(VariantsRole).toInt())
+                .arg(with_help > 0 ? QStringLiteral(", %1 with help").arg(with_help) : QString()));
     } else {
         painter->drawText(line1, Qt::AlignRight | Qt::AlignVCenter,
                           index.data(RecordDateRole).toString());
+        if (index.data(WithHelpRole).toBool()) {
+            painter->setPen(kTileBorder);
+            painter->drawText(line2, Qt::AlignLeft | Qt::AlignVCenter,
+                              QStringLiteral("found with help"));
+        }
         if (damaged) {
             painter->setPen(kDamageRed);
             const QString why = QStringLiteral("damaged: ") + index.data(DamageRole).toString();

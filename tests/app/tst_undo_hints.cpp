@@ -168,8 +168,8 @@ void TestUndoHints::loadedRecordIsOneStep() {
 }
 
 // Hint after hint from an empty board: each lays one piece, the last solves the puzzle and saves
-// a solution the collection lacked. Undo and redo bring it back without saving it again, and
-// nothing is deleted.
+// a solution the collection lacked, as a find made with help: the player's own figure stays. Undo
+// and redo bring it back without saving it again, and nothing is deleted.
 void TestUndoHints::hintsLeadToASavedSolution() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
@@ -191,8 +191,12 @@ void TestUndoHints::hintsLeadToASavedSolution() {
     QStringList lines = file_lines(form.roster().files().solutions);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[1].left(40) != known_record().left(40)); // a solution the player lacked
-    QVERIFY(form.panel().ProgressLabel->text().startsWith(
-        QStringLiteral("2 of %1 solutions found").arg(solution_catalog().solutions.size())));
+    QVERIFY(found_with_help(lines[1]));
+    QVERIFY(form.panel().DateLabel->text().endsWith(kWithHelpMark));
+    QVERIFY2(form.panel().ProgressLabel->text().startsWith(
+                 QStringLiteral("1 of %1 solutions found \u00b7 1 with help")
+                     .arg(solution_catalog().solutions.size())),
+             qPrintable(form.panel().ProgressLabel->text()));
 
     form.panel().UndoButton->click();
     run_animations(form);

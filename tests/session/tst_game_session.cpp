@@ -8,6 +8,7 @@
 #include "session/game_session.h"
 #include "session/slideshow.h"
 #include "storage/challenge_file.h"
+#include "storage/solution_record.h"
 #include "storage/test_support.h"
 #include "storage/text_file.h"
 
@@ -26,6 +27,21 @@ BoardCheck play_solution(GameSession& session, const SolutionState& solution) {
         session.play(
             Move::place_turned(p, solution.slot[p], solution.angle[p], solution.flipped[p]));
         last = session.check_board(p, solution.slot[p], SolveHandling::NewSolve);
+    }
+    return last;
+}
+
+// Takes hints and plays them, each checked as a finished glide does, until a check finds the
+// board solved (at most 13). Returns the last check.
+BoardCheck play_hints(GameSession& session) {
+    BoardCheck last;
+    for (int taken = 0; taken < kPieceCount && !last.solved; ++taken) {
+        const Hint hint = session.hint();
+        if (hint.outcome != HintOutcome::Place)
+            break;
+        session.forget_solution_date();
+        session.play(hint.move);
+        last = session.check_board(hint.move.piece, hint.move.slot, SolveHandling::NewSolve);
     }
     return last;
 }
@@ -55,6 +71,9 @@ class TestGameSession : public QObject {
     void eachModeAllowsExactlyItsCommands();
     void slideshowStepsRoundItsFileAndEnds();
     void hintsPreferASolutionTheCollectionLacks();
+    void boardsSolvedWithHintsAreStoredAsFoundWithHelp();
+    void helpTakenStaysWithItsGame();
+    void challengeSolvedWithHintsIsRecordedSo();
     void everyStepIsToldWithWhatItChanged();
 };
 
@@ -343,6 +362,106 @@ void TestGameSession::everyStepIsToldWithWhatItChanged() {
     session.restart_challenge();
     QCOMPARE(told.size(), 1);
     QVERIFY(last_step().done);
+}
+
+// Thirteen hints from an empty board solve it: the solve is saved and congratulated, but stored as
+// found with help, and the player's own figure does not move. Solved later without a hint, the
+// same solution becomes the player's own.
+void TestGameSession::boardsSolvedWithHintsAreStoredAsFoundWithHelp() {
+    Files files;
+    GameSession session;
+    session.set_target({files.solutions(), files.challenges(), {}});
+    session.start_afresh();
+    session.set_collection({});
+    const QString before = session.progress_text();
+    QVERIFY(before.startsWith(QStringLiteral("0 of 7188 solutions found \u00b7 0 of")));
+
+    const BoardCheck helped = play_hints(session);
+    QVERIFY(helped.solved && helped.new_solve);
+    QCOMPARE(helped.messages, QStringList{"Solution saved."});
+    QVERIFY(helped.date.endsWith(kWithHelpMark)); // shown with the solved board as stored
+    const QStringList stored = read_lines(files.solutions()).lines;
+    QCOMPARE(stored.size(), 1);
+    QVERIFY2(found_with_help(stored[0]), qPrintable(stored[0]));
+    QVERIFY(stored[0].endsWith('"' + helped.date + '"'));
+    QVERIFY(session.progress_text().startsWith(
+        QStringLiteral("0 of 7188 solutions found \u00b7 1 with help \u00b7 0 of")));
+
+    // The same solution laid piece by piece without a hint.
+    const SolutionState solution = solution_from_fields(record_fields(stored[0]));
+    session.start_afresh();
+    const BoardCheck own = play_solution(session, solution);
+    QCOMPARE(own.messages.size(), 1);
+    QVERIFY2(own.messages[0].startsWith("This solution already exists in saved file as #1") &&
+                 own.messages[0].endsWith("it now counts as your own find."),
+             qPrintable(own.messages[0]));
+    const QStringList upgraded = read_lines(files.solutions()).lines;
+    QCOMPARE(upgraded, QStringList{QString(stored[0]).remove(kWithHelpMark)});
+    QVERIFY(session.progress_text().startsWith(
+        QStringLiteral("1 of 7188 solutions found \u00b7 1 of")));
+
+    // Hints again lead to a solution the collection lacks, found with help; the player's own
+    // record stays as it is.
+    session.start_afresh();
+    const BoardCheck again = play_hints(session);
+    QVERIFY(again.solved);
+    const QStringList both = read_lines(files.solutions()).lines;
+    QCOMPARE(both.size(), 2);
+    QCOMPARE(both[0], upgraded[0]);
+    QVERIFY(found_with_help(both[1]));
+}
+
+// A hint seen stays with the game it was taken in: undoing its move, or every move, does not take
+// it back. Another game is played without it, and undoing that new game brings the help back.
+void TestGameSession::helpTakenStaysWithItsGame() {
+    GameSession session;
+    session.start_afresh();
+    session.set_collection({});
+    const Hint hint = session.hint();
+    QCOMPARE(hint.outcome, HintOutcome::Place);
+    session.play(hint.move);
+    session.play(Move::mirror(hint.move.piece));
+    QVERIFY(session.state().helped);
+    while (session.history().can_undo())
+        session.undo();
+    QVERIFY(session.state().helped);
+    session.redo();
+    QVERIFY(session.state().helped);
+
+    session.play(Move::new_game());
+    QVERIFY(!session.state().helped);
+    session.undo();
+    QVERIFY(session.state().helped);
+
+    // A record laid out brings its own: a find made with help is played on with help.
+    session.start_afresh();
+    session.lay_record(test::solved(), test::kSolvedDate + kWithHelpMark);
+    QVERIFY(session.state().helped);
+    session.lay_record(test::solved(), test::kSolvedDate);
+    QVERIFY(!session.state().helped);
+}
+
+void TestGameSession::challengeSolvedWithHintsIsRecordedSo() {
+    Files files;
+    GameSession session;
+    session.set_target({files.solutions(), files.challenges(), {}});
+    session.start_afresh();
+    session.set_collection({});
+    const int number = 1;
+    session.start_challenge(number);
+    const BoardCheck helped = play_hints(session);
+    QVERIFY(helped.solved && helped.challenge_recorded);
+    SolvedChallenges read = read_solved_challenges(files.challenges());
+    QCOMPARE(read.numbers, std::set<int>{number});
+    QCOMPARE(read.helped, std::set<int>{number});
+
+    session.restart_challenge();
+    QVERIFY(!session.state().helped);
+    play_solution(session, challenge_series().challenge(number).solution);
+    read = read_solved_challenges(files.challenges());
+    QCOMPARE(read.numbers, std::set<int>{number});
+    QVERIFY(read.helped.empty());
+    QCOMPARE(read_lines(files.challenges()).lines, QStringList{QString::number(number)});
 }
 
 QTEST_GUILESS_MAIN(TestGameSession)

@@ -15,6 +15,7 @@ class TestChallengeFile : public QObject {
 
   private slots:
     void records_each_number_once();
+    void solved_with_help_is_marked_until_solved_alone();
     void reads_odd_files_data();
     void reads_odd_files();
     void unwritable_file_is_reported_and_kept();
@@ -35,6 +36,23 @@ void TestChallengeFile::records_each_number_once() {
     QCOMPARE(again.numbers, (std::set<int>{7, 42}));
     QCOMPARE(read_bytes(path), QByteArray("42\r\n7\r\n"));
     QCOMPARE(read_solved_challenges(path).numbers, (std::set<int>{7, 42}));
+}
+
+void TestChallengeFile::solved_with_help_is_marked_until_solved_alone() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Ann.txt");
+    QVERIFY(write_bytes(path, "x\r\n7\r\n"));
+    QVERIFY(record_solved_challenge(path, 42, Help::Taken).ok);
+    QVERIFY(record_solved_challenge(path, 7, Help::Taken).ok); // solved alone before: stays so
+    SolvedChallenges read = read_solved_challenges(path);
+    QCOMPARE(read.numbers, (std::set<int>{7, 42}));
+    QCOMPARE(read.helped, (std::set<int>{42}));
+    QCOMPARE(read_bytes(path), QByteArray("x\r\n7\r\n42 (with help)\r\n"));
+
+    read = record_solved_challenge(path, 42);
+    QVERIFY(read.ok && read.helped.empty());
+    QCOMPARE(read.numbers, (std::set<int>{7, 42}));
+    QCOMPARE(read_bytes(path), QByteArray("x\r\n7\r\n42\r\n"));
 }
 
 void TestChallengeFile::reads_odd_files_data() {

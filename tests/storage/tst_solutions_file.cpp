@@ -98,6 +98,7 @@ class TestSolutionsFile : public QObject {
     void same_solution_is_refused();
     void duplicate_counts_every_line();
     void untouched_records_keep_their_bytes();
+    void find_with_help_becomes_own_when_solved_alone();
     void longest_accepted_name_saves_again();
     void stale_lock_is_taken_over_data();
     void stale_lock_is_taken_over();
@@ -195,6 +196,42 @@ void TestSolutionsFile::untouched_records_keep_their_bytes() {
     QVERIFY(write_bytes(path, bytes));
     QCOMPARE(save_solution(path, solved(), kSolvedDate).outcome, Outcome::Saved);
     QCOMPARE(read_bytes(path), bytes + line_bytes(solution_record(solved(), kSolvedDate)));
+}
+
+// A find made with help is stored with the mark after its date and stays so when found with help
+// again; found without help it loses the mark, every other byte of the file as it was.
+void TestSolutionsFile::find_with_help_becomes_own_when_solved_alone() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    const QByteArray other = "5;7\r\n\xff\xfe\r\n";
+    QVERIFY(write_bytes(path, other));
+    const SaveResult helped = save_solution(path, solved(), kSolvedDate, Help::Taken);
+    QCOMPARE(helped.outcome, Outcome::Saved);
+    QCOMPARE(helped.message, QStringLiteral("Solution saved."));
+    QCOMPARE(helped.stored_date, kSolvedDate + " (with help)");
+    const QByteArray marked =
+        other + line_bytes(kSolvedCode + ";\"" + kSolvedDate + " (with help)\"");
+    QCOMPARE(read_bytes(path), marked);
+
+    const SaveResult again = save_solution(path, solved(), "2026-12-16   09:00", Help::Taken);
+    QCOMPARE(again.outcome, Outcome::Duplicate);
+    QVERIFY(!again.now_own);
+    QCOMPARE(read_bytes(path), marked);
+
+    const SaveResult alone = save_solution(path, solved(), "2026-12-16   09:00", Help::None);
+    QCOMPARE(alone.outcome, Outcome::Duplicate);
+    QVERIFY(alone.now_own);
+    QCOMPARE(alone.message,
+             "This solution already exists in saved file as #3 solution\r\nwhich was saved " +
+                 kSolvedDate +
+                 " (with help)\r\nYou found it without help this time: it now counts as your own "
+                 "find.");
+    QCOMPARE(read_bytes(path), other + line_bytes(solution_record(solved(), kSolvedDate)));
+    QVERIFY(!found_with_help(alone.lines.at(2)));
+
+    // The player's own find stays the player's when found with help later.
+    QCOMPARE(save_solution(path, solved(), kSolvedDate, Help::Taken).outcome, Outcome::Duplicate);
+    QCOMPARE(read_bytes(path), other + line_bytes(solution_record(solved(), kSolvedDate)));
 }
 
 // The longest name a player may have: its file, lock file and the temporary file of a save that

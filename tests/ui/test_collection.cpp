@@ -98,6 +98,7 @@ class TestCollection : public QObject {
     void damaged_records_are_shown_as_damaged();
     void damaged_records_name_what_check_names();
     void class_view_agrees_with_the_statistics();
+    void finds_made_with_help_are_marked_and_counted_apart();
     void clicking_a_thumbnail_chooses_its_record_and_closes();
     void exported_svg_and_png_show_the_same_board(); // and the record copied
     void export_name_carries_the_format_suffix();
@@ -270,6 +271,39 @@ void TestCollection::class_view_agrees_with_the_statistics() {
     const QModelIndex tile = classes->index(first_class, 0);
     QCOMPARE(tile.data(ui::FoundRole).toInt(), 2);
     QCOMPARE(tile.data(ui::RecordNumberRole).toInt(), 1);
+}
+
+// Finds made with help show as such and count beside the player's own, in the window and in the
+// command-line statistics alike; a solution found both ways is the player's own.
+void TestCollection::finds_made_with_help_are_marked_and_counted_apart() {
+    const auto with_help = [](int catalog_index, int i) {
+        return solution_record(solution_catalog().solutions[size_t(catalog_index)],
+                               date_of(i) + kWithHelpMark);
+    };
+    const QStringList lines = {record_of(0, 0), with_help(97, 1), with_help(0, 2)};
+    const QStringList stats = solutions_command(QStringLiteral("stats"), lines).out;
+    QCOMPARE(stats.mid(0, 2),
+             (QStringList{"distinct solutions: 2", "of them found only with help: 1"}));
+    QVERIFY2(stats.last().startsWith(QStringLiteral("1 of 7188 solutions found \u00b7 1 with help "
+                                                    "\u00b7 1 of 1797 up to symmetry")),
+             qPrintable(stats.last()));
+
+    ui::CollectionView view(lines);
+    QCOMPARE(view.progress_label()->text(), stats.last());
+    QAbstractItemModel* records = view.records_view()->model();
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex index = records->index(row, 0);
+        QCOMPARE(index.data(ui::WithHelpRole).toBool(), row > 0);
+        QCOMPARE(index.data(ui::RecordDateRole).toString(), date_of(row));
+    }
+    QAbstractItemModel* classes = view.classes_view()->model();
+    int found = 0, with_help_only = 0;
+    for (int row = 0; row < classes->rowCount(); ++row) {
+        found += classes->index(row, 0).data(ui::FoundRole).toInt();
+        with_help_only += classes->index(row, 0).data(ui::FoundWithHelpRole).toInt();
+    }
+    QCOMPARE(found, 2);
+    QCOMPARE(with_help_only, 1);
 }
 
 void TestCollection::clicking_a_thumbnail_chooses_its_record_and_closes() {
