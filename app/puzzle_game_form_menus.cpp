@@ -124,6 +124,8 @@ void PuzzleGameForm::create_menus() {
     connect(entries, &QAbstractItemModel::rowsRemoved, this, [this] { refresh_players_menu(); });
     connect(entries, &QAbstractItemModel::modelReset, this, [this] { refresh_players_menu(); });
     connect(selector, &QComboBox::currentIndexChanged, this, [this] { refresh_players_menu(); });
+    // Connected after the window's own handler of a choice, so the roster has chosen already.
+    connect(selector, &QComboBox::activated, this, [this] { refresh_players_menu(); });
 
     // A key given to an action later shows in its button's tooltip at once.
     const QMap<QAction*, QString> what = {
