@@ -8,17 +8,24 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "app/messages.h"
 #include "model/move.h"
 #include "session/game_session.h"
 #include "session/player_roster.h"
 #include "session/slideshow.h"
+#include "ui/about_window.h"
 #include "ui/board_view.h"
 #include "ui/challenge_dialog.h"
 #include "ui/collection_view.h"
 #include "ui/scene_scale.h"
+#include "ui/shortcuts_window.h"
 #include "ui/side_panel.h"
+
+class QAbstractButton;
+class QActionGroup;
+class QMenu;
 
 namespace plumbrix {
 
@@ -27,9 +34,10 @@ class StatusAnnouncer;
 class HelpWindow;
 } // namespace ui
 
-// Every command of the game; the buttons and keys trigger these.
+// Every command of the game; the menus, the buttons and the keys trigger these.
 struct GameActions {
     QAction* new_game = nullptr;
+    QAction* restart_challenge = nullptr; // New game inside a challenge, by its own name
     QAction* undo = nullptr;
     QAction* redo = nullptr;
     QAction* hint = nullptr;
@@ -38,15 +46,22 @@ struct GameActions {
     QAction* collection = nullptr;
     QAction* challenges = nullptr;
     QAction* leave_challenge = nullptr;
+    QAction* quit = nullptr; // closes the window as its close button does
     QAction* help = nullptr;
-    QAction* corner_points = nullptr;
-    QAction* diagnostics = nullptr;
+    QAction* shortcuts = nullptr; // the window listing every key
+    QAction* about = nullptr;
+    QAction* corner_points = nullptr; // checked while the guides show
+    QAction* diagnostics = nullptr;   // checked while the diagnostic line shows
+    QAction* full_screen = nullptr;   // checked while the window fills the screen
+    QAction* add_player = nullptr;    // as "Add new player" in the selector
+    QAction* delete_player = nullptr; // as "Delete player" in the selector
     QAction* pause_slideshow = nullptr;
     QAction* resume_slideshow = nullptr;
     QAction* previous_record = nullptr;
     QAction* next_record = nullptr;
     QList<QAction*> all() const {
         return {new_game,
+                restart_challenge,
                 undo,
                 redo,
                 hint,
@@ -55,9 +70,15 @@ struct GameActions {
                 collection,
                 challenges,
                 leave_challenge,
+                quit,
                 help,
+                shortcuts,
+                about,
                 corner_points,
                 diagnostics,
+                full_screen,
+                add_player,
+                delete_player,
                 pause_slideshow,
                 resume_slideshow,
                 previous_record,
@@ -96,6 +117,10 @@ class PuzzleGameForm : public QMainWindow {
     // The buttons, labels, selector and name box beside the board.
     ui::SidePanel& panel() const { return *panel_; }
     ui::HelpWindow* help_window() const { return help_window_; } // made when first opened
+    ui::ShortcutsWindow* shortcuts_window() const { return shortcuts_window_; } // or null
+    ui::AboutWindow* about_window() const { return about_window_; }             // or null
+    // One checkable entry a player, in the selector's order, the selected player's checked.
+    QList<QAction*> player_actions() const;
     ui::CollectionView* collection_window() const { return collection_window_; } // or null
     ui::ChallengeDialog* challenge_dialog() const { return challenge_dialog_; }  // or null
     // The window shows the 1440 x 860 scene at one scale k; every control of the scene is placed
@@ -146,6 +171,11 @@ class PuzzleGameForm : public QMainWindow {
     void HelpButtonClick();
     void toggle_corner_guides();
 
+    // The menus and the windows they open (puzzle_game_form_menus.cpp).
+    void toggle_full_screen(); // back to the maximised or normal window it was before
+    void show_shortcuts();     // every action's keys, by menu, and the board's own keys
+    void show_about();
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;               // remembers the window's place
@@ -154,11 +184,18 @@ class PuzzleGameForm : public QMainWindow {
   private:
     // --- building and wiring (puzzle_game_form.cpp and the files named) -------------------------
     void create_controls();
-    void create_actions();            // puzzle_game_form_actions.cpp
-    void update_actions();            // enabled as the mode and the undo steps allow
-    void wire_board();                // what the board view reports goes to the session
-    void create_access_controls();    // accessible names, the saved view choice
-    void create_challenge_controls(); // the challenge line follows the player
+    void create_actions(); // puzzle_game_form_actions.cpp
+    void update_actions(); // enabled as the mode and the undo steps allow
+    // Each button of the side panel with the action it triggers.
+    QList<std::pair<QAbstractButton*, QAction*>> button_actions() const;
+    // The menu bar (puzzle_game_form_menus.cpp): every action in its menu, the checked states
+    // following what they show, and the buttons' tooltips naming the actions' keys.
+    void create_menus();
+    void refresh_players_menu();        // the roster's players, the selected one checked
+    void choose_in_selector(int entry); // as the player chooses that entry in the selector
+    void wire_board();                  // what the board view reports goes to the session
+    void create_access_controls();      // accessible names, the saved view choice
+    void create_challenge_controls();   // the challenge line follows the player
     void create_keyboard_controls(QWidget* client); // the cursor, and the order Tab follows
     void FormCreate();
     void FormShow();
@@ -215,6 +252,11 @@ class PuzzleGameForm : public QMainWindow {
     std::unique_ptr<ui::SidePanel> panel_;
     GameActions actions_;
     ui::HelpWindow* help_window_ = nullptr;
+    QPointer<ui::ShortcutsWindow> shortcuts_window_;
+    QPointer<ui::AboutWindow> about_window_;
+    QMenu* players_menu_ = nullptr;
+    QActionGroup* player_group_ = nullptr;
+    bool maximized_before_full_screen_ = false;
     QPointer<ui::CollectionView> collection_window_;
     QPointer<ui::ChallengeDialog> challenge_dialog_;
     std::unique_ptr<MessageSink> own_messages_;

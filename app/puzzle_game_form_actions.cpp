@@ -1,6 +1,8 @@
-// Every command of the game as an action with its keys: the buttons and the keys trigger the
-// actions, and each action is enabled as the game's mode and undo steps allow.
+// Every command of the game as an action with its keys: the menus, the buttons and the keys
+// trigger the actions, and each action is enabled as the game's mode and undo steps allow.
+#include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 
 #include "app/puzzle_game_form.h"
 
@@ -20,7 +22,9 @@ QAction* make_action(QWidget* window, const QString& text, const QList<QKeySeque
 
 void PuzzleGameForm::create_actions() {
     GameActions& a = actions_;
-    a.new_game = make_action(this, QStringLiteral("New game"), {});
+    a.new_game =
+        make_action(this, QStringLiteral("New game"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    a.restart_challenge = make_action(this, QStringLiteral("Restart challenge"), {});
     a.undo = make_action(this, QStringLiteral("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     a.redo = make_action(
         this, QStringLiteral("Redo"),
@@ -29,11 +33,20 @@ void PuzzleGameForm::create_actions() {
     a.flip = make_action(this, QStringLiteral("Flip"), {});
     a.show_saved_solutions = make_action(this, QStringLiteral("Show saved solutions"), {});
     a.collection = make_action(this, QStringLiteral("Collection"), {QKeySequence(Qt::Key_G)});
-    a.challenges = make_action(this, QStringLiteral("Challenges"), {});
+    a.challenges = make_action(this, QStringLiteral("Challenges\u2026"), {});
     a.leave_challenge = make_action(this, QStringLiteral("Leave challenge"), {});
+    a.quit = make_action(this, QStringLiteral("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     a.help = make_action(this, QStringLiteral("How to play"), {QKeySequence(Qt::Key_F1)});
+    a.shortcuts = make_action(this, QStringLiteral("Keyboard shortcuts"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_Question)});
+    a.about = make_action(this, QStringLiteral("About Plumbrix Puzzle No. 5280"), {});
     a.corner_points = make_action(this, QStringLiteral("Corner points"), {QKeySequence(Qt::Key_C)});
     a.diagnostics = make_action(this, QStringLiteral("Diagnostic line"), {QKeySequence(Qt::Key_D)});
+    a.full_screen = make_action(this, QStringLiteral("Full screen"), {QKeySequence(Qt::Key_F11)});
+    for (QAction* shown : {a.corner_points, a.diagnostics, a.full_screen})
+        shown->setCheckable(true);
+    a.add_player = make_action(this, QStringLiteral("Add player\u2026"), {});
+    a.delete_player = make_action(this, QStringLiteral("Delete player\u2026"), {});
     // The slideshow's keys: enabled in a slideshow alone, so the board keeps them in play.
     a.pause_slideshow =
         make_action(this, QStringLiteral("Pause slideshow"), {QKeySequence(Qt::Key_Escape)});
@@ -45,6 +58,8 @@ void PuzzleGameForm::create_actions() {
                                 {QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_PageDown)});
 
     connect(a.new_game, &QAction::triggered, this, [this] { NewGameButtonClick(); });
+    // New game inside a challenge puts back its given pieces alone.
+    connect(a.restart_challenge, &QAction::triggered, this, [this] { NewGameButtonClick(); });
     connect(a.undo, &QAction::triggered, this, [this] { UndoButtonClick(); });
     connect(a.redo, &QAction::triggered, this, [this] { RedoButtonClick(); });
     connect(a.hint, &QAction::triggered, this, [this] { HintButtonClick(); });
@@ -54,7 +69,15 @@ void PuzzleGameForm::create_actions() {
     connect(a.collection, &QAction::triggered, this, [this] { CollectionButtonClick(); });
     connect(a.challenges, &QAction::triggered, this, [this] { ChallengesButtonClick(); });
     connect(a.leave_challenge, &QAction::triggered, this, [this] { LeaveChallengeButtonClick(); });
+    connect(a.quit, &QAction::triggered, this, &QWidget::close);
     connect(a.help, &QAction::triggered, this, [this] { HelpButtonClick(); });
+    connect(a.shortcuts, &QAction::triggered, this, [this] { show_shortcuts(); });
+    connect(a.about, &QAction::triggered, this, [this] { show_about(); });
+    connect(a.full_screen, &QAction::triggered, this, [this] { toggle_full_screen(); });
+    connect(a.add_player, &QAction::triggered, this,
+            [this] { choose_in_selector(ui::PlayerSelector::kAddPlayerEntry); });
+    connect(a.delete_player, &QAction::triggered, this,
+            [this] { choose_in_selector(ui::PlayerSelector::kDeletePlayerEntry); });
     connect(a.corner_points, &QAction::triggered, this, [this] { toggle_corner_guides(); });
     connect(a.diagnostics, &QAction::triggered, this,
             [this] { panel_->DebugLabel->setVisible(!panel_->DebugLabel->isVisible()); });
@@ -64,7 +87,21 @@ void PuzzleGameForm::create_actions() {
     connect(a.next_record, &QAction::triggered, this, [this] { slideshow_.step(+1); });
 
     // A button is one more way to trigger its action.
-    const std::pair<QAbstractButton*, QAction*> buttons[] = {
+    for (const auto& [button, action] : button_actions())
+        connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+
+    connect(&session_, &GameSession::mode_changed, this, [this](GameMode mode) {
+        side_panel_follows(mode);
+        update_actions();
+    });
+    connect(&session_, &GameSession::history_changed, this, [this] { update_actions(); });
+    create_menus();
+    update_actions();
+}
+
+QList<std::pair<QAbstractButton*, QAction*>> PuzzleGameForm::button_actions() const {
+    const GameActions& a = actions_;
+    return {
         {panel_->NewGameButton, a.new_game},
         {panel_->UndoButton, a.undo},
         {panel_->RedoButton, a.redo},
@@ -76,15 +113,6 @@ void PuzzleGameForm::create_actions() {
         {panel_->LeaveChallengeButton, a.leave_challenge},
         {panel_->HelpButton, a.help},
     };
-    for (const auto& [button, action] : buttons)
-        connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
-
-    connect(&session_, &GameSession::mode_changed, this, [this](GameMode mode) {
-        side_panel_follows(mode);
-        update_actions();
-    });
-    connect(&session_, &GameSession::history_changed, this, [this] { update_actions(); });
-    update_actions();
 }
 
 void PuzzleGameForm::update_actions() {
@@ -100,9 +128,17 @@ void PuzzleGameForm::update_actions() {
     allow(a.show_saved_solutions, Command::ToggleSlideshow);
     allow(a.collection, Command::OpenCollection);
     allow(a.challenges, Command::OpenChallenges);
+    allow(a.restart_challenge, Command::NewGame, challenge_number() != 0);
     allow(a.leave_challenge, Command::NewGame, challenge_number() != 0);
-    for (QAction* view : {a.help, a.corner_points, a.diagnostics})
+    // Leaving is never refused, as the window's close button never is.
+    a.quit->setEnabled(true);
+    for (QAction* view :
+         {a.help, a.shortcuts, a.about, a.corner_points, a.diagnostics, a.full_screen})
         allow(view, Command::ToggleView);
+    for (QAction* player : {a.add_player, a.delete_player})
+        allow(player, Command::ChangePlayer);
+    if (player_group_)
+        player_group_->setEnabled(session_.allows(Command::ChangePlayer));
     allow(a.pause_slideshow, Command::PauseSlideshow);
     allow(a.resume_slideshow, Command::PauseSlideshow);
     allow(a.previous_record, Command::StepSlideshow);

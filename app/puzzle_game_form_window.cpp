@@ -2,6 +2,7 @@
 // and remembering them when the game closes.
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 
@@ -52,7 +53,8 @@ void PuzzleGameForm::place_window() {
             return;
         }
     }
-    setGeometry(fitted_window_rect(primary->availableGeometry(), window_frame()));
+    setGeometry(fitted_window_rect(primary->availableGeometry(), window_frame(),
+                                   menuBar()->sizeHint().height()));
 }
 
 // Shown, the window knows its frame: a window that was fitted to the screen with a smaller frame
@@ -67,7 +69,7 @@ void PuzzleGameForm::FormShow() {
         return;
     const QRect area = screen->availableGeometry();
     if (!area.contains(frameGeometry()))
-        setGeometry(fitted_window_rect(area, window_frame()));
+        setGeometry(fitted_window_rect(area, window_frame(), menuBar()->height()));
 }
 
 // The place is remembered for the next start. A failure to write it is not worth a message to a
@@ -79,7 +81,8 @@ void PuzzleGameForm::closeEvent(QCloseEvent* event) {
     const QString path = roster_.settings_path();
     GameSettings settings = load_settings(path);
     settings.window = normalGeometry();
-    settings.window_maximized = isMaximized();
+    // Full screen is left as it was entered: the next start opens the window it was before.
+    settings.window_maximized = isFullScreen() ? maximized_before_full_screen_ : isMaximized();
     QString error;
     save_settings(path, settings, &error);
 }

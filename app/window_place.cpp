@@ -8,13 +8,13 @@
 
 namespace plumbrix {
 
-QRect fitted_window_rect(const QRect& available, const QMargins& frame) {
-    const QSize room = available.size().shrunkBy(frame);
+QRect fitted_window_rect(const QRect& available, const QMargins& frame, int menu_height) {
+    const QSize room = available.size().shrunkBy(frame) - QSize(0, menu_height);
     const double k = std::min({1.0, static_cast<double>(room.width()) / client_width,
                                static_cast<double>(room.height()) / client_height});
     // Rounded down, so that the window never overhangs the area by a pixel.
     const QSize client(static_cast<int>(std::floor(k * client_width)),
-                       static_cast<int>(std::floor(k * client_height)));
+                       static_cast<int>(std::floor(k * client_height)) + menu_height);
     const QSize outer = client.grownBy(frame);
     const QPoint frame_top_left(available.left() + (available.width() - outer.width()) / 2,
                                 available.top() + (available.height() - outer.height()) / 2);

@@ -9,9 +9,10 @@
 namespace plumbrix {
 
 // The client rect of a window showing the scene at k = 1, or at the k at which the window with
-// its frame `frame` fits `available` (a screen's free area), centred there.
-// Precondition: `available` is larger than `frame` each way.
-QRect fitted_window_rect(const QRect& available, const QMargins& frame);
+// its frame `frame` fits `available` (a screen's free area), centred there. The client area holds
+// the menu bar, `menu_height` pixels tall, above the scene.
+// Precondition: `available` is larger than `frame` each way, and taller than the menu bar in it.
+QRect fitted_window_rect(const QRect& available, const QMargins& frame, int menu_height = 0);
 
 // A remembered client rect as it may be used on the screens now: moved and shrunk into the free
 // area of the screen it mostly lies on; none when no screen shows a useful part of it (at least

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of the real game under Xvfb: keys at start-up, drops, undo, redo and a hint,
-# three pieces laid by keys, a whole solve by mouse, a new game after it, the replay of saved
-# solutions, the collection, a challenge, and the window fitted to a 1366 x 768 screen.
+# three pieces laid by keys, a whole solve by mouse (after Ctrl+N), a new game after it, the replay
+# of saved solutions, the collection, a challenge, and the window fitted to a 1366 x 768 screen.
 #
 # Usage: tools/e2e.sh [screenshot.png]
 # The game is build/app/plumbrix-puzzle, or $PLUMBRIX_BIN. Needs Xvfb, xdotool and ImageMagick
@@ -87,11 +87,16 @@ start_display 1600x1000
 start_game "$work/data" "$work/cwd"
 sleep 1 # the window is placed once it is shown
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-[ "$WIDTH" = 1440 ] && [ "$HEIGHT" = 860 ] || fail "window is ${WIDTH}x$HEIGHT, not 1440x860"
+# The menu bar lies above the 1440 x 860 scene.
+menu=$((HEIGHT - 860))
+[ "$WIDTH" = 1440 ] && [ "$menu" -gt 0 ] && [ "$menu" -lt 60 ] ||
+    fail "window is ${WIDTH}x$HEIGHT, not a menu bar above 1440x860"
+window_y=$Y
+window_height=$HEIGHT
 origin_x=$X
-origin_y=$Y
+origin_y=$((Y + menu))
 
-# Screen position of a point in the window's client area.
+# Screen position of a point in the scene (the client area below the menu bar).
 sx() { echo $((origin_x + $1)); }
 sy() { echo $((origin_y + $1)); }
 
@@ -179,9 +184,10 @@ close_dialog() {
     dy=$(sed -n 's/^Y=//p' <<<"$d")
     dw=$(sed -n 's/^WIDTH=//p' <<<"$d")
     dh=$(sed -n 's/^HEIGHT=//p' <<<"$d")
-    local off_x=$((2 * dx + dw - 2 * origin_x - 1440)) off_y=$((2 * dy + dh - 2 * origin_y - 860))
+    local off_x=$((2 * dx + dw - 2 * origin_x - 1440))
+    local off_y=$((2 * dy + dh - 2 * window_y - window_height))
     [ "${off_x#-}" -le 4 ] && [ "${off_y#-}" -le 4 ] ||
-        fail "the dialog is not centred on the window (off by $((off_x / 2)), $((off_y / 2)); dialog ${dw}x$dh at $dx,$dy, window at $origin_x,$origin_y)"
+        fail "the dialog is not centred on the window (off by $((off_x / 2)), $((off_y / 2)); dialog ${dw}x$dh at $dx,$dy, window at $origin_x,$window_y)"
     xdotool windowfocus --sync "$dlg" key Return
     for _ in $(seq 30); do
         [ -z "$(dialog_id)" ] && return 0
@@ -316,9 +322,12 @@ is_blue 460 155 || fail "keys did not lay piece 1 into slot 3"
 is_background 100 585 || fail "piece 1 is still shown in the tray after keys moved it"
 is_blue 120 275 || fail "keys did not lay piece 13 into slot 5"
 
-# A whole solve by mouse from a new game: drags from the tray, rim turns, one flip.
-xdotool mousemove "$(sx 994)" "$(sy 246)" click 1
-sleep 0.3
+# A whole solve by mouse from a new game (Ctrl+N, the menu's key): drags from the tray, rim
+# turns, one flip.
+xdotool key ctrl+n
+sleep 0.8
+snap
+is_background "${slot_cx[1]}" $((slot_cy[1] + 25)) || fail "Ctrl+N did not empty the board"
 slots=(0 10 13 1 12 3 4 2 9 11 5 6 7 8)
 angles=(0 0 120 0 120 180 240 0 60 180 0 120 300 0)
 for p in $(seq 1 13); do
@@ -479,10 +488,11 @@ small_screen_step() {
     [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1366 ] && [ $((Y + HEIGHT)) -le 768 ] ||
         fail "window ${WIDTH}x$HEIGHT at $X,$Y is not wholly on the 1366x768 screen"
     origin_x=$X
-    origin_y=$Y
-    # The scene is shown at k = height / 860 (the height decides here), centred across.
+    origin_y=$((Y + menu))
+    # The scene is shown at k = height / 860 below the menu bar (the height decides here),
+    # centred across.
     local k left
-    k=$(awk -v h="$HEIGHT" 'BEGIN { printf "%.6f", h / 860 }')
+    k=$(awk -v h="$((HEIGHT - menu))" 'BEGIN { printf "%.6f", h / 860 }')
     left=$(awk -v w="$WIDTH" -v k="$k" 'BEGIN { printf "%d", (w - int(1440 * k + 0.5)) / 2 }')
     at() { awk -v v="$1" -v k="$k" -v o="$2" 'BEGIN { printf "%d", v * k + o + 0.5 }'; }
     drag "$(at 100 "$left")" "$(at 560 0)" "$(at "${slot_cx[1]}" "$left")" "$(at "${slot_cy[1]}" 0)"

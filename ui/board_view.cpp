@@ -677,8 +677,48 @@ void BoardView::mirror(int p) {
     redraw_selected_piece();
 }
 
-bool BoardView::key_pressed(int key, Qt::KeyboardModifiers modifiers, bool board_focus) {
+const QList<BoardKey>& board_keys() {
+    using Does = BoardKey::Does;
+    static const QList<BoardKey> keys{
+        {Does::MoveCursor,
+         {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Up),
+          QKeySequence(Qt::Key_Down)},
+         QStringLiteral("Move the keyboard cursor (the first press shows it)")},
+        {Does::PickUpOrPutDown,
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+         QStringLiteral("Pick up the piece under the cursor, or put the picked-up one down")},
+        {Does::PutBack,
+         {QKeySequence(Qt::Key_Escape)},
+         QStringLiteral("Put a picked-up piece back where it came from")},
+        {Does::TurnClockwise,
+         {QKeySequence(Qt::Key_R), QKeySequence(Qt::Key_BracketRight)},
+         QStringLiteral("Turn the piece 60\u00b0 clockwise")},
+        {Does::TurnBack,
+         {QKeySequence(Qt::SHIFT | Qt::Key_R), QKeySequence(Qt::Key_BracketLeft)},
+         QStringLiteral("Turn the piece 60\u00b0 counter-clockwise")},
+        {Does::Mirror, {QKeySequence(Qt::Key_F)}, QStringLiteral("Mirror the piece")},
+    };
+    return keys;
+}
+
+std::optional<BoardKey::Does> board_key_for(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    const auto find = [](const QKeySequence& pressed) -> std::optional<BoardKey::Does> {
+        for (const BoardKey& entry : board_keys())
+            if (entry.keys.contains(pressed))
+                return entry.does;
+        return std::nullopt;
+    };
+    if (modifiers & Qt::ShiftModifier)
+        if (const auto shifted = find(QKeySequence(Qt::SHIFT | Qt::Key(key))))
+            return shifted;
+    return find(QKeySequence(Qt::Key(key)));
+}
+
+bool BoardView::key_pressed(int key, Qt::KeyboardModifiers modifiers, bool board_focus) {
+    const std::optional<BoardKey::Does> does = board_key_for(key, modifiers);
+    if (!does)
         return false;
     // Locked pieces and a held mouse button keep the keys from the board.
     if (locked_ || pressed_piece_ != 0 || !cursor_)
@@ -696,11 +736,8 @@ bool BoardView::key_pressed(int key, Qt::KeyboardModifiers modifiers, bool board
         }
         show_cursor_at(place_in_heading(cursor_place_, heading));
     };
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
+    switch (*does) {
+    case BoardKey::Does::MoveCursor:
         if (!board_focus)
             return false;
         step(key == Qt::Key_Left    ? Heading::Left
@@ -708,8 +745,7 @@ bool BoardView::key_pressed(int key, Qt::KeyboardModifiers modifiers, bool board
              : key == Qt::Key_Up    ? Heading::Up
                                     : Heading::Down);
         return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case BoardKey::Does::PickUpOrPutDown:
         if (!board_focus || !cursor_->isVisible())
             return false;
         if (held_piece_ != 0) {
@@ -721,32 +757,28 @@ bool BoardView::key_pressed(int key, Qt::KeyboardModifiers modifiers, bool board
             hold_piece(p);
         }
         return true;
-    case Qt::Key_Escape:
+    case BoardKey::Does::PutBack:
         if (held_piece_ == 0)
             return false;
         put_back_held_piece();
         return true;
-    case Qt::Key_R:
-    case Qt::Key_BracketRight:
-    case Qt::Key_BracketLeft: {
+    case BoardKey::Does::TurnClockwise:
+    case BoardKey::Does::TurnBack: {
         const int p = key_target_piece();
         if (p == 0)
             return false;
-        const bool back = key == Qt::Key_BracketLeft ||
-                          (key == Qt::Key_R && modifiers.testFlag(Qt::ShiftModifier));
-        turn_by_key(p, back ? -1 : 1);
+        turn_by_key(p, *does == BoardKey::Does::TurnBack ? -1 : 1);
         return true;
     }
-    case Qt::Key_F: {
+    case BoardKey::Does::Mirror: {
         const int p = key_target_piece();
         if (p == 0)
             return false;
         mirror(p);
         return true;
     }
-    default:
-        return false;
     }
+    return false;
 }
 
 bool BoardView::eventFilter(QObject* watched, QEvent* event) {

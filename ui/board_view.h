@@ -3,11 +3,13 @@
 // does with them told as moves.
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
+#include <optional>
 #include <vector>
 
 #include "model/board_check.h"
@@ -30,6 +32,20 @@ class ErrorCircleView;
 class KeyboardCursor;
 class PieceView;
 class SceneArea;
+
+// A key the board answers itself (the window's commands have their own keys on its actions).
+// The board's key handling reads this table, and the window's list of keys shows it.
+struct BoardKey {
+    enum class Does { MoveCursor, PickUpOrPutDown, PutBack, TurnClockwise, TurnBack, Mirror };
+    Does does;
+    // Shift counts where a key names it (Shift+R turns back); elsewhere the key alone decides.
+    QList<QKeySequence> keys;
+    QString text; // what it does, for the player
+};
+const QList<BoardKey>& board_keys();
+// What the board does with `key` and `modifiers`, or nothing: Ctrl, Alt and Meta are never the
+// board's.
+std::optional<BoardKey::Does> board_key_for(int key, Qt::KeyboardModifiers modifiers);
 
 // Owns its controls, which live in the scene area (they reach over the whole scene: a piece is
 // dragged anywhere, the tray lies right of the board). It never changes the board state: a press
@@ -116,7 +132,7 @@ class BoardView : public QObject {
 
     // --- the keyboard ------------------------------------------------------------------------
     // The keys reach the board through the scene area: those it has itself and those its
-    // controls leave. Arrows, Enter, Esc, R, [, ] and F; true when the key did something.
+    // controls leave: those of board_keys(); true when the key did something.
     // `board_focus`: the scene area has the keys (arrows and Enter belong to a focused button).
     bool key_pressed(int key, Qt::KeyboardModifiers modifiers, bool board_focus);
     Place cursor_place() const { return cursor_place_; }

@@ -1,5 +1,6 @@
 // The window at any size: the scene scaled by one factor, input brought back to the scene, the
 // pictures drawn for the screen's pixels, the first size fitted to the screen and remembered.
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
@@ -14,10 +15,11 @@ using namespace plumbrix::testing;
 
 namespace {
 
-// Resizes the window so that the scene shows at `k`, with a margin on the right when `wide`.
+// Resizes the window so that the scene shows at `k`, with a margin on the right when `wide`; the
+// menu bar keeps its height above the scene.
 void show_at(PuzzleGameForm& form, double k, bool wide = false) {
     const int w = static_cast<int>(std::lround(client_width * k)) + (wide ? 100 : 0);
-    form.resize(w, static_cast<int>(std::lround(client_height * k)));
+    form.resize(w, static_cast<int>(std::lround(client_height * k)) + form.menuBar()->height());
     QCoreApplication::processEvents();
 }
 
@@ -75,26 +77,38 @@ class TestScaling : public QObject {
 void TestScaling::window_fits_the_screen_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<int>("menu");
     QTest::addColumn<QRect>("client");
     QTest::newRow("large screen: full size, centred")
-        << QRect(0, 0, 1920, 1200) << QMargins(8, 40, 8, 8) << QRect(240, 186, 1440, 860);
+        << QRect(0, 0, 1920, 1200) << QMargins(8, 40, 8, 8) << 0 << QRect(240, 186, 1440, 860);
     // 1366 x 768 at 100 %, a panel at the top: the height decides.
-    QTest::newRow("1366 x 768") << QRect(0, 27, 1366, 741) << QMargins(8, 40, 8, 8)
+    QTest::newRow("1366 x 768") << QRect(0, 27, 1366, 741) << QMargins(8, 40, 8, 8) << 0
                                 << QRect(103, 67, 1160, 693);
     // 1920 x 1080 at 150 % is 1280 x 720 in logical pixels.
     QTest::newRow("1920 x 1080 at 150 %")
-        << QRect(0, 0, 1280, 720) << QMargins(0, 0, 0, 0) << QRect(37, 0, 1205, 720);
+        << QRect(0, 0, 1280, 720) << QMargins(0, 0, 0, 0) << 0 << QRect(37, 0, 1205, 720);
     QTest::newRow("second screen left of the first")
-        << QRect(-1366, 0, 1366, 768) << QMargins(0, 0, 0, 0) << QRect(-1326, 0, 1285, 768);
+        << QRect(-1366, 0, 1366, 768) << QMargins(0, 0, 0, 0) << 0 << QRect(-1326, 0, 1285, 768);
+    // The menu bar takes its height from the scene's room, not from the screen's.
+    QTest::newRow("large screen, menu bar")
+        << QRect(0, 0, 1920, 1200) << QMargins(8, 40, 8, 8) << 24 << QRect(240, 174, 1440, 884);
+    QTest::newRow("1366 x 768, menu bar")
+        << QRect(0, 27, 1366, 741) << QMargins(8, 40, 8, 8) << 24 << QRect(123, 67, 1120, 693);
+    QTest::newRow("1280 x 720, menu bar")
+        << QRect(0, 0, 1280, 720) << QMargins(0, 0, 0, 0) << 24 << QRect(57, 0, 1165, 720);
 }
 
 void TestScaling::window_fits_the_screen() {
     QFETCH(QRect, available);
     QFETCH(QMargins, frame);
+    QFETCH(int, menu);
     QFETCH(QRect, client);
-    const QRect fitted = fitted_window_rect(available, frame);
+    const QRect fitted = fitted_window_rect(available, frame, menu);
     QCOMPARE(fitted, client);
     QVERIFY(available.contains(fitted.marginsAdded(frame)));
+    // The scene below the menu bar keeps its shape.
+    const double k = (fitted.height() - menu) / double(client_height);
+    QVERIFY(std::abs(fitted.width() - k * client_width) < 1.0);
 }
 
 void TestScaling::remembered_place_data() {

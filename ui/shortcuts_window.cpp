@@ -1,0 +1,83 @@
+// The "Keyboard shortcuts" window: every key of the game, grouped as the menus group the commands.
+#include "shortcuts_window.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace plumbrix::ui {
+
+QString keys_text(const QList<QKeySequence>& keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys)
+        names << key.toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
+}
+
+ShortcutsWindow::ShortcutsWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Keyboard shortcuts"));
+    setAccessibleName(QStringLiteral("Keyboard shortcuts"));
+    setWindowModality(Qt::NonModal);
+
+    list_ = new QTreeWidget(this);
+    list_->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
+    list_->setColumnCount(2);
+    list_->setHeaderLabels({QStringLiteral("Keys"), QStringLiteral("What they do")});
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFocusPolicy(Qt::NoFocus); // Esc and the arrows stay with the window and its button
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setAccessibleName(QStringLiteral("Close"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    close->setFocus();
+}
+
+void ShortcutsWindow::show_groups(const QList<ShortcutGroup>& groups) {
+    list_->clear();
+    for (const ShortcutGroup& group : groups) {
+        auto* heading = new QTreeWidgetItem(list_, {group.title});
+        QFont bold = heading->font(0);
+        bold.setBold(true);
+        heading->setFont(0, bold);
+        heading->setFirstColumnSpanned(true);
+        for (const ShortcutRow& row : group.rows)
+            new QTreeWidgetItem(heading, {keys_text(row.keys), row.text});
+    }
+    list_->expandAll();
+    fit_to_screen();
+}
+
+// As large as the list wants, up to the free part of the screen the game is on; a longer list
+// scrolls.
+void ShortcutsWindow::fit_to_screen() {
+    QRect area(0, 0, 1280, 720);
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        area = screen->availableGeometry();
+    int items = 0;
+    for (QTreeWidgetItemIterator it(list_); *it; ++it)
+        ++items;
+    const int row = std::max(list_->sizeHintForRow(0), fontMetrics().height());
+    const int frame = 2 * list_->frameWidth();
+    const QAbstractItemView* view = list_; // where the column hints are public
+    const QSize list_wants(view->sizeHintForColumn(0) + view->sizeHintForColumn(1) + frame +
+                               style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                           items * row + list_->header()->sizeHint().height() + frame);
+    const QSize around = sizeHint() - list_->sizeHint(); // margins and the Close button
+    // Room for a title bar and a frame around the window.
+    const QSize room = area.size() - QSize(16, 48);
+    resize((list_wants + around).boundedTo(room));
+}
+
+} // namespace plumbrix::ui
