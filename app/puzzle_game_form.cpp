@@ -90,6 +90,7 @@ void PuzzleGameForm::create_controls() {
     connect(&slideshow_, &Slideshow::lines_left_out, this,
             [this](const QString& message) { show_message(message); });
     create_access_controls();
+    create_status_line();
     create_actions();
     create_keyboard_controls(client); // last: it sets the Tab order of all the controls
     // A dropped piece lying over the controls on the right would cover them (even its transparent

@@ -25,6 +25,7 @@
 
 class QAbstractButton;
 class QActionGroup;
+class QLabel;
 class QMenu;
 
 namespace plumbrix {
@@ -127,6 +128,12 @@ class PuzzleGameForm : public QMainWindow {
     // by its rect in scene coordinates, and mouse positions are brought back into them.
     QRect scene_rect_of(const QWidget* control) const; // where it was placed last
     const ui::SceneScale& scene_scale() const;
+    // The status line under the board: what the board check found ("12 of 13 slots filled",
+    // "Two spikes meet at the corner of slots 1, 2 and 6", "Solved"), and in a challenge its
+    // number and level; a passing message (why a given piece stays) shows in its place a while.
+    QString status_text() const;
+    // The height the menu bar and the status line take from the window above and below the scene.
+    int chrome_height() const;
 
     // --- commands: the actions, buttons and windows trigger these ------------------------------
     // Every change of the board by the player goes through play_move: the move is applied and
@@ -233,6 +240,8 @@ class PuzzleGameForm : public QMainWindow {
     void show_slideshow_record(const QStringList& record_fields, int index, int count);
     void schedule_accessibility_refresh();
     void refresh_accessibility(); // piece names and the board status, with change events
+    void create_status_line();
+    void show_status(const QString& board_status);
 
     // --- players and messages -------------------------------------------------------------------
     void load_players_list(); // the players file read again, the player it names selected
@@ -268,6 +277,7 @@ class PuzzleGameForm : public QMainWindow {
     bool window_remembered_ = false;
     bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
     QString announced_piece_names_[kPieceCount + 1];
+    QLabel* status_line_ = nullptr;
     bool accessibility_refresh_pending_ = false;
 };
 

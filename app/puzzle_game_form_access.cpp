@@ -2,10 +2,14 @@
 // corner point view, accessible names and roles, piece descriptions and the board's status.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "app/accessibility.h"
 #include "app/puzzle_game_form.h"
+#include "model/challenge.h"
 #include "model/collisions.h"
 #include "model/corner_points.h"
 #include "storage/settings.h"
@@ -21,15 +25,23 @@ QString number_word(int n) {
     return n >= 0 && n <= 3 ? QString::fromLatin1(words[n]) : QString::number(n);
 }
 
-// "1", "1 and 2", "1, 2 and 6".
-QString slot_list(const std::vector<SlotCorner>& corners) {
+// "a", "a and b", "a, b and c".
+QString spoken_list(const QStringList& items) {
     QString text;
-    for (size_t i = 0; i < corners.size(); ++i) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
-            text += i + 1 == corners.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
-        text += QString::number(corners[i].slot);
+            text += i + 1 == items.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        text += items[i];
     }
     return text;
+}
+
+// "1", "1 and 2", "1, 2 and 6".
+QString slot_list(const std::vector<SlotCorner>& corners) {
+    QStringList numbers;
+    for (const SlotCorner& c : corners)
+        numbers << QString::number(c.slot);
+    return spoken_list(numbers);
 }
 
 // A piece reads its place live from the window's state, so its name is never out of date.
@@ -41,7 +53,8 @@ class PieceAccessible : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         const PuzzleGameForm* form = game();
         if (t == QAccessible::Name && form)
-            return piece_description(form->session().state(), piece_->piece());
+            return piece_description(form->session().state(), piece_->piece(),
+                                     form->session().is_given(piece_->piece()));
         if (t == QAccessible::Description)
             return QStringLiteral("Drag it by the middle to move it, by the rim to turn it.");
         return QAccessibleWidget::text(t);
@@ -100,7 +113,7 @@ class PieceWatcher : public QObject {
 
 } // namespace
 
-QString piece_description(const BoardState& state, int p) {
+QString piece_description(const BoardState& state, int p, bool given) {
     QString text = QStringLiteral("Piece %1, ").arg(p);
     const int s = state.piece_slot_address[p];
     const Point tray = tray_position(p);
@@ -115,7 +128,29 @@ QString piece_description(const BoardState& state, int p) {
         text += QStringLiteral(", turned %1 degrees").arg(angle);
     if (state.piece_is_flipped[p])
         text += QStringLiteral(", mirrored");
+    if (given)
+        text += QStringLiteral(", given");
     return text;
+}
+
+QString blocked_hint_text(const BoardState& state, const std::vector<int>& blocking) {
+    QStringList pieces;
+    for (int p : blocking)
+        pieces << QStringLiteral("piece %1 in slot %2").arg(p).arg(state.piece_slot_address[p]);
+    const QString take_off = QStringLiteral("Take off %1 (marked) and it can.");
+    if (!all_collisions(state).empty()) {
+        QString collision = board_status_text(state);
+        collision[0] = collision[0].toUpper();
+        return collision + QStringLiteral(", so the board cannot be completed as it stands. ") +
+               take_off.arg(spoken_list(pieces));
+    }
+    return (blocking.size() == 1
+                ? QStringLiteral("No solution keeps %1 as it lies, so the board cannot be "
+                                 "completed as it stands. ")
+                : QStringLiteral("No solution keeps %1 together as they lie, so the board cannot "
+                                 "be completed as it stands. "))
+               .arg(spoken_list(pieces)) +
+           take_off.arg(spoken_list(pieces));
 }
 
 QString board_status_text(const BoardState& state) {
@@ -204,7 +239,7 @@ void PuzzleGameForm::schedule_accessibility_refresh() {
 void PuzzleGameForm::refresh_accessibility() {
     accessibility_refresh_pending_ = false;
     for (int p = 1; p <= kPieceCount; ++p) {
-        const QString description = piece_description(state(), p);
+        const QString description = piece_description(state(), p, session_.is_given(p));
         if (description == announced_piece_names_[p])
             continue;
         const bool first = announced_piece_names_[p].isEmpty(); // at start-up: not news
@@ -218,6 +253,36 @@ void PuzzleGameForm::refresh_accessibility() {
     const QString status = board_status_text(state());
     board_->ground()->setAccessibleDescription(status);
     panel_->BoardStatus->announce(status);
+    show_status(status);
+}
+
+void PuzzleGameForm::create_status_line() {
+    status_line_ = new QLabel(statusBar());
+    status_line_->setAccessibleName(QStringLiteral("Status"));
+    status_line_->setContentsMargins(6, 0, 6, 0);
+    statusBar()->addWidget(status_line_, 1);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void PuzzleGameForm::show_status(const QString& board_status) {
+    QString text = board_status;
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    if (const int number = challenge_number(); number != 0)
+        text = QStringLiteral("Challenge %1 \u00b7 level %2 \u00b7 %3")
+                   .arg(number)
+                   .arg(challenge_series().level_of(number))
+                   .arg(text);
+    status_line_->setText(text);
+}
+
+QString PuzzleGameForm::status_text() const {
+    const QString passing = statusBar()->currentMessage();
+    return passing.isEmpty() ? status_line_->text() : passing;
+}
+
+int PuzzleGameForm::chrome_height() const {
+    return menuBar()->height() + statusBar()->height();
 }
 
 } // namespace plumbrix

@@ -78,6 +78,7 @@ void PuzzleGameForm::show_board() {
     panel_->DateLabel->hide();
     board_->set_given(session_.given());
     board_->show_board();
+    schedule_accessibility_refresh(); // the status line names the challenge, or none
     // A given piece cannot be picked up, so it does not offer the hand.
     board_->set_piece_cursors();
     // The board as it now stands is checked again: a kept board may hold a collision, and a

@@ -1,5 +1,6 @@
 // Moves on screen: one path for every change of the board, undo and redo, hints, and the
 // selected player's progress through all the solutions.
+#include "app/accessibility.h"
 #include "app/puzzle_game_form.h"
 #include "model/hint.h"
 #include "storage/solutions_file.h"
@@ -90,12 +91,7 @@ void PuzzleGameForm::HintButtonClick() {
         return;
     case HintOutcome::Blocked:
         board_->set_marked(hint.blocking);
-        show_message(hint.blocking.size() == 1
-                         ? QStringLiteral("The board cannot be completed as it stands. Take off "
-                                          "the marked piece and it can.")
-                         : QStringLiteral("The board cannot be completed as it stands. Take off "
-                                          "the %1 marked pieces and it can.")
-                               .arg(hint.blocking.size()));
+        show_message(blocked_hint_text(state(), hint.blocking));
         return;
     case HintOutcome::Hopeless:
         board_->set_marked({});

@@ -1,5 +1,7 @@
 // Play with the mouse and the keys, as the board view reports it: the selection, the moves it
 // asks for, the check owed until an animation ends, and mirroring the selected piece.
+#include <QStatusBar>
+
 #include "app/puzzle_game_form.h"
 
 namespace plumbrix {
@@ -21,6 +23,11 @@ void PuzzleGameForm::wire_board() {
     connect(view, &ui::BoardView::pieces_in_motion, this,
             [this] { session_.forget_solution_date(); });
     connect(view, &ui::BoardView::check_due, this, [this] { run_pending_check(); });
+    connect(view, &ui::BoardView::given_refused, this, [this](int p) {
+        statusBar()->showMessage(
+            QStringLiteral("Piece %1 is given in this challenge: it stays where it lies.").arg(p),
+            5000);
+    });
     connect(view, &ui::BoardView::labels_hidden, this, [this] {
         panel_->OutputLabel->hide();
         panel_->DateLabel->hide();
@@ -47,8 +54,10 @@ void PuzzleGameForm::FlipButtonClick() {
         return; // the finished animation solved the puzzle
     board_->hide_collision_rings();
     const int p = state().selected_piece;
-    if (is_given(p))
-        return; // a challenge's given pieces stay as they lie
+    if (is_given(p)) { // a challenge's given pieces stay as they lie
+        board_->refuse_given(p);
+        return;
+    }
     play_move(Move::mirror(p), false, state().selected_slot);
     board_->redraw_selected_piece();
 }

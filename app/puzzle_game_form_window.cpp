@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 
 #include "app/puzzle_game_form.h"
@@ -53,8 +54,9 @@ void PuzzleGameForm::place_window() {
             return;
         }
     }
-    setGeometry(fitted_window_rect(primary->availableGeometry(), window_frame(),
-                                   menuBar()->sizeHint().height()));
+    setGeometry(
+        fitted_window_rect(primary->availableGeometry(), window_frame(),
+                           menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
 }
 
 // Shown, the window knows its frame: a window that was fitted to the screen with a smaller frame
@@ -69,7 +71,7 @@ void PuzzleGameForm::FormShow() {
         return;
     const QRect area = screen->availableGeometry();
     if (!area.contains(frameGeometry()))
-        setGeometry(fitted_window_rect(area, window_frame(), menuBar()->height()));
+        setGeometry(fitted_window_rect(area, window_frame(), chrome_height()));
 }
 
 // The place is remembered for the next start. A failure to write it is not worth a message to a

@@ -10,7 +10,8 @@ namespace plumbrix {
 
 // The client rect of a window showing the scene at k = 1, or at the k at which the window with
 // its frame `frame` fits `available` (a screen's free area), centred there. The client area holds
-// the menu bar, `menu_height` pixels tall, above the scene.
+// the menu bar and the status line, `menu_height` pixels tall together, above and below the
+// scene.
 // Precondition: `available` is larger than `frame` each way, and taller than the menu bar in it.
 QRect fitted_window_rect(const QRect& available, const QMargins& frame, int menu_height = 0);
 

@@ -87,10 +87,18 @@ start_display 1600x1000
 start_game "$work/data" "$work/cwd"
 sleep 1 # the window is placed once it is shown
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-# The menu bar lies above the 1440 x 860 scene.
-menu=$((HEIGHT - 860))
-[ "$WIDTH" = 1440 ] && [ "$menu" -gt 0 ] && [ "$menu" -lt 60 ] ||
-    fail "window is ${WIDTH}x$HEIGHT, not a menu bar above 1440x860"
+# The menu bar lies above the 1440 x 860 scene and the status line below it.
+chrome=$((HEIGHT - 860))
+[ "$WIDTH" = 1440 ] && [ "$chrome" -gt 0 ] && [ "$chrome" -lt 120 ] ||
+    fail "window is ${WIDTH}x$HEIGHT, not bars above and below 1440x860"
+# The menu bar's height: the player selector's top edge lies 8 scene pixels below it, and the
+# first pixel down the column at x = 1000 that is not the light ground of the bars is that edge.
+import -window root "$work/screen.png"
+edge=$(convert "$work/screen.png" -crop "1x$chrome+$((X + 1000))+$Y" -colorspace Gray \
+    -depth 8 txt:- | awk -F'[,:() ]+' 'NR > 1 && $5 < 200 { print $2; exit }')
+[ -n "$edge" ] || fail "no player selector below the menu bar"
+menu=$((edge - 8))
+[ "$menu" -gt 0 ] && [ "$menu" -lt "$chrome" ] || fail "a menu bar $menu pixels tall"
 window_y=$Y
 window_height=$HEIGHT
 origin_x=$X
@@ -489,10 +497,10 @@ small_screen_step() {
         fail "window ${WIDTH}x$HEIGHT at $X,$Y is not wholly on the 1366x768 screen"
     origin_x=$X
     origin_y=$((Y + menu))
-    # The scene is shown at k = height / 860 below the menu bar (the height decides here),
-    # centred across.
+    # The scene is shown at k = height / 860 between the menu bar and the status line (the
+    # height decides here), centred across.
     local k left
-    k=$(awk -v h="$((HEIGHT - menu))" 'BEGIN { printf "%.6f", h / 860 }')
+    k=$(awk -v h="$((HEIGHT - chrome))" 'BEGIN { printf "%.6f", h / 860 }')
     left=$(awk -v w="$WIDTH" -v k="$k" 'BEGIN { printf "%d", (w - int(1440 * k + 0.5)) / 2 }')
     at() { awk -v v="$1" -v k="$k" -v o="$2" 'BEGIN { printf "%d", v * k + o + 0.5 }'; }
     drag "$(at 100 "$left")" "$(at 560 0)" "$(at "${slot_cx[1]}" "$left")" "$(at "${slot_cy[1]}" 0)"

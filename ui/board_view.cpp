@@ -70,8 +70,10 @@ BoardView::BoardView(SceneArea* scene, const BoardState& state, QObject* parent)
         piece->on_press = [this, p](QMouseEvent* e) {
             pressed_piece_ = piece_under(p, scene_at(e->globalPosition()).toPoint() -
                                                 scene_rect_of(pieces_[p]).topLeft());
-            if (is_given(pressed_piece_))
-                pressed_piece_ = 0; // a challenge's given pieces stay as they lie
+            if (is_given(pressed_piece_)) {
+                refuse_given(pressed_piece_); // a challenge's given pieces stay as they lie
+                pressed_piece_ = 0;
+            }
             if (pressed_piece_ != 0)
                 press(pressed_piece_, e->globalPosition());
         };
@@ -94,6 +96,7 @@ BoardView::BoardView(SceneArea* scene, const BoardState& state, QObject* parent)
     guides_->stackUnder(ground_);
     ground_->stackUnder(guides_);
 
+    shake_timer_.on_tick = [this] { shake_tick(); };
     glide_timer_.on_start = [this] { glide_started(); };
     glide_timer_.on_tick = [this] { glide_tick(); };
     turn_timer_.on_start = [this] { turn_started(); };
@@ -134,7 +137,12 @@ QCursor BoardView::hand_cursor(bool closed) const {
     return closed ? grabbing_cursor(k, ratio) : grab_cursor(k, ratio);
 }
 
+// Above the pieces, bottom first: the collision rings (a piece raised by a drag, a glide or a
+// mark never covers one), the keyboard cursor, the controls that stay on top.
 void BoardView::raise_top_controls() {
+    for (ErrorCircleView* ring : rings_)
+        if (!ring->isHidden())
+            ring->raise();
     if (cursor_)
         cursor_->raise(); // above every piece, below the controls that stay on top
     for (QWidget* w : top_controls_)
@@ -262,8 +270,8 @@ void BoardView::show_collisions(const SpikeContact& contact) {
             rings_.push_back(ring);
         }
         move_control(rings_[i], rings[i]);
-        bring_to_front(rings_[i]);
         rings_[i]->show();
+        bring_to_front(rings_[i]);
     }
 }
 
@@ -523,6 +531,8 @@ void BoardView::tick() {
         glide_tick();
     if (turning())
         turn_tick();
+    if (shaking())
+        shake_tick();
 }
 
 // --- the keyboard ----------------------------------------------------------------------------
@@ -641,7 +651,7 @@ void BoardView::put_back_held_piece() {
 void BoardView::turn_by_key(int p, int sixths) {
     finish_animations();
     if (is_given(p))
-        return; // a challenge's given pieces stay as they lie
+        return refuse_given(p); // a challenge's given pieces stay as they lie
     hide_collision_rings();
     set_marked({});
     // A mirrored piece shows its angle the other way round.
@@ -664,7 +674,7 @@ void BoardView::turn_by_key(int p, int sixths) {
 void BoardView::mirror(int p) {
     finish_animations();
     if (is_given(p))
-        return;
+        return refuse_given(p);
     hide_collision_rings();
     set_marked({});
     const bool held = p == held_piece_;
@@ -675,6 +685,28 @@ void BoardView::mirror(int p) {
     if (held)
         follow_cursor();
     redraw_selected_piece();
+}
+
+void BoardView::refuse_given(int p) {
+    if (shaking_piece_ != 0 && shaking_piece_ != p)
+        move_control(pieces_[shaking_piece_], QPoint(state_.piece_position[shaking_piece_].x,
+                                                     state_.piece_position[shaking_piece_].y));
+    shaking_piece_ = p;
+    shake_frame_ = 0;
+    shake_timer_.set_enabled(true);
+    emit given_refused(p);
+}
+
+// A few frames left and right of its place, fading out, and back to it.
+void BoardView::shake_tick() {
+    static constexpr int kOffsets[] = {6, -6, 4, -4, 2, -2, 0};
+    const int p = shaking_piece_;
+    const int dx = kOffsets[shake_frame_++];
+    move_control(pieces_[p], QPoint(state_.piece_position[p].x + dx, state_.piece_position[p].y));
+    if (shake_frame_ == int(std::size(kOffsets))) {
+        shake_timer_.set_enabled(false);
+        shaking_piece_ = 0;
+    }
 }
 
 const QList<BoardKey>& board_keys() {
@@ -752,9 +784,12 @@ bool BoardView::key_pressed(int key, Qt::KeyboardModifiers modifiers, bool board
             put_down_held_piece();
         } else {
             const int p = piece_at(cursor_place_);
-            if (p == 0 || is_given(p))
+            if (p == 0)
                 return false;
-            hold_piece(p);
+            if (is_given(p))
+                refuse_given(p);
+            else
+                hold_piece(p);
         }
         return true;
     case BoardKey::Does::PutBack:
@@ -813,6 +848,10 @@ bool BoardView::watch_hold(QObject* watched, QEvent* event) {
         if (watched != scene_)
             return false;
         cursor_->set_active(event->type() == QEvent::FocusIn);
+        // With the keys elsewhere the cursor would only cover what is shown there (the
+        // congratulation); it stays, dimmed, only while a piece hangs on it.
+        if (event->type() == QEvent::FocusOut && held_piece_ == 0)
+            cursor_->hide();
         // Reached by Tab, the board shows that it has the keys: the cursor appears (not in a
         // slideshow, whose arrows step it).
         if (event->type() == QEvent::FocusIn && !cursor_->isVisible() && !in_slideshow_ &&

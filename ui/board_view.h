@@ -138,7 +138,10 @@ class BoardView : public QObject {
     Place cursor_place() const { return cursor_place_; }
     int held_piece() const { return held_piece_; } // picked up from the keyboard, 0 = none
     void mirror(int p);                            // as F does: a held piece stays held
-    void hide_cursor();                            // the slideshow's arrows step the records
+    // Given piece p stays where it lies: a short shake shows it, given_refused tells why.
+    void refuse_given(int p);
+    bool shaking() const { return shake_timer_.enabled(); }
+    void hide_cursor(); // the slideshow's arrows step the records
     // The cursor's name says where it is and what lies there, for screen readers.
     void describe_cursor();
 
@@ -150,6 +153,8 @@ class BoardView : public QObject {
     void pieces_in_motion();              // a glide or turn starts or lands: the board changed
     void check_due();                     // the last animation ended: the owed check runs now
     void labels_hidden();                 // a drop: the congratulation goes
+    // A challenge's given piece was pressed, turned, mirrored or picked up: it stays, and shakes.
+    void given_refused(int p);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -175,6 +180,7 @@ class BoardView : public QObject {
     void turn_started();
     void turn_tick();
     void finish_turn();
+    void shake_tick();
 
     void show_cursor_at(Place place);
     void hold_piece(int p);
@@ -205,6 +211,9 @@ class BoardView : public QObject {
     PieceMotion motion_;
     AnimationTimer glide_timer_{30};
     AnimationTimer turn_timer_{30};
+    AnimationTimer shake_timer_{30};
+    int shaking_piece_ = 0;
+    int shake_frame_ = 0;
 
     Place cursor_place_{};
     int held_piece_ = 0;

@@ -1,9 +1,11 @@
 // Tests of challenges in the window: locked given pieces, a challenge solved by mouse, and
 // leaving a challenge for the normal game and coming back.
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 
 #include "game_fixture.h"
@@ -53,6 +55,7 @@ class TestChallenges : public QObject {
 
   private slots:
     void givensCannotBeMovedByMouseOrKeys();
+    void givenPieceShakesAndSaysWhy();
     void challengeSolvedByMouseIsRecordedAndCounted();
     void leavingAndComingBackKeepsBothBoards();
     void solvedBoardKeepsItsDateThroughAChallenge();
@@ -135,6 +138,37 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
         givens_stay();
     }
     QCOMPARE(layout_of(form.session().state()).slot_content, laid.slot_content);
+}
+
+// A press, a turn key or Flip on a given piece shakes it and says in the status line why it
+// stays; screen readers hear it named as given.
+void TestChallenges::givenPieceShakesAndSaysWhy() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const int number = challenge_series().first_of_level(kChallengeLevelCount);
+    const Challenge c = challenge_series().challenge(number);
+    start_by_number(form, number);
+    const int g = first_given(c);
+    const QPoint at = slot_at(c.givens.slot[g]);
+    const QString why =
+        QStringLiteral("Piece %1 is given in this challenge: it stays where it lies.").arg(g);
+
+    press_piece(form, g, QPoint(100, 100));
+    QCOMPARE(form.status_text(), why);
+    QVERIFY(form.board().shaking());
+    form.board().tick();
+    QVERIFY(form.board().piece(g)->pos() != at);
+    release_piece(form, g);
+    while (form.board().shaking())
+        form.board().tick();
+    QCOMPARE(form.board().piece(g)->pos(), at);
+
+    form.statusBar()->clearMessage();
+    form.board().mirror(g);
+    QCOMPARE(form.status_text(), why);
+    QAccessibleInterface* piece = QAccessible::queryAccessibleInterface(form.board().piece(g));
+    QVERIFY2(piece->text(QAccessible::Name).endsWith(QStringLiteral(", given")),
+             qPrintable(piece->text(QAccessible::Name)));
 }
 
 // A challenge started from its level's button and solved with the mouse is congratulated,

@@ -94,6 +94,7 @@ class TestKeyboardPlay : public QObject {
     void givenPiecesStayPut();
     void slideshowKeysKeepTheirMeaning();
     void mousePressHidesTheCursor();
+    void cursorGoesWithTheKeys();
     void tabGoesRoundTheControls();
 };
 
@@ -428,6 +429,24 @@ void TestKeyboardPlay::mousePressHidesTheCursor() {
     key(form, Qt::Key_Right); // shows it again, on the selected piece
     QVERIFY(form.board().cursor()->isVisible());
     QCOMPARE(form.board().cursor_place(), tray(2));
+}
+
+// The keys gone elsewhere (a button, a message), the cursor is hidden rather than left dimmed over
+// what shows there; a held piece keeps it, dimmed. An arrow on the board shows it again.
+void TestKeyboardPlay::cursorGoesWithTheKeys() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    walk_to(form, slot(2));
+    QVERIFY(form.board().cursor()->isVisible());
+    form.panel().HintButton->setFocus(Qt::TabFocusReason);
+    QVERIFY(!form.board().cursor()->isVisible());
+
+    form.board().ground()->parentWidget()->setFocus(Qt::MouseFocusReason); // back to the board
+    walk_to(form, tray(2));
+    key(form, Qt::Key_Return);
+    form.panel().HintButton->setFocus(Qt::TabFocusReason);
+    QVERIFY(form.board().cursor()->isVisible());
+    QCOMPARE(form.board().held_piece(), 2);
 }
 
 // Tab goes from the board through the buttons in reading order, then the selector, and back to

@@ -1,6 +1,7 @@
 // Tests of the board check on screen: congratulation and saving, duplicates, collisions.
 #include <QFile>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 
 #include "game_fixture.h"
@@ -39,6 +40,7 @@ class TestRulesOnScreen : public QObject {
     void sameSolutionIsRefused_data();
     void sameSolutionIsRefused();
     void collisionShowsTheRing();
+    void statusLineSaysWhatTheBoardHolds();
     void fullBoardWithACollisionIsNotSolved();
     void duplicateGuard();
     void checkWithSlotZeroTouchesNothing();
@@ -123,6 +125,32 @@ void TestRulesOnScreen::collisionShowsTheRing() {
     QVERIFY(!form.board().rings().front()->isVisible());
     QCOMPARE(form.panel().DebugLabel->text(), QStringLiteral("no collisions found"));
     QVERIFY(fixture.messages.messages.isEmpty());
+}
+
+// The status line under the board says what screen readers hear of it, and names a challenge
+// being played with its level.
+void TestRulesOnScreen::statusLineSaysWhatTheBoardHolds() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const auto status = [&] {
+        QCoreApplication::processEvents(); // the status follows the board once events settle
+        return form.status_text();
+    };
+    QCOMPARE(status(), QStringLiteral("0 of 13 slots filled"));
+    QVERIFY(form.statusBar()->isVisible());
+    lay_piece(form, 1, 1, 0, false);
+    QCOMPARE(status(), QStringLiteral("1 of 13 slots filled"));
+    lay_piece(form, 12, 2, 300, false);
+    QCOMPARE(status(), QStringLiteral("Two spikes meet at the corner of slots 1 and 2"));
+
+    form.start_challenge(1);
+    QVERIFY2(status().startsWith(QStringLiteral("Challenge 1 \u00b7 level 1 \u00b7 ")),
+             qPrintable(status()));
+    QVERIFY(status().endsWith(QStringLiteral(" of 13 slots filled")));
+    form.LeaveChallengeButtonClick();
+    QCOMPARE(status(), QStringLiteral("Two spikes meet at the corner of slots 1 and 2"));
+    lay_solution(form, known_solution());
+    QCOMPARE(status(), QStringLiteral("Solved"));
 }
 
 void TestRulesOnScreen::fullBoardWithACollisionIsNotSolved() {

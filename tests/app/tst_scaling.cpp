@@ -2,6 +2,7 @@
 // pictures drawn for the screen's pixels, the first size fitted to the screen and remembered.
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <cmath>
 
@@ -16,10 +17,10 @@ using namespace plumbrix::testing;
 namespace {
 
 // Resizes the window so that the scene shows at `k`, with a margin on the right when `wide`; the
-// menu bar keeps its height above the scene.
+// menu bar and the status line keep their heights above and below the scene.
 void show_at(PuzzleGameForm& form, double k, bool wide = false) {
     const int w = static_cast<int>(std::lround(client_width * k)) + (wide ? 100 : 0);
-    form.resize(w, static_cast<int>(std::lround(client_height * k)) + form.menuBar()->height());
+    form.resize(w, static_cast<int>(std::lround(client_height * k)) + form.chrome_height());
     QCoreApplication::processEvents();
 }
 
@@ -140,7 +141,10 @@ void TestScaling::starts_fitted_and_reopens_where_it_was_left() {
     PuzzleGameForm& form = fixture.form();
     const QRect area = form.screen()->availableGeometry();
     QVERIFY(area.contains(form.frameGeometry()));
-    const double expected_k = std::min({1.0, area.width() / 1440.0, area.height() / 860.0});
+    // The frame, the menu bar and the status line take their sizes from the scene's room.
+    const QSize room = area.size() - (form.frameGeometry().size() - form.geometry().size()) -
+                       QSize(0, form.chrome_height());
+    const double expected_k = std::min({1.0, room.width() / 1440.0, room.height() / 860.0});
     QVERIFY(std::abs(form.scene_scale().k() - expected_k) < 0.002);
 
     form.setGeometry(QRect(area.topLeft() + QPoint(20, 10), QSize(800, 480)));
@@ -153,7 +157,8 @@ void TestScaling::starts_fitted_and_reopens_where_it_was_left() {
     // Maximised, the scene fills the screen (past its full size on the 1920 x 1200 screen), and
     // the window opens maximised again.
     again.showMaximized();
-    const double filling = std::min(area.width() / 1440.0, area.height() / 860.0);
+    const double filling =
+        std::min(area.width() / 1440.0, (area.height() - again.chrome_height()) / 860.0);
     QTRY_VERIFY2(std::abs(again.scene_scale().k() - filling) < 0.01, // a frame's few pixels
                  qPrintable(QString::number(again.scene_scale().k())));
     QVERIFY(again.close());

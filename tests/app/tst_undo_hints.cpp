@@ -40,6 +40,7 @@ class TestUndoHints : public QObject {
     void loadedRecordIsOneStep();
     void hintsLeadToASavedSolution();
     void blockedBoardMarksThePieces();
+    void blockedHintNamesTheCollisionAndKeepsItsRing();
     void progressFollowsSavesAndPlayers();
     void everyCollisionHasItsRing();
 };
@@ -211,6 +212,40 @@ void TestUndoHints::hintsLeadToASavedSolution() {
     QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
     QVERIFY(form.panel().OutputLabel->isVisible());
     QVERIFY(lines[1].endsWith('"' + form.panel().DateLabel->text() + '"'));
+}
+
+// On a board held back by a collision the hint names it and the pieces to take off by number and
+// slot, and the collision's ring stays above the marked pieces.
+void TestUndoHints::blockedHintNamesTheCollisionAndKeepsItsRing() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const SolutionState solution = known_solution();
+    bool found = false;
+    for (int q = 1; q <= 12 && !found; ++q) {
+        for (int a = 60; a < 360 && !found; a += 60) {
+            form.panel().NewGameButton->click();
+            for (int p = 1; p <= 12; ++p)
+                lay_piece(form, p, solution.slot[p], solution.angle[p] + (p == q ? a : 0),
+                          solution.flipped[p]);
+            found = !all_collisions(form.session().state()).empty() &&
+                    find_hint(form.session().state(), form.held()).outcome == HintOutcome::Blocked;
+        }
+    }
+    QVERIFY(found);
+    const Hint expected = find_hint(form.session().state(), form.held());
+    key(form, Qt::Key_H);
+    const QString message = fixture.messages.messages.last();
+    QVERIFY2(message.startsWith(QStringLiteral("Two spikes meet at the corner of slots")),
+             qPrintable(message));
+    for (int p : expected.blocking)
+        QVERIFY2(message.contains(QStringLiteral("piece %1 in slot %2")
+                                      .arg(p)
+                                      .arg(form.session().state().piece_slot_address[p])),
+                 qPrintable(message));
+    const QObjectList& stack = form.board().rings().front()->parentWidget()->children();
+    QVERIFY(form.board().rings().front()->isVisible());
+    for (int p = 1; p <= kPieceCount; ++p)
+        QVERIFY(stack.indexOf(form.board().rings().front()) > stack.indexOf(form.board().piece(p)));
 }
 
 // A board that cannot be completed: nothing moves, the pieces whose removal frees it carry an
