@@ -166,10 +166,33 @@ void PuzzleGameForm::create_access_controls() {
          "Shows the selected player's saved solutions one after another");
     name(panel_->PlayerSelectComboBox, "Player");
     name(panel_->AddDeletePlayerButton, "Add or delete player");
+    name(panel_->CancelNameButton, "Cancel", "Back to the selected player without a change (Esc)");
     name(panel_->PlayerNameEdit, "Player name");
     name(panel_->HelpButton, "How to play", "The rules, the mouse and the keys (F1)");
     name(panel_->BoardStatus, "", "Board check");
     schedule_accessibility_refresh(); // once start-up has laid the pieces in the tray
+}
+
+namespace {
+
+const QString kStartLine =
+    QStringLiteral("Drag a piece from the tray onto the board; press F1 for help.");
+
+} // namespace
+
+void PuzzleGameForm::show_start_line() {
+    ui::RoundedLabel* label = panel_->OutputLabel;
+    label->setText(kStartLine);
+    // The line lies across the tray's first row: the pieces under it must still take presses.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    board_->bring_to_front(label);
+    label->show();
+    start_line_ = connect(&session_, &GameSession::step_applied, this, [this] {
+        disconnect(start_line_);
+        panel_->OutputLabel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        if (panel_->OutputLabel->text() == kStartLine) // not taken by a slideshow meanwhile
+            panel_->OutputLabel->hide();
+    });
 }
 
 void PuzzleGameForm::HelpButtonClick() {
