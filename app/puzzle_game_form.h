@@ -234,7 +234,7 @@ class PuzzleGameForm : public QMainWindow {
     bool slideshow_took_board_ = true;       // the slideshow running or last run showed a record
     QString announced_piece_names_[kPieceCount + 1];
     bool accessibility_refresh_pending_ = false;
-    QMetaObject::Connection start_line_; // while the first start's line shows
+    QList<QMetaObject::Connection> start_line_; // while the first start's line shows
 };
 
 } // namespace plumbrix

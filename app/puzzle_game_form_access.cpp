@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTimer>
+#include <utility>
 
 #include "app/accessibility.h"
 #include "app/puzzle_game_form.h"
@@ -180,19 +181,32 @@ const QString kStartLine =
 
 } // namespace
 
+// The line stands in the free band under the player selector rather than the label's own place
+// across the tray, whose pieces it would hide, on the brown of the progress line below it. It goes
+// at the first step on the board, and before anything else takes the label (a mode, a record laid
+// from the collection), which finds the label back in its own place.
 void PuzzleGameForm::show_start_line() {
     ui::RoundedLabel* label = panel_->OutputLabel;
+    const QRect home = scene_rect_of(label);
+    const QColor ground = label->background();
+    scene_->place(label, QRect(704, 68, 720, 76));
+    label->set_background(panel_->ProgressLabel->background());
     label->setText(kStartLine);
-    // The line lies across the tray's first row: the pieces under it must still take presses.
-    label->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     board_->bring_to_front(label);
     label->show();
-    start_line_ = connect(&session_, &GameSession::step_applied, this, [this] {
-        disconnect(start_line_);
-        panel_->OutputLabel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        if (panel_->OutputLabel->text() == kStartLine) // not taken by a slideshow meanwhile
-            panel_->OutputLabel->hide();
-    });
+    const auto drop = [this, home, ground] {
+        for (const QMetaObject::Connection& c : std::exchange(start_line_, {}))
+            disconnect(c);
+        ui::RoundedLabel* label = panel_->OutputLabel;
+        scene_->place(label, home);
+        if (label->text() != kStartLine)
+            return; // taken, ground and all
+        label->set_background(ground);
+        label->hide();
+    };
+    start_line_ = {connect(&session_, &GameSession::step_applied, this, drop),
+                   connect(&session_, &GameSession::mode_changed, this, drop),
+                   connect(&session_, &GameSession::history_changed, this, drop)};
 }
 
 void PuzzleGameForm::HelpButtonClick() {

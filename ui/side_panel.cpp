@@ -91,7 +91,6 @@ SidePanel::SidePanel(SceneArea* scene) {
         w->setFocusPolicy(Qt::NoFocus);
     // A click on the name box's button leaves the keys in the name box, for a name it refuses.
     AddDeletePlayerButton->setFocusProxy(PlayerNameEdit);
-    CancelNameButton->setFocusProxy(PlayerNameEdit);
     LeaveChallengeButton->hide();
     ChallengeLabel->hide();
 }

@@ -465,35 +465,42 @@ void TestStartupPlayers::nameBoxIsLeftWithEscOrCancel() {
     QVERIFY(form.centralWidget()->hasFocus());
 }
 
-// The very first start shows one line on where to begin; it does not keep the pieces under it
-// from the mouse, goes with the first move, and a later start does not show it.
+// The very first start shows one line on where to begin, clear of the board and the tray; it goes
+// with the first move, the label is back in its place for the results, and a later start does not
+// show the line.
 void TestStartupPlayers::firstStartShowsWhereToBegin() {
     GameFixture fixture;
     PuzzleGameForm* form = &fixture.form();
-    const QString line =
-        QStringLiteral("Drag a piece from the tray onto the board; press F1 for help.");
-    QVERIFY(form->panel().OutputLabel->isVisible());
-    QCOMPARE(form->panel().OutputLabel->text(), line);
+    ui::RoundedLabel* label = form->panel().OutputLabel;
+    const QRect home(8, 504, 1424, 94);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(),
+             QStringLiteral("Drag a piece from the tray onto the board; press F1 for help."));
+    const QRect line = form->scene_rect_of(label);
+    for (int p = 1; p <= 13; ++p)
+        QVERIFY(!line.intersects(QRect(tray_at(p), QSize(200, 200))));
+    QVERIFY(line.left() >= 700); // right of the board
 
-    // Piece 3's middle lies under the line.
-    const QPoint middle = tray_at(3) + QPoint(100, 100);
-    QVERIFY(form->scene_rect_of(form->panel().OutputLabel).contains(middle));
-    press_window(*form, middle);
-    QCOMPARE(form->session().state().selected_piece, 3);
-    move_window(*form, centre_of(5));
-    release_window(*form, centre_of(5));
-    run_animations(*form);
-    QCOMPARE(form->session().state().piece_slot_address[3], 5);
-    QVERIFY(!form->panel().OutputLabel->isVisible());
-
-    // Later results show in the label as ever, and take presses again.
+    place_by_mouse(*form, 3, 5);
+    QVERIFY(!label->isVisible());
+    QCOMPARE(form->scene_rect_of(label), home);
+    QCOMPARE(label->background(), QColor(192, 192, 192)); // its ground as before the line
     form->panel().NewGameButton->click();
     lay_solution(*form, known_solution());
-    QCOMPARE(form->panel().OutputLabel->text(), kCongratulation);
-    QVERIFY(!form->panel().OutputLabel->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(label->text(), kCongratulation);
+    QCOMPARE(form->scene_rect_of(label), home);
 
     form = &fixture.restart();
     QVERIFY(!form->panel().OutputLabel->isVisible());
+
+    // A slideshow before any move finds the label in its place for its title.
+    GameFixture other;
+    write_file(other.data_folder() + "Player.txt", (known_record() + "\r\n").toUtf8());
+    other.form().slideshow().set_title_pause(60000);
+    other.form().panel().ShowSavedSolutionsButton->click();
+    QCOMPARE(other.form().panel().OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
+    QCOMPARE(other.form().scene_rect_of(other.form().panel().OutputLabel), home);
+    other.form().panel().ShowSavedSolutionsButton->click();
 }
 
 QTEST_MAIN(TestStartupPlayers)
