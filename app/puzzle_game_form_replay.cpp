@@ -23,6 +23,14 @@ int solution_total() {
     return total;
 }
 
+// Whether the file at `path` is there, readable and holds no record at all: nothing to replay.
+bool holds_no_records(const QString& path) {
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false; // the slideshow says why it has nothing to show
+    const ShownSolutions file = read_solutions_for_showing(path);
+    return file.ok && file.lines.isEmpty() && file.note.isEmpty();
+}
+
 } // namespace
 
 void PuzzleGameForm::load_solution_record(const QStringList& record_fields) {
@@ -33,14 +41,6 @@ void PuzzleGameForm::load_solution_record(const QStringList& record_fields) {
         check_board(p, state().piece_slot_address[p], SolveHandling::ShownAgain);
     // A piece whose control stays where it was still shows the record's angle and mirror.
     board_->redraw_all_pieces();
-}
-
-// Whether the file at `path` is there, readable and holds no record at all: nothing to replay.
-static bool holds_no_records(const QString& path) {
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return false; // the slideshow says why it has nothing to show
-    const ShownSolutions file = read_solutions_for_showing(path);
-    return file.ok && file.lines.isEmpty() && file.note.isEmpty();
 }
 
 void PuzzleGameForm::ShowSavedSolutionsButtonClick() {

@@ -522,7 +522,7 @@ void TestReplay::captionFitsItsLabel_data() {
 void TestReplay::captionFitsItsLabel() {
     QFETCH(int, count);
     GameFixture fixture;
-    PuzzleGameForm& form = fixture.form();
+    PuzzleGameForm& form = fixture.restart(); // the label in its own place, no first start's line
     form.panel().OutputLabel->setText(counter(count, count));
     form.panel().OutputLabel->show();
     const QImage shot = form.panel().OutputLabel->grab().toImage();
