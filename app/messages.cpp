@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace plumbrix {
@@ -20,8 +21,9 @@ QString displayed(const QString& text) {
 // anchor's centre all the same.
 class CentredMessageBox : public QMessageBox {
   public:
-    CentredMessageBox(Icon icon, const QString& text, QWidget* anchor)
-        : QMessageBox(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, anchor),
+    CentredMessageBox(Icon icon, const QString& text, QWidget* anchor,
+                      StandardButtons buttons = QMessageBox::Ok)
+        : QMessageBox(icon, QApplication::applicationDisplayName(), text, buttons, anchor),
           anchor_(anchor) {}
 
   protected:
@@ -53,6 +55,17 @@ void DialogMessageSink::show_message_centered(const QString& text, MessageKind k
 void DialogMessageSink::show_message(const QString& text) {
     CentredMessageBox box(QMessageBox::NoIcon, displayed(text), QApplication::activeWindow());
     box.exec();
+}
+
+bool DialogMessageSink::confirm(const QString& text, const QString& confirm, QWidget* anchor) {
+    CentredMessageBox box(QMessageBox::Question, displayed(text), anchor, QMessageBox::Cancel);
+    QAbstractButton* yes = box.addButton(confirm, QMessageBox::DestructiveRole);
+    // A hasty Enter must not destroy anything.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 } // namespace plumbrix

@@ -18,6 +18,10 @@ class MessageSink {
     virtual void show_message_centered(const QString& text, MessageKind kind, QWidget* anchor) = 0;
     // A plain modal message box (results of saving and repairing, consistency messages).
     virtual void show_message(const QString& text) = 0;
+    // A question before something is destroyed, centred over `anchor` like
+    // show_message_centered: a button named `confirm` and Cancel, Cancel the default (Enter and
+    // Esc answer it). True only when `confirm` was chosen.
+    virtual bool confirm(const QString& text, const QString& confirm, QWidget* anchor) = 0;
 };
 
 // The real dialogs.
@@ -25,6 +29,7 @@ class DialogMessageSink : public MessageSink {
   public:
     void show_message_centered(const QString& text, MessageKind kind, QWidget* anchor) override;
     void show_message(const QString& text) override;
+    bool confirm(const QString& text, const QString& confirm, QWidget* anchor) override;
 };
 
 // Keeps the messages instead of showing them (tests, headless runs).
@@ -42,8 +47,14 @@ class RecordingMessageSink : public MessageSink {
         messages.push_back(text);
         kinds.push_back(MessageKind::Information);
     }
+    bool confirm(const QString& text, const QString&, QWidget*) override {
+        questions.push_back(text);
+        return answer;
+    }
     QStringList messages;
     QList<MessageKind> kinds;
+    QStringList questions;                          // every question asked, in order
+    bool answer = true;                             // how each question is answered
     std::function<void(const QString&)> on_message; // called as each message would show
 };
 

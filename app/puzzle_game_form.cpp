@@ -64,6 +64,8 @@ void PuzzleGameForm::create_controls() {
             [this] { AddDeletePlayerButtonClick(); });
     connect(panel_->PlayerNameEdit, &QLineEdit::returnPressed, panel_->AddDeletePlayerButton,
             &QPushButton::click);
+    connect(panel_->PlayerNameEdit, &ui::NameBox::cancelled, this, [this] { leave_name_box(); });
+    connect(panel_->CancelNameButton, &QPushButton::clicked, this, [this] { leave_name_box(); });
     // Only a choice by the player runs the change handler; selecting from code does not.
     connect(panel_->PlayerSelectComboBox, &QComboBox::activated, this,
             [this](int entry) { PlayerSelectComboBoxChange(entry); });
@@ -103,6 +105,7 @@ void PuzzleGameForm::FormCreate() {
     panel_->PlayerNameEdit->clear();
     panel_->PlayerNameEdit->hide();
     panel_->AddDeletePlayerButton->hide();
+    panel_->CancelNameButton->hide();
     for (QWidget* w :
          {static_cast<QWidget*>(panel_->DebugLabel), static_cast<QWidget*>(panel_->FixButton),
           static_cast<QWidget*>(panel_->OutputImage), static_cast<QWidget*>(panel_->OutputLabel),
@@ -129,6 +132,8 @@ void PuzzleGameForm::FormCreate() {
     });
     // The slideshow picture is decoded when a slideshow first shows it.
     give_keys_to_the_game();
+    if (roster_.first_start())
+        show_start_line();
 }
 
 void PuzzleGameForm::showEvent(QShowEvent* event) {

@@ -173,6 +173,8 @@ class PuzzleGameForm : public QMainWindow {
     // Players: the roster decides, the window shows (puzzle_game_form_players.cpp).
     void PlayerSelectComboBoxChange(int entry);
     void AddDeletePlayerButtonClick();
+    // The name box closed unused (Esc, Cancel): the selector back on the selected player.
+    void leave_name_box();
 
     // Help, corner points, screen readers (puzzle_game_form_access.cpp).
     void HelpButtonClick();
@@ -229,14 +231,18 @@ class PuzzleGameForm : public QMainWindow {
     void show_step(const StepResult& step, bool glide_all, int check_slot, bool turn_selected,
                    SolveHandling handling = SolveHandling::NewSolve, int mouse_glide = 0);
     void run_pending_check();
-    void show_board();        // the controls follow the board the session now holds, checked again
+    void show_board(); // the controls follow the board the session now holds, checked again
+    // The one line a first start shows where to begin with; the first move takes it away.
+    void show_start_line();
     void restart_challenge(); // New game inside a challenge: the given pieces and nothing else
     void show_challenge_controls();
     QString challenge_file_path() const;      // the selected player's; empty for none
     std::set<int> solved_challenges() const;  // the selected player's, from the file
     void show_slideshow_look(bool with_date); // controls as they stand while a slideshow runs
     void run_slideshow();                     // the title pause is over: records follow
-    void end_slideshow();                     // the controls as they stand in play
+    // The first record is due: the player's board gives way (one step to undo).
+    void take_board_for_slideshow();
+    void end_slideshow(); // the controls as they stand in play
     void show_slideshow_record(const QStringList& record_fields, int index, int count);
     void schedule_accessibility_refresh();
     void refresh_accessibility(); // piece names and the board status, with change events
@@ -276,9 +282,11 @@ class PuzzleGameForm : public QMainWindow {
     bool cursors_set_ = false;
     bool window_remembered_ = false;
     bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
+    bool slideshow_took_board_ = true;       // the slideshow running or last run showed a record
     QString announced_piece_names_[kPieceCount + 1];
     QLabel* status_line_ = nullptr;
     bool accessibility_refresh_pending_ = false;
+    QList<QMetaObject::Connection> start_line_; // while the first start's line shows
 };
 
 } // namespace plumbrix

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <utility>
 
 #include "app/accessibility.h"
 #include "app/puzzle_game_form.h"
@@ -201,10 +202,46 @@ void PuzzleGameForm::create_access_controls() {
          "Shows the selected player's saved solutions one after another");
     name(panel_->PlayerSelectComboBox, "Player");
     name(panel_->AddDeletePlayerButton, "Add or delete player");
+    name(panel_->CancelNameButton, "Cancel", "Back to the selected player without a change (Esc)");
     name(panel_->PlayerNameEdit, "Player name");
     name(panel_->HelpButton, "How to play", "The rules, the mouse and the keys (F1)");
     name(panel_->BoardStatus, "", "Board check");
     schedule_accessibility_refresh(); // once start-up has laid the pieces in the tray
+}
+
+namespace {
+
+const QString kStartLine =
+    QStringLiteral("Drag a piece from the tray onto the board; press F1 for help.");
+
+} // namespace
+
+// The line stands in the free band under the player selector rather than the label's own place
+// across the tray, whose pieces it would hide, on the brown of the progress line below it. It goes
+// at the first step on the board, and before anything else takes the label (a mode, a record laid
+// from the collection), which finds the label back in its own place.
+void PuzzleGameForm::show_start_line() {
+    ui::RoundedLabel* label = panel_->OutputLabel;
+    const QRect home = scene_rect_of(label);
+    const QColor ground = label->background();
+    scene_->place(label, QRect(704, 68, 720, 76));
+    label->set_background(panel_->ProgressLabel->background());
+    label->setText(kStartLine);
+    board_->bring_to_front(label);
+    label->show();
+    const auto drop = [this, home, ground] {
+        for (const QMetaObject::Connection& c : std::exchange(start_line_, {}))
+            disconnect(c);
+        ui::RoundedLabel* label = panel_->OutputLabel;
+        scene_->place(label, home);
+        if (label->text() != kStartLine)
+            return; // taken, ground and all
+        label->set_background(ground);
+        label->hide();
+    };
+    start_line_ = {connect(&session_, &GameSession::step_applied, this, drop),
+                   connect(&session_, &GameSession::mode_changed, this, drop),
+                   connect(&session_, &GameSession::history_changed, this, drop)};
 }
 
 void PuzzleGameForm::HelpButtonClick() {

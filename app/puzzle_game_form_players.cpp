@@ -58,17 +58,32 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
     refresh_progress();
 }
 
+void PuzzleGameForm::leave_name_box() {
+    if (session_.mode() != GameMode::TypingName)
+        return;
+    sync_player_selector(); // choosing a player again ends the typing
+    give_keys_to_the_game();
+}
+
 // A refused add or delete leaves the selector on its command and the name box open, so the name
-// can be put right; a done one names a player again, and the side panel is back as in play.
+// can be put right; a done one names a player again, and the side panel is back as in play. A
+// player is deleted only once the player has seen what goes and agreed.
 void PuzzleGameForm::AddDeletePlayerButtonClick() {
     const SelectorKind kind = panel_->PlayerSelectComboBox->current_choice().kind;
+    const QString typed = panel_->PlayerNameEdit->text();
     RosterResult result;
-    if (kind == SelectorKind::AddPlayer)
-        result = roster_.add(panel_->PlayerNameEdit->text());
-    else if (kind == SelectorKind::DeletePlayer)
-        result = roster_.remove(panel_->PlayerNameEdit->text());
-    else
+    if (kind == SelectorKind::AddPlayer) {
+        result = roster_.add(typed);
+    } else if (kind == SelectorKind::DeletePlayer) {
+        if (const std::optional<PlayerDeletion> deletion = roster_.deletion(typed);
+            deletion && !messages_->confirm(deletion->question(), QStringLiteral("Delete"), this)) {
+            leave_name_box();
+            return;
+        }
+        result = roster_.remove(typed);
+    } else {
         return;
+    }
     if (result.done) {
         sync_player_selector();
         give_keys_to_the_game();

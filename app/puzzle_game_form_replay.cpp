@@ -1,9 +1,12 @@
 // Replaying saved solutions: the record loader, the slideshow, and the repair of a file.
+#include <QFileInfo>
+
 #include "app/puzzle_game_form.h"
 #include "model/record_loader.h"
 #include "model/solver.h"
 #include "storage/repair.h"
 #include "storage/solution_record.h"
+#include "storage/solutions_file.h"
 #include "ui/pictures.h"
 
 namespace plumbrix {
@@ -18,6 +21,14 @@ const QColor kLabelBackground(133, 106, 86);
 int solution_total() {
     static const int total = static_cast<int>(enumerate_solutions().size());
     return total;
+}
+
+// Whether the file at `path` is there, readable and holds no record at all: nothing to replay.
+bool holds_no_records(const QString& path) {
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false; // the slideshow says why it has nothing to show
+    const ShownSolutions file = read_solutions_for_showing(path);
+    return file.ok && file.lines.isEmpty() && file.note.isEmpty();
 }
 
 } // namespace
@@ -43,8 +54,29 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     }
     if (!session_.allows(Command::ToggleSlideshow))
         return;
-    LeaveChallengeButtonClick(); // a running challenge keeps its board for later
+    if (holds_no_records(roster_.files().solutions)) {
+        show_message(QStringLiteral("No saved solutions yet: every board you solve is saved to ") +
+                     selected_player_name() +
+                     QStringLiteral("\u2019s collection, and the slideshow replays them."));
+        return;
+    }
+    // The board stays as it is under the title: the first record takes it
+    // (take_board_for_slideshow).
+    slideshow_took_board_ = false;
+    board_->finish_animations();
     panel_->OutputLabel->setText(selected_player_name() + QStringLiteral("\u2019s solutions"));
+    board_->bring_to_front(panel_->OutputImage);
+    board_->bring_to_front(panel_->OutputLabel);
+    panel_->DateLabel->clear();
+    show_slideshow_look(false);
+    // The title shows for the pause while the window goes on painting; meanwhile nothing but this
+    // button (and the windows that end the slideshow) acts.
+    slideshow_.begin();
+}
+
+void PuzzleGameForm::take_board_for_slideshow() {
+    slideshow_took_board_ = true;
+    LeaveChallengeButtonClick(); // a running challenge keeps its board for later
     panel_->DebugLabel->clear();
     board_->hide_collision_rings();
     // The board the slideshow replaces is one undoable step away once the slideshow ends.
@@ -53,11 +85,6 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     board_->show_board(); // every control back in the tray, even one the history saw no change for
     board_->bring_to_front(panel_->OutputImage);
     board_->bring_to_front(panel_->OutputLabel);
-    panel_->DateLabel->clear();
-    show_slideshow_look(false);
-    // The title shows for the pause while the window goes on painting; meanwhile nothing but this
-    // button (and the windows that end the slideshow) acts.
-    slideshow_.begin();
 }
 
 void PuzzleGameForm::run_slideshow() {
@@ -73,6 +100,10 @@ void PuzzleGameForm::end_slideshow() {
     panel_->OutputImage->hide();
     panel_->OutputLabel->hide();
     panel_->DateLabel->hide();
+    // A slideshow that showed a record leaves the last one on the board; one that ended before
+    // its first record leaves the player's board, shown as it was (its rings, its congratulation).
+    if (!slideshow_took_board_)
+        show_board();
 }
 
 void PuzzleGameForm::show_slideshow_look(bool with_date) {
@@ -90,6 +121,8 @@ void PuzzleGameForm::show_slideshow_look(bool with_date) {
 }
 
 void PuzzleGameForm::show_slideshow_record(const QStringList& record_fields, int index, int count) {
+    if (!slideshow_took_board_)
+        take_board_for_slideshow();
     load_solution_record(record_fields);
     panel_->OutputLabel->setText(QString::number(index + 1) + QStringLiteral(" from ") +
                                  QString::number(count) + QStringLiteral(" (total ") +

@@ -12,9 +12,10 @@ bool allows(GameMode mode, Command command) {
         // waits until the name is given or the player chosen again.
         return command == Command::ChangePlayer || command == Command::ToggleView;
     case GameMode::SlideshowTitle:
-        // Only the slideshow's own button acts, and the windows that end it.
-        return command == Command::ToggleSlideshow || command == Command::OpenCollection ||
-               command == Command::OpenChallenges;
+        // Only the slideshow's own button and its pause key (which call it off) act, and the
+        // windows that end it.
+        return command == Command::ToggleSlideshow || command == Command::PauseSlideshow ||
+               command == Command::OpenCollection || command == Command::OpenChallenges;
     case GameMode::SlideshowRunning:
     case GameMode::SlideshowPaused:
         return command == Command::ToggleSlideshow || command == Command::StepSlideshow ||

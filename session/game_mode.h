@@ -19,7 +19,7 @@ enum class Command {
     Hint,
     ToggleSlideshow, // starts the slideshow, or stops it (its title included)
     StepSlideshow,   // one record back or forth
-    PauseSlideshow,  // pauses or resumes
+    PauseSlideshow,  // pauses or resumes; calls off the title
     OpenCollection,  // ends a slideshow first
     OpenChallenges,  // ends a slideshow first
     ChangePlayer,

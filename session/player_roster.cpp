@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "storage/challenge_file.h"
 #include "storage/settings.h"
+#include "storage/solutions_file.h"
 #include "storage/text_file.h"
 
 namespace plumbrix {
@@ -93,6 +95,9 @@ std::optional<QString> PlayerRoster::refusal() const {
 }
 
 RosterMessages PlayerRoster::start() {
+    // Both files are made by the game (the players file at every start, the settings when the
+    // window closes), so a folder without either has never seen the game.
+    first_start_ = !QFileInfo::exists(players_file_path()) && !QFileInfo::exists(settings_path());
     RosterMessages messages;
     QString error;
     if (!ensure_folder(data_folder_, &error))
@@ -230,10 +235,66 @@ RosterResult PlayerRoster::add(const QString& typed) {
     return result;
 }
 
-RosterResult PlayerRoster::remove(const QString& typed) {
+QString PlayerRoster::name_to_delete(const QString& typed) const {
     // A name is found as it is listed; spaces typed around it are dropped only when no listed
     // name is the text as typed, so a name listed with spaces around it can be deleted too.
-    const QString name = players_.contains(typed) ? typed : typed.trimmed();
+    return players_.contains(typed) ? typed : typed.trimmed();
+}
+
+std::optional<PlayerDeletion> PlayerRoster::deletion(const QString& typed) const {
+    const QString name = name_to_delete(typed);
+    if (name.isEmpty() || !players_.contains(name))
+        return std::nullopt;
+    PlayerDeletion deletion;
+    deletion.name = name;
+    const PlayerFiles files = player_files(data_folder_, name);
+    if (!files.refusal.isEmpty())
+        return deletion; // a name listed by hand that has no files: its line alone goes
+    const auto there = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    };
+    if (there(files.solutions)) {
+        const ShownSolutions read = read_solutions_for_showing(files.solutions);
+        deletion.solutions_read = read.ok;
+        for (const QString& line : read.lines)
+            deletion.saved_solutions += line.isEmpty() ? 0 : 1;
+        deletion.backup_folders.append(backups_folder(files.solutions));
+    }
+    if (there(files.challenges)) {
+        deletion.solved_challenges =
+            static_cast<int>(read_solved_challenges(files.challenges).numbers.size());
+        deletion.backup_folders.append(backups_folder(files.challenges));
+    }
+    return deletion;
+}
+
+QString PlayerDeletion::question() const {
+    const auto counted = [](int n, const QString& one, const QString& many) {
+        return n == 1 ? one : many.arg(n);
+    };
+    QStringList going;
+    if (!solutions_read)
+        going.append(QStringLiteral("saved solutions"));
+    else if (saved_solutions > 0)
+        going.append(counted(saved_solutions, QStringLiteral("1 saved solution"),
+                             QStringLiteral("%1 saved solutions")));
+    if (solved_challenges > 0)
+        going.append(counted(solved_challenges, QStringLiteral("1 solved challenge"),
+                             QStringLiteral("%1 solved challenges")));
+    QString text = QStringLiteral("Delete player ") + name + QStringLiteral("?\r\n");
+    if (going.isEmpty())
+        return text + name + QStringLiteral(" has no saved solutions and no solved challenges.");
+    text += name + QStringLiteral("\u2019s ") + going.join(QStringLiteral(" and ")) +
+            (backup_folders.size() == 1 ? QStringLiteral(" will be moved to the backups folder:")
+                                        : QStringLiteral(" will be moved to the backups folders:"));
+    for (const QString& folder : backup_folders)
+        text += QStringLiteral("\r\n") + folder;
+    return text;
+}
+
+RosterResult PlayerRoster::remove(const QString& typed) {
+    const QString name = name_to_delete(typed);
     if (name.isEmpty())
         return {false, {information(QStringLiteral("Please type the player\u2019s name."))}};
     // A name that cannot be a file name in the data folder is refused, unless a hand-edited

@@ -32,6 +32,17 @@ struct RosterResult {
     RosterMessages messages;
 };
 
+// What deleting a player takes away, told before it is done.
+struct PlayerDeletion {
+    QString name;               // as listed
+    int saved_solutions = 0;    // the non-empty lines of the solutions file
+    bool solutions_read = true; // false: the file is there but could not be read
+    int solved_challenges = 0;  // the challenge numbers recorded for the player
+    QStringList backup_folders; // where the files that are there will be kept
+    // "Delete player Ann?" with what goes and where it is kept.
+    QString question() const;
+};
+
 // The players speak of players, never of the selector: the players are numbered as the players
 // file's first line numbers them, 0 for the default player "Player", k for the k-th name listed.
 // Every path of the game's data files is worked out here.
@@ -83,17 +94,26 @@ class PlayerRoster {
     // default player. A name listed by hand that cannot be a file name loses its line, and no
     // file is touched.
     RosterResult remove(const QString& typed);
+    // What remove(typed) would delete; nothing when it would refuse the name (it says why).
+    std::optional<PlayerDeletion> deletion(const QString& typed) const;
+
+    // True when the data folder held neither a players file nor the settings when start() ran:
+    // the game has never run for this user before.
+    bool first_start() const { return first_start_; }
 
   private:
     class CopyRefresh;
     RosterMessages reload(CopyRefresh& refresh);
     void follow_selection(int player); // selected_ and files_
+    // The name `typed` asks to delete: as typed when a listed name is that, else trimmed.
+    QString name_to_delete(const QString& typed) const;
 
     QString data_folder_;
     QString working_folder_;
     PlayersList players_;
     int selected_ = 0;
     PlayerFiles files_;
+    bool first_start_ = false;
 };
 
 } // namespace plumbrix

@@ -51,6 +51,10 @@ void Slideshow::show_file(const QString& path) {
 void Slideshow::pause() {
     if (!session_.allows(Command::PauseSlideshow))
         return;
+    if (session_.mode() == GameMode::SlideshowTitle) {
+        end(); // nothing shows yet to pause at: the slideshow is called off
+        return;
+    }
     tick_.stop();
     session_.set_mode(GameMode::SlideshowPaused);
 }

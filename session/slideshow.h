@@ -36,7 +36,7 @@ class Slideshow : public QObject {
     // file ends the slideshow and says why (problem()); an empty one ends it quietly. Lines that
     // cannot be read are left out and named (lines_left_out()) each time the file is read.
     void step(int direction);
-    void pause();        // the record shown stays
+    void pause();        // the record shown stays; during the title it ends the slideshow
     void toggle_pause(); // pauses, or goes on a second later
     bool ticking() const { return tick_.isActive(); }
     int index() const { return index_; } // of the record shown; -1 before the first

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -41,7 +42,24 @@ CollectionView::CollectionView(const QStringList& lines, QWidget* parent)
     records_view_ = make_view(records);
     classes_view_ = make_view(classes);
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(records_view_, QStringLiteral("Saved solutions (%1)").arg(records->rowCount()));
+    // An empty grid tells nothing: a collection without records says how one comes.
+    QWidget* records_page = records_view_;
+    if (collection_->records.empty()) {
+        auto* stack = new QStackedWidget(this);
+        empty_note_ = new QLabel(
+            QStringLiteral("<p style=\"font-size:large\"><b>No saved solutions yet</b></p>"
+                           "<p>Solve the puzzle: every board you solve is saved to the selected "
+                           "player\u2019s collection and shows here.</p>"),
+            stack);
+        empty_note_->setAlignment(Qt::AlignCenter);
+        empty_note_->setWordWrap(true);
+        empty_note_->setMargin(24);
+        stack->addWidget(records_view_);
+        stack->addWidget(empty_note_);
+        stack->setCurrentWidget(empty_note_);
+        records_page = stack;
+    }
+    tabs_->addTab(records_page, QStringLiteral("Saved solutions (%1)").arg(records->rowCount()));
     tabs_->addTab(classes_view_,
                   QStringLiteral("Up to symmetry (%1 classes)").arg(classes->rowCount()));
 

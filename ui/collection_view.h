@@ -31,6 +31,8 @@ class CollectionView : public QDialog {
     QTabWidget* tabs() const { return tabs_; }
     QListView* records_view() const { return records_view_; }
     QListView* classes_view() const { return classes_view_; }
+    // What the first tab shows in place of an empty grid; null when there are records.
+    QLabel* empty_note() const { return empty_note_; }
     int thumbnails_drawn() const; // boards drawn so far, over both views
 
     // The context menu's actions for the record an item of `view` shows (nothing for a class not
@@ -62,6 +64,7 @@ class CollectionView : public QDialog {
     QTabWidget* tabs_ = nullptr;
     QListView* records_view_ = nullptr;
     QListView* classes_view_ = nullptr;
+    QLabel* empty_note_ = nullptr;
     ThumbnailDelegate* delegate_ = nullptr;
     bool chosen_ = false; // a record was chosen: the window is closing
 };

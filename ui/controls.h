@@ -102,6 +102,7 @@ class RoundedLabel : public QLabel {
   public:
     RoundedLabel(int text_pixel_size, QWidget* parent = nullptr);
     void set_background(const QColor& colour);
+    const QColor& background() const { return background_; }
     QFont fitted_font() const; // the font the text is drawn in now
 
   protected:

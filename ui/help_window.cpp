@@ -85,7 +85,7 @@ QString help_html() {
         "<tr><td><b>G</b></td><td>the collection of saved solutions</td></tr>"
         "<tr><td colspan=\"2\">During the slideshow:</td></tr>"
         "<tr><td><b>Space</b></td><td>pause or resume</td></tr>"
-        "<tr><td><b>Esc</b></td><td>pause</td></tr>"
+        "<tr><td><b>Esc</b></td><td>pause (during the title: call the slideshow off)</td></tr>"
         "<tr><td><b>Left</b>, <b>Page Up</b></td><td>previous solution</td></tr>"
         "<tr><td><b>Right</b>, <b>Page Down</b></td><td>next solution</td></tr>"
         "</table>"

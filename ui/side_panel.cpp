@@ -1,10 +1,31 @@
 // The controls beside the board, made and placed in the scene, and shown as the game's state asks.
 #include "ui/side_panel.h"
 
+#include <QKeyEvent>
+
 #include "ui/board_guides.h"
 #include "ui/scene_scale.h"
 
 namespace plumbrix::ui {
+
+bool NameBox::event(QEvent* event) {
+    // Esc is the box's own while it has the keys, even where the window has a shortcut on it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void NameBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit cancelled();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
 
 SidePanel::SidePanel(SceneArea* scene) {
     // Every control is placed by its rect in the scene; the scene area shows it at its scale.
@@ -40,7 +61,9 @@ SidePanel::SidePanel(SceneArea* scene) {
     place(PlayerSelectComboBox, 704, 8, 720, 49);
     AddDeletePlayerButton =
         place(new GradientButton(QStringLiteral("Add player"), scene), 1292, 70, 132, 44);
-    PlayerNameEdit = place(new QLineEdit(scene), 704, 80, 584, 23);
+    CancelNameButton =
+        place(new GradientButton(QStringLiteral("Cancel"), scene), 1148, 70, 132, 44);
+    PlayerNameEdit = place(new NameBox(scene), 704, 80, 432, 23);
     // Under "Show saved solutions", where no other control ever stands.
     CollectionButton =
         place(new GradientButton(QStringLiteral("Collection"), scene), 1096, 320, 224, 44);
@@ -60,10 +83,11 @@ SidePanel::SidePanel(SceneArea* scene) {
     for (QWidget* w :
          {static_cast<QWidget*>(FlipButton), static_cast<QWidget*>(NewGameButton),
           static_cast<QWidget*>(ShowSavedSolutionsButton),
-          static_cast<QWidget*>(AddDeletePlayerButton), static_cast<QWidget*>(UndoButton),
-          static_cast<QWidget*>(RedoButton), static_cast<QWidget*>(HintButton),
-          static_cast<QWidget*>(CollectionButton), static_cast<QWidget*>(ChallengesButton),
-          static_cast<QWidget*>(LeaveChallengeButton), static_cast<QWidget*>(HelpButton)})
+          static_cast<QWidget*>(AddDeletePlayerButton), static_cast<QWidget*>(CancelNameButton),
+          static_cast<QWidget*>(UndoButton), static_cast<QWidget*>(RedoButton),
+          static_cast<QWidget*>(HintButton), static_cast<QWidget*>(CollectionButton),
+          static_cast<QWidget*>(ChallengesButton), static_cast<QWidget*>(LeaveChallengeButton),
+          static_cast<QWidget*>(HelpButton)})
         w->setFocusPolicy(Qt::NoFocus);
     // A click on the name box's button leaves the keys in the name box, for a name it refuses.
     AddDeletePlayerButton->setFocusProxy(PlayerNameEdit);
@@ -82,19 +106,21 @@ void SidePanel::follow(bool playing, bool typing_name, bool in_slideshow) {
                                                    : QStringLiteral("Show saved solutions"));
     PlayerNameEdit->setVisible(typing_name);
     AddDeletePlayerButton->setVisible(typing_name);
+    CancelNameButton->setVisible(typing_name);
     // A collection and challenges belong to a player: they go while a name is typed.
     CollectionButton->setVisible(!typing_name);
     ChallengesButton->setVisible(!typing_name);
 }
 
 QList<QWidget*> SidePanel::top_controls() const {
-    return {PieceRotationTrackBar, FixButton, PlayerSelectComboBox, PlayerNameEdit,
-            AddDeletePlayerButton};
+    return {PieceRotationTrackBar, FixButton,       PlayerSelectComboBox, PlayerNameEdit,
+            AddDeletePlayerButton, CancelNameButton};
 }
 
 QList<const QWidget*> SidePanel::controls_to_keep_clear() const {
     return {PlayerSelectComboBox,
             AddDeletePlayerButton,
+            CancelNameButton,
             PlayerNameEdit,
             FixButton,
             FlipButton,

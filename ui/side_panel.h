@@ -13,6 +13,22 @@ namespace plumbrix::ui {
 class SceneArea;
 class StatusAnnouncer;
 
+// The box a player's name is typed into. Esc leaves it (cancelled()), whatever else the window
+// does with Esc.
+class NameBox : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    using QLineEdit::QLineEdit;
+
+  signals:
+    void cancelled();
+
+  protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 // Made once, in their stacking order: a control made later lies above one made earlier. The
 // controls keep the names the game's design gives them; the window wires them to its commands.
 class SidePanel {
@@ -39,7 +55,8 @@ class SidePanel {
     RoundedLabel* ProgressLabel = nullptr; // the selected player's share of all solutions
     PlayerSelector* PlayerSelectComboBox = nullptr;
     GradientButton* AddDeletePlayerButton = nullptr;
-    QLineEdit* PlayerNameEdit = nullptr;
+    GradientButton* CancelNameButton = nullptr; // leaves the name box, as Esc does
+    NameBox* PlayerNameEdit = nullptr;
     GradientButton* CollectionButton = nullptr;
     GradientButton* ChallengesButton = nullptr;
     GradientButton* LeaveChallengeButton = nullptr; // shown while a challenge runs
@@ -47,7 +64,7 @@ class SidePanel {
     GradientButton* HelpButton = nullptr;
     StatusAnnouncer* BoardStatus = nullptr; // the board check's result, for screen readers
 
-    // The selector, the name box, its button, the repair button and the angle bar stay above
+    // The selector, the name box, its buttons, the repair button and the angle bar stay above
     // everything, pieces included.
     QList<QWidget*> top_controls() const;
     // Every control a dropped piece must not cover.

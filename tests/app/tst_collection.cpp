@@ -1,4 +1,5 @@
 // The collection window from the game: its button and key, and a chosen record on the board.
+#include <QLabel>
 #include <QListView>
 #include <QTest>
 
@@ -43,6 +44,7 @@ class TestCollectionInGame : public QObject {
     void openingEndsARunningSlideshow();
     void choosingDuringTheSlideshowTitleEndsItCleanly();
     void oneLongLineHidesNoOtherRecord();
+    void anEmptyCollectionSaysHowOneComes();
 };
 
 void TestCollectionInGame::buttonAndKeyOpenTheSelectedPlayersCollection() {
@@ -190,6 +192,38 @@ void TestCollectionInGame::oneLongLineHidesNoOtherRecord() {
 
     // Nothing that read the file wrote it back: the long line is still there.
     QCOMPARE(file_bytes(path), bytes);
+}
+
+// A player with nothing saved sees a line that says so and how a solution comes, not an empty
+// grid; once a record is there, the grid shows it and the line is gone.
+void TestCollectionInGame::anEmptyCollectionSaysHowOneComes() {
+    GameFixture game;
+    PuzzleGameForm& form = game.form();
+    const auto shown_note = [](ui::CollectionView* window) -> QLabel* {
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisible() &&
+                label->text().contains(QStringLiteral("No saved solutions yet")))
+                return label;
+        return nullptr;
+    };
+    form.panel().CollectionButton->click();
+    ui::CollectionView* window = wait_for_window(form);
+    QVERIFY(window);
+    QLabel* note = shown_note(window);
+    QVERIFY(note);
+    QVERIFY(
+        note->text().contains(QStringLiteral("saved to the selected player\u2019s collection")));
+    QVERIFY(!window->records_view()->isVisible());
+    close_window(form);
+
+    write_three_records(game);
+    form.panel().CollectionButton->click();
+    window = wait_for_window(form);
+    QVERIFY(window);
+    QVERIFY(!shown_note(window));
+    QVERIFY(window->records_view()->isVisible());
+    close_window(form);
+    QVERIFY(game.messages.messages.isEmpty());
 }
 
 QTEST_MAIN(TestCollectionInGame)

@@ -67,6 +67,8 @@ class TestReplay : public QObject {
     void buttonOnACommandEntry_data();
     void buttonOnACommandEntry();
     void endsOnAnEmptyFile();
+    void cancellingTheTitleKeepsTheBoard_data();
+    void cancellingTheTitleKeepsTheBoard();
     void endsOnAMissingFile();
     void pauseResumeAndStepWithKeys();
     void newGameEndsIt();
@@ -281,7 +283,7 @@ void TestReplay::buttonOnACommandEntry_data() {
 void TestReplay::buttonOnACommandEntry() {
     QFETCH(int, entry);
     GameFixture fixture;
-    PuzzleGameForm& form = fixture.form();
+    PuzzleGameForm& form = fixture.restart(); // no first start's line in the result label
     write_records(fixture.data_folder() + "Player.txt", {known_record()});
     choose_entry(form, entry);
     QCOMPARE(label_ground(form.panel().OutputLabel), qRgb(192, 192, 192));
@@ -302,17 +304,86 @@ void TestReplay::buttonOnACommandEntry() {
     QVERIFY(fixture.messages.messages.isEmpty());
 }
 
+// With nothing saved the button says so at once and leaves the board; a file emptied while the
+// title shows ends the slideshow at its first step, with the board still the player's.
 void TestReplay::endsOnAnEmptyFile() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
+    lay_piece(form, 1, 1, 0, false);
+    lay_piece(form, 9, 2, 0, false); // two spikes meet: a ring
+    const Lie before = lie_of(form);
+    fixture.messages.messages.clear();
+
+    form.panel().ShowSavedSolutionsButton->click();
+    QVERIFY(!form.session().in_slideshow());
+    QCOMPARE(fixture.messages.messages,
+             QStringList{"No saved solutions yet: every board you solve is saved to Player\u2019s "
+                         "collection, and the slideshow replays them."});
+    QCOMPARE(lie_of(form), before);
+    QVERIFY(form.board().rings().front()->isVisible());
+
+    fixture.messages.messages.clear();
+    write_records(fixture.data_folder() + "Player.txt", {known_record()});
     form.panel().ShowSavedSolutionsButton->click();
     QVERIFY(form.session().state().slideshow_running);
+    write_file(fixture.data_folder() + "Player.txt", "");
     form.slideshow().step(+1);
     QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     QVERIFY(form.panel().PlayerSelectComboBox->isVisible());
     QVERIFY(fixture.messages.messages.isEmpty());
+    QCOMPARE(lie_of(form), before);
+    QVERIFY(form.board().rings().front()->isVisible());
+    form.UndoButtonClick(); // takes back piece 9, not a slideshow
+    QCOMPARE(form.session().state().piece_slot_address[9], 0);
+    QCOMPARE(form.session().state().piece_slot_address[1], 1);
+}
+
+void TestReplay::cancellingTheTitleKeepsTheBoard_data() {
+    QTest::addColumn<bool>("solved");
+    QTest::addColumn<bool>("escape"); // else the button again
+    QTest::newRow("collision, button") << false << false;
+    QTest::newRow("collision, Esc") << false << true;
+    QTest::newRow("solved, Esc") << true << true;
+}
+
+// Called off during its title, the slideshow leaves the board as the player had it: pieces, ring
+// or congratulation, and no step to undo.
+void TestReplay::cancellingTheTitleKeepsTheBoard() {
+    QFETCH(bool, solved);
+    QFETCH(bool, escape);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    write_records(fixture.data_folder() + "Player.txt", three_records());
+    if (solved) {
+        lay_solution(form, known_solution());
+    } else {
+        lay_piece(form, 1, 1, 0, false);
+        lay_piece(form, 9, 2, 0, false);
+    }
+    const Lie before = lie_of(form);
+    const QString shown = form.panel().OutputLabel->text();
+    fixture.messages.messages.clear();
+
+    form.slideshow().set_title_pause(60000);
+    form.panel().ShowSavedSolutionsButton->click();
+    QCOMPARE(form.session().mode(), GameMode::SlideshowTitle);
+    if (escape)
+        key(form, Qt::Key_Escape);
+    else
+        form.panel().ShowSavedSolutionsButton->click();
+    QCOMPARE(form.session().mode(), GameMode::Playing);
+    QCOMPARE(lie_of(form), before);
+    QCOMPARE(form.board().rings().front()->isVisible(), !solved);
+    QCOMPARE(form.panel().OutputLabel->isVisible(), solved);
+    if (solved) {
+        QCOMPARE(form.panel().OutputLabel->text(), shown);
+        QCOMPARE(form.panel().DateLabel->text(), form.session().solution_date());
+    }
+    QVERIFY(fixture.messages.messages.isEmpty());
+    form.UndoButtonClick(); // the last piece laid goes, not a slideshow's step
+    QCOMPARE(form.session().state().piece_slot_address[solved ? 13 : 9], 0);
 }
 
 void TestReplay::endsOnAMissingFile() {
@@ -451,7 +522,7 @@ void TestReplay::captionFitsItsLabel_data() {
 void TestReplay::captionFitsItsLabel() {
     QFETCH(int, count);
     GameFixture fixture;
-    PuzzleGameForm& form = fixture.form();
+    PuzzleGameForm& form = fixture.restart(); // the label in its own place, no first start's line
     form.panel().OutputLabel->setText(counter(count, count));
     form.panel().OutputLabel->show();
     const QImage shot = form.panel().OutputLabel->grab().toImage();
@@ -500,7 +571,7 @@ void TestReplay::slideshowKeysDoNothingOutsideIt_data() {
 void TestReplay::slideshowKeysDoNothingOutsideIt() {
     QFETCH(int, key);
     GameFixture fixture;
-    PuzzleGameForm& form = fixture.form();
+    PuzzleGameForm& form = fixture.restart(); // no first start's line in the result label
     write_records(fixture.data_folder() + "Player.txt", {known_record()});
     const int index = form.slideshow().index();
     QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key));

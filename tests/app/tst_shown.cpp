@@ -136,10 +136,19 @@ void TestShown::piecesShowTheirStateAfterAReset() {
     form.panel().FlipButton->click();
     QCOMPARE(form.board().piece(4)->shown_picture(), expected_picture(form, 4)); // as painted
 
-    if (reset == "new game")
+    if (reset == "new game") {
         form.panel().NewGameButton->click();
-    else
+    } else {
+        // The slideshow takes the board with its first record: one that leaves piece 4 out.
+        SolutionState record = known_solution();
+        record.slot[4] = 0;
+        record.angle[4] = 0;
+        record.flipped[4] = false;
+        write_file(fixture.data_folder() + "Player.txt",
+                   (solution_record(record, kKnownDate) + "\r\n").toUtf8());
         form.panel().ShowSavedSolutionsButton->click();
+        form.slideshow().step(+1);
+    }
     QCOMPARE(form.board().piece(4)->pos(), QPoint(600, 460));
     QVERIFY(!form.session().state().piece_is_flipped[4]);
     QCOMPARE(form.board().piece(4)->shown_picture(), expected_picture(form, 4));

@@ -1,4 +1,5 @@
 // Tests of the window at start-up and of adding, selecting and deleting players.
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,24 @@ class TestStartupPlayers : public QObject {
     void nameListedTwiceIsListedOnce();
     void playersFileBeyondTheLimitsIsRefused();
     void refusedListedNameSaysWhy();
+    void deletingAPlayerAsksFirst_data();
+    void deletingAPlayerAsksFirst();
+    void nameBoxIsLeftWithEscOrCancel_data();
+    void nameBoxIsLeftWithEscOrCancel();
+    void firstStartShowsWhereToBegin();
 };
+
+namespace {
+
+// The visible button beside the name box that reads `text`, or null.
+QAbstractButton* name_box_button(PuzzleGameForm& form, const QString& text) {
+    for (QAbstractButton* button : form.centralWidget()->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->text() == text)
+            return button;
+    return nullptr;
+}
+
+} // namespace
 
 void TestStartupPlayers::firstStartCreatesTheDataFolder() {
     GameFixture fixture;
@@ -65,14 +83,18 @@ void TestStartupPlayers::windowAtStartUp() {
         QVERIFY(form.board().piece(p)->isVisible());
         QCOMPARE(form.session().state().piece_slot_address[p], 0);
     }
+    // The first start shows where to begin, in the result label.
+    QVERIFY(form.panel().OutputLabel->isVisible());
+    QCOMPARE(form.panel().OutputLabel->text(),
+             QStringLiteral("Drag a piece from the tray onto the board; press F1 for help."));
     const QList<QWidget*> hidden = {form.panel().DebugLabel,
                                     form.panel().FixButton,
                                     form.panel().OutputImage,
-                                    form.panel().OutputLabel,
                                     form.panel().DateLabel,
                                     form.board().rings().front(),
                                     form.panel().PlayerNameEdit,
                                     form.panel().AddDeletePlayerButton,
+                                    form.panel().CancelNameButton,
                                     form.panel().PieceRotationTrackBar};
     for (QWidget* w : hidden)
         QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
@@ -344,6 +366,141 @@ void TestStartupPlayers::refusedListedNameSaysWhy() {
                  qPrintable(message));
     }
     QVERIFY(messages[2].startsWith("Unable to save the solution:\r\n"));
+}
+
+void TestStartupPlayers::deletingAPlayerAsksFirst_data() {
+    QTest::addColumn<bool>("agreed");
+    QTest::newRow("Delete") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+// Nothing is deleted before the player has read what goes (Ann's two records and one solved
+// challenge) and where it is kept, and agreed; Cancel leaves Ann listed, chosen and untouched.
+void TestStartupPlayers::deletingAPlayerAsksFirst() {
+    QFETCH(bool, agreed);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString data = fixture.data_folder();
+    add_player(form, "Ann");
+    add_player(form, "Bob");
+    choose_entry(form, 3); // Ann
+    const QByteArray records =
+        (known_record() + "\r\n\r\n" + known_record("2027-01-01   09:00") + "\r\n").toUtf8();
+    write_file(data + "Ann.txt", records);
+    QVERIFY(QDir().mkpath(data + "challenges"));
+    write_file(data + "challenges/Ann.txt", "9\r\n");
+    const QStringList players_before = file_lines(data + "puzzle_game_players.txt");
+
+    fixture.messages.answer = agreed;
+    delete_player(form, "Ann");
+    QCOMPARE(fixture.messages.questions,
+             QStringList{"Delete player Ann?\r\nAnn\u2019s 2 saved solutions and 1 solved "
+                         "challenge will be moved to the backups folders:\r\n" +
+                         data + "backups/\r\n" + data + "challenges/backups/"});
+    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
+    QCOMPARE(form.session().mode(), GameMode::Playing);
+    if (agreed) {
+        QCOMPARE(fixture.messages.messages, QStringList{"Player Ann deleted."});
+        QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Player"));
+        QVERIFY(!QFile::exists(data + "Ann.txt"));
+        QCOMPARE(QDir(data + "backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
+        QCOMPARE(QDir(data + "challenges/backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
+        return;
+    }
+    QVERIFY(fixture.messages.messages.isEmpty());
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(form.roster().selected_name(), QStringLiteral("Ann"));
+    QCOMPARE(file_lines(data + "puzzle_game_players.txt"), players_before);
+    QCOMPARE(file_bytes(data + "Ann.txt"), records);
+    QCOMPARE(file_bytes(data + "challenges/Ann.txt"), QByteArray("9\r\n"));
+    QVERIFY(!QDir(data + "backups").exists() ||
+            QDir(data + "backups").entryList({"Ann.txt.*"}).isEmpty());
+    // A name not listed is refused as before, without a question.
+    fixture.messages.questions.clear();
+    delete_player(form, "Zed");
+    QVERIFY(fixture.messages.questions.isEmpty());
+    QCOMPARE(fixture.messages.messages.size(), 1);
+    QVERIFY(fixture.messages.messages[0].startsWith("Unable to delete player with name Zed."));
+}
+
+void TestStartupPlayers::nameBoxIsLeftWithEscOrCancel_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("escape"); // else the Cancel button
+    QTest::newRow("adding, Esc") << 0 << true;
+    QTest::newRow("adding, Cancel") << 0 << false;
+    QTest::newRow("deleting, Esc") << 1 << true;
+    QTest::newRow("deleting, Cancel") << 1 << false;
+}
+
+// Esc or Cancel in the name box goes back to the player who was chosen, with nothing changed,
+// and the keys go back to the game.
+void TestStartupPlayers::nameBoxIsLeftWithEscOrCancel() {
+    QFETCH(int, entry);
+    QFETCH(bool, escape);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    add_player(form, "Ann");
+    add_player(form, "Bob");
+    choose_entry(form, 3); // Ann
+    const QByteArray players = file_bytes(fixture.data_folder() + "puzzle_game_players.txt");
+
+    choose_entry(form, entry);
+    QVERIFY(form.panel().PlayerNameEdit->hasFocus());
+    QTest::keyClicks(form.panel().PlayerNameEdit, "Ann");
+    if (escape) {
+        key(form, Qt::Key_Escape);
+    } else {
+        QAbstractButton* cancel = name_box_button(form, "Cancel");
+        QVERIFY(cancel);
+        cancel->click();
+    }
+    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_button(form, "Cancel"));
+    QCOMPARE(form.session().mode(), GameMode::Playing);
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
+    QVERIFY(form.panel().FlipButton->isVisible());
+    QCOMPARE(file_bytes(fixture.data_folder() + "puzzle_game_players.txt"), players);
+    QVERIFY(fixture.messages.messages.isEmpty());
+    QVERIFY(fixture.messages.questions.isEmpty());
+    QVERIFY(form.centralWidget()->hasFocus());
+}
+
+// The very first start shows one line on where to begin, clear of the board and the tray; it goes
+// with the first move, the label is back in its place for the results, and a later start does not
+// show the line.
+void TestStartupPlayers::firstStartShowsWhereToBegin() {
+    GameFixture fixture;
+    PuzzleGameForm* form = &fixture.form();
+    ui::RoundedLabel* label = form->panel().OutputLabel;
+    const QRect home(8, 504, 1424, 94);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(),
+             QStringLiteral("Drag a piece from the tray onto the board; press F1 for help."));
+    const QRect line = form->scene_rect_of(label);
+    for (int p = 1; p <= 13; ++p)
+        QVERIFY(!line.intersects(QRect(tray_at(p), QSize(200, 200))));
+    QVERIFY(line.left() >= 700); // right of the board
+
+    place_by_mouse(*form, 3, 5);
+    QVERIFY(!label->isVisible());
+    QCOMPARE(form->scene_rect_of(label), home);
+    QCOMPARE(label->background(), QColor(192, 192, 192)); // its ground as before the line
+    form->panel().NewGameButton->click();
+    lay_solution(*form, known_solution());
+    QCOMPARE(label->text(), kCongratulation);
+    QCOMPARE(form->scene_rect_of(label), home);
+
+    form = &fixture.restart();
+    QVERIFY(!form->panel().OutputLabel->isVisible());
+
+    // A slideshow before any move finds the label in its place for its title.
+    GameFixture other;
+    write_file(other.data_folder() + "Player.txt", (known_record() + "\r\n").toUtf8());
+    other.form().slideshow().set_title_pause(60000);
+    other.form().panel().ShowSavedSolutionsButton->click();
+    QCOMPARE(other.form().panel().OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
+    QCOMPARE(other.form().scene_rect_of(other.form().panel().OutputLabel), home);
+    other.form().panel().ShowSavedSolutionsButton->click();
 }
 
 QTEST_MAIN(TestStartupPlayers)

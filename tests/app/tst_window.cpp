@@ -13,12 +13,15 @@ using namespace plumbrix::testing;
 
 namespace {
 
-// Whether the selector, the name box, its button, the repair button and the angle bar lie above
+// Whether the selector, the name box, its buttons, the repair button and the angle bar lie above
 // every other control of the window.
 bool top_controls_above_the_rest(PuzzleGameForm& form) {
     const QObjectList& stack = form.centralWidget()->children(); // bottom first
-    const QList<QObject*> top = {form.panel().PlayerSelectComboBox, form.panel().PlayerNameEdit,
-                                 form.panel().AddDeletePlayerButton, form.panel().FixButton,
+    const QList<QObject*> top = {form.panel().PlayerSelectComboBox,
+                                 form.panel().PlayerNameEdit,
+                                 form.panel().AddDeletePlayerButton,
+                                 form.panel().CancelNameButton,
+                                 form.panel().FixButton,
                                  form.panel().PieceRotationTrackBar};
     qsizetype lowest_top = stack.size();
     for (QObject* control : top)
@@ -39,6 +42,8 @@ class TestWindow : public QObject {
     void dialogIsCentredAtItsFinalSize_data();
     void dialogIsCentredAtItsFinalSize();
     void cursorsAndIconWaitForTheFirstPicture();
+    void questionIsCentredAndCancelIsTheDefault_data();
+    void questionIsCentredAndCancelIsTheDefault();
 };
 
 void TestWindow::topControlsStayAbove() {
@@ -126,6 +131,49 @@ void TestWindow::cursorsAndIconWaitForTheFirstPicture() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(20);
     QCOMPARE(runs, 1);
+}
+
+void TestWindow::questionIsCentredAndCancelIsTheDefault_data() {
+    QTest::addColumn<int>("key"); // 0: the Delete button clicked
+    QTest::addColumn<bool>("agreed");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Delete clicked") << 0 << true;
+}
+
+// A question before something is destroyed stands over the window's centre, and only the
+// destroying button itself agrees: Enter and Esc answer Cancel.
+void TestWindow::questionIsCentredAndCancelIsTheDefault() {
+    QFETCH(int, key);
+    QFETCH(bool, agreed);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QRect shown;
+    QString default_button;
+    QTimer::singleShot(0, &form, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->frameGeometry();
+        default_button = box->defaultButton() ? box->defaultButton()->text() : QString();
+        if (key != 0) {
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+            return;
+        }
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("Delete"))
+                button->click();
+    });
+    DialogMessageSink dialogs;
+    QCOMPARE(dialogs.confirm(QStringLiteral("Delete player Ann?"), QStringLiteral("Delete"), &form),
+             agreed);
+    QVERIFY(shown.isValid());
+    QCOMPARE(default_button, QStringLiteral("Cancel"));
+    const QPoint offset = shown.center() - form.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 QTEST_MAIN(TestWindow)

@@ -214,7 +214,8 @@ void TestGameSession::eachModeAllowsExactlyItsCommands() {
          {C::MovePiece, C::NewGame, C::Undo, C::Redo, C::Hint, C::ToggleSlideshow,
           C::OpenCollection, C::OpenChallenges, C::ChangePlayer, C::ToggleView}},
         {GameMode::TypingName, {C::ChangePlayer, C::ToggleView}},
-        {GameMode::SlideshowTitle, {C::ToggleSlideshow, C::OpenCollection, C::OpenChallenges}},
+        {GameMode::SlideshowTitle,
+         {C::ToggleSlideshow, C::PauseSlideshow, C::OpenCollection, C::OpenChallenges}},
         {GameMode::SlideshowRunning, slideshow},
         {GameMode::SlideshowPaused, slideshow},
     };

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "session/player_roster.h"
+#include "storage/challenge_file.h"
 #include "storage/test_support.h"
 #include "storage/text_file.h"
 
@@ -59,6 +60,11 @@ class TestPlayerRoster : public QObject {
     void refusedChangesSayWhyAndTouchNothing_data();
     void refusedChangesSayWhyAndTouchNothing();
     void deletingAPlayerTakesTheirFilesToTheBackups();
+    void deletionSaysWhatGoesAndWhere_data();
+    void deletionSaysWhatGoesAndWhere();
+    void deletedPlayerComesBackFromTheBackups();
+    void firstStartIsAFolderTheGameNeverUsed_data();
+    void firstStartIsAFolderTheGameNeverUsed();
     void handEditedNameThatCannotBeAFileName();
     void listedNamesAreDeletedAsListed_data();
     void listedNamesAreDeletedAsListed();
@@ -204,6 +210,106 @@ void TestPlayerRoster::deletingAPlayerTakesTheirFilesToTheBackups() {
     QCOMPARE(QDir(folders.data() + "backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
     QCOMPARE(QDir(folders.data() + "challenges/backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
     QVERIFY(QFile::exists(folders.data() + "Bob.txt"));
+}
+
+void TestPlayerRoster::deletionSaysWhatGoesAndWhere_data() {
+    QTest::addColumn<QByteArray>("solutions");  // Ann's solutions file
+    QTest::addColumn<QByteArray>("challenges"); // Ann's solved challenges; empty: no file
+    QTest::addColumn<QString>("told"); // after "Delete player Ann?\r\n"; %1 the data folder
+    const QByteArray record = record_bytes();
+    QTest::newRow("nothing saved")
+        << QByteArray() << QByteArray() << "Ann has no saved solutions and no solved challenges.";
+    QTest::newRow("one of each")
+        << record << QByteArray("7\r\n")
+        << "Ann\u2019s 1 saved solution and 1 solved challenge will be moved to the backups "
+           "folders:\r\n%1backups/\r\n%1challenges/backups/";
+    // An empty line is no saved solution; the challenges' numbers count once each.
+    QTest::newRow("many") << record + "\r\n" + record << QByteArray("3\r\n5\r\n3\r\nx\r\n")
+                          << "Ann\u2019s 2 saved solutions and 2 solved challenges will be moved "
+                             "to the backups folders:\r\n%1backups/\r\n%1challenges/backups/";
+    QTest::newRow("challenges alone")
+        << QByteArray() << QByteArray("4\r\n")
+        << "Ann\u2019s 1 solved challenge will be moved to the backups folders:\r\n%1backups/"
+           "\r\n%1challenges/backups/";
+}
+
+// Before a player is deleted the game tells what goes with them and where it is kept; asking
+// changes nothing, and a name that is not listed gets no question (remove() says why).
+void TestPlayerRoster::deletionSaysWhatGoesAndWhere() {
+    QFETCH(QByteArray, solutions);
+    QFETCH(QByteArray, challenges);
+    QFETCH(QString, told);
+    Folders folders;
+    PlayerRoster roster(folders.data(), folders.working());
+    roster.start();
+    roster.add("Ann");
+    QVERIFY(write_bytes(folders.data() + "Ann.txt", solutions));
+    if (!challenges.isEmpty()) {
+        QVERIFY(QDir().mkpath(folders.data() + "challenges"));
+        QVERIFY(write_bytes(folders.data() + "challenges/Ann.txt", challenges));
+    }
+    for (const QString& typed : {QStringLiteral("Ann"), QStringLiteral(" Ann ")}) {
+        const std::optional<PlayerDeletion> deletion = roster.deletion(typed);
+        QVERIFY(deletion);
+        QCOMPARE(deletion->question(), "Delete player Ann?\r\n" + told.arg(folders.data()));
+    }
+    QVERIFY(!roster.deletion("ann"));
+    QVERIFY(!roster.deletion(""));
+    QCOMPARE(lines_of(folders.players_file()), (QStringList{"1", "Ann"}));
+    QCOMPARE(read_bytes(folders.data() + "Ann.txt"), solutions);
+}
+
+// What the README tells: a deleted player's two files copied back from the backups under their
+// names, and the player added again with the same name, has every record and solved challenge.
+void TestPlayerRoster::deletedPlayerComesBackFromTheBackups() {
+    Folders folders;
+    PlayerRoster roster(folders.data(), folders.working());
+    roster.start();
+    roster.add("Ann");
+    const QByteArray records =
+        record_bytes() +
+        QByteArray((solution_record(solved_with_12_13_exchanged(), kSolvedDate) + "\r\n").toUtf8());
+    QVERIFY(write_bytes(folders.data() + "Ann.txt", records));
+    QVERIFY(record_solved_challenge(roster.files().challenges, 12).ok);
+    QVERIFY(roster.remove("Ann").done);
+
+    const auto restore = [](const QString& backups, const QString& to) {
+        const QStringList found = QDir(backups).entryList({"Ann.txt.*Z.bak"});
+        return found.size() == 1 && QFile::copy(backups + found.front(), to);
+    };
+    QVERIFY(restore(folders.data() + "backups/", folders.data() + "Ann.txt"));
+    QVERIFY(restore(folders.data() + "challenges/backups/", folders.data() + "challenges/Ann.txt"));
+    const RosterResult added = roster.add("Ann");
+    QVERIFY(added.done);
+    QCOMPARE(told(added.messages), QStringList());
+    QCOMPARE(roster.selected_name(), QStringLiteral("Ann"));
+    QCOMPARE(read_bytes(roster.files().solutions), records);
+    QCOMPARE(read_solved_challenges(roster.files().challenges).numbers, std::set<int>{12});
+}
+
+void TestPlayerRoster::firstStartIsAFolderTheGameNeverUsed_data() {
+    QTest::addColumn<QStringList>("present"); // files in the data folder before the start
+    QTest::addColumn<bool>("first");
+    QTest::newRow("empty data folder") << QStringList() << true;
+    QTest::newRow("a solutions file alone") << QStringList{"Player.txt"} << true;
+    QTest::newRow("players file") << QStringList{"puzzle_game_players.txt"} << false;
+    QTest::newRow("settings") << QStringList{"settings.ini"} << false;
+}
+
+void TestPlayerRoster::firstStartIsAFolderTheGameNeverUsed() {
+    QFETCH(QStringList, present);
+    QFETCH(bool, first);
+    Folders folders;
+    QVERIFY(QDir().mkpath(folders.data()));
+    for (const QString& name : present)
+        QVERIFY(write_bytes(folders.data() + name, name.endsWith(".ini") ? "" : "0\r\n"));
+    PlayerRoster roster(folders.data(), folders.working());
+    QVERIFY(!roster.first_start()); // nothing is known before the start
+    roster.start();
+    QCOMPARE(roster.first_start(), first);
+    PlayerRoster again(folders.data(), folders.working());
+    again.start();
+    QVERIFY(!again.first_start());
 }
 
 // A players file edited by hand may list a name that cannot be a file name: that player has no

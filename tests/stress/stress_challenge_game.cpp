@@ -20,6 +20,7 @@ class WaitingMessageSink : public MessageSink {
         wait_showing(text);
     }
     void show_message(const QString& text) override { wait_showing(text); }
+    bool confirm(const QString& text, const QString&, QWidget*) override { wait_showing(text); }
 
   private:
     [[noreturn]] static void wait_showing(const QString& text) {
