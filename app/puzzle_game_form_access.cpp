@@ -216,28 +216,14 @@ const QString kStartLine =
 
 } // namespace
 
-// The line stands in the free band under the player selector rather than the label's own place
-// across the tray, whose pieces it would hide, on the brown of the progress line below it. It goes
-// at the first step on the board, and before anything else takes the label (a mode, a record laid
-// from the collection), which finds the label back in its own place.
+// The line stays in the status line until the board first changes or the mode does.
 void PuzzleGameForm::show_start_line() {
-    ui::RoundedLabel* label = panel_->OutputLabel;
-    const QRect home = scene_rect_of(label);
-    const QColor ground = label->background();
-    scene_->place(label, QRect(704, 68, 720, 76));
-    label->set_background(panel_->ProgressLabel->background());
-    label->setText(kStartLine);
-    board_->bring_to_front(label);
-    label->show();
-    const auto drop = [this, home, ground] {
+    statusBar()->showMessage(kStartLine);
+    const auto drop = [this] {
         for (const QMetaObject::Connection& c : std::exchange(start_line_, {}))
             disconnect(c);
-        ui::RoundedLabel* label = panel_->OutputLabel;
-        scene_->place(label, home);
-        if (label->text() != kStartLine)
-            return; // taken, ground and all
-        label->set_background(ground);
-        label->hide();
+        if (statusBar()->currentMessage() == kStartLine)
+            statusBar()->clearMessage();
     };
     start_line_ = {connect(&session_, &GameSession::step_applied, this, drop),
                    connect(&session_, &GameSession::mode_changed, this, drop),

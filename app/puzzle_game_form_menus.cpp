@@ -144,6 +144,8 @@ void PuzzleGameForm::create_menus() {
     }
     panel_->AddDeletePlayerButton->setToolTip(
         QStringLiteral("Add or delete the player named in the box (Enter)"));
+    panel_->CancelNameButton->setToolTip(
+        QStringLiteral("Back to the selected player without a change (Esc)"));
 }
 
 QList<QAction*> PuzzleGameForm::player_actions() const {

@@ -102,6 +102,8 @@ void TestChallenges::givensCannotBeMovedByMouseOrKeys() {
     QCOMPARE(form.board().piece(g)->pos(), at);
 
     const auto givens_stay = [&] {
+        while (form.board().shaking()) // a refused piece shakes, then lies where it lay
+            form.board().tick();
         for (int p = 1; p <= kPieceCount; ++p)
             if (c.is_given(p)) {
                 QCOMPARE(form.session().state().piece_slot_address[p], c.givens.slot[p]);

@@ -283,7 +283,7 @@ void TestReplay::buttonOnACommandEntry_data() {
 void TestReplay::buttonOnACommandEntry() {
     QFETCH(int, entry);
     GameFixture fixture;
-    PuzzleGameForm& form = fixture.restart(); // no first start's line in the result label
+    PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt", {known_record()});
     choose_entry(form, entry);
     QCOMPARE(label_ground(form.panel().OutputLabel), qRgb(192, 192, 192));
@@ -522,7 +522,7 @@ void TestReplay::captionFitsItsLabel_data() {
 void TestReplay::captionFitsItsLabel() {
     QFETCH(int, count);
     GameFixture fixture;
-    PuzzleGameForm& form = fixture.restart(); // the label in its own place, no first start's line
+    PuzzleGameForm& form = fixture.form();
     form.panel().OutputLabel->setText(counter(count, count));
     form.panel().OutputLabel->show();
     const QImage shot = form.panel().OutputLabel->grab().toImage();
@@ -571,7 +571,7 @@ void TestReplay::slideshowKeysDoNothingOutsideIt_data() {
 void TestReplay::slideshowKeysDoNothingOutsideIt() {
     QFETCH(int, key);
     GameFixture fixture;
-    PuzzleGameForm& form = fixture.restart(); // no first start's line in the result label
+    PuzzleGameForm& form = fixture.form();
     write_records(fixture.data_folder() + "Player.txt", {known_record()});
     const int index = form.slideshow().index();
     QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key));

@@ -131,7 +131,7 @@ void TestRulesOnScreen::collisionShowsTheRing() {
 // being played with its level.
 void TestRulesOnScreen::statusLineSaysWhatTheBoardHolds() {
     GameFixture fixture;
-    PuzzleGameForm& form = fixture.form();
+    PuzzleGameForm& form = fixture.restart(); // a later start: no first start's line over it
     const auto status = [&] {
         QCoreApplication::processEvents(); // the status follows the board once events settle
         return form.status_text();

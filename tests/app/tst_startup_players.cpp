@@ -83,19 +83,15 @@ void TestStartupPlayers::windowAtStartUp() {
         QVERIFY(form.board().piece(p)->isVisible());
         QCOMPARE(form.session().state().piece_slot_address[p], 0);
     }
-    // The first start shows where to begin, in the result label.
-    QVERIFY(form.panel().OutputLabel->isVisible());
-    QCOMPARE(form.panel().OutputLabel->text(),
+    // The first start shows where to begin, in the status line.
+    QCOMPARE(form.status_text(),
              QStringLiteral("Drag a piece from the tray onto the board; press F1 for help."));
-    const QList<QWidget*> hidden = {form.panel().DebugLabel,
-                                    form.panel().FixButton,
-                                    form.panel().OutputImage,
-                                    form.panel().DateLabel,
-                                    form.board().rings().front(),
-                                    form.panel().PlayerNameEdit,
-                                    form.panel().AddDeletePlayerButton,
-                                    form.panel().CancelNameButton,
-                                    form.panel().PieceRotationTrackBar};
+    const QList<QWidget*> hidden = {
+        form.panel().DebugLabel,       form.panel().FixButton,
+        form.panel().OutputImage,      form.panel().OutputLabel,
+        form.panel().DateLabel,        form.board().rings().front(),
+        form.panel().PlayerNameEdit,   form.panel().AddDeletePlayerButton,
+        form.panel().CancelNameButton, form.panel().PieceRotationTrackBar};
     for (QWidget* w : hidden)
         QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
     const QList<QWidget*> shown = {form.panel().FlipButton, form.panel().NewGameButton,
@@ -465,42 +461,22 @@ void TestStartupPlayers::nameBoxIsLeftWithEscOrCancel() {
     QVERIFY(form.centralWidget()->hasFocus());
 }
 
-// The very first start shows one line on where to begin, clear of the board and the tray; it goes
-// with the first move, the label is back in its place for the results, and a later start does not
-// show the line.
+// The very first start shows one line on where to begin in the status line, over the board's
+// status; it goes with the first move, and a later start does not show it.
 void TestStartupPlayers::firstStartShowsWhereToBegin() {
+    const QString start_line =
+        QStringLiteral("Drag a piece from the tray onto the board; press F1 for help.");
     GameFixture fixture;
     PuzzleGameForm* form = &fixture.form();
-    ui::RoundedLabel* label = form->panel().OutputLabel;
-    const QRect home(8, 504, 1424, 94);
-    QVERIFY(label->isVisible());
-    QCOMPARE(label->text(),
-             QStringLiteral("Drag a piece from the tray onto the board; press F1 for help."));
-    const QRect line = form->scene_rect_of(label);
-    for (int p = 1; p <= 13; ++p)
-        QVERIFY(!line.intersects(QRect(tray_at(p), QSize(200, 200))));
-    QVERIFY(line.left() >= 700); // right of the board
-
+    QCOMPARE(form->status_text(), start_line);
+    QVERIFY(!form->panel().OutputLabel->isVisible());
     place_by_mouse(*form, 3, 5);
-    QVERIFY(!label->isVisible());
-    QCOMPARE(form->scene_rect_of(label), home);
-    QCOMPARE(label->background(), QColor(192, 192, 192)); // its ground as before the line
-    form->panel().NewGameButton->click();
-    lay_solution(*form, known_solution());
-    QCOMPARE(label->text(), kCongratulation);
-    QCOMPARE(form->scene_rect_of(label), home);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->status_text(), QStringLiteral("1 of 13 slots filled"));
 
     form = &fixture.restart();
-    QVERIFY(!form->panel().OutputLabel->isVisible());
-
-    // A slideshow before any move finds the label in its place for its title.
-    GameFixture other;
-    write_file(other.data_folder() + "Player.txt", (known_record() + "\r\n").toUtf8());
-    other.form().slideshow().set_title_pause(60000);
-    other.form().panel().ShowSavedSolutionsButton->click();
-    QCOMPARE(other.form().panel().OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
-    QCOMPARE(other.form().scene_rect_of(other.form().panel().OutputLabel), home);
-    other.form().panel().ShowSavedSolutionsButton->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(form->status_text(), QStringLiteral("0 of 13 slots filled"));
 }
 
 QTEST_MAIN(TestStartupPlayers)
