@@ -26,6 +26,7 @@
 class QAbstractButton;
 class QActionGroup;
 class QLabel;
+class QTimer;
 class QMenu;
 
 namespace plumbrix {
@@ -132,6 +133,9 @@ class PuzzleGameForm : public QMainWindow {
     // "Two spikes meet at the corner of slots 1, 2 and 6", "Solved"), and in a challenge its
     // number and level; a passing message (why a given piece stays) shows in its place a while.
     QString status_text() const;
+    // Shows `text` in the status line for `ms` milliseconds (0: until pass_status(text)).
+    void say_in_status(const QString& text, int ms);
+    void pass_status(const QString& text); // ends `text` if it is the one shown
     // The height the menu bar and the status line take from the window above and below the scene.
     int chrome_height() const;
 
@@ -285,6 +289,9 @@ class PuzzleGameForm : public QMainWindow {
     bool slideshow_took_board_ = true;       // the slideshow running or last run showed a record
     QString announced_piece_names_[kPieceCount + 1];
     QLabel* status_line_ = nullptr;
+    QString board_status_;   // the status line's own text
+    QString passing_status_; // shown over it for a while, or empty
+    QTimer* passing_timer_ = nullptr;
     bool accessibility_refresh_pending_ = false;
     QList<QMetaObject::Connection> start_line_; // while the first start's line shows
 };

@@ -218,12 +218,11 @@ const QString kStartLine =
 
 // The line stays in the status line until the board first changes or the mode does.
 void PuzzleGameForm::show_start_line() {
-    statusBar()->showMessage(kStartLine);
+    say_in_status(kStartLine, 0);
     const auto drop = [this] {
         for (const QMetaObject::Connection& c : std::exchange(start_line_, {}))
             disconnect(c);
-        if (statusBar()->currentMessage() == kStartLine)
-            statusBar()->clearMessage();
+        pass_status(kStartLine);
     };
     start_line_ = {connect(&session_, &GameSession::step_applied, this, drop),
                    connect(&session_, &GameSession::mode_changed, this, drop),
@@ -285,6 +284,26 @@ void PuzzleGameForm::create_status_line() {
     status_line_->setContentsMargins(6, 0, 6, 0);
     statusBar()->addWidget(status_line_, 1);
     statusBar()->setSizeGripEnabled(false);
+    passing_timer_ = new QTimer(this);
+    passing_timer_->setSingleShot(true);
+    connect(passing_timer_, &QTimer::timeout, this, [this] { pass_status(passing_status_); });
+}
+
+void PuzzleGameForm::say_in_status(const QString& text, int ms) {
+    passing_status_ = text;
+    status_line_->setText(text);
+    if (ms > 0)
+        passing_timer_->start(ms);
+    else
+        passing_timer_->stop();
+}
+
+void PuzzleGameForm::pass_status(const QString& text) {
+    if (passing_status_.isEmpty() || passing_status_ != text)
+        return;
+    passing_status_.clear();
+    passing_timer_->stop();
+    status_line_->setText(board_status_);
 }
 
 void PuzzleGameForm::show_status(const QString& board_status) {
@@ -296,12 +315,13 @@ void PuzzleGameForm::show_status(const QString& board_status) {
                    .arg(number)
                    .arg(challenge_series().level_of(number))
                    .arg(text);
-    status_line_->setText(text);
+    board_status_ = text;
+    if (passing_status_.isEmpty())
+        status_line_->setText(text);
 }
 
 QString PuzzleGameForm::status_text() const {
-    const QString passing = statusBar()->currentMessage();
-    return passing.isEmpty() ? status_line_->text() : passing;
+    return status_line_->text();
 }
 
 int PuzzleGameForm::chrome_height() const {

@@ -1,7 +1,5 @@
 // Play with the mouse and the keys, as the board view reports it: the selection, the moves it
 // asks for, the check owed until an animation ends, and mirroring the selected piece.
-#include <QStatusBar>
-
 #include "app/puzzle_game_form.h"
 
 namespace plumbrix {
@@ -24,7 +22,7 @@ void PuzzleGameForm::wire_board() {
             [this] { session_.forget_solution_date(); });
     connect(view, &ui::BoardView::check_due, this, [this] { run_pending_check(); });
     connect(view, &ui::BoardView::given_refused, this, [this](int p) {
-        statusBar()->showMessage(
+        say_in_status(
             QStringLiteral("Piece %1 is given in this challenge: it stays where it lies.").arg(p),
             5000);
     });

@@ -165,7 +165,7 @@ void TestChallenges::givenPieceShakesAndSaysWhy() {
         form.board().tick();
     QCOMPARE(form.board().piece(g)->pos(), at);
 
-    form.statusBar()->clearMessage();
+    form.pass_status(why);
     form.board().mirror(g);
     QCOMPARE(form.status_text(), why);
     QAccessibleInterface* piece = QAccessible::queryAccessibleInterface(form.board().piece(g));
