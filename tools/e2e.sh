@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end run of the real game under Xvfb: keys at start-up, drops, undo, redo and a hint,
 # three pieces laid by keys, a whole solve by mouse (after Ctrl+N), a new game after it, the replay
-# of saved solutions, the collection, a challenge, and the window fitted to a 1366 x 768 screen.
+# of saved solutions, the collection, a challenge, the window fitted to a 1366 x 768 screen, and
+# the help and collection windows wholly on a 1280 x 720 screen and on a 2560 x 1440 one at scale 2.
 #
 # Usage: tools/e2e.sh [screenshot.png]
 # The game is build/app/plumbrix-puzzle, or $PLUMBRIX_BIN. Needs Xvfb, xdotool and ImageMagick
@@ -68,9 +69,11 @@ start_display() {
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# The game with data home $1 and working folder $2; sets wid to its window.
+# The game with data home $1 and working folder $2 (and Qt's scale factor $3, 1 unless given);
+# sets wid to its window.
 start_game() {
-    (cd "$2" && exec env XDG_DATA_HOME="$1" QT_QPA_PLATFORM=xcb "$bin") >"$work/app.log" 2>&1 &
+    (cd "$2" && exec env XDG_DATA_HOME="$1" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="${3:-1}" "$bin") \
+        >"$work/app.log" 2>&1 &
     app_pid=$!
     wid=
     for _ in $(seq 100); do
@@ -504,5 +507,39 @@ small_screen_step() {
     echo "e2e: small screen: window ${WIDTH}x$HEIGHT at $X,$Y, piece 1 in slot 1"
 }
 small_screen_step
+
+# The help (F1) and the collection (G) open wholly on a 1280 x 720 screen, and on a 2560 x 1440
+# one at scale 2, which is as small in the game's own pixels.
+windows_on_screen_step() {
+    local size=$1 scale=$2 name id
+    kill "$app_pid" 2>/dev/null && { wait "$app_pid" 2>/dev/null || true; }
+    app_pid=
+    kill "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
+    xvfb_pid=
+    start_display "$size"
+    mkdir -p "$work/data-$size" "$work/cwd-$size"
+    start_game "$work/data-$size" "$work/cwd-$size" "$scale"
+    sleep 1
+    for name in 'How to play:F1' 'Collection:g'; do
+        xdotool windowfocus --sync "$wid" key "${name#*:}"
+        id=
+        for _ in $(seq 50); do
+            id=$(xdotool search --onlyvisible --name "^${name%:*}\$" 2>/dev/null | head -n1) || true
+            [ -n "$id" ] && break
+            sleep 0.1
+        done
+        [ -n "$id" ] || fail "${name#*:} opened no ${name%:*} window on the ${size} screen"
+        sleep 0.3
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "${size%x*}" ] &&
+            [ $((Y + HEIGHT)) -le "${size#*x}" ] ||
+            fail "${name%:*} window ${WIDTH}x$HEIGHT at $X,$Y is not wholly on the $size screen"
+        echo "e2e: $size at scale $scale: ${name%:*} window ${WIDTH}x$HEIGHT at $X,$Y"
+        xdotool windowfocus --sync "$id" key Escape
+        sleep 0.3
+    done
+}
+windows_on_screen_step 1280x720 1
+windows_on_screen_step 2560x1440 2
 
 echo "e2e: passed"
