@@ -1,4 +1,5 @@
-// The game's other windows (help, collection) opened over the game window and fitted to its screen.
+// The game's other windows (help, collection, keyboard shortcuts) opened over the game window and
+// fitted to its screen.
 #include <QScreen>
 
 #include "app/puzzle_game_form.h"

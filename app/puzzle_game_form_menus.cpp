@@ -220,9 +220,7 @@ void PuzzleGameForm::show_shortcuts() {
     if (!shortcuts_window_)
         shortcuts_window_ = new ui::ShortcutsWindow(this);
     shortcuts_window_->show_groups(shortcut_groups());
-    shortcuts_window_->show();
-    shortcuts_window_->raise();
-    shortcuts_window_->activateWindow();
+    show_fitted(shortcuts_window_);
 }
 
 void PuzzleGameForm::show_about() {

@@ -1,6 +1,6 @@
-// The windows on a small or scaled screen: the help and collection windows inside the free part
-// of the screen, captions whole at the main window's smallest size, the help drawn for the
-// screen's pixels and listing every key the menus and the board answer.
+// The windows on a small or scaled screen: the help, collection and shortcuts windows inside the
+// free part of the screen, captions whole at the main window's smallest size, the help drawn for
+// the screen's pixels and listing every key the menus and the board answer.
 #include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,8 +46,8 @@ class TestWindowFit : public QObject {
   private slots:
     void placed_over_a_window_and_inside_the_area_data();
     void placed_over_a_window_and_inside_the_area();
-    void help_and_collection_lie_inside_the_free_screen_data();
-    void help_and_collection_lie_inside_the_free_screen();
+    void other_windows_lie_inside_the_free_screen_data();
+    void other_windows_lie_inside_the_free_screen();
     void smallest_window_keeps_every_caption_whole();
     void help_picture_is_drawn_for_the_screen();
     void help_lists_every_key_of_the_menus_and_the_board();
@@ -82,19 +82,19 @@ void TestWindowFit::placed_over_a_window_and_inside_the_area() {
     QVERIFY(area.contains(placed.marginsAdded(frame)));
 }
 
-void TestWindowFit::help_and_collection_lie_inside_the_free_screen_data() {
-    QTest::addColumn<bool>("help");            // else the collection
+void TestWindowFit::other_windows_lie_inside_the_free_screen_data() {
+    QTest::addColumn<QString>("which");
     QTest::addColumn<bool>("near_the_corner"); // the main window moved to the area's bottom right
-    for (bool help : {true, false})
+    for (const char* which : {"help", "collection", "shortcuts"})
         for (bool corner : {false, true})
-            QTest::addRow("%s, main window %s", help ? "help" : "collection",
+            QTest::addRow("%s, main window %s", which,
                           corner ? "in the bottom right corner" : "fitted")
-                << help << corner;
+                << QString::fromLatin1(which) << corner;
 }
 
 // Run on screens of 1920 x 1200, 1280 x 720, 1366 x 768 and 2560 x 1440 at scale 2.
-void TestWindowFit::help_and_collection_lie_inside_the_free_screen() {
-    QFETCH(bool, help);
+void TestWindowFit::other_windows_lie_inside_the_free_screen() {
+    QFETCH(QString, which);
     QFETCH(bool, near_the_corner);
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
@@ -105,13 +105,17 @@ void TestWindowFit::help_and_collection_lie_inside_the_free_screen() {
     if (near_the_corner)
         form.move(area.bottomRight() - QPoint(form.width() / 2, form.height() / 2));
 
+    const bool help = which == QLatin1String("help");
     QWidget* window = nullptr;
     if (help) {
         form.HelpButtonClick();
         window = form.help_window();
-    } else {
+    } else if (which == QLatin1String("collection")) {
         form.CollectionButtonClick();
         window = form.collection_window();
+    } else {
+        form.show_shortcuts();
+        window = form.shortcuts_window();
     }
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     const QRect outer = window->frameGeometry();
