@@ -86,6 +86,28 @@ start_game() {
     [ -n "$wid" ] || fail "the game window did not appear"
 }
 
+# The id of the visible window titled $1 (a pattern, matched whole), waited for up to 10 s;
+# nothing when none came.
+window_titled() {
+    local id= _
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+        [ -n "$id" ] && break
+        sleep 0.2
+    done
+    echo "$id"
+}
+
+# The game and its display ended, and a display of WIDTHxHEIGHT $1 started in their place.
+new_display() {
+    # A killed process's wait fails (status 143), which is expected here.
+    kill "$app_pid" 2>/dev/null && { wait "$app_pid" 2>/dev/null || true; }
+    app_pid=
+    kill "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
+    xvfb_pid=
+    start_display "$1"
+}
+
 start_display 1600x1000
 start_game "$work/data" "$work/cwd"
 sleep 1 # the window is placed once it is shown
@@ -391,12 +413,8 @@ collection_step() {
     is_background "${slot_cx[7]}" $((slot_cy[7] + 25)) || fail "new game left the board full"
     xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
     xdotool key g
-    local cid=
-    for _ in $(seq 50); do
-        cid=$(xdotool search --onlyvisible --name '^Collection$' 2>/dev/null | head -n1) || true
-        [ -n "$cid" ] && break
-        sleep 0.2
-    done
+    local cid
+    cid=$(window_titled Collection)
     [ -n "$cid" ] || fail "G did not open the collection window"
     sleep 0.5
     local X Y WIDTH HEIGHT
@@ -425,12 +443,8 @@ collection_step
 # same on every machine, so its solution is known). A given piece cannot be dragged away.
 challenge_step() {
     xdotool mousemove "$(sx 834)" "$(sy 178)" click 1
-    local cid=
-    for _ in $(seq 50); do
-        cid=$(xdotool search --onlyvisible --name '^Challenges$' 2>/dev/null | head -n1) || true
-        [ -n "$cid" ] && break
-        sleep 0.2
-    done
+    local cid
+    cid=$(window_titled Challenges)
     [ -n "$cid" ] || fail "the Challenges button opened no window"
     sleep 0.5
     xdotool windowfocus --sync "$cid" key Return
@@ -478,12 +492,7 @@ challenge_step
 # the window opens smaller and wholly on the screen, and a drag at the scaled coordinates carries
 # piece 1 from its tray place into slot 1.
 small_screen_step() {
-    # A killed process's wait fails (status 143), which is expected here.
-    kill "$app_pid" 2>/dev/null && { wait "$app_pid" 2>/dev/null || true; }
-    app_pid=
-    kill "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
-    xvfb_pid=
-    start_display 1366x768
+    new_display 1366x768
     mkdir -p "$work/small-data" "$work/small-cwd"
     start_game "$work/small-data" "$work/small-cwd"
     sleep 1
@@ -512,22 +521,13 @@ small_screen_step
 # one at scale 2, which is as small in the game's own pixels.
 windows_on_screen_step() {
     local size=$1 scale=$2 name id
-    kill "$app_pid" 2>/dev/null && { wait "$app_pid" 2>/dev/null || true; }
-    app_pid=
-    kill "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
-    xvfb_pid=
-    start_display "$size"
+    new_display "$size"
     mkdir -p "$work/data-$size" "$work/cwd-$size"
     start_game "$work/data-$size" "$work/cwd-$size" "$scale"
     sleep 1
     for name in 'How to play:F1' 'Collection:g'; do
         xdotool windowfocus --sync "$wid" key "${name#*:}"
-        id=
-        for _ in $(seq 50); do
-            id=$(xdotool search --onlyvisible --name "^${name%:*}\$" 2>/dev/null | head -n1) || true
-            [ -n "$id" ] && break
-            sleep 0.1
-        done
+        id=$(window_titled "${name%:*}")
         [ -n "$id" ] || fail "${name#*:} opened no ${name%:*} window on the ${size} screen"
         sleep 0.3
         eval "$(xdotool getwindowgeometry --shell "$id")"
