@@ -88,7 +88,7 @@ QString help_html(const QList<ShortcutGroup>& keys) {
                "than one spike. The pieces carry 40 spikes and the board has 40 corner points, so "
                "on a "
                "solved board every point carries exactly one spike.</p>"
-               "<p><img src=\"help-board.png\" width=\"560\" alt=\"The board with its 40 corner "
+               "<p><img src=\"%2\" width=\"%3\" alt=\"The board with its 40 corner "
                "points as dots; two "
                "pieces lie in the first two slots, and a red ring marks the point where two of "
                "their "
@@ -134,7 +134,7 @@ QString help_html(const QList<ShortcutGroup>& keys) {
                "for you as you left it.</li>"
                "<li>Undo takes back the last move, turn or mirror, and redo makes it again. A hint "
                "shows one piece's place in a solution that fits the pieces already laid.</li></ul>")
-        .arg(table);
+        .arg(table, kHelpPictureName, QString::number(kHelpPictureWidth));
 }
 
 HelpWindow::HelpWindow(const QList<ShortcutGroup>& keys, QWidget* parent) : QDialog(parent) {
@@ -162,10 +162,6 @@ QSize HelpWindow::sizeHint() const {
     return {640, 780};
 }
 
-double HelpWindow::picture_ratio() const {
-    return picture_ratio_;
-}
-
 void HelpWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Moved to a screen of another pixel ratio, the picture is drawn again for it.
@@ -181,8 +177,8 @@ void HelpWindow::draw_picture() {
     if (ratio == picture_ratio_)
         return;
     picture_ratio_ = ratio;
-    text_->document()->addResource(QTextDocument::ImageResource, QUrl(kPictureName),
-                                   render_help_picture(kPictureWidth, ratio));
+    text_->document()->addResource(QTextDocument::ImageResource, QUrl(kHelpPictureName),
+                                   render_help_picture(kHelpPictureWidth, ratio));
     // The document lays out again with the new picture.
     text_->document()->markContentsDirty(0, text_->document()->characterCount());
 }

@@ -23,9 +23,12 @@ QImage render_help_picture(int width, double ratio = 1.0);
 QPointF help_collision_point();
 inline constexpr double kHelpRingRadius = 30.0;
 
+// The picture's name in the help text, and its width there.
+inline const QString kHelpPictureName = QStringLiteral("help-board.png");
+inline constexpr int kHelpPictureWidth = 560;
+
 // The help text as HTML, its table of keys made of `keys` (the game's commands and the board's
-// own keys, as the keyboard shortcuts window lists them); the picture is referenced as
-// "help-board.png", 560 pixels across.
+// own keys, as the keyboard shortcuts window lists them), the picture shown by its name.
 QString help_html(const QList<ShortcutGroup>& keys);
 
 // Opens over its parent and closes with Esc or its Close button. Its text scrolls when the window
@@ -36,10 +39,6 @@ class HelpWindow : public QDialog {
     QTextBrowser* text() const { return text_; }
     QPushButton* close_button() const { return close_; }
     QSize sizeHint() const override; // the size it opens at where the screen has room
-    double picture_ratio() const;    // the device pixel ratio the picture is drawn for
-
-    static inline const QString kPictureName = QStringLiteral("help-board.png");
-    static constexpr int kPictureWidth = 560;
 
   protected:
     void showEvent(QShowEvent* event) override;
