@@ -187,6 +187,8 @@ class PuzzleGameForm : public QMainWindow {
     // The menus and the windows they open (puzzle_game_form_menus.cpp).
     void toggle_full_screen(); // back to the maximised or normal window it was before
     void show_shortcuts();     // every action's keys, by menu, and the board's own keys
+    // Those keys, grouped as the shortcuts window and the help list them.
+    QList<ui::ShortcutGroup> shortcut_groups() const;
     void show_about();
 
   protected:
@@ -220,7 +222,12 @@ class PuzzleGameForm : public QMainWindow {
     // primary screen and centred there (puzzle_game_form_window.cpp).
     void place_window();
     QMargins window_frame() const; // the frame around the client area, or the one expected
-    void give_keys_to_the_game();  // the keyboard focus leaves the selector and the name box
+    // Shows `window` (a window of its own, made by this one) at the size it asks for (its
+    // sizeHint), or smaller where the free part of this window's screen holds less, frame
+    // included, centred over this window and moved wholly onto that free part. A window already
+    // shown is only raised. (puzzle_game_form_dialogs.cpp)
+    void show_fitted(QWidget* window);
+    void give_keys_to_the_game(); // the keyboard focus leaves the selector and the name box
 
     // --- the game on screen ---------------------------------------------------------------------
     // Checks the board for piece p laid into slot s and shows what the check found; a solved

@@ -231,10 +231,8 @@ void PuzzleGameForm::show_start_line() {
 
 void PuzzleGameForm::HelpButtonClick() {
     if (!help_window_)
-        help_window_ = new ui::HelpWindow(this);
-    help_window_->show();
-    help_window_->raise();
-    help_window_->activateWindow();
+        help_window_ = new ui::HelpWindow(shortcut_groups(), this);
+    show_fitted(help_window_);
     help_window_->close_button()->setFocus();
 }
 

@@ -28,7 +28,7 @@ void PuzzleGameForm::CollectionButtonClick() {
         window, &ui::CollectionView::record_chosen, this,
         [this](int number, const QStringList& fields) { load_collection_record(fields, number); });
     collection_window_ = window;
-    window->show();
+    show_fitted(window);
 }
 
 void PuzzleGameForm::load_collection_record(const QStringList& record_fields, int number) {

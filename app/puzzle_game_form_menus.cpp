@@ -206,7 +206,7 @@ void PuzzleGameForm::toggle_full_screen() {
     showFullScreen();
 }
 
-void PuzzleGameForm::show_shortcuts() {
+QList<ui::ShortcutGroup> PuzzleGameForm::shortcut_groups() const {
     QList<ui::ShortcutGroup> groups;
     for (const QAction* action : menuBar()->actions())
         if (action->menu())
@@ -215,13 +215,14 @@ void PuzzleGameForm::show_shortcuts() {
     for (const ui::BoardKey& key : ui::board_keys())
         board.rows.append({key.text, key.keys});
     groups.append(board);
+    return groups;
+}
 
+void PuzzleGameForm::show_shortcuts() {
     if (!shortcuts_window_)
         shortcuts_window_ = new ui::ShortcutsWindow(this);
-    shortcuts_window_->show_groups(groups);
-    shortcuts_window_->show();
-    shortcuts_window_->raise();
-    shortcuts_window_->activateWindow();
+    shortcuts_window_->show_groups(shortcut_groups());
+    show_fitted(shortcuts_window_);
 }
 
 void PuzzleGameForm::show_about() {

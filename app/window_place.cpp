@@ -15,10 +15,18 @@ QRect fitted_window_rect(const QRect& available, const QMargins& frame, int menu
     // Rounded down, so that the window never overhangs the area by a pixel.
     const QSize client(static_cast<int>(std::floor(k * client_width)),
                        static_cast<int>(std::floor(k * client_height)) + menu_height);
+    return placed_window_rect(client, frame, available, available);
+}
+
+QRect placed_window_rect(QSize wanted, const QMargins& frame, const QRect& available,
+                         const QRect& over) {
+    const QSize client = wanted.boundedTo(available.size().shrunkBy(frame));
     const QSize outer = client.grownBy(frame);
-    const QPoint frame_top_left(available.left() + (available.width() - outer.width()) / 2,
-                                available.top() + (available.height() - outer.height()) / 2);
-    return {frame_top_left + QPoint(frame.left(), frame.top()), client};
+    const int left = std::clamp(over.left() + (over.width() - outer.width()) / 2, available.left(),
+                                available.left() + available.width() - outer.width());
+    const int top = std::clamp(over.top() + (over.height() - outer.height()) / 2, available.top(),
+                               available.top() + available.height() - outer.height());
+    return {QPoint(left, top) + QPoint(frame.left(), frame.top()), client};
 }
 
 std::optional<QRect> usable_remembered_rect(const QRect& remembered,

@@ -15,6 +15,13 @@ namespace plumbrix {
 // Precondition: `available` is larger than `frame` each way, and taller than the menu bar in it.
 QRect fitted_window_rect(const QRect& available, const QMargins& frame, int menu_height = 0);
 
+// The client rect of a window that wants a client area of `wanted` with the frame `frame`: no
+// larger than `available` (a screen's free area) holds each way, its frame centred over `over`,
+// then moved as little as it takes to lie wholly inside `available`.
+// Precondition: `available` is larger than `frame` each way.
+QRect placed_window_rect(QSize wanted, const QMargins& frame, const QRect& available,
+                         const QRect& over);
+
 // A remembered client rect as it may be used on the screens now: moved and shrunk into the free
 // area of the screen it mostly lies on; none when no screen shows a useful part of it (at least
 // 100 x 50 pixels including its top edge, where the title bar is grabbed).

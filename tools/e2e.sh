@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end run of the real game under Xvfb: keys at start-up, drops, undo, redo and a hint,
 # three pieces laid by keys, a whole solve by mouse (after Ctrl+N), a new game after it, the replay
-# of saved solutions, the collection, a challenge, and the window fitted to a 1366 x 768 screen.
+# of saved solutions, the collection, a challenge, the window fitted to a 1366 x 768 screen, and
+# the help and collection windows wholly on a 1280 x 720 screen and on a 2560 x 1440 one at scale 2.
 #
 # Usage: tools/e2e.sh [screenshot.png]
 # The game is build/app/plumbrix-puzzle, or $PLUMBRIX_BIN. Needs Xvfb, xdotool and ImageMagick
@@ -68,9 +69,11 @@ start_display() {
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# The game with data home $1 and working folder $2; sets wid to its window.
+# The game with data home $1 and working folder $2 (and Qt's scale factor $3, 1 unless given);
+# sets wid to its window.
 start_game() {
-    (cd "$2" && exec env XDG_DATA_HOME="$1" QT_QPA_PLATFORM=xcb "$bin") >"$work/app.log" 2>&1 &
+    (cd "$2" && exec env XDG_DATA_HOME="$1" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="${3:-1}" "$bin") \
+        >"$work/app.log" 2>&1 &
     app_pid=$!
     wid=
     for _ in $(seq 100); do
@@ -81,6 +84,28 @@ start_game() {
         sleep 0.2
     done
     [ -n "$wid" ] || fail "the game window did not appear"
+}
+
+# The id of the visible window titled $1 (a pattern, matched whole), waited for up to 10 s;
+# nothing when none came.
+window_titled() {
+    local id= _
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+        [ -n "$id" ] && break
+        sleep 0.2
+    done
+    echo "$id"
+}
+
+# The game and its display ended, and a display of WIDTHxHEIGHT $1 started in their place.
+new_display() {
+    # A killed process's wait fails (status 143), which is expected here.
+    kill "$app_pid" 2>/dev/null && { wait "$app_pid" 2>/dev/null || true; }
+    app_pid=
+    kill "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
+    xvfb_pid=
+    start_display "$1"
 }
 
 start_display 1600x1000
@@ -396,12 +421,8 @@ collection_step() {
     is_background "${slot_cx[7]}" $((slot_cy[7] + 25)) || fail "new game left the board full"
     xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
     xdotool key g
-    local cid=
-    for _ in $(seq 50); do
-        cid=$(xdotool search --onlyvisible --name '^Collection$' 2>/dev/null | head -n1) || true
-        [ -n "$cid" ] && break
-        sleep 0.2
-    done
+    local cid
+    cid=$(window_titled Collection)
     [ -n "$cid" ] || fail "G did not open the collection window"
     sleep 0.5
     local X Y WIDTH HEIGHT
@@ -430,12 +451,8 @@ collection_step
 # same on every machine, so its solution is known). A given piece cannot be dragged away.
 challenge_step() {
     xdotool mousemove "$(sx 834)" "$(sy 178)" click 1
-    local cid=
-    for _ in $(seq 50); do
-        cid=$(xdotool search --onlyvisible --name '^Challenges$' 2>/dev/null | head -n1) || true
-        [ -n "$cid" ] && break
-        sleep 0.2
-    done
+    local cid
+    cid=$(window_titled Challenges)
     [ -n "$cid" ] || fail "the Challenges button opened no window"
     sleep 0.5
     xdotool windowfocus --sync "$cid" key Return
@@ -483,12 +500,7 @@ challenge_step
 # the window opens smaller and wholly on the screen, and a drag at the scaled coordinates carries
 # piece 1 from its tray place into slot 1.
 small_screen_step() {
-    # A killed process's wait fails (status 143), which is expected here.
-    kill "$app_pid" 2>/dev/null && { wait "$app_pid" 2>/dev/null || true; }
-    app_pid=
-    kill "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
-    xvfb_pid=
-    start_display 1366x768
+    new_display 1366x768
     mkdir -p "$work/small-data" "$work/small-cwd"
     start_game "$work/small-data" "$work/small-cwd"
     sleep 1
@@ -512,5 +524,30 @@ small_screen_step() {
     echo "e2e: small screen: window ${WIDTH}x$HEIGHT at $X,$Y, piece 1 in slot 1"
 }
 small_screen_step
+
+# The help (F1) and the collection (G) open wholly on a 1280 x 720 screen, and on a 2560 x 1440
+# one at scale 2, which is as small in the game's own pixels.
+windows_on_screen_step() {
+    local size=$1 scale=$2 name id
+    new_display "$size"
+    mkdir -p "$work/data-$size" "$work/cwd-$size"
+    start_game "$work/data-$size" "$work/cwd-$size" "$scale"
+    sleep 1
+    for name in 'How to play:F1' 'Collection:g'; do
+        xdotool windowfocus --sync "$wid" key "${name#*:}"
+        id=$(window_titled "${name%:*}")
+        [ -n "$id" ] || fail "${name#*:} opened no ${name%:*} window on the ${size} screen"
+        sleep 0.3
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "${size%x*}" ] &&
+            [ $((Y + HEIGHT)) -le "${size#*x}" ] ||
+            fail "${name%:*} window ${WIDTH}x$HEIGHT at $X,$Y is not wholly on the $size screen"
+        echo "e2e: $size at scale $scale: ${name%:*} window ${WIDTH}x$HEIGHT at $X,$Y"
+        xdotool windowfocus --sync "$id" key Escape
+        sleep 0.3
+    done
+}
+windows_on_screen_step 1280x720 1
+windows_on_screen_step 2560x1440 2
 
 echo "e2e: passed"

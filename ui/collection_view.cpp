@@ -67,11 +67,6 @@ CollectionView::CollectionView(const QStringList& lines, QWidget* parent)
     layout->addWidget(progress_);
     layout->addWidget(tabs_);
 
-    // Room for a whole number of tiles, with the scroll bar beside them.
-    const QSize tile = ThumbnailDelegate::tile_size();
-    const int scroll_bar = records_view_->verticalScrollBar()->sizeHint().width();
-    resize(kColumns * tile.width() + scroll_bar + 48, kRowsShown * tile.height() + 110);
-
     ask_export_path = [this](PictureFormat format) {
         return format == PictureFormat::Png
                    ? QFileDialog::getSaveFileName(this, QStringLiteral("Export PNG"),
@@ -84,6 +79,13 @@ CollectionView::CollectionView(const QStringList& lines, QWidget* parent)
 }
 
 CollectionView::~CollectionView() = default;
+
+QSize CollectionView::sizeHint() const {
+    // Room for a whole number of tiles, with the scroll bar beside them.
+    const QSize tile = ThumbnailDelegate::tile_size();
+    const int scroll_bar = records_view_->verticalScrollBar()->sizeHint().width();
+    return {kColumns * tile.width() + scroll_bar + 48, kRowsShown * tile.height() + 110};
+}
 
 QListView* CollectionView::make_view(CollectionModel* model) {
     auto* view = new QListView(this);

@@ -25,6 +25,9 @@ class CollectionView : public QDialog {
     // `lines`: the player's solutions file, one entry per line.
     explicit CollectionView(const QStringList& lines, QWidget* parent = nullptr);
     ~CollectionView() override;
+    // The size it opens at where the screen has room: five tiles across, four rows. Smaller, the
+    // tiles flow into fewer columns and scroll.
+    QSize sizeHint() const override;
 
     const Collection& collection() const { return *collection_; }
     QLabel* progress_label() const { return progress_; }

@@ -1,7 +1,9 @@
 // The game's scene (1440 x 860 game pixels) shown in a window of any size, at one scale.
 #include "scene_scale.h"
 
+#include <QAbstractButton>
 #include <QChildEvent>
+#include <QFontMetrics>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
@@ -57,6 +59,30 @@ QFont SceneScale::scaled(const QFont& font) const {
     return shown;
 }
 
+QFont font_fitting(const QFont& font, const QString& caption, int room) {
+    QFont fitted = font;
+    const bool pixels = font.pixelSize() > 0;
+    for (int width = QFontMetrics(fitted).horizontalAdvance(caption); width > std::max(room, 1);
+         width = QFontMetrics(fitted).horizontalAdvance(caption)) {
+        // Text width grows about in step with the font size; the loop mends the rounding.
+        const double shrink = static_cast<double>(std::max(room, 1)) / width;
+        if (pixels) {
+            if (fitted.pixelSize() <= kSmallestCaptionPixels)
+                break;
+            fitted.setPixelSize(std::max(
+                kSmallestCaptionPixels,
+                std::min(static_cast<int>(fitted.pixelSize() * shrink), fitted.pixelSize() - 1)));
+        } else {
+            if (fitted.pointSizeF() <= kSmallestCaptionPoints)
+                break;
+            fitted.setPointSizeF(
+                std::max(kSmallestCaptionPoints,
+                         std::min(fitted.pointSizeF() * shrink, fitted.pointSizeF() - 0.25)));
+        }
+    }
+    return fitted;
+}
+
 SceneArea::SceneArea(QWidget* parent) : QWidget(parent) {
     scale_.fit(QSize(client_width, client_height));
 }
@@ -66,9 +92,18 @@ void SceneArea::place(QWidget* child, const QRect& scene_rect) {
     Placed& placed =
         found != placed_.end() ? *found : *placed_.insert(child, Placed{scene_rect, child->font()});
     placed.rect = scene_rect;
-    if (scale_.k() != 1.0)
-        child->setFont(scale_.scaled(placed.font));
-    child->setGeometry(scale_.to_window(scene_rect));
+    show_placed(child, placed);
+}
+
+void SceneArea::show_placed(QWidget* child, const Placed& placed) {
+    const QRect shown = scale_.to_window(placed.rect);
+    QFont font = scale_.scaled(placed.font);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(child))
+        font = font_fitting(font, button->text(), shown.width() - 2 * kCaptionMargin);
+    // Set only when it differs: a new font asks for the layout again (see event).
+    if (child->font() != font)
+        child->setFont(font);
+    child->setGeometry(shown);
 }
 
 void SceneArea::move(QWidget* child, QPoint scene_top_left) {
@@ -100,11 +135,23 @@ void SceneArea::resizeEvent(QResizeEvent* event) {
         const auto found = placed_.constFind(object);
         if (!child || found == placed_.cend())
             continue;
-        child->setFont(scale_.scaled(found->font));
-        child->setGeometry(scale_.to_window(found->rect));
+        show_placed(child, *found);
     }
     if (on_rescale)
         on_rescale();
+}
+
+// A shown button whose caption changed, or a button that came into view, asks its parent to lay
+// it out again: its caption is fitted to it.
+bool SceneArea::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest)
+        for (QObject* object : children()) {
+            auto* button = qobject_cast<QAbstractButton*>(object);
+            const auto found = placed_.constFind(object);
+            if (button && found != placed_.cend())
+                show_placed(button, *found);
+        }
+    return QWidget::event(event);
 }
 
 void SceneArea::childEvent(QChildEvent* event) {

@@ -41,9 +41,21 @@ class SceneScale {
     QPoint offset_;
 };
 
+// A button's caption keeps this many pixels clear of either end of the button.
+inline constexpr int kCaptionMargin = 4;
+// The smallest a caption shrinks to where even kSmallestTextPoints would not fit its button.
+inline constexpr double kSmallestCaptionPoints = 5.0;
+inline constexpr int kSmallestCaptionPixels = 7;
+
+// `font` made smaller, where `caption` in it is wider than `room` pixels, until it fits (or
+// reaches kSmallestCaptionPoints or pixels); else `font` as it is.
+QFont font_fitting(const QFont& font, const QString& caption, int room);
+
 // The window's client area. Each control of the scene is placed by its rect in scene
 // coordinates; when the area changes size, k follows and every control is placed again and its
-// font scaled.
+// font scaled. A button's caption that would not fit its button at the scaled font, kCaptionMargin
+// clear of its ends, is shown smaller still; a caption that changes, or a button that shows, is
+// fitted again.
 class SceneArea : public QWidget {
   public:
     explicit SceneArea(QWidget* parent = nullptr);
@@ -60,6 +72,7 @@ class SceneArea : public QWidget {
     std::function<void()> on_rescale; // runs after k changed and the controls were placed again
 
   protected:
+    bool event(QEvent* event) override; // a button's new caption asks for the layout again
     void resizeEvent(QResizeEvent* event) override;
     void childEvent(QChildEvent* event) override; // a child that leaves is forgotten
 
@@ -69,6 +82,9 @@ class SceneArea : public QWidget {
         QFont font; // as shown at k = 1
     };
     // By the child, as an object: a child being destroyed is no widget any more.
+    // The child's font and place at the current k. Precondition: `placed` is the child's entry.
+    void show_placed(QWidget* child, const Placed& placed);
+
     QHash<const QObject*, Placed> placed_;
     SceneScale scale_;
 };

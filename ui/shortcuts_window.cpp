@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -56,15 +55,10 @@ void ShortcutsWindow::show_groups(const QList<ShortcutGroup>& groups) {
             new QTreeWidgetItem(heading, {keys_text(row.keys), row.text});
     }
     list_->expandAll();
-    fit_to_screen();
 }
 
-// As large as the list wants, up to the free part of the screen the game is on; a longer list
-// scrolls.
-void ShortcutsWindow::fit_to_screen() {
-    QRect area(0, 0, 1280, 720);
-    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
-        area = screen->availableGeometry();
+// As large as the list wants; a window placed smaller than that scrolls its list.
+QSize ShortcutsWindow::sizeHint() const {
     int items = 0;
     for (QTreeWidgetItemIterator it(list_); *it; ++it)
         ++items;
@@ -74,10 +68,8 @@ void ShortcutsWindow::fit_to_screen() {
     const QSize list_wants(view->sizeHintForColumn(0) + view->sizeHintForColumn(1) + frame +
                                style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                            items * row + list_->header()->sizeHint().height() + frame);
-    const QSize around = sizeHint() - list_->sizeHint(); // margins and the Close button
-    // Room for a title bar and a frame around the window.
-    const QSize room = area.size() - QSize(16, 48);
-    resize((list_wants + around).boundedTo(room));
+    const QSize around = QDialog::sizeHint() - list_->sizeHint(); // margins and the Close button
+    return list_wants + around;
 }
 
 } // namespace plumbrix::ui

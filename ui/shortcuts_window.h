@@ -23,18 +23,16 @@ struct ShortcutGroup {
 // The keys of a row as the desktop names them: "Ctrl+Shift+Z, Ctrl+Y".
 QString keys_text(const QList<QKeySequence>& keys);
 
-// Opens without blocking the game, closes with Esc or its Close button, and is never taller or
-// wider than the free part of its screen.
+// Opens without blocking the game and closes with Esc or its Close button.
 class ShortcutsWindow : public QDialog {
   public:
     explicit ShortcutsWindow(QWidget* parent = nullptr);
     // Shows `groups` in place of what it showed.
     void show_groups(const QList<ShortcutGroup>& groups);
     QTreeWidget* list() const { return list_; }
+    QSize sizeHint() const override; // the whole list, without scrolling
 
   private:
-    void fit_to_screen();
-
     QTreeWidget* list_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -29,11 +30,15 @@ void mouse_on_piece(PuzzleGameForm& form, int p, QEvent::Type type, QPointF glob
     QApplication::sendEvent(piece, &event);
 }
 
-// Sizes the window so that the scene shows at k = percent / 100, and lets it settle.
+// Sizes the window as a player's window of that size is: the scene at k = percent / 100 below
+// the menu bar. Lets it settle.
 void show_at(benchmark::State& state) {
     const double k = static_cast<double>(state.range(0)) / 100.0;
-    g_form->resize(static_cast<int>(std::lround(1440 * k)), static_cast<int>(std::lround(860 * k)));
+    g_form->resize(static_cast<int>(std::lround(1440 * k)),
+                   static_cast<int>(std::lround(860 * k)) + g_form->menuBar()->height());
     QApplication::processEvents();
+    if (std::abs(g_form->scene_scale().k() - k) > 1e-3)
+        state.SkipWithError("the window does not show the scene at this k");
     g_form->repaint();
 }
 

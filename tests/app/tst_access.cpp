@@ -130,8 +130,10 @@ void TestAccess::helpWindowOpensAndClosesFromTheKeyboard() {
     QVERIFY(form.help_window() && form.help_window()->isVisible());
     QCOMPARE(form.help_window()->windowTitle(), QStringLiteral("How to play"));
     const QString text = form.help_window()->text()->toPlainText();
-    for (const char* key : {"F1", "C", "D", "Ctrl+Z", "Ctrl+Y", "H", "Space", "Page Up"})
+    for (const char* key : {"F1", "C", "D", "Ctrl+Z", "Ctrl+Y", "H", "Space"})
         QVERIFY2(text.contains(QString::fromLatin1(key)), key);
+    // Named as the menus name it.
+    QVERIFY(text.contains(QKeySequence(Qt::Key_PageUp).toString(QKeySequence::NativeText)));
     const QVariant picture = form.help_window()->text()->document()->resource(
         QTextDocument::ImageResource, QUrl(QStringLiteral("help-board.png")));
     QVERIFY(!picture.value<QImage>().isNull());

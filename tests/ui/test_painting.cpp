@@ -249,15 +249,36 @@ void TestPainting::corner_guides_mark_every_point() {
     }
 }
 
-// The help picture at full size shows the red ring on the point where piece 1 in slot 1 and
-// piece 12 in slot 2 meet: 12 px from the ring's centre lies in the ring's band.
+// The help picture shows the red ring around the point where piece 1 in slot 1 and piece 12 in
+// slot 2 meet, and inside it the tips of both spikes, each in its piece's colour: the game's own
+// ring (radii 7 to 17) would cover them. At ratio 2 the same picture has twice the pixels.
 void TestPainting::help_picture_rings_its_collision() {
-    const QImage picture = plumbrix::ui::render_help_picture(810);
-    QCOMPARE(picture.width(), 810);
-    const plumbrix::Point slot = plumbrix::slot_position(1);
-    const plumbrix::Point ring = plumbrix::collision_ring_offset(2);
-    const QColor band = picture.pixelColor(slot.x + ring.x + 17 + 12, slot.y + ring.y + 17);
-    QVERIFY2(band.red() > 200 && band.green() < 60 && band.blue() < 60, qPrintable(band.name()));
+    for (const double ratio : {1.0, 2.0}) {
+        const QImage picture = plumbrix::ui::render_help_picture(810, ratio);
+        QCOMPARE(picture.width(), static_cast<int>(810 * ratio));
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        const QPointF point = plumbrix::ui::help_collision_point();
+        const auto colour_at = [&](QPointF at) {
+            return picture.pixelColor((at * ratio).toPoint());
+        };
+        const QColor band = colour_at(point + QPointF(plumbrix::ui::kHelpRingRadius, 0));
+        QVERIFY2(band.red() > 200 && band.green() < 60 && band.blue() < 60,
+                 qPrintable(band.name()));
+        for (const int slot : {1, 2}) {
+            const plumbrix::Point c = plumbrix::slot_centre(slot);
+            const QPointF centre(c.x, c.y);
+            const QColor piece = colour_at(centre + QPointF(0, 30));
+            // Back from the point along the spike, within the old ring's outer radius.
+            const QPointF step =
+                (centre - point) / std::hypot(centre.x() - point.x(), centre.y() - point.y());
+            bool seen = false;
+            for (int d = 2; d < 17 && !seen; ++d)
+                seen = colour_at(point + step * d) == piece;
+            QVERIFY2(seen, qPrintable(QStringLiteral("ratio %1: the spike of slot %2 is hidden")
+                                          .arg(ratio)
+                                          .arg(slot)));
+        }
+    }
 }
 
 QTEST_MAIN(TestPainting)
