@@ -13,6 +13,24 @@ using namespace plumbrix::testing;
 
 namespace {
 
+// Twelve pieces of a solution, one of them turned out of its place: lays the first such board
+// that cannot be completed as it stands (with a collision on it, when `with_collision`).
+bool lay_blocked_board(PuzzleGameForm& form, bool with_collision) {
+    const SolutionState solution = known_solution();
+    for (int q = 1; q <= 12; ++q) {
+        for (int a = 60; a < 360; a += 60) {
+            form.panel().NewGameButton->click();
+            for (int p = 1; p <= 12; ++p)
+                lay_piece(form, p, solution.slot[p], solution.angle[p] + (p == q ? a : 0),
+                          solution.flipped[p]);
+            if ((!with_collision || !all_collisions(form.session().state()).empty()) &&
+                find_hint(form.session().state(), form.held()).outcome == HintOutcome::Blocked)
+                return true;
+        }
+    }
+    return false;
+}
+
 int visible_rings(const PuzzleGameForm& form) {
     int shown = 0;
     for (const ui::ErrorCircleView* ring : form.board().rings())
@@ -219,19 +237,7 @@ void TestUndoHints::hintsLeadToASavedSolution() {
 void TestUndoHints::blockedHintNamesTheCollisionAndKeepsItsRing() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    const SolutionState solution = known_solution();
-    bool found = false;
-    for (int q = 1; q <= 12 && !found; ++q) {
-        for (int a = 60; a < 360 && !found; a += 60) {
-            form.panel().NewGameButton->click();
-            for (int p = 1; p <= 12; ++p)
-                lay_piece(form, p, solution.slot[p], solution.angle[p] + (p == q ? a : 0),
-                          solution.flipped[p]);
-            found = !all_collisions(form.session().state()).empty() &&
-                    find_hint(form.session().state(), form.held()).outcome == HintOutcome::Blocked;
-        }
-    }
-    QVERIFY(found);
+    QVERIFY(lay_blocked_board(form, true));
     const Hint expected = find_hint(form.session().state(), form.held());
     key(form, Qt::Key_H);
     const QString message = fixture.messages.messages.last();
@@ -253,21 +259,7 @@ void TestUndoHints::blockedHintNamesTheCollisionAndKeepsItsRing() {
 void TestUndoHints::blockedBoardMarksThePieces() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    // Twelve pieces of a solution, one of them turned out of its place: the first such board
-    // that cannot be completed as it stands.
-    const SolutionState solution = known_solution();
-    bool blocked = false;
-    for (int q = 1; q <= 12 && !blocked; ++q) {
-        for (int a = 60; a < 360 && !blocked; a += 60) {
-            form.panel().NewGameButton->click();
-            for (int p = 1; p <= 12; ++p)
-                lay_piece(form, p, solution.slot[p], solution.angle[p] + (p == q ? a : 0),
-                          solution.flipped[p]);
-            blocked =
-                find_hint(form.session().state(), form.held()).outcome == HintOutcome::Blocked;
-        }
-    }
-    QVERIFY(blocked);
+    QVERIFY(lay_blocked_board(form, false));
     const Hint expected = find_hint(form.session().state(), form.held());
     const Lie before = lie_of(form);
     const QImage unmarked = form.board().piece(expected.blocking[0])->shown_picture();
