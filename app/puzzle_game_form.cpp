@@ -22,7 +22,9 @@ const QString kTitle = QStringLiteral("Plumbrix Puzzle No. 5280");
 
 } // namespace
 
-PuzzleGameForm::PuzzleGameForm(MessageSink* messages, QWidget* parent) : QMainWindow(parent) {
+PuzzleGameForm::PuzzleGameForm(MessageSink* messages, QWidget* parent, Clock clock)
+    : QMainWindow(parent) {
+    session_.set_clock(std::move(clock));
     if (messages) {
         messages_ = messages;
     } else {
@@ -134,6 +136,7 @@ void PuzzleGameForm::FormCreate() {
     give_keys_to_the_game();
     if (roster_.first_start())
         show_start_line();
+    show_daily_status();
 }
 
 void PuzzleGameForm::showEvent(QShowEvent* event) {
