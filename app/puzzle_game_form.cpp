@@ -136,7 +136,6 @@ void PuzzleGameForm::FormCreate() {
     give_keys_to_the_game();
     if (roster_.first_start())
         show_start_line();
-    show_daily_status();
 }
 
 void PuzzleGameForm::showEvent(QShowEvent* event) {
@@ -182,6 +181,8 @@ void PuzzleGameForm::scene_rescaled() {
 void PuzzleGameForm::first_shown() {
     board_->set_piece_cursors();
     cursors_set_ = true;
+    // Choosing today's challenge makes the series (some 60 ms): not before the first picture.
+    show_daily_status();
     if (on_first_shown_)
         on_first_shown_();
 }

@@ -213,7 +213,7 @@ class PuzzleGameForm : public QMainWindow {
     void FormShow();
     void scene_rescaled();
     // Right after the first picture: the piece cursors (the pointer cannot be over a piece before
-    // the window is on the screen), then on_first_shown_.
+    // the window is on the screen), today's challenge in the status line, then on_first_shown_.
     void first_shown();
     // The window's first place: as remembered when that is on a screen now, else fitted to the
     // primary screen and centred there (puzzle_game_form_window.cpp).
