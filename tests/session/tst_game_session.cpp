@@ -446,6 +446,8 @@ void TestGameSession::helpTakenStaysWithItsGame() {
 void TestGameSession::challengeSolvedWithHintsIsRecordedSo() {
     Files files;
     GameSession session;
+    // A day whose own challenge is another: the file holds the challenge's lines alone.
+    session.set_clock([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
     session.set_target({files.solutions(), files.challenges(), {}});
     session.start_afresh();
     session.set_collection({});
