@@ -22,7 +22,9 @@ const QString kTitle = QStringLiteral("Plumbrix Puzzle No. 5280");
 
 } // namespace
 
-PuzzleGameForm::PuzzleGameForm(MessageSink* messages, QWidget* parent) : QMainWindow(parent) {
+PuzzleGameForm::PuzzleGameForm(MessageSink* messages, QWidget* parent, Clock clock)
+    : QMainWindow(parent) {
+    session_.set_clock(std::move(clock));
     if (messages) {
         messages_ = messages;
     } else {
@@ -179,6 +181,8 @@ void PuzzleGameForm::scene_rescaled() {
 void PuzzleGameForm::first_shown() {
     board_->set_piece_cursors();
     cursors_set_ = true;
+    // Choosing today's challenge makes the series (some 60 ms): not before the first picture.
+    show_daily_status();
     if (on_first_shown_)
         on_first_shown_();
 }

@@ -15,6 +15,7 @@
 #include "session/game_session.h"
 #include "session/player_roster.h"
 #include "session/slideshow.h"
+#include "storage/challenge_file.h"
 #include "ui/about_window.h"
 #include "ui/board_view.h"
 #include "ui/challenge_dialog.h"
@@ -97,8 +98,10 @@ class PuzzleGameForm : public QMainWindow {
     PlayerRoster roster_; // the players, the selected player's files, every data path
 
   public:
-    // `messages` receives every message to the player; null means real dialogs.
-    explicit PuzzleGameForm(MessageSink* messages = nullptr, QWidget* parent = nullptr);
+    // `messages` receives every message to the player; null means real dialogs. `clock` gives the
+    // local date and time (today's challenge, a solve's date); empty means the system's clock.
+    explicit PuzzleGameForm(MessageSink* messages = nullptr, QWidget* parent = nullptr,
+                            Clock clock = {});
     ~PuzzleGameForm() override;
 
     // `run` runs once, right after the window first shows its picture on the screen: the program
@@ -216,7 +219,7 @@ class PuzzleGameForm : public QMainWindow {
     void FormShow();
     void scene_rescaled();
     // Right after the first picture: the piece cursors (the pointer cannot be over a piece before
-    // the window is on the screen), then on_first_shown_.
+    // the window is on the screen), today's challenge in the status line, then on_first_shown_.
     void first_shown();
     // The window's first place: as remembered when that is on a screen now, else fitted to the
     // primary screen and centred there (puzzle_game_form_window.cpp).
@@ -247,6 +250,10 @@ class PuzzleGameForm : public QMainWindow {
     void show_start_line();
     void restart_challenge(); // New game inside a challenge: the given pieces and nothing else
     void show_challenge_controls();
+    // Today's challenge and the selected player's streak, from the challenge file.
+    ui::DailyRow daily_row(const SolvedChallenges& solved) const;
+    // A passing message in the status line: today's challenge, or that it is solved and the streak.
+    void show_daily_status();
     QString challenge_file_path() const;      // the selected player's; empty for none
     std::set<int> solved_challenges() const;  // the selected player's, from the file
     void show_slideshow_look(bool with_date); // controls as they stand while a slideshow runs

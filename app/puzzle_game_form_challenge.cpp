@@ -1,7 +1,10 @@
 // Challenges in the window: the button and its window, laying and locking the given pieces,
 // leaving a challenge for the normal game and coming back, and recording a solved challenge.
+#include <QStatusBar>
+
 #include "app/puzzle_game_form.h"
 #include "model/challenge.h"
+#include "model/daily_challenge.h"
 #include "storage/challenge_file.h"
 #include "ui/pictures.h"
 
@@ -60,6 +63,7 @@ void PuzzleGameForm::ChallengesButtonClick() {
                 row.next_unsolved = n;
         }
     }
+    overview.daily = daily_row(solved);
     overview.suggested = challenge_number() != 0 ? challenge_number() : session_.kept_challenge();
     if (overview.suggested == 0)
         overview.suggested = overview.levels[0].next_unsolved;
@@ -70,6 +74,31 @@ void PuzzleGameForm::ChallengesButtonClick() {
     window->setWindowModality(Qt::WindowModal);
     challenge_dialog_ = window;
     window->show();
+}
+
+ui::DailyRow PuzzleGameForm::daily_row(const SolvedChallenges& solved) const {
+    const CalendarDate today = session_.today();
+    ui::DailyRow row;
+    row.number = daily_challenge(today);
+    row.level = challenge_series().level_of(row.number);
+    row.solved_today = solved.daily_dates.count(today) != 0;
+    row.streak = streak(solved.daily_dates, today);
+    return row;
+}
+
+void PuzzleGameForm::show_daily_status() {
+    const QString path = challenge_file_path();
+    // A file that cannot be read counts no day solved; the challenges window names its problem.
+    const ui::DailyRow row =
+        daily_row(path.isEmpty() ? SolvedChallenges{} : read_solved_challenges(path));
+    const QString text =
+        row.solved_today ? QStringLiteral("Today\u2019s challenge %1 is solved \u00b7 streak: %2")
+                               .arg(row.number)
+                               .arg(ui::days_text(row.streak))
+                         : QStringLiteral("Today\u2019s challenge: %1 (level %2)")
+                               .arg(row.number)
+                               .arg(row.level);
+    statusBar()->showMessage(text, 15000);
 }
 
 void PuzzleGameForm::show_board() {

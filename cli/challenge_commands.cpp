@@ -1,9 +1,11 @@
 // The subcommand that prints challenges and checks records that complete them.
 #include "challenge_commands.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include "model/challenge.h"
+#include "model/daily_challenge.h"
 #include "model/record_loader.h"
 #include "storage/solution_record.h"
 
@@ -95,12 +97,28 @@ int run_check(const QStringList& args, CommandIo& io) {
     return kExitOk;
 }
 
+// The challenge of the day --daily names: DATE as YYYY-MM-DD, or today's local date; 0 for a
+// date that is no such date, or for more arguments.
+int daily_number(const QStringList& args) {
+    if (args.size() > 1)
+        return 0;
+    const QDate today = QDate::currentDate();
+    const std::optional<CalendarDate> date =
+        args.isEmpty() ? CalendarDate{today.year(), today.month(), today.day()}
+                       : parse_date(args.at(0).toStdString());
+    return date ? daily_challenge(*date) : 0;
+}
+
 int run_challenge(const QStringList& args, CommandIo& io) {
     if (args.size() >= 1 && args.at(0) == QLatin1String("--check"))
         return run_check(args.mid(1), io);
-    const int number = args.size() == 1 ? challenge_number(args.at(0)) : 0;
+    const bool daily = args.size() >= 1 && args.at(0) == QLatin1String("--daily");
+    const int number = daily              ? daily_number(args.mid(1))
+                       : args.size() == 1 ? challenge_number(args.at(0))
+                                          : 0;
     if (number == 0) {
         report_error(io, QStringLiteral("usage: plumbrix-solutions challenge N (N from 1 to %1) "
+                                        "| challenge --daily [YYYY-MM-DD] "
                                         "| challenge --check FILE")
                              .arg(challenge_series().size()));
         return kExitUsage;
@@ -125,10 +143,12 @@ int challenge_named_by(const QString& last_field) {
 
 std::vector<Command> challenge_commands() {
     return {
-        {QStringLiteral("challenge"), QStringLiteral("N | --check FILE"),
+        {QStringLiteral("challenge"), QStringLiteral("N | --daily [DATE] | --check FILE"),
          QStringLiteral("print challenge N as a record (empty fields for the pieces to find) "
-                        "and its level, or tell whether the first record of FILE solves the "
-                        "challenge its last field names; exit 1 when it does not"),
+                        "and its level; --daily prints the day's challenge of DATE (YYYY-MM-DD, "
+                        "default today's local date) the same way; --check tells whether the "
+                        "first record of FILE solves the challenge its last field names; exit 1 "
+                        "when it does not"),
          run_challenge},
     };
 }

@@ -17,6 +17,10 @@
 
 namespace plumbrix {
 
+CalendarDate calendar_date(const QDate& date) {
+    return {date.year(), date.month(), date.day()};
+}
+
 namespace {
 
 // A record's canonical key: the quick reader for the lines the game writes, the general field
@@ -163,7 +167,7 @@ BoardCheck GameSession::check_board(int piece, int slot, SolveHandling handling)
     }
     check.new_solve = true;
     if (date_.isEmpty()) {
-        date_ = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
+        date_ = now().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
         check.dated_now = true;
     }
     save_solve(check);
@@ -200,14 +204,20 @@ void GameSession::save_solve(BoardCheck& check) {
                               target_.refusal);
         return;
     }
-    const SolvedChallenges recorded = record_solved_challenge(
-        target_.challenge_file, challenges_.number(), state_.helped ? Help::Taken : Help::None);
+    const CalendarDate day = today();
+    const int number = challenges_.number();
+    const Help help = state_.helped ? Help::Taken : Help::None;
+    const bool daily = daily_challenge(day) == number;
+    const SolvedChallenges recorded =
+        record_solved_challenge(target_.challenge_file, number, help,
+                                daily ? std::optional<CalendarDate>(day) : std::nullopt);
     if (!recorded.ok) {
         check.messages.append(QStringLiteral("Unable to record the challenge in ") +
                               target_.challenge_file + QStringLiteral(":\r\n") + recorded.error);
         return;
     }
     check.challenge_recorded = true;
+    check.daily_recorded = daily && help == Help::None;
 }
 
 void GameSession::restore(const KeptBoard& board) {

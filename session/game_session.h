@@ -3,15 +3,18 @@
 // beside it, and what a solved board sets going: canonical form, saving, the challenge record.
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include "model/board_check.h"
 #include "model/board_state.h"
+#include "model/daily_challenge.h"
 #include "model/hint.h"
 #include "model/move.h"
 #include "model/move_history.h"
@@ -40,6 +43,12 @@ struct SolveTarget {
     QString refusal;
 };
 
+// The local date and time now; tests give one of their own.
+using Clock = std::function<QDateTime()>;
+
+// The calendar date of a local date. Precondition: date.isValid().
+CalendarDate calendar_date(const QDate& date);
+
 // What a board check found, and what it wrote when the board was solved.
 struct BoardCheck {
     CheckResult result;
@@ -50,7 +59,8 @@ struct BoardCheck {
     bool exchanged_12_13 = false; // the canonical form swapped pieces 12 and 13 on the board
     std::optional<QStringList> collection; // the solutions file as the save read or wrote it
     bool challenge_recorded = false;
-    QStringList messages; // for the player, in order; everything is written before they show
+    bool daily_recorded = false; // the day's challenge, solved on its day without help
+    QStringList messages;        // for the player, in order; everything is written before they show
 };
 
 class GameSession : public QObject {
@@ -62,6 +72,11 @@ class GameSession : public QObject {
     // The board, read only: it changes through the commands below alone.
     const BoardState& state() const { return state_; }
     const MoveHistory& history() const { return history_; }
+
+    // Where a solve's date and day come from; the system's local clock unless set.
+    void set_clock(Clock clock) { clock_ = std::move(clock); }
+    QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
+    CalendarDate today() const { return calendar_date(now().date()); }
 
     // "YYYY-MM-DD   hh:mm", a stored date, "date unknown", or empty while the board is unsolved.
     const QString& solution_date() const { return date_; }
@@ -110,7 +125,8 @@ class GameSession : public QObject {
     // Checks the board for piece `piece` just laid into slot `slot` (Precondition: 1..13). A
     // solved board ends the selection; with NewSolve it is dated (unless it has a date already),
     // brought into canonical form, saved into the target's solutions file and, in a challenge,
-    // recorded as solved; all of that is written before the result returns.
+    // recorded as solved (the day's challenge solved on its day, without help, also with the
+    // day); all of that is written before the result returns.
     BoardCheck check_board(int piece, int slot, SolveHandling handling);
 
     // --- the player's collection, as far as the progress line and hints need it
@@ -157,6 +173,7 @@ class GameSession : public QObject {
     GameMode mode_ = GameMode::Playing;
     MoveHistory history_;
     QString date_;
+    Clock clock_;
     SolveTarget target_;
     std::optional<OwedCheck> owed_;
     // The date each board solved in this session was solved at, so a board shown again (undo,

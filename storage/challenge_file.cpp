@@ -29,11 +29,30 @@ std::pair<int, Help> solved_line(const QString& line) {
     return {challenge_number(line), Help::None};
 }
 
+const QString kDailyWord = QStringLiteral("daily");
+
+// The day of a "daily YYYY-MM-DD N" line; nothing for any other line.
+std::optional<CalendarDate> daily_line_date(const QString& line) {
+    const QStringList words = line.split(u' ');
+    if (words.size() != 3 || words.at(0) != kDailyWord || challenge_number(words.at(2)) == 0)
+        return std::nullopt;
+    return parse_date(words.at(1).toStdString());
+}
+
+QString daily_line(const CalendarDate& date, int number) {
+    return kDailyWord + u' ' + QString::fromStdString(date_text(date)) + u' ' +
+           QString::number(number);
+}
+
 SolvedChallenges from_lines(const QStringList& lines) {
     SolvedChallenges result;
     result.ok = true;
     std::set<int> own;
     for (const QString& line : lines) {
+        if (const auto day = daily_line_date(line)) {
+            result.daily_dates.insert(*day);
+            continue;
+        }
         const auto [n, help] = solved_line(line);
         if (n == 0)
             continue;
@@ -66,7 +85,8 @@ SolvedChallenges read_solved_challenges(const QString& path) {
     return from_lines(read.lines);
 }
 
-SolvedChallenges record_solved_challenge(const QString& path, int number, Help help) {
+SolvedChallenges record_solved_challenge(const QString& path, int number, Help help,
+                                         std::optional<CalendarDate> daily_date) {
     QString error;
     if (!ensure_folder(QFileInfo(path).absolutePath(), &error))
         return failure(error);
@@ -88,7 +108,9 @@ SolvedChallenges record_solved_challenge(const QString& path, int number, Help h
         lines.append(QString::fromUtf8(line));
     const SolvedChallenges before = from_lines(lines);
     const bool upgrade = help == Help::None && before.helped.count(number);
-    if (before.numbers.count(number) && !upgrade)
+    // A hint on the day's challenge keeps the day out of the streak.
+    const bool new_day = help == Help::None && daily_date && !before.daily_dates.count(*daily_date);
+    if (before.numbers.count(number) && !upgrade && !new_day)
         return before;
     if (upgrade) { // the plain number takes the place of the marked lines
         for (qsizetype i = lines.size() - 1; i >= 0; --i) {
@@ -98,10 +120,16 @@ SolvedChallenges record_solved_challenge(const QString& path, int number, Help h
             }
         }
     }
-    const QString line =
-        help == Help::Taken ? QString::number(number) + kWithHelpMark : QString::number(number);
-    stored.append(line.toUtf8());
-    lines.append(line);
+    QStringList added;
+    if (!before.numbers.count(number) || upgrade)
+        added.append(help == Help::Taken ? QString::number(number) + kWithHelpMark
+                                         : QString::number(number));
+    if (new_day)
+        added.append(daily_line(*daily_date, number));
+    for (const QString& line : added) {
+        stored.append(line.toUtf8());
+        lines.append(line);
+    }
     if (!write_bytes_atomically(path, join_byte_lines(stored), &error))
         return failure(error);
     return from_lines(lines);

@@ -19,6 +19,10 @@ const char* const kLevelNames[] = {"Level 1 (most pieces given)", "Level 2", "Le
 
 } // namespace
 
+QString days_text(int days) {
+    return days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
+}
+
 ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::function<void(int)> start,
                                  QWidget* parent)
     : QDialog(parent), start_(std::move(start)) {
@@ -32,6 +36,26 @@ ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::functio
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
+
+    if (const DailyRow& daily = overview.daily; daily.number != 0) {
+        auto* row = new QHBoxLayout;
+        daily_label_ =
+            new QLabel(QStringLiteral("Today\u2019s challenge: %1 (level %2)%3")
+                           .arg(daily.number)
+                           .arg(daily.level)
+                           .arg(daily.solved_today ? QStringLiteral(" \u00b7 solved") : QString()),
+                       this);
+        streak_label_ = new QLabel(QStringLiteral("Streak: %1").arg(days_text(daily.streak)), this);
+        daily_button_ = new QPushButton(QStringLiteral("Play today\u2019s"), this);
+        const int number = daily.number;
+        connect(daily_button_, &QPushButton::clicked, this, [this, number] { choose(number); });
+        row->addWidget(daily_label_);
+        row->addSpacing(12);
+        row->addWidget(streak_label_);
+        row->addStretch();
+        row->addWidget(daily_button_);
+        layout->insertLayout(0, row); // above the levels and their counts
+    }
 
     auto* grid = new QGridLayout;
     bool has_default = false;

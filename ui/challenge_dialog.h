@@ -21,8 +21,17 @@ struct ChallengeLevelRow {
     int next_unsolved = 0; // the lowest-numbered unsolved challenge of the level, 0 when none
 };
 
+// Today's challenge, and how many days in a row the player solved the day's challenge.
+struct DailyRow {
+    int number = 0; // the day's challenge; 0: the row does not show
+    int level = 0;
+    bool solved_today = false; // solved today without help
+    int streak = 0;            // days in a row, up to today or yesterday
+};
+
 struct ChallengeOverview {
     QString player; // whose counts these are
+    DailyRow daily;
     std::array<ChallengeLevelRow, 4> levels;
     int series_size = 0; // challenges in all levels
     int kept = 0;        // a challenge left with its board kept, 0 when none
@@ -41,6 +50,10 @@ class ChallengeDialog : public QDialog {
     QSpinBox* number_box() const { return number_; }
     QPushButton* start_button() const { return start_button_; }
     QPushButton* continue_button() const { return continue_; } // null when nothing is kept
+    // Null when the overview names no day's challenge.
+    QLabel* daily_label() const { return daily_label_; }
+    QLabel* streak_label() const { return streak_label_; }
+    QPushButton* daily_button() const { return daily_button_; }
 
   private:
     void choose(int number);
@@ -51,6 +64,12 @@ class ChallengeDialog : public QDialog {
     QSpinBox* number_ = nullptr;
     QPushButton* start_button_ = nullptr;
     QPushButton* continue_ = nullptr;
+    QLabel* daily_label_ = nullptr;
+    QLabel* streak_label_ = nullptr;
+    QPushButton* daily_button_ = nullptr;
 };
+
+// "3 days", "1 day".
+QString days_text(int days);
 
 } // namespace plumbrix::ui

@@ -24,7 +24,7 @@ SolutionState known_solution() {
     return solution_from_fields(record_fields(kKnownCode));
 }
 
-GameFixture::GameFixture() {
+GameFixture::GameFixture(Clock clock) : clock_(std::move(clock)) {
     had_data_home_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
     old_data_home_ = qgetenv("XDG_DATA_HOME");
     old_working_folder_ = QDir::currentPath();
@@ -43,7 +43,7 @@ GameFixture::~GameFixture() {
 }
 
 void GameFixture::start() {
-    form_ = std::make_unique<PuzzleGameForm>(&messages);
+    form_ = std::make_unique<PuzzleGameForm>(&messages, nullptr, clock_);
     form_->slideshow().set_title_pause(0);
     // As a player meets it: the window on the screen with its first picture painted.
     bool shown = false;

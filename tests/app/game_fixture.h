@@ -22,10 +22,11 @@ SolutionState known_solution();
 
 // A game window of its own, started in a fresh data home (XDG_DATA_HOME) and a fresh working
 // folder, so start-up, saving and "fixed.txt" never touch the player's data or the source tree.
-// The previous working folder and data home come back when the fixture goes.
+// The previous working folder and data home come back when the fixture goes. With `clock`, the
+// window (and every restart of it) takes its local date and time from it.
 class GameFixture {
   public:
-    GameFixture();
+    explicit GameFixture(Clock clock = {});
     ~GameFixture();
     GameFixture(const GameFixture&) = delete;
     GameFixture& operator=(const GameFixture&) = delete;
@@ -48,6 +49,7 @@ class GameFixture {
     QByteArray old_data_home_;
     bool had_data_home_ = false;
     QString old_working_folder_;
+    Clock clock_;
     std::unique_ptr<PuzzleGameForm> form_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "game_fixture.h"
 #include "model/challenge.h"
+#include "model/daily_challenge.h"
 #include "storage/challenge_file.h"
 
 using namespace plumbrix;
@@ -24,6 +25,10 @@ void start_by_number(PuzzleGameForm& form, int number) {
     form.challenge_dialog()->number_box()->setValue(number);
     form.challenge_dialog()->start_button()->click();
     QCOMPARE(form.challenge_number(), number);
+}
+
+QByteArray lines_of(const QStringList& lines) {
+    return (lines.join("\r\n") + "\r\n").toUtf8();
 }
 
 int first_given(const Challenge& c) {
@@ -61,6 +66,8 @@ class TestChallenges : public QObject {
     void solvedBoardKeepsItsDateThroughAChallenge();
     void unreadableChallengesFileIsReported_data();
     void unreadableChallengesFileIsReported();
+    void todaysChallengeAndStreakShow();
+    void todaysChallengeSolvedEndsTheDayWithItsStreak();
 };
 
 // The given pieces lie in their slots, drawn locked, and no press, drag, rim turn, drop onto
@@ -339,6 +346,79 @@ void TestChallenges::unreadableChallengesFileIsReported() {
     QVERIFY2(fixture.messages.messages[0].contains(file) &&
                  fixture.messages.messages[0].contains(reason),
              qPrintable(fixture.messages.messages[0]));
+}
+
+namespace {
+
+// The day the tests play on, whatever the real date: a Wednesday.
+const QDate kToday(2026, 12, 16);
+
+Clock clock_on(QDate day) {
+    return [day] { return QDateTime(day, QTime(9, 30)); };
+}
+
+QString daily_day_line(QDate day) {
+    return QStringLiteral("daily %1 %2")
+        .arg(day.toString(Qt::ISODate))
+        .arg(daily_challenge(calendar_date(day)));
+}
+
+} // namespace
+
+// At start-up the status line names today's challenge for a while; the challenges window shows
+// it with the player's streak up to yesterday, and its button starts it.
+void TestChallenges::todaysChallengeAndStreakShow() {
+    const int daily = daily_challenge(calendar_date(kToday));
+    const int level = challenge_series().level_of(daily);
+    GameFixture fixture(clock_on(kToday));
+    PuzzleGameForm* form = &fixture.form();
+    QCOMPARE(form->statusBar()->currentMessage(),
+             QStringLiteral("Today\u2019s challenge: %1 (level %2)").arg(daily).arg(level));
+
+    // Two days in a row before today, and one before a gap; older versions' lines beside them.
+    QDir().mkpath(fixture.data_folder() + "challenges");
+    write_file(fixture.data_folder() + "challenges/Player.txt",
+               lines_of({"12", daily_day_line(kToday.addDays(-4)), "7 (with help)",
+                         daily_day_line(kToday.addDays(-2)), daily_day_line(kToday.addDays(-1))}));
+    form = &fixture.restart();
+    QCOMPARE(form->statusBar()->currentMessage(),
+             QStringLiteral("Today\u2019s challenge: %1 (level %2)").arg(daily).arg(level));
+    form->panel().ChallengesButton->click();
+    ui::ChallengeDialog* window = form->challenge_dialog();
+    QVERIFY(window && window->daily_label() && window->daily_button());
+    QCOMPARE(window->daily_label()->text(),
+             QStringLiteral("Today\u2019s challenge: %1 (level %2)").arg(daily).arg(level));
+    QCOMPARE(window->streak_label()->text(), QStringLiteral("Streak: 2 days"));
+    QCOMPARE(window->daily_button()->text(), QStringLiteral("Play today\u2019s"));
+    window->daily_button()->click();
+    QCOMPARE(form->challenge_number(), daily);
+}
+
+// Today's challenge solved by mouse records the day: the window counts it in the streak, and the
+// next start says it is solved.
+void TestChallenges::todaysChallengeSolvedEndsTheDayWithItsStreak() {
+    const int daily = daily_challenge(calendar_date(kToday));
+    GameFixture fixture(clock_on(kToday));
+    QDir().mkpath(fixture.data_folder() + "challenges");
+    write_file(fixture.data_folder() + "challenges/Player.txt",
+               lines_of({daily_day_line(kToday.addDays(-1))}));
+    PuzzleGameForm* form = &fixture.restart();
+    form->start_challenge(daily);
+    solve_by_mouse(*form, challenge_series().challenge(daily));
+    QVERIFY(form->session().solution_date().startsWith("2026-12-16   09:30"));
+    QVERIFY(file_lines(fixture.data_folder() + "challenges/Player.txt")
+                .contains(daily_day_line(kToday)));
+
+    form->panel().ChallengesButton->click();
+    QVERIFY(form->challenge_dialog());
+    QVERIFY(form->challenge_dialog()->daily_label()->text().endsWith(u" \u00b7 solved"));
+    QCOMPARE(form->challenge_dialog()->streak_label()->text(), QStringLiteral("Streak: 2 days"));
+    form->challenge_dialog()->close();
+
+    form = &fixture.restart();
+    QCOMPARE(
+        form->statusBar()->currentMessage(),
+        QStringLiteral("Today\u2019s challenge %1 is solved \u00b7 streak: 2 days").arg(daily));
 }
 
 QTEST_MAIN(TestChallenges)

@@ -136,6 +136,9 @@ void TestRulesOnScreen::statusLineSaysWhatTheBoardHolds() {
         QCoreApplication::processEvents(); // the status follows the board once events settle
         return form.status_text();
     };
+    // Today's challenge passes over it at start-up.
+    QVERIFY2(status().startsWith(QStringLiteral("Today\u2019s challenge")), qPrintable(status()));
+    form.statusBar()->clearMessage();
     QCOMPARE(status(), QStringLiteral("0 of 13 slots filled"));
     QVERIFY(form.statusBar()->isVisible());
     lay_piece(form, 1, 1, 0, false);

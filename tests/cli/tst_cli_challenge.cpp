@@ -1,4 +1,5 @@
 // Tests of plumbrix-solutions challenge: the fixed records it prints and its verdicts on records.
+#include <QDate>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +51,7 @@ class TestCliChallenge : public QObject {
     void readmeWorkflow_data();
     void readmeWorkflow();
     void checkFindsWhatIsWrong();
+    void dailyPrintsTheDaysChallenge();
     void badArguments_data();
     void badArguments();
 };
@@ -152,6 +154,28 @@ void TestCliChallenge::checkFindsWhatIsWrong() {
     }
 }
 
+// --daily prints the day's challenge as "challenge N" prints it, on both of its outputs; without
+// a date, today's local date.
+void TestCliChallenge::dailyPrintsTheDaysChallenge() {
+    const struct {
+        const char* date;
+        int number;
+    } days[] = {{"2026-12-16", 2475}, {"2026-12-20", 6077}, {"2024-02-29", 3506}};
+    for (const auto& day : days) {
+        const Run daily = run_tool({"challenge", "--daily", day.date});
+        const Run plain = run_tool({"challenge", QString::number(day.number)});
+        QCOMPARE(daily.exit_code, 0);
+        QCOMPARE(daily.out, plain.out);
+        QCOMPARE(daily.err, plain.err);
+    }
+    const QString before = QDate::currentDate().toString(Qt::ISODate);
+    const Run today = run_tool({"challenge", "--daily"});
+    const QString after = QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(today.exit_code, 0);
+    QVERIFY(today.out == run_tool({"challenge", "--daily", before}).out ||
+            today.out == run_tool({"challenge", "--daily", after}).out);
+}
+
 void TestCliChallenge::badArguments_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("file");
@@ -161,6 +185,10 @@ void TestCliChallenge::badArguments_data() {
     QTest::newRow("number 0") << QStringList{"challenge", "0"} << none << "usage:";
     QTest::newRow("beyond the last") << QStringList{"challenge", "7189"} << none << "usage:";
     QTest::newRow("not a number") << QStringList{"challenge", "x"} << none << "usage:";
+    for (const char* date : {"2026-02-30", "2026-12-1", "16.12.2026", "2026-12-16x", "0000-01-01"})
+        QTest::newRow(date) << QStringList{"challenge", "--daily", date} << none << "usage:";
+    QTest::newRow("--daily and two dates")
+        << QStringList{"challenge", "--daily", "2026-12-16", "2026-12-17"} << none << "usage:";
     QTest::newRow("--check without a file")
         << QStringList{"challenge", "--check"} << none << "usage:";
     QTest::newRow("--check of a missing file")

@@ -74,6 +74,7 @@ class TestGameSession : public QObject {
     void boardsSolvedWithHintsAreStoredAsFoundWithHelp();
     void helpTakenStaysWithItsGame();
     void challengeSolvedWithHintsIsRecordedSo();
+    void daysChallengeSolvedOnItsDayIsRecordedWithTheDay();
     void everyStepIsToldWithWhatItChanged();
 };
 
@@ -445,6 +446,8 @@ void TestGameSession::helpTakenStaysWithItsGame() {
 void TestGameSession::challengeSolvedWithHintsIsRecordedSo() {
     Files files;
     GameSession session;
+    // A day whose own challenge is another: the file holds the challenge's lines alone.
+    session.set_clock([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
     session.set_target({files.solutions(), files.challenges(), {}});
     session.start_afresh();
     session.set_collection({});
@@ -463,6 +466,58 @@ void TestGameSession::challengeSolvedWithHintsIsRecordedSo() {
     QCOMPARE(read.numbers, std::set<int>{number});
     QVERIFY(read.helped.empty());
     QCOMPARE(read_lines(files.challenges()).lines, QStringList{QString::number(number)});
+}
+
+// The day goes with the record only for the day's own challenge, solved on that local day without
+// a hint; the solve's date comes from the same clock.
+void TestGameSession::daysChallengeSolvedOnItsDayIsRecordedWithTheDay() {
+    const CalendarDate day{2026, 12, 16};
+    const CalendarDate next{2026, 12, 17};
+    const int daily = daily_challenge(day);
+    QVERIFY(daily != daily_challenge(next));
+    const struct {
+        const char* name;
+        CalendarDate solved_on;
+        bool with_hints;
+        std::set<CalendarDate> days;
+    } table[] = {
+        {"on its day", day, false, {day}},
+        {"a day late", next, false, {}},
+        {"with a hint", day, true, {}},
+    };
+    for (const auto& row : table) {
+        Files files;
+        GameSession session;
+        session.set_clock([&] {
+            return QDateTime(QDate(row.solved_on.year, row.solved_on.month, row.solved_on.day),
+                             QTime(23, 59));
+        });
+        session.set_target({files.solutions(), files.challenges(), {}});
+        session.start_afresh();
+        session.set_collection({});
+        session.start_challenge(daily);
+        const BoardCheck check =
+            row.with_hints ? play_hints(session)
+                           : play_solution(session, challenge_series().challenge(daily).solution);
+        QVERIFY2(check.challenge_recorded, row.name);
+        QCOMPARE(check.daily_recorded, !row.days.empty());
+        const SolvedChallenges read = read_solved_challenges(files.challenges());
+        QCOMPARE(read.numbers, std::set<int>{daily});
+        QVERIFY2(read.daily_dates == row.days, row.name);
+        QVERIFY2(check.date.startsWith(QString::fromStdString(date_text(row.solved_on)) +
+                                       QStringLiteral("   23:59")),
+                 qPrintable(check.date));
+    }
+    // Another challenge solved on the day records no day.
+    Files files;
+    GameSession session;
+    session.set_clock([] { return QDateTime(QDate(2026, 12, 16), QTime(12, 0)); });
+    session.set_target({files.solutions(), files.challenges(), {}});
+    session.start_afresh();
+    const int other = daily == 1 ? 2 : 1;
+    session.start_challenge(other);
+    play_solution(session, challenge_series().challenge(other).solution);
+    QVERIFY(read_solved_challenges(files.challenges()).daily_dates.empty());
 }
 
 QTEST_GUILESS_MAIN(TestGameSession)

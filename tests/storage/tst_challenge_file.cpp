@@ -16,6 +16,7 @@ class TestChallengeFile : public QObject {
   private slots:
     void records_each_number_once();
     void solved_with_help_is_marked_until_solved_alone();
+    void days_of_the_daily_challenge_are_recorded();
     void reads_odd_files_data();
     void reads_odd_files();
     void unwritable_file_is_reported_and_kept();
@@ -53,6 +54,40 @@ void TestChallengeFile::solved_with_help_is_marked_until_solved_alone() {
     QVERIFY(read.ok && read.helped.empty());
     QCOMPARE(read.numbers, (std::set<int>{7, 42}));
     QCOMPARE(read_bytes(path), QByteArray("x\r\n7\r\n42\r\n"));
+}
+
+// A day's challenge solved on its day adds a day line beside its number; a hint keeps the day out
+// until a solve without help that day; lines an older version wrote, or cannot read, stay.
+void TestChallengeFile::days_of_the_daily_challenge_are_recorded() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Ann.txt");
+    QVERIFY(write_bytes(path, "x\r\n4711\r\ndaily 2026-12-3 9\r\n"));
+    const CalendarDate day1{2026, 12, 14}, day2{2026, 12, 15};
+
+    SolvedChallenges read = record_solved_challenge(path, 4711, Help::None, day1);
+    QVERIFY(read.ok); // solved before, on another day: the day is still added
+    QCOMPARE(read.daily_dates, (std::set<CalendarDate>{day1}));
+    QVERIFY(record_solved_challenge(path, 4711, Help::None, day1).ok); // once a day
+    QVERIFY(record_solved_challenge(path, 12, Help::Taken, day2).ok);
+    read = read_solved_challenges(path);
+    QCOMPARE(read.daily_dates, (std::set<CalendarDate>{day1}));
+    QCOMPARE(read.numbers, (std::set<int>{12, 4711})); // a day line is no number of its own
+    QCOMPARE(read.helped, (std::set<int>{12}));
+    QCOMPARE(read_bytes(path), QByteArray("x\r\n4711\r\ndaily 2026-12-3 9\r\n"
+                                          "daily 2026-12-14 4711\r\n12 (with help)\r\n"));
+
+    read = record_solved_challenge(path, 12, Help::None, day2);
+    QCOMPARE(read.daily_dates, (std::set<CalendarDate>{day1, day2}));
+    QVERIFY(read.helped.empty());
+    QCOMPARE(read_bytes(path), QByteArray("x\r\n4711\r\ndaily 2026-12-3 9\r\n"
+                                          "daily 2026-12-14 4711\r\n12\r\n"
+                                          "daily 2026-12-15 12\r\n"));
+    // The number of a day line is no challenge solved: a reader that knows no day lines agrees.
+    QVERIFY(write_bytes(path, "daily 2026-12-15 12\r\ndaily 2026-12-16 0\r\n"
+                              "daily  2026-12-17 5\r\n"));
+    read = read_solved_challenges(path);
+    QVERIFY(read.numbers.empty());
+    QCOMPARE(read.daily_dates, (std::set<CalendarDate>{day2}));
 }
 
 void TestChallengeFile::reads_odd_files_data() {
