@@ -182,7 +182,9 @@ void PuzzleGameForm::first_shown() {
     board_->set_piece_cursors();
     cursors_set_ = true;
     // Choosing today's challenge makes the series (some 60 ms): not before the first picture.
-    show_daily_status();
+    // A first start's line on where to begin comes first.
+    if (!roster_.first_start())
+        show_daily_status();
     if (on_first_shown_)
         on_first_shown_();
 }

@@ -98,7 +98,7 @@ void PuzzleGameForm::show_daily_status() {
                          : QStringLiteral("Today\u2019s challenge: %1 (level %2)")
                                .arg(row.number)
                                .arg(row.level);
-    statusBar()->showMessage(text, 15000);
+    say_in_status(text, 15000);
 }
 
 void PuzzleGameForm::show_board() {

@@ -372,7 +372,10 @@ void TestChallenges::todaysChallengeAndStreakShow() {
     const int level = challenge_series().level_of(daily);
     GameFixture fixture(clock_on(kToday));
     PuzzleGameForm* form = &fixture.form();
-    QCOMPARE(form->statusBar()->currentMessage(),
+    // A first start tells where to begin instead; every later start names today's challenge.
+    QVERIFY(!form->status_text().startsWith(QStringLiteral("Today")));
+    form = &fixture.restart();
+    QCOMPARE(form->status_text(),
              QStringLiteral("Today\u2019s challenge: %1 (level %2)").arg(daily).arg(level));
 
     // Two days in a row before today, and one before a gap; older versions' lines beside them.
@@ -381,7 +384,7 @@ void TestChallenges::todaysChallengeAndStreakShow() {
                lines_of({"12", daily_day_line(kToday.addDays(-4)), "7 (with help)",
                          daily_day_line(kToday.addDays(-2)), daily_day_line(kToday.addDays(-1))}));
     form = &fixture.restart();
-    QCOMPARE(form->statusBar()->currentMessage(),
+    QCOMPARE(form->status_text(),
              QStringLiteral("Today\u2019s challenge: %1 (level %2)").arg(daily).arg(level));
     form->panel().ChallengesButton->click();
     ui::ChallengeDialog* window = form->challenge_dialog();
@@ -417,7 +420,7 @@ void TestChallenges::todaysChallengeSolvedEndsTheDayWithItsStreak() {
 
     form = &fixture.restart();
     QCOMPARE(
-        form->statusBar()->currentMessage(),
+        form->status_text(),
         QStringLiteral("Today\u2019s challenge %1 is solved \u00b7 streak: 2 days").arg(daily));
 }
 

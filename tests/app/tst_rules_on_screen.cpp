@@ -138,7 +138,7 @@ void TestRulesOnScreen::statusLineSaysWhatTheBoardHolds() {
     };
     // Today's challenge passes over it at start-up.
     QVERIFY2(status().startsWith(QStringLiteral("Today\u2019s challenge")), qPrintable(status()));
-    form.statusBar()->clearMessage();
+    form.pass_status(form.status_text());
     QCOMPARE(status(), QStringLiteral("0 of 13 slots filled"));
     QVERIFY(form.statusBar()->isVisible());
     lay_piece(form, 1, 1, 0, false);

@@ -474,9 +474,10 @@ void TestStartupPlayers::firstStartShowsWhereToBegin() {
     QCoreApplication::processEvents();
     QCOMPARE(form->status_text(), QStringLiteral("1 of 13 slots filled"));
 
-    form = &fixture.restart();
+    form = &fixture.restart(); // today's challenge passes over the status instead
     QCoreApplication::processEvents();
-    QCOMPARE(form->status_text(), QStringLiteral("0 of 13 slots filled"));
+    QVERIFY2(form->status_text().startsWith(QStringLiteral("Today\u2019s challenge")),
+             qPrintable(form->status_text()));
 }
 
 QTEST_MAIN(TestStartupPlayers)
