@@ -41,6 +41,7 @@ class HelpWindow;
 struct GameActions {
     QAction* new_game = nullptr;
     QAction* restart_challenge = nullptr; // New game inside a challenge, by its own name
+    QAction* next_challenge = nullptr;    // the level's next unsolved one, once this one is solved
     QAction* undo = nullptr;
     QAction* redo = nullptr;
     QAction* hint = nullptr;
@@ -65,6 +66,7 @@ struct GameActions {
     QList<QAction*> all() const {
         return {new_game,
                 restart_challenge,
+                next_challenge,
                 undo,
                 redo,
                 hint,
@@ -176,6 +178,9 @@ class PuzzleGameForm : public QMainWindow {
     void start_challenge(int number);
     // Back to the normal game's board; the challenge's board is kept for coming back.
     void LeaveChallengeButtonClick();
+    // With the challenge played solved: the next challenge of its level the player has not
+    // solved, after it and round to the level's first; a message when every one is solved.
+    void NextChallengeButtonClick();
 
     // Players: the roster decides, the window shows (puzzle_game_form_players.cpp).
     void PlayerSelectComboBoxChange(int entry);
@@ -303,8 +308,9 @@ class PuzzleGameForm : public QMainWindow {
     bool slideshow_took_board_ = true;       // the slideshow running or last run showed a record
     QString announced_piece_names_[kPieceCount + 1];
     QLabel* status_line_ = nullptr;
-    QString board_status_;   // the status line's own text
-    QString passing_status_; // shown over it for a while, or empty
+    bool shown_solved_ = false; // the last board check found the board solved
+    QString board_status_;      // the status line's own text
+    QString passing_status_;    // shown over it for a while, or empty
     QTimer* passing_timer_ = nullptr;
     bool accessibility_refresh_pending_ = false;
     QList<QMetaObject::Connection> start_line_; // while the first start's line shows

@@ -25,6 +25,8 @@ void PuzzleGameForm::create_actions() {
     a.new_game =
         make_action(this, QStringLiteral("New game"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
     a.restart_challenge = make_action(this, QStringLiteral("Restart challenge"), {});
+    a.next_challenge =
+        make_action(this, QStringLiteral("Next challenge"), {QKeySequence(Qt::Key_N)});
     a.undo = make_action(this, QStringLiteral("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     a.redo = make_action(
         this, QStringLiteral("Redo"),
@@ -60,6 +62,7 @@ void PuzzleGameForm::create_actions() {
     connect(a.new_game, &QAction::triggered, this, [this] { NewGameButtonClick(); });
     // New game inside a challenge puts back its given pieces alone.
     connect(a.restart_challenge, &QAction::triggered, this, [this] { NewGameButtonClick(); });
+    connect(a.next_challenge, &QAction::triggered, this, [this] { NextChallengeButtonClick(); });
     connect(a.undo, &QAction::triggered, this, [this] { UndoButtonClick(); });
     connect(a.redo, &QAction::triggered, this, [this] { RedoButtonClick(); });
     connect(a.hint, &QAction::triggered, this, [this] { HintButtonClick(); });
@@ -111,6 +114,7 @@ QList<std::pair<QAbstractButton*, QAction*>> PuzzleGameForm::button_actions() co
         {panel_->CollectionButton, a.collection},
         {panel_->ChallengesButton, a.challenges},
         {panel_->LeaveChallengeButton, a.leave_challenge},
+        {panel_->NextChallengeButton, a.next_challenge},
         {panel_->HelpButton, a.help},
     };
 }
@@ -129,6 +133,8 @@ void PuzzleGameForm::update_actions() {
     allow(a.collection, Command::OpenCollection);
     allow(a.challenges, Command::OpenChallenges);
     allow(a.restart_challenge, Command::NewGame, challenge_number() != 0);
+    allow(a.next_challenge, Command::NewGame, challenge_number() != 0 && shown_solved_);
+    panel_->NextChallengeButton->setVisible(a.next_challenge->isEnabled());
     allow(a.leave_challenge, Command::NewGame, challenge_number() != 0);
     // Leaving is never refused, as the window's close button never is.
     a.quit->setEnabled(true);

@@ -102,6 +102,8 @@ void PuzzleGameForm::show_daily_status() {
 }
 
 void PuzzleGameForm::show_board() {
+    shown_solved_ = false;
+    update_actions();
     panel_->DebugLabel->clear();
     panel_->OutputLabel->hide();
     panel_->DateLabel->hide();
@@ -129,6 +131,25 @@ void PuzzleGameForm::start_challenge(int number) {
     board_->finish_animations();
     session_.start_challenge(number);
     show_board();
+}
+
+void PuzzleGameForm::NextChallengeButtonClick() {
+    if (!actions_.next_challenge->isEnabled())
+        return;
+    const ChallengeSeries& series = challenge_series();
+    const int current = challenge_number();
+    const int level = series.level_of(current);
+    const int first = series.first_of_level(level);
+    const int size = series.level_size(level);
+    const std::set<int> solved = solved_challenges();
+    for (int step = 1; step <= size; ++step) {
+        const int number = first + (current - first + step) % size;
+        if (!solved.count(number)) {
+            start_challenge(number);
+            return;
+        }
+    }
+    show_message(QStringLiteral("You have solved every challenge of level %1.").arg(level));
 }
 
 void PuzzleGameForm::LeaveChallengeButtonClick() {

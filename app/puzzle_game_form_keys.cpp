@@ -14,6 +14,7 @@ void PuzzleGameForm::create_keyboard_controls(QWidget* client) {
     const QList<QWidget*> order{client,
                                 panel_->ChallengesButton,
                                 panel_->LeaveChallengeButton,
+                                panel_->NextChallengeButton,
                                 panel_->FlipButton,
                                 panel_->NewGameButton,
                                 panel_->ShowSavedSolutionsButton,

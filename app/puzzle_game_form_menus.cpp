@@ -84,7 +84,7 @@ void PuzzleGameForm::create_menus() {
     QMenuBar* bar = menuBar();
 
     QMenu* game = bar->addMenu(QStringLiteral("&Game"));
-    game->addActions({a.new_game, a.restart_challenge, a.leave_challenge});
+    game->addActions({a.new_game, a.restart_challenge, a.next_challenge, a.leave_challenge});
     game->addSeparator();
     game->addActions({a.undo, a.redo, a.hint, a.flip});
     game->addSeparator();
@@ -134,6 +134,7 @@ void PuzzleGameForm::create_menus() {
          QStringLiteral("Show your saved solutions one after another, or stop the slideshow")},
         {a.challenges, QStringLiteral("Choose a challenge: a board with some pieces given")},
         {a.leave_challenge, QStringLiteral("Back to your own game; the challenge waits for you")},
+        {a.next_challenge, QStringLiteral("The next challenge of this level you have not solved")},
     };
     for (const auto& [button, action] : button_actions()) {
         const auto follow = [button, action, text = what.value(action, action->text())] {

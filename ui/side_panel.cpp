@@ -74,6 +74,10 @@ SidePanel::SidePanel(SceneArea* scene) {
     LeaveChallengeButton =
         place(new GradientButton(QStringLiteral("Leave challenge"), scene), 928, 156, 152, 44);
     ChallengeLabel = place(new RoundedLabel(18, scene), 1096, 158, 328, 40);
+    // On the row of the solved board's date, right of the tray's places, which are empty then;
+    // it goes as soon as a piece leaves the board, so a dropped piece need not keep clear of it.
+    NextChallengeButton =
+        place(new GradientButton(QStringLiteral("Next challenge"), scene), 1220, 624, 204, 48);
     ChallengeLabel->set_background(brown);
     ChallengeLabel->setAccessibleName(QStringLiteral("Challenge"));
     // Small, at the right edge of the button row, clear of the controls around it.
@@ -87,11 +91,12 @@ SidePanel::SidePanel(SceneArea* scene) {
           static_cast<QWidget*>(UndoButton), static_cast<QWidget*>(RedoButton),
           static_cast<QWidget*>(HintButton), static_cast<QWidget*>(CollectionButton),
           static_cast<QWidget*>(ChallengesButton), static_cast<QWidget*>(LeaveChallengeButton),
-          static_cast<QWidget*>(HelpButton)})
+          static_cast<QWidget*>(NextChallengeButton), static_cast<QWidget*>(HelpButton)})
         w->setFocusPolicy(Qt::NoFocus);
     // A click on the name box's button leaves the keys in the name box, for a name it refuses.
     AddDeletePlayerButton->setFocusProxy(PlayerNameEdit);
     LeaveChallengeButton->hide();
+    NextChallengeButton->hide();
     ChallengeLabel->hide();
 }
 

@@ -60,6 +60,7 @@ class SidePanel {
     GradientButton* CollectionButton = nullptr;
     GradientButton* ChallengesButton = nullptr;
     GradientButton* LeaveChallengeButton = nullptr; // shown while a challenge runs
+    GradientButton* NextChallengeButton = nullptr;  // shown beside a solved challenge's date
     RoundedLabel* ChallengeLabel = nullptr;         // "Challenge 42 · level 1", same
     GradientButton* HelpButton = nullptr;
     StatusAnnouncer* BoardStatus = nullptr; // the board check's result, for screen readers

@@ -61,6 +61,7 @@ class TestChallenges : public QObject {
   private slots:
     void givensCannotBeMovedByMouseOrKeys();
     void givenPieceShakesAndSaysWhy();
+    void solvedChallengeOffersTheNextUnsolved();
     void challengeSolvedByMouseIsRecordedAndCounted();
     void leavingAndComingBackKeepsBothBoards();
     void solvedBoardKeepsItsDateThroughAChallenge();
@@ -178,6 +179,45 @@ void TestChallenges::givenPieceShakesAndSaysWhy() {
     QAccessibleInterface* piece = QAccessible::queryAccessibleInterface(form.board().piece(g));
     QVERIFY2(piece->text(QAccessible::Name).endsWith(QStringLiteral(", given")),
              qPrintable(piece->text(QAccessible::Name)));
+}
+
+// A solved challenge offers the next one of its level that the player has not solved (a button
+// beside the date, and N); nothing is offered before the solve or once the board changes, and at
+// the level's end the count goes round to its first challenge.
+void TestChallenges::solvedChallengeOffersTheNextUnsolved() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const ChallengeSeries& series = challenge_series();
+    QDir().mkpath(fixture.data_folder() + "challenges");
+    write_file(fixture.data_folder() + "challenges/Player.txt", lines_of({"2", "3 (with help)"}));
+    start_by_number(form, 1);
+    key(form, Qt::Key_N);
+    QCOMPARE(form.challenge_number(), 1);
+    QVERIFY(!form.panel().NextChallengeButton->isVisible());
+
+    solve_by_mouse(form, series.challenge(1));
+    QVERIFY(form.panel().NextChallengeButton->isVisible());
+    QCOMPARE(form.panel().NextChallengeButton->toolTip().right(3), QStringLiteral("(N)"));
+    key(form, Qt::Key_N);
+    QCOMPARE(form.challenge_number(), 4); // 2 and 3 were solved before
+    QVERIFY(!form.panel().NextChallengeButton->isVisible());
+
+    // The last challenge of level 1, solved: round to the level's first unsolved, 4 (left
+    // unsolved above).
+    const int last = series.first_of_level(2) - 1;
+    start_by_number(form, last);
+    solve_by_mouse(form, series.challenge(last));
+    int free_piece = 1;
+    while (series.challenge(last).is_given(free_piece))
+        ++free_piece;
+    drag_piece_to(form, free_piece, QPoint(300, 700));
+    run_glide(form);
+    QVERIFY(!form.panel().NextChallengeButton->isVisible()); // the board changed
+    form.panel().UndoButton->click();
+    run_animations(form);
+    QVERIFY(form.panel().NextChallengeButton->isVisible());
+    form.panel().NextChallengeButton->click();
+    QCOMPARE(form.challenge_number(), 4);
 }
 
 // A challenge started from its level's button and solved with the mouse is congratulated,
