@@ -308,9 +308,8 @@ class PuzzleGameForm : public QMainWindow {
     bool slideshow_took_board_ = true;       // the slideshow running or last run showed a record
     QString announced_piece_names_[kPieceCount + 1];
     QLabel* status_line_ = nullptr;
-    bool shown_solved_ = false; // the last board check found the board solved
-    QString board_status_;      // the status line's own text
-    QString passing_status_;    // shown over it for a while, or empty
+    QString board_status_;   // the status line's own text
+    QString passing_status_; // shown over it for a while, or empty
     QTimer* passing_timer_ = nullptr;
     bool accessibility_refresh_pending_ = false;
     QList<QMetaObject::Connection> start_line_; // while the first start's line shows

@@ -133,7 +133,7 @@ void PuzzleGameForm::update_actions() {
     allow(a.collection, Command::OpenCollection);
     allow(a.challenges, Command::OpenChallenges);
     allow(a.restart_challenge, Command::NewGame, challenge_number() != 0);
-    allow(a.next_challenge, Command::NewGame, challenge_number() != 0 && shown_solved_);
+    allow(a.next_challenge, Command::NewGame, challenge_number() != 0 && session_.shows_solved());
     panel_->NextChallengeButton->setVisible(a.next_challenge->isEnabled());
     allow(a.leave_challenge, Command::NewGame, challenge_number() != 0);
     // Leaving is never refused, as the window's close button never is.

@@ -102,8 +102,6 @@ void PuzzleGameForm::show_daily_status() {
 }
 
 void PuzzleGameForm::show_board() {
-    shown_solved_ = false;
-    update_actions();
     panel_->DebugLabel->clear();
     panel_->OutputLabel->hide();
     panel_->DateLabel->hide();

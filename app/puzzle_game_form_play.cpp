@@ -1,7 +1,5 @@
 // Play with the mouse and the keys, as the board view reports it: the selection, the moves it
 // asks for, the check owed until an animation ends, and mirroring the selected piece.
-#include <utility>
-
 #include "app/puzzle_game_form.h"
 
 namespace plumbrix {
@@ -34,12 +32,8 @@ void PuzzleGameForm::wire_board() {
     });
     // What the pieces say to screen readers follows every step (a turn or mirror off the board
     // moves no control).
-    connect(&session_, &GameSession::step_applied, this, [this] {
-        schedule_accessibility_refresh();
-        // The board changed: solved again only when its check says so.
-        if (std::exchange(shown_solved_, false))
-            update_actions();
-    });
+    connect(&session_, &GameSession::step_applied, this,
+            [this] { schedule_accessibility_refresh(); });
     // The pieces follow the mode: locked in a slideshow and while a name is typed.
     connect(&session_, &GameSession::mode_changed, this, [this] {
         board_->set_locked(!session_.allows(Command::MovePiece), session_.in_slideshow());

@@ -1,6 +1,4 @@
 // The rules on screen: what a board check found, shown as rings and labels.
-#include <utility>
-
 #include "app/puzzle_game_form.h"
 #include "ui/controls.h"
 
@@ -8,8 +6,6 @@ namespace plumbrix {
 
 void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
     schedule_accessibility_refresh(); // pieces and the board's status are told again
-    if (std::exchange(shown_solved_, false))
-        update_actions();
     if (s == 0)
         return;
     board_->hide_collision_rings();
@@ -21,6 +17,7 @@ void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
     // closes the session, or a crash, while a box waits loses nothing.
     const int selected = state().selected_piece;
     const BoardCheck check = session_.check_board(p, s, handling);
+    update_actions(); // a solved challenge offers the next one, and a changed one no more
     panel_->DebugLabel->setText(QString::fromStdString(check.result.debug_text));
     panel_->DebugLabel->adjustSize();
     switch (check.result.outcome) {
@@ -55,8 +52,6 @@ void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
                                  : QStringLiteral("Congratulations. You have solved the puzzle."));
     panel_->OutputLabel->show();
     panel_->DateLabel->show();
-    shown_solved_ = true;
-    update_actions(); // a solved challenge offers the next one
     if (check.new_solve) {
         if (check.collection)
             panel_->ProgressLabel->setText(session_.progress_text());

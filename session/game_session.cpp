@@ -87,6 +87,7 @@ void GameSession::set_mode(GameMode mode) {
 }
 
 StepResult GameSession::told(StepResult step) {
+    shows_solved_ = false; // until the step's own check finds it solved
     tell_history();
     emit step_applied(step);
     return step;
@@ -122,6 +123,7 @@ void GameSession::start_afresh() {
     set_mode(GameMode::Playing);
     history_.clear();
     date_.clear();
+    shows_solved_ = false;
     owed_.reset();
     challenges_.clear();
     tell_history();
@@ -137,6 +139,7 @@ void GameSession::lay_record(const SolutionState& solution, const QString& date)
     state_.selected_piece = 0;
     state_.selected_slot = 0;
     place_solution(state_, solution);
+    shows_solved_ = false;
     state_.helped = date.endsWith(kWithHelpMark);
     date_ = date;
 }
@@ -151,7 +154,8 @@ void GameSession::owe_check(int piece, int slot, SolveHandling handling) {
 BoardCheck GameSession::check_board(int piece, int slot, SolveHandling handling) {
     BoardCheck check;
     check.result = plumbrix::check_board(state_, piece, slot);
-    if (check.result.outcome != CheckOutcome::Solved)
+    shows_solved_ = check.result.outcome == CheckOutcome::Solved;
+    if (!shows_solved_)
         return check;
     check.solved = true;
     state_.selected_piece = 0;
@@ -225,6 +229,7 @@ void GameSession::restore(const KeptBoard& board) {
     restore_layout(state_, board.layout);
     history_ = board.history;
     date_ = board.date;
+    shows_solved_ = false; // until the board's check
     tell_history();
 }
 

@@ -128,6 +128,8 @@ class GameSession : public QObject {
     // recorded as solved (the day's challenge solved on its day, without help, also with the
     // day); all of that is written before the result returns.
     BoardCheck check_board(int piece, int slot, SolveHandling handling);
+    // The last board check found the board solved, and no step or other board has come since.
+    bool shows_solved() const { return shows_solved_; }
 
     // --- the player's collection, as far as the progress line and hints need it
     // Takes the solutions file's lines (a save's result, or the file read by the caller).
@@ -173,6 +175,7 @@ class GameSession : public QObject {
     GameMode mode_ = GameMode::Playing;
     MoveHistory history_;
     QString date_;
+    bool shows_solved_ = false;
     Clock clock_;
     SolveTarget target_;
     std::optional<OwedCheck> owed_;
