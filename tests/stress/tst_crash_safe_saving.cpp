@@ -122,7 +122,11 @@ void TestCrashSafeSaving::killed_saves_never_damage_the_file() {
     for (int round = 0; round < kKills; ++round) {
         QProcess* saver = start_saver(this, path, round * kNumbersPerRound, kNumbersPerRound);
         QVERIFY(saver->waitForStarted());
-        QTest::qWait(20 + static_cast<int>(random.bounded(230)));
+        // Killed only after its first save has been reported, however slow the build: a copy
+        // killed before it saved anything proves nothing.
+        while (!saver->canReadLine() && saver->waitForReadyRead(10000)) {
+        }
+        QTest::qWait(static_cast<int>(random.bounded(230)));
         if (saver->state() == QProcess::Running) {
             saver->kill(); // SIGKILL: no clean-up of any kind
             ++kills;
