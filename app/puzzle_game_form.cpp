@@ -96,6 +96,7 @@ void PuzzleGameForm::create_controls() {
     create_access_controls();
     create_status_line();
     create_actions();
+    create_clock_controls();
     create_keyboard_controls(client); // last: it sets the Tab order of all the controls
     // A dropped piece lying over the controls on the right would cover them (even its transparent
     // corners catch their clicks).
@@ -140,6 +141,7 @@ void PuzzleGameForm::FormCreate() {
 
 void PuzzleGameForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    follow_visibility();
     if (!shown_once_) {
         shown_once_ = true;
         windowHandle()->installEventFilter(this); // for the first expose

@@ -35,6 +35,7 @@ namespace plumbrix {
 namespace ui {
 class StatusAnnouncer;
 class HelpWindow;
+class PauseCover;
 } // namespace ui
 
 // Every command of the game; the menus, the buttons and the keys trigger these.
@@ -63,6 +64,7 @@ struct GameActions {
     QAction* resume_slideshow = nullptr;
     QAction* previous_record = nullptr;
     QAction* next_record = nullptr;
+    QAction* pause = nullptr; // checked while the game is paused
     QList<QAction*> all() const {
         return {new_game,
                 restart_challenge,
@@ -87,7 +89,8 @@ struct GameActions {
                 pause_slideshow,
                 resume_slideshow,
                 previous_record,
-                next_record};
+                next_record,
+                pause};
     }
 };
 
@@ -141,6 +144,10 @@ class PuzzleGameForm : public QMainWindow {
     // Shows `text` in the status line for `ms` milliseconds (0: until pass_status(text)).
     void say_in_status(const QString& text, int ms);
     void pass_status(const QString& text); // ends `text` if it is the one shown
+    // The clock of the board being played, as the status line shows it ("1:23 · 17 moves",
+    // " · 2 hints" once there are hints); empty while it is not shown (a slideshow, a name typed).
+    QString clock_text() const;
+    bool paused() const;
     // The height the menu bar and the status line take from the window above and below the scene.
     int chrome_height() const;
 
@@ -150,12 +157,16 @@ class PuzzleGameForm : public QMainWindow {
     // moved glides and the board check is the one the step names; without it the mouse already
     // carried the piece: a piece placed into a slot glides there, a settled turn turns, others
     // jump, and the check runs for `check_slot` (0: none). (puzzle_game_form_moves.cpp)
-    void play_move(const Move& move, bool glide_all, int check_slot = -1);
+    void play_move(const Move& move, bool glide_all, int check_slot = -1,
+                   GameSession::MoveBy by = GameSession::MoveBy::Player);
     void NewGameButtonClick();
     void UndoButtonClick();
     void RedoButtonClick();
     void HintButtonClick();
-    void FlipButtonClick();  // mirrors the selected piece (puzzle_game_form_play.cpp)
+    void FlipButtonClick(); // mirrors the selected piece (puzzle_game_form_play.cpp)
+    // Pauses the game, the board covered and the clock standing, or goes on
+    // (puzzle_game_form_clock.cpp).
+    void toggle_pause();
     void refresh_progress(); // the selected player's figures, from the solutions file
 
     // The slideshow, the record loader and the repair (puzzle_game_form_replay.cpp).
@@ -201,7 +212,9 @@ class PuzzleGameForm : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;               // remembers the window's place
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;     // a minimised window holds the clock
+    void closeEvent(QCloseEvent* event) override; // remembers the window's place
     bool eventFilter(QObject* watched, QEvent* event) override; // the window's first expose
 
   private:
@@ -270,6 +283,9 @@ class PuzzleGameForm : public QMainWindow {
     void schedule_accessibility_refresh();
     void refresh_accessibility(); // piece names and the board status, with change events
     void create_status_line();
+    void create_clock_controls(); // the clock in the status line, the pause and its cover
+    void show_clock();            // the clock's text, and its next tick while it runs
+    void follow_visibility();     // the clock held while the window is hidden or minimised
     void show_status(const QString& board_status);
 
     // --- players and messages -------------------------------------------------------------------
@@ -311,6 +327,9 @@ class PuzzleGameForm : public QMainWindow {
     QString board_status_;   // the status line's own text
     QString passing_status_; // shown over it for a while, or empty
     QTimer* passing_timer_ = nullptr;
+    QLabel* clock_label_ = nullptr;
+    QTimer* clock_timer_ = nullptr;
+    ui::PauseCover* pause_cover_ = nullptr;
     bool accessibility_refresh_pending_ = false;
     QList<QMetaObject::Connection> start_line_; // while the first start's line shows
 };

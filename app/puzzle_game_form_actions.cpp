@@ -45,6 +45,8 @@ void PuzzleGameForm::create_actions() {
     a.corner_points = make_action(this, QStringLiteral("Corner points"), {QKeySequence(Qt::Key_C)});
     a.diagnostics = make_action(this, QStringLiteral("Diagnostic line"), {QKeySequence(Qt::Key_D)});
     a.full_screen = make_action(this, QStringLiteral("Full screen"), {QKeySequence(Qt::Key_F11)});
+    a.pause = make_action(this, QStringLiteral("Pause"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    a.pause->setCheckable(true);
     for (QAction* shown : {a.corner_points, a.diagnostics, a.full_screen})
         shown->setCheckable(true);
     a.add_player = make_action(this, QStringLiteral("Add player\u2026"), {});
@@ -66,6 +68,10 @@ void PuzzleGameForm::create_actions() {
     connect(a.undo, &QAction::triggered, this, [this] { UndoButtonClick(); });
     connect(a.redo, &QAction::triggered, this, [this] { RedoButtonClick(); });
     connect(a.hint, &QAction::triggered, this, [this] { HintButtonClick(); });
+    connect(a.pause, &QAction::triggered, this, [this] {
+        toggle_pause();
+        actions_.pause->setChecked(paused()); // a refused pause leaves it as it was
+    });
     connect(a.flip, &QAction::triggered, this, [this] { FlipButtonClick(); });
     connect(a.show_saved_solutions, &QAction::triggered, this,
             [this] { ShowSavedSolutionsButtonClick(); });
@@ -128,6 +134,7 @@ void PuzzleGameForm::update_actions() {
     allow(a.undo, Command::Undo, session_.history().can_undo());
     allow(a.redo, Command::Redo, session_.history().can_redo());
     allow(a.hint, Command::Hint);
+    allow(a.pause, Command::Pause);
     allow(a.flip, Command::MovePiece);
     allow(a.show_saved_solutions, Command::ToggleSlideshow);
     allow(a.collection, Command::OpenCollection);

@@ -86,7 +86,7 @@ void PuzzleGameForm::create_menus() {
     QMenu* game = bar->addMenu(QStringLiteral("&Game"));
     game->addActions({a.new_game, a.restart_challenge, a.next_challenge, a.leave_challenge});
     game->addSeparator();
-    game->addActions({a.undo, a.redo, a.hint, a.flip});
+    game->addActions({a.undo, a.redo, a.hint, a.flip, a.pause});
     game->addSeparator();
     game->addActions({a.challenges, a.show_saved_solutions});
     QMenu* slideshow = game->addMenu(QStringLiteral("Slideshow"));

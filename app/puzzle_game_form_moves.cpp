@@ -11,11 +11,12 @@ bool PuzzleGameForm::moves_locked() const {
     return !session_.allows(Command::MovePiece) || board_->press_held();
 }
 
-void PuzzleGameForm::play_move(const Move& move, bool glide_all, int check_slot) {
+void PuzzleGameForm::play_move(const Move& move, bool glide_all, int check_slot,
+                               GameSession::MoveBy by) {
     // A glide or turn still running (a new game during a glide) stops where it stands.
     board_->stop_animations();
     board_->set_marked({});
-    const StepResult step = session_.play(move);
+    const StepResult step = session_.play(move, by);
     int mouse_glide = 0;
     if (!glide_all && move.kind != MoveKind::NewGame) {
         // The mouse's own move: the dropped piece glides into its slot, a released turn settles.
@@ -84,7 +85,7 @@ void PuzzleGameForm::HintButtonClick() {
     switch (hint.outcome) {
     case HintOutcome::Place:
         board_->hide_collision_rings();
-        play_move(hint.move, true);
+        play_move(hint.move, true, -1, GameSession::MoveBy::Hint);
         return;
     case HintOutcome::Solved:
         show_message(QStringLiteral("Every slot holds its piece: there is nothing left to hint."));

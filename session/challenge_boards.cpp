@@ -39,7 +39,9 @@ KeptBoard ChallengeBoards::start(int number, KeptBoard current) {
         return std::exchange(kept_, {});
     // Undo goes back no further than the given pieces.
     kept_ = {};
-    return {givens_layout(), {}, {}};
+    KeptBoard fresh;
+    fresh.layout = givens_layout();
+    return fresh;
 }
 
 KeptBoard ChallengeBoards::leave(KeptBoard current) {

@@ -6,14 +6,17 @@
 
 #include "model/board_state.h"
 #include "model/move_history.h"
+#include "session/play_clock.h"
 
 namespace plumbrix {
 
-// A board put aside with its undo steps and its date.
+// A board put aside with its undo steps, its date and what it cost so far.
 struct KeptBoard {
     BoardLayout layout;
     MoveHistory history;
     QString date;
+    PlayTally tally;
+    bool clock_stopped = false; // it was left solved
 };
 
 class ChallengeBoards {

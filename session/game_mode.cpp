@@ -7,6 +7,9 @@ bool allows(GameMode mode, Command command) {
     switch (mode) {
     case GameMode::Playing:
         return command != Command::StepSlideshow && command != Command::PauseSlideshow;
+    case GameMode::Paused:
+        // Nothing of the board shows, so nothing may change it until the game resumes.
+        return command == Command::Pause || command == Command::ToggleView;
     case GameMode::TypingName:
         // The name box has the keys (a letter key there is a letter of the name); the board
         // waits until the name is given or the player chosen again.

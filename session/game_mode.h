@@ -9,6 +9,7 @@ enum class GameMode {
     SlideshowTitle,   // the slideshow's title shows before its first record
     SlideshowRunning, // saved solutions follow one another
     SlideshowPaused,  // the slideshow stands at one record
+    Paused,           // the player paused the game: the clock stands and the board is covered
 };
 
 enum class Command {
@@ -24,6 +25,7 @@ enum class Command {
     OpenChallenges,  // ends a slideshow first
     ChangePlayer,
     ToggleView, // corner points, the diagnostic line, help
+    Pause,      // pauses the game or resumes it
 };
 
 // Whether `command` may run in `mode`. Everything not allowed does nothing.

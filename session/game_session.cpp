@@ -74,6 +74,8 @@ Hint GameSession::hint() {
     Hint hint = find_hint(state_, held_, challenges_.given());
     if (hint.outcome != HintOutcome::Solved)
         state_.helped = true;
+    if (hint.outcome == HintOutcome::Blocked || hint.outcome == HintOutcome::Hopeless)
+        counted_step(MoveBy::Hint); // a hint that lays a piece is counted with its move
     return hint;
 }
 
@@ -83,7 +85,38 @@ void GameSession::set_mode(GameMode mode) {
     mode_ = mode;
     state_.slideshow_running =
         mode == GameMode::SlideshowRunning || mode == GameMode::SlideshowPaused;
+    play_clock_.hold(PlayClock::PausedByPlayer, mode == GameMode::Paused);
+    play_clock_.hold(PlayClock::NotPlaying, mode != GameMode::Playing && mode != GameMode::Paused);
     emit mode_changed(mode);
+    tell_clock();
+}
+
+void GameSession::set_paused(bool paused) {
+    set_mode(paused ? GameMode::Paused : GameMode::Playing);
+}
+
+void GameSession::set_window_hidden(bool hidden) {
+    if (play_clock_.held(PlayClock::WindowHidden) == hidden)
+        return;
+    play_clock_.hold(PlayClock::WindowHidden, hidden);
+    tell_clock();
+}
+
+void GameSession::tell_clock() {
+    emit clock_changed(play_clock_.running());
+}
+
+void GameSession::counted_step(MoveBy by) {
+    play_clock_.restart_after_stop();
+    if (by == MoveBy::Hint)
+        play_clock_.count_hint();
+    else
+        play_clock_.count_move();
+    tell_clock();
+}
+
+KeptBoard GameSession::kept_board() const {
+    return {layout_of(state_), history_, date_, play_clock_.tally(), play_clock_.stopped()};
 }
 
 StepResult GameSession::told(StepResult step) {
@@ -102,18 +135,26 @@ void GameSession::select(int p) {
     state_.selected_slot = is_piece(p) ? state_.piece_slot_address[p] : 0;
 }
 
-StepResult GameSession::play(const Move& move) {
+StepResult GameSession::play(const Move& move, MoveBy by) {
     owed_.reset();
+    if (move.kind == MoveKind::NewGame) { // a new board, counted from nothing
+        play_clock_.start();
+        tell_clock();
+    } else {
+        counted_step(by);
+    }
     return told(history_.play(state_, move));
 }
 
 StepResult GameSession::undo() {
     owed_.reset();
+    counted_step(MoveBy::Player);
     return told(history_.undo(state_));
 }
 
 StepResult GameSession::redo() {
     owed_.reset();
+    counted_step(MoveBy::Player);
     return told(history_.redo(state_));
 }
 
@@ -126,7 +167,9 @@ void GameSession::start_afresh() {
     shows_solved_ = false;
     owed_.reset();
     challenges_.clear();
+    play_clock_.start();
     tell_history();
+    tell_clock();
 }
 
 void GameSession::record_change(const BoardLayout& before) {
@@ -142,6 +185,9 @@ void GameSession::lay_record(const SolutionState& solution, const QString& date)
     shows_solved_ = false;
     state_.helped = date.endsWith(kWithHelpMark);
     date_ = date;
+    play_clock_.start(); // a board shown, not played: the next step starts a count
+    play_clock_.stop();
+    tell_clock();
 }
 
 void GameSession::owe_check(int piece, int slot, SolveHandling handling) {
@@ -170,6 +216,9 @@ BoardCheck GameSession::check_board(int piece, int slot, SolveHandling handling)
         return check;
     }
     check.new_solve = true;
+    play_clock_.stop();
+    check.tally = play_clock_.tally();
+    tell_clock();
     if (date_.isEmpty()) {
         date_ = now().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
         check.dated_now = true;
@@ -230,22 +279,28 @@ void GameSession::restore(const KeptBoard& board) {
     history_ = board.history;
     date_ = board.date;
     shows_solved_ = false; // until the board's check
+    play_clock_.start(board.tally);
+    if (board.clock_stopped)
+        play_clock_.stop();
     tell_history();
+    tell_clock();
 }
 
 void GameSession::start_challenge(int number) {
-    restore(challenges_.start(number, {layout_of(state_), history_, date_}));
+    restore(challenges_.start(number, kept_board()));
 }
 
 void GameSession::leave_challenge() {
     if (challenges_.number() == 0)
         return;
-    restore(challenges_.leave({layout_of(state_), history_, date_}));
+    restore(challenges_.leave(kept_board()));
 }
 
 StepResult GameSession::restart_challenge() {
     owed_.reset();
     date_.clear();
+    play_clock_.start();
+    tell_clock();
     return told(history_.jump(state_, Move::new_game(), challenges_.givens_layout()));
 }
 

@@ -22,6 +22,7 @@
 #include "model/solver.h"
 #include "session/challenge_boards.h"
 #include "session/game_mode.h"
+#include "session/play_clock.h"
 
 namespace plumbrix {
 
@@ -60,6 +61,7 @@ struct BoardCheck {
     std::optional<QStringList> collection; // the solutions file as the save read or wrote it
     bool challenge_recorded = false;
     bool daily_recorded = false; // the day's challenge, solved on its day without help
+    PlayTally tally;             // what a new solve cost: time, moves, hints
     QStringList messages;        // for the player, in order; everything is written before they show
 };
 
@@ -99,8 +101,22 @@ class GameSession : public QObject {
     // Piece p becomes the selected one (0: none), in the slot it lies in; not an undo step.
     void select(int p);
 
+    // --- the clock of the board being played: it runs from the board's start while the game is
+    // played (not paused, no slideshow, no name typed, the window shown) and stands at a new
+    // solve's tally until the next step, which starts the count for the next solve. Every board
+    // has its own count: a challenge left and taken up again goes on from where it was.
+    void set_time_source(TimeSource source) { play_clock_.set_time_source(std::move(source)); }
+    PlayTally tally() const { return play_clock_.tally(); }
+    bool clock_running() const { return play_clock_.running(); }
+    bool clock_stopped() const { return play_clock_.stopped(); } // by a solve
+    // Pauses (mode Paused) or resumes (mode Playing). Precondition: allows(Command::Pause).
+    void set_paused(bool paused);
+    // The window was minimised or hidden (true), or shows again.
+    void set_window_hidden(bool hidden);
+
     // --- moves: each changes the state and the undo steps, and says so through history_changed
-    StepResult play(const Move& move);
+    enum class MoveBy { Player, Hint }; // a hint's move counts as a hint, not as a move
+    StepResult play(const Move& move, MoveBy by = MoveBy::Player);
     StepResult undo();
     StepResult redo();
     // Every piece back in the tray, no undo step, no challenge, playing: a new session.
@@ -164,13 +180,19 @@ class GameSession : public QObject {
     void step_applied(const StepResult& step);
     void history_changed(bool can_undo, bool can_redo);
     void mode_changed(GameMode mode);
+    // The clock started or stood still (a pause, a hidden window, a solve, another mode).
+    void clock_changed(bool running);
 
   private:
     void restore(const KeptBoard& board);
     void tell_history();
     StepResult told(StepResult step); // the history and the step told, then returned
     void save_solve(BoardCheck& check);
+    KeptBoard kept_board() const; // the board being played, to put aside
+    void counted_step(MoveBy by); // a step after a solve starts the next count
+    void tell_clock();
 
+    PlayClock play_clock_;
     BoardState state_;
     GameMode mode_ = GameMode::Playing;
     MoveHistory history_;

@@ -6,6 +6,7 @@
 
 #include "game_fixture.h"
 #include "tests/ui/painted.h"
+#include "ui/pause_cover.h"
 
 using namespace plumbrix;
 using namespace plumbrix::testing;
@@ -60,6 +61,7 @@ class TestPlay : public QObject {
     void rimDragTurnsClockwise_data();
     void rimDragTurnsClockwise();
     void wholeSolutionByMouse();
+    void clockShowsAndPauseCoversTheBoard();
 };
 
 // Drops given as the control's top-left. Slot 1 lies at (88, 30), slot 2 at (224, 30), slot 5 at
@@ -434,4 +436,40 @@ void TestPlay::wholeSolutionByMouse() {
 }
 
 QTEST_MAIN(TestPlay)
+// The status line shows the board's time and moves. Ctrl+P covers the whole board and stops the
+// clock until the cover is clicked; a minimised window holds the clock too.
+void TestPlay::clockShowsAndPauseCoversTheBoard() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    qint64 now = 0;
+    form.session().set_time_source([&now] { return now; });
+    form.NewGameButtonClick(); // counted from nothing
+    QCOMPARE(form.clock_text(), QStringLiteral("0:00 \u00b7 0 moves"));
+    now += 65000;
+    form.play_move(Move::place_turned(1, 1, 0, false), true);
+    QCOMPARE(form.clock_text(), QStringLiteral("1:05 \u00b7 1 move"));
+
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(form.paused() && form.actions().pause->isChecked());
+    auto* cover = form.findChild<ui::PauseCover*>();
+    QVERIFY(cover && cover->isVisible());
+    QCOMPARE(cover->geometry(), form.scene_scale().scene_in_window());
+    QCOMPARE(form.centralWidget()->children().last(), cover); // above every piece
+    QCOMPARE(cover->hint(), QStringLiteral("Press Ctrl+P or click to go on."));
+    QVERIFY(!form.actions().hint->isEnabled() && !form.actions().undo->isEnabled());
+    now += 600000;
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier); // the board is not the player's
+    QCOMPARE(form.clock_text(), QStringLiteral("1:05 \u00b7 1 move"));
+    QTest::mouseClick(cover, Qt::LeftButton);
+    QVERIFY(!form.paused() && !cover->isVisible());
+
+    now += 1000;
+    form.showMinimized();
+    now += 600000;
+    form.showNormal();
+    now += 1000;
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier); // undo is a move
+    QCOMPARE(form.clock_text(), QStringLiteral("1:07 \u00b7 2 moves"));
+}
+
 #include "tst_play.moc"

@@ -76,6 +76,8 @@ class TestGameSession : public QObject {
     void challengeSolvedWithHintsIsRecordedSo();
     void daysChallengeSolvedOnItsDayIsRecordedWithTheDay();
     void everyStepIsToldWithWhatItChanged();
+    void clockRunsOnlyWhileTheBoardCanBePlayed();
+    void clockCountsEachSolveAndEachBoardApart();
 };
 
 void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
@@ -203,7 +205,8 @@ void TestGameSession::eachModeAllowsExactlyItsCommands() {
     const std::vector<C> all{C::MovePiece,      C::NewGame,        C::Undo,
                              C::Redo,           C::Hint,           C::ToggleSlideshow,
                              C::StepSlideshow,  C::PauseSlideshow, C::OpenCollection,
-                             C::OpenChallenges, C::ChangePlayer,   C::ToggleView};
+                             C::OpenChallenges, C::ChangePlayer,   C::ToggleView,
+                             C::Pause};
     const std::vector<C> slideshow{C::ToggleSlideshow, C::StepSlideshow,  C::PauseSlideshow,
                                    C::OpenCollection,  C::OpenChallenges, C::ToggleView,
                                    C::NewGame};
@@ -213,7 +216,8 @@ void TestGameSession::eachModeAllowsExactlyItsCommands() {
     } modes[] = {
         {GameMode::Playing,
          {C::MovePiece, C::NewGame, C::Undo, C::Redo, C::Hint, C::ToggleSlideshow,
-          C::OpenCollection, C::OpenChallenges, C::ChangePlayer, C::ToggleView}},
+          C::OpenCollection, C::OpenChallenges, C::ChangePlayer, C::ToggleView, C::Pause}},
+        {GameMode::Paused, {C::Pause, C::ToggleView}},
         {GameMode::TypingName, {C::ChangePlayer, C::ToggleView}},
         {GameMode::SlideshowTitle,
          {C::ToggleSlideshow, C::PauseSlideshow, C::OpenCollection, C::OpenChallenges}},
@@ -235,7 +239,7 @@ void TestGameSession::eachModeAllowsExactlyItsCommands() {
                 qPrintable(QStringLiteral("mode %1, command %2").arg(int(m.mode)).arg(int(c))));
         }
     }
-    QCOMPARE(changes.size(), 4); // Playing was the mode already
+    QCOMPARE(changes.size(), 5); // Playing was the mode already
 }
 
 // The slideshow walks round the file both ways, follows the file as it changes, pauses, and ends
@@ -521,4 +525,96 @@ void TestGameSession::daysChallengeSolvedOnItsDayIsRecordedWithTheDay() {
 }
 
 QTEST_GUILESS_MAIN(TestGameSession)
+// The clock runs from the board's start, and stands while the player pauses, the window is
+// hidden or another mode holds the board; undo and redo are moves, hints are counted apart.
+void TestGameSession::clockRunsOnlyWhileTheBoardCanBePlayed() {
+    qint64 now = 5000;
+    GameSession session;
+    session.set_time_source([&now] { return now; });
+    session.start_afresh();
+    QSignalSpy told(&session, &GameSession::clock_changed);
+    const auto spend = [&now](qint64 ms) { now += ms; };
+
+    spend(1000);
+    session.play(Move::place_turned(1, 1, 0, false));
+    session.play(Move::place_turned(2, 2, 0, false));
+    session.undo();
+    session.redo();
+    QCOMPARE(session.tally(), (PlayTally{1000, 4, 0}));
+
+    session.set_paused(true);
+    QCOMPARE(session.mode(), GameMode::Paused);
+    QVERIFY(!session.clock_running() && !told.last().at(0).toBool());
+    spend(60000);
+    session.set_paused(false);
+    spend(500);
+    session.set_window_hidden(true); // minimised
+    spend(60000);
+    session.set_paused(true); // paused while hidden, shown again: still paused
+    session.set_window_hidden(false);
+    spend(60000);
+    QVERIFY(!session.clock_running());
+    session.set_paused(false);
+    QVERIFY(session.clock_running() && told.last().at(0).toBool());
+    spend(500);
+    for (GameMode held : {GameMode::TypingName, GameMode::SlideshowRunning}) {
+        session.set_mode(held);
+        spend(60000);
+        session.set_mode(GameMode::Playing);
+    }
+    QCOMPARE(session.tally().time_ms, 2000);
+
+    session.play(Move::new_game()); // counted from nothing
+    QCOMPARE(session.tally(), PlayTally{});
+    session.set_collection({});
+    const Hint hint = session.hint();
+    QCOMPARE(hint.outcome, HintOutcome::Place);
+    QCOMPARE(session.tally(), PlayTally{}); // a hint that lays a piece is counted with its move
+    session.play(hint.move, GameSession::MoveBy::Hint);
+    QCOMPARE(session.tally(), (PlayTally{0, 0, 1}));
+}
+
+// A solve stops the clock at its tally; the next step counts for the next solve from nothing. A
+// challenge left and taken up again goes on with its own count, and the normal game with its own.
+void TestGameSession::clockCountsEachSolveAndEachBoardApart() {
+    Files files;
+    qint64 now = 0;
+    GameSession session;
+    session.set_time_source([&now] { return now; });
+    session.set_target({files.solutions(), files.challenges(), {}});
+    session.start_afresh();
+
+    now += 3000;
+    session.play(Move::place_turned(1, 1, 0, false));
+    const KeptBoard normal{{}, {}, {}, session.tally(), false};
+    QCOMPARE(normal.tally, (PlayTally{3000, 1, 0}));
+
+    session.start_challenge(1);
+    QCOMPARE(session.tally(), PlayTally{});
+    now += 7000;
+    const SolutionState solution = challenge_series().challenge(1).solution;
+    const BoardCheck solved = play_solution(session, solution);
+    QVERIFY(solved.new_solve);
+    QCOMPARE(solved.tally.time_ms, 7000);
+    QVERIFY(solved.tally.moves > 0);
+    QVERIFY(session.clock_stopped() && !session.clock_running());
+    now += 9000; // the solved board stands
+    QCOMPARE(session.tally(), solved.tally);
+
+    session.leave_challenge();
+    QCOMPARE(session.tally(), normal.tally);
+    now += 1000;
+    session.start_challenge(1); // the solved challenge kept, its clock standing
+    QCOMPARE(session.tally(), solved.tally);
+    QVERIFY(session.clock_stopped());
+    session.undo(); // the next count begins
+    now += 250;
+    QCOMPARE(session.tally(), (PlayTally{250, 1, 0}));
+    session.restart_challenge();
+    QCOMPARE(session.tally(), PlayTally{});
+    session.leave_challenge();
+    session.play(Move::new_game());
+    QCOMPARE(session.tally(), PlayTally{});
+}
+
 #include "tst_game_session.moc"

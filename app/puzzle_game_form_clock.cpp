@@ -1,0 +1,92 @@
+// The play clock on screen: time and moves in the status line, the pause with the cover over the
+// board, and the clock held while the window is minimised or hidden.
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "app/puzzle_game_form.h"
+#include "ui/pause_cover.h"
+
+namespace plumbrix {
+
+QString tally_text(const PlayTally& tally) {
+    QString text =
+        play_time_text(tally.time_ms) + QStringLiteral(" \u00b7 ") +
+        (tally.moves == 1 ? QStringLiteral("1 move") : QStringLiteral("%1 moves").arg(tally.moves));
+    if (tally.hints > 0)
+        text += QStringLiteral(" \u00b7 ") + (tally.hints == 1
+                                                  ? QStringLiteral("1 hint")
+                                                  : QStringLiteral("%1 hints").arg(tally.hints));
+    return text;
+}
+
+void PuzzleGameForm::create_clock_controls() {
+    clock_label_ = new QLabel(statusBar());
+    clock_label_->setAccessibleName(QStringLiteral("Time and moves"));
+    clock_label_->setContentsMargins(6, 0, 6, 0);
+    statusBar()->addPermanentWidget(clock_label_);
+    clock_timer_ = new QTimer(this);
+    clock_timer_->setSingleShot(true);
+    connect(clock_timer_, &QTimer::timeout, this, [this] { show_clock(); });
+
+    pause_cover_ = new ui::PauseCover(scene_);
+    scene_->place(pause_cover_, QRect(0, 0, client_width, client_height));
+    pause_cover_->set_hint(QStringLiteral("Press %1 or click to go on.")
+                               .arg(actions_.pause->shortcut().toString(QKeySequence::NativeText)));
+    connect(pause_cover_, &ui::PauseCover::resume_requested, this, [this] { toggle_pause(); });
+    connect(&session_, &GameSession::clock_changed, this, [this] { show_clock(); });
+    connect(&session_, &GameSession::mode_changed, this, [this](GameMode mode) {
+        if (mode == GameMode::Paused)
+            pause_cover_->cover();
+        else
+            pause_cover_->hide();
+        actions_.pause->setChecked(mode == GameMode::Paused);
+    });
+    show_clock();
+}
+
+// Only the label's text changes each second, so a tick repaints that label alone.
+void PuzzleGameForm::show_clock() {
+    const GameMode mode = session_.mode();
+    clock_label_->setVisible(mode == GameMode::Playing || mode == GameMode::Paused);
+    const PlayTally tally = session_.tally();
+    clock_label_->setText(tally_text(tally));
+    if (session_.clock_running()) // the next tick when the shown second ends
+        clock_timer_->start(static_cast<int>(1000 - tally.time_ms % 1000) + 1);
+    else
+        clock_timer_->stop();
+}
+
+QString PuzzleGameForm::clock_text() const {
+    return clock_label_->isVisible() || !isVisible() ? clock_label_->text() : QString();
+}
+
+void PuzzleGameForm::toggle_pause() {
+    if (!session_.allows(Command::Pause) || board_->press_held())
+        return;
+    board_->finish_animations(); // a glide ends where it was going, its check made
+    session_.set_paused(session_.mode() != GameMode::Paused);
+}
+
+bool PuzzleGameForm::paused() const {
+    return session_.mode() == GameMode::Paused;
+}
+
+void PuzzleGameForm::follow_visibility() {
+    session_.set_window_hidden(!isVisible() || isMinimized());
+}
+
+void PuzzleGameForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        follow_visibility();
+}
+
+void PuzzleGameForm::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    follow_visibility();
+}
+
+} // namespace plumbrix
