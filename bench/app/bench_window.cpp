@@ -1,11 +1,11 @@
-// Speed of the game window: one frame of a drag (move or turn) and a paint of the whole window,
-// with the scene shown at k = 1 and 1.5 (the argument is 100 k). Run with QT_SCALE_FACTOR=2 for a
-// screen of device pixel ratio 2.
+// Speed of the game window: one frame of a drag (move or turn), a paint of the whole window and a
+// tick of the play clock, with the scene shown at k = 1 and 1.5 (the argument is 100 k). Run with
+// QT_SCALE_FACTOR=2 for a screen of device pixel ratio 2.
 #include <QApplication>
 #include <QBackingStore>
 #include <QDir>
 #include <QFile>
-#include <QMenuBar>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -31,11 +31,11 @@ void mouse_on_piece(PuzzleGameForm& form, int p, QEvent::Type type, QPointF glob
 }
 
 // Sizes the window as a player's window of that size is: the scene at k = percent / 100 below
-// the menu bar. Lets it settle.
+// the menu bar and above the status line. Lets it settle.
 void show_at(benchmark::State& state) {
     const double k = static_cast<double>(state.range(0)) / 100.0;
     g_form->resize(static_cast<int>(std::lround(1440 * k)),
-                   static_cast<int>(std::lround(860 * k)) + g_form->menuBar()->height());
+                   static_cast<int>(std::lround(860 * k)) + g_form->chrome_height());
     QApplication::processEvents();
     if (std::abs(g_form->scene_scale().k() - k) > 1e-3)
         state.SkipWithError("the window does not show the scene at this k");
@@ -130,6 +130,29 @@ void BM_WholeWindowPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeWindowPaint)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
+
+// One tick of the play clock: a second later the status line's clock label takes its new text and
+// is repainted, the only part of the window a tick changes.
+void BM_ClockTick(benchmark::State& state) {
+    show_at(state);
+    PuzzleGameForm& form = *g_form;
+    qint64 now = 0;
+    form.session().set_time_source([&now] { return now; });
+    QLabel* clock = nullptr;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        if (label->accessibleName() == QLatin1String("Time and moves"))
+            clock = label;
+    if (!clock) {
+        state.SkipWithError("no clock in the status line");
+        return;
+    }
+    for (auto _ : state) {
+        now += 1000;
+        emit form.session().clock_changed(true); // as the clock's timer does each second
+        clock->repaint();
+    }
+}
+BENCHMARK(BM_ClockTick)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 // The yardstick of the whole-window paint: the same picture filled with one colour, every pixel
 // written once, which is the least any paint of the whole window costs. Painting is bound by
