@@ -80,7 +80,7 @@ ui::DailyRow PuzzleGameForm::daily_row(const SolvedChallenges& solved) const {
     const CalendarDate today = session_.today();
     ui::DailyRow row;
     row.number = daily_challenge(today);
-    row.level = challenge_series().level_of(row.number);
+    row.level = challenge_level(row.number);
     row.solved_today = solved.daily_dates.count(today) != 0;
     row.streak = streak(solved.daily_dates, today);
     return row;

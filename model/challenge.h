@@ -25,6 +25,18 @@ bool agrees_with_givens(const SolutionState& solution, const SolutionState& give
 bool has_unique_completion(const SolutionState& partial);
 
 inline constexpr int kChallengeLevelCount = 4; // level 1 gives most, level 4 the fewest pieces
+// Each level holds one challenge for each class of solutions that are symmetric images of one
+// another, so where a challenge lies in the series is known without making the series (which
+// costs some 20 ms and its memory).
+inline constexpr int kChallengesPerLevel = 1797;
+// The level of challenge `number`. Precondition: number 1..kChallengeLevelCount *
+// kChallengesPerLevel.
+constexpr int challenge_level(int number) {
+    return (number - 1) / kChallengesPerLevel + 1;
+}
+constexpr int first_challenge_of_level(int level) { // Precondition: level 1..kChallengeLevelCount
+    return (level - 1) * kChallengesPerLevel + 1;
+}
 
 struct Challenge {
     int number = 0;          // 1.. in the whole series

@@ -97,20 +97,16 @@ std::string date_text(const CalendarDate& date) {
     return text;
 }
 
-int daily_challenge(const CalendarDate& date, const ChallengeSeries& series) {
+int daily_challenge(const CalendarDate& date) {
     // 2000-01-01 was a Saturday: shifted by 5, day 0 of a week is a Monday.
     const long long shifted = day_number(date) + 5;
     const long long week = floor_div(shifted, 7);
     const int weekday = static_cast<int>(floor_mod(shifted, 7)); // 6: Sunday
     const int hardest = kChallengeLevelCount;
     if (weekday == 6)
-        return pick(week, series.first_of_level(hardest), series.level_size(hardest));
-    const int first = series.first_of_level(1);
-    return pick(week * 6 + weekday, first, series.first_of_level(hardest) - first);
-}
-
-int daily_challenge(const CalendarDate& date) {
-    return daily_challenge(date, challenge_series());
+        return pick(week, first_challenge_of_level(hardest), kChallengesPerLevel);
+    const int first = first_challenge_of_level(1);
+    return pick(week * 6 + weekday, first, first_challenge_of_level(hardest) - first);
 }
 
 int streak(const std::set<CalendarDate>& solved_days, const CalendarDate& today) {

@@ -9,8 +9,6 @@
 
 namespace plumbrix {
 
-class ChallengeSeries;
-
 // A date of the proleptic Gregorian calendar, as the player's local calendar names it.
 struct CalendarDate {
     int year = 2000;
@@ -43,8 +41,8 @@ std::string date_text(const CalendarDate& date); // "YYYY-MM-DD"
 // The mapping is fixed for good: changing anything in it changes the challenge of every day that
 // has passed, and with it the players' recorded days and streaks.
 // Precondition: is_valid_date(date).
-int daily_challenge(const CalendarDate& date, const ChallengeSeries& series);
-int daily_challenge(const CalendarDate& date); // of the shared series
+// It needs only the series' numbering, so no series is made for it.
+int daily_challenge(const CalendarDate& date);
 
 // How many days in a row, ending today, the player solved the day's challenge; when today's is not
 // solved yet the count ends yesterday, so a streak stays alive until the day is over. 0 when

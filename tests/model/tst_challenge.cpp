@@ -77,7 +77,12 @@ void TestChallenge::sampleHasExactlyOneCompletion() {
 void TestChallenge::levelsGiveFewerPiecesAndRiseInEffort() {
     const ChallengeSeries& series = challenge_series();
     QCOMPARE(series.level_size(1) * kChallengeLevelCount, series.size());
-    QCOMPARE(series.level_size(1), 1797); // one challenge per class of solutions in each level
+    // One challenge per class of solutions in each level, as the numbering without a series has it.
+    QCOMPARE(series.level_size(1), kChallengesPerLevel);
+    for (int number : {1, 1797, 1798, 5391, 5392, 7188})
+        QCOMPARE(challenge_level(number), series.level_of(number));
+    for (int level = 1; level <= kChallengeLevelCount; ++level)
+        QCOMPARE(first_challenge_of_level(level), series.first_of_level(level));
     std::vector<int> smallest(kChallengeLevelCount + 1, kPieceCount);
     std::vector<int> largest(kChallengeLevelCount + 1, 0);
     for (int level = 1; level <= kChallengeLevelCount; ++level) {
