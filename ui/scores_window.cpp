@@ -131,10 +131,9 @@ QTreeWidget* ScoresWindow::make_table(int table, const ScoreTable& scores) {
             cells << QStringLiteral("challenge %1").arg(entry.challenge);
         cells << entry.date;
         auto* item = new QTreeWidgetItem(list, cells);
-        for (int c = 0; c < cells.size(); ++c)
-            item->setTextAlignment(c, c == RankColumn || c == cells.size() - 1
-                                          ? Qt::AlignLeft | Qt::AlignVCenter
-                                          : Qt::AlignRight | Qt::AlignVCenter);
+        // Numbers line up by their last digits.
+        for (const int c : {TimeColumn, MovesColumn})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         if (entry != scores.newest)
             return;
         QFont bold = item->font(0);
