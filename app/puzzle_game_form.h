@@ -21,6 +21,7 @@
 #include "ui/challenge_dialog.h"
 #include "ui/collection_view.h"
 #include "ui/scene_scale.h"
+#include "ui/scores_window.h"
 #include "ui/shortcuts_window.h"
 #include "ui/side_panel.h"
 
@@ -50,6 +51,7 @@ struct GameActions {
     QAction* show_saved_solutions = nullptr;
     QAction* collection = nullptr;
     QAction* challenges = nullptr;
+    QAction* scores = nullptr; // the selected player's best times
     QAction* leave_challenge = nullptr;
     QAction* quit = nullptr; // closes the window as its close button does
     QAction* help = nullptr;
@@ -76,6 +78,7 @@ struct GameActions {
                 show_saved_solutions,
                 collection,
                 challenges,
+                scores,
                 leave_challenge,
                 quit,
                 help,
@@ -133,6 +136,7 @@ class PuzzleGameForm : public QMainWindow {
     QList<QAction*> player_actions() const;
     ui::CollectionView* collection_window() const { return collection_window_; } // or null
     ui::ChallengeDialog* challenge_dialog() const { return challenge_dialog_; }  // or null
+    ui::ScoresWindow* scores_window() const { return scores_window_; }           // or null
     // The window shows the 1440 x 860 scene at one scale k; every control of the scene is placed
     // by its rect in scene coordinates, and mouse positions are brought back into them.
     QRect scene_rect_of(const QWidget* control) const; // where it was placed last
@@ -192,6 +196,10 @@ class PuzzleGameForm : public QMainWindow {
     // With the challenge played solved: the next challenge of its level the player has not
     // solved, after it and round to the level's first; a message when every one is solved.
     void NextChallengeButtonClick();
+
+    // The Scores window (puzzle_game_form_scores.cpp): the selected player's scores file, read
+    // when it opens.
+    void ScoresButtonClick();
 
     // Players: the roster decides, the window shows (puzzle_game_form_players.cpp).
     void PlayerSelectComboBoxChange(int entry);
@@ -313,6 +321,7 @@ class PuzzleGameForm : public QMainWindow {
     bool maximized_before_full_screen_ = false;
     QPointer<ui::CollectionView> collection_window_;
     QPointer<ui::ChallengeDialog> challenge_dialog_;
+    QPointer<ui::ScoresWindow> scores_window_;
     std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
     std::function<void()> on_first_shown_;

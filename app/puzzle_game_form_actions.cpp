@@ -36,6 +36,8 @@ void PuzzleGameForm::create_actions() {
     a.show_saved_solutions = make_action(this, QStringLiteral("Show saved solutions"), {});
     a.collection = make_action(this, QStringLiteral("Collection"), {QKeySequence(Qt::Key_G)});
     a.challenges = make_action(this, QStringLiteral("Challenges\u2026"), {});
+    a.scores =
+        make_action(this, QStringLiteral("Scores\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_I)});
     a.leave_challenge = make_action(this, QStringLiteral("Leave challenge"), {});
     a.quit = make_action(this, QStringLiteral("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     a.help = make_action(this, QStringLiteral("How to play"), {QKeySequence(Qt::Key_F1)});
@@ -77,6 +79,7 @@ void PuzzleGameForm::create_actions() {
             [this] { ShowSavedSolutionsButtonClick(); });
     connect(a.collection, &QAction::triggered, this, [this] { CollectionButtonClick(); });
     connect(a.challenges, &QAction::triggered, this, [this] { ChallengesButtonClick(); });
+    connect(a.scores, &QAction::triggered, this, [this] { ScoresButtonClick(); });
     connect(a.leave_challenge, &QAction::triggered, this, [this] { LeaveChallengeButtonClick(); });
     connect(a.quit, &QAction::triggered, this, &QWidget::close);
     connect(a.help, &QAction::triggered, this, [this] { HelpButtonClick(); });
@@ -146,7 +149,7 @@ void PuzzleGameForm::update_actions() {
     // Leaving is never refused, as the window's close button never is.
     a.quit->setEnabled(true);
     for (QAction* view :
-         {a.help, a.shortcuts, a.about, a.corner_points, a.diagnostics, a.full_screen})
+         {a.help, a.shortcuts, a.about, a.corner_points, a.diagnostics, a.full_screen, a.scores})
         allow(view, Command::ToggleView);
     for (QAction* player : {a.add_player, a.delete_player})
         allow(player, Command::ChangePlayer);

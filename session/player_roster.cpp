@@ -266,6 +266,8 @@ std::optional<PlayerDeletion> PlayerRoster::deletion(const QString& typed) const
             static_cast<int>(read_solved_challenges(files.challenges).numbers.size());
         deletion.backup_folders.append(backups_folder(files.challenges));
     }
+    if (there(files.scores))
+        deletion.backup_folders.append(backups_folder(files.scores));
     return deletion;
 }
 

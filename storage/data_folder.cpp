@@ -259,9 +259,11 @@ void remove_stale_temporary_files(const QString& folder) {
         QStringLiteral("[A-Za-z0-9]{6}$|^.+\\.txt\\.lock(\\.rmlock)+$"));
     const QDateTime minute_ago = QDateTime::currentDateTimeUtc().addSecs(-60);
     const QString challenges = folder + QStringLiteral("challenges/");
-    // The challenges folder's files are written, and backed up, the same way.
+    const QString scores = folder + QStringLiteral("scores/");
+    // The challenges and scores folders' files are written, and backed up, the same way.
     for (const QString& dir : {folder, backups_folder(folder + QStringLiteral("x")), challenges,
-                               backups_folder(challenges + QStringLiteral("x"))}) {
+                               backups_folder(challenges + QStringLiteral("x")), scores,
+                               backups_folder(scores + QStringLiteral("x"))}) {
         const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo& entry : entries) {
             if (leftover.match(entry.fileName()).hasMatch() && !entry.isSymLink() &&

@@ -58,10 +58,10 @@ bool back_up_data_file(const QString& path, QString* error);
 RefreshOutcome copy_file_if_newer(const QString& source, const QString& destination,
                                   DataFileKind kind, QString* error = nullptr);
 
-// Removes the files of the program's own that an interrupted write left in `folder`, its backups
-// and challenges folders and the challenges' backups, untouched for a minute or more: temporary
-// files (kTemporaryFilePrefix and six letters or digits) and a data file's lock's ".rmlock" files.
-// Files of any other name are left alone. Precondition: `folder` ends with "/".
+// Removes the files of the program's own that an interrupted write left in `folder`, its backups,
+// challenges and scores folders and the backups of those two, untouched for a minute or more:
+// temporary files (kTemporaryFilePrefix and six letters or digits) and a data file's lock's
+// ".rmlock" files. Files of any other name are left alone. Precondition: `folder` ends with "/".
 void remove_stale_temporary_files(const QString& folder);
 
 // Why `name` cannot be a player: a message of our own, or nothing when the name is acceptable.

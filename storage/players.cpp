@@ -10,6 +10,7 @@
 #include "challenge_file.h"
 #include "data_folder.h"
 #include "file_lock.h"
+#include "scores_file.h"
 #include "solution_record.h"
 #include "text_file.h"
 
@@ -36,13 +37,15 @@ PlayerFiles player_files(const QString& data_folder, const QString& name) {
     }
     files.solutions = data_folder + files.solutions_file_name;
     files.challenges = challenge_file_path(data_folder, files.solutions_file_name);
+    files.scores = scores_file_path(data_folder, files.solutions_file_name);
     return files;
 }
 
 bool delete_player_files(const QString& data_folder, const QString& solutions_file_name,
                          QString* error) {
-    for (const QString& path : {data_folder + solutions_file_name,
-                                challenge_file_path(data_folder, solutions_file_name)}) {
+    for (const QString& path :
+         {data_folder + solutions_file_name, challenge_file_path(data_folder, solutions_file_name),
+          scores_file_path(data_folder, solutions_file_name)}) {
         const QFileInfo info(path);
         if (!info.exists() && !info.isSymLink())
             continue;

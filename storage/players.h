@@ -16,6 +16,7 @@ struct PlayerFiles {
     QString solutions_file_name; // "Player.txt" for the default player, else "<name>.txt"
     QString solutions;           // the solutions file; empty when the name is refused
     QString challenges;          // the solved challenges; empty likewise
+    QString scores;              // the best times and fewest moves; empty likewise
     QString refusal; // why a listed name (a hand-edited players file) has no files; else empty
 };
 // The files of player `name` in `data_folder` (ending in "/"); an empty name or "Player" is the
@@ -23,8 +24,9 @@ struct PlayerFiles {
 // all, so nothing is ever read or written outside the folder.
 PlayerFiles player_files(const QString& data_folder, const QString& name);
 
-// Deletes a player's files: the solutions file "<data_folder><solutions_file_name>" and the file of
-// the challenges they solved (challenge_file_path), each under its lock and kept in the backups
+// Deletes a player's files: the solutions file "<data_folder><solutions_file_name>", the file of
+// the challenges they solved (challenge_file_path) and their scores (scores_file_path), each under
+// its lock and kept in the backups
 // folder beside it first, so a new player of the same name starts with nothing solved and the old
 // files can be restored by hand. A missing file is no failure. On failure returns false with the
 // reason; the files not yet reached stay. Precondition: `data_folder` ends with "/" and

@@ -45,6 +45,15 @@ struct ScoreBook {
     QString error; // the system's reason when !ok
 };
 
+// The file holds one kept solve a line, in the order they were recorded, fields joined by ";":
+// the table ("free" or "level N"), the time in milliseconds, the moves, the challenge (0 in the
+// free game, 1 or more in a level) and the date, all numbers in decimal without sign or leading
+// zeros:
+//   level 2;83412;17;2475;2026-12-17   13:40
+//   free;83412;17;0;2026-12-17   13:40
+// A table's fastest and fewest moves are worked out from its lines, so a file edited by hand
+// still reads as a ranking; its newest is its last line that the table keeps.
+//
 // Reads the file (bounded like every data file). A missing file is an empty book. Lines the
 // program does not know are ignored (and kept when the file is written).
 ScoreBook read_scores(const QString& path);
@@ -59,12 +68,13 @@ struct ScoreOutcome {
     QString error;                          // the reason when !ok; the file then stays as it was
 };
 
-// Records `entry` in table `table` (Precondition: 0..kScoreTableCount - 1) when it is among the
-// kKeptFastest fastest or has fewer moves than the fewest so far; entries no table keeps any more
-// are dropped. Under the file's lock the file is read as it is now, its present content backed up
-// (back_up_data_file), and written whole through a temporary file, so solves another running copy
-// recorded meanwhile are kept. Creates the folder when needed. A solve that changes nothing leaves
-// the file untouched.
+// Records `entry` in table `table` (Precondition: 0..kScoreTableCount - 1; `entry` as ScoreEntry
+// describes it, its challenge 0 exactly for the free game) when it is among the
+// kKeptFastest fastest or has fewer moves than the fewest so far; the lines of `table` it keeps no
+// more are dropped, and every other line stays as it is. Under the file's lock the file is read as
+// it is now, its present content backed up (back_up_data_file), and written whole through a
+// temporary file, so solves another running copy recorded meanwhile are kept. Creates the folder
+// when needed. A solve that changes nothing leaves the file untouched.
 ScoreOutcome record_score(const QString& path, int table, const ScoreEntry& entry);
 
 } // namespace plumbrix

@@ -1,6 +1,7 @@
 // Tests of the menu bar, the keys it shows, the buttons' tooltips, the keyboard shortcuts window,
-// the Players menu beside the selector, full screen and About.
+// the Players menu beside the selector, full screen, About and Scores.
 #include <QActionGroup>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -78,6 +79,7 @@ class TestMenus : public QObject {
     void viewEntriesFollowWhatTheyShow();
     void fullScreenToggles();
     void aboutNamesTheVersionAndTheTerms();
+    void scoresShowTheFileAsItIsWhenOpened();
 };
 
 void TestMenus::ctrlNStartsANewGame() {
@@ -373,6 +375,36 @@ void TestMenus::aboutNamesTheVersionAndTheTerms() {
     activate(*about);
     QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
     QVERIFY(!about->isVisible());
+}
+
+// Ctrl+I reads the selected player's scores file then, not at start-up: a time recorded after the
+// start shows, and opening again shows the file as it is by then.
+void TestMenus::scoresShowTheFileAsItIsWhenOpened() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QAction* scores = form.actions().scores;
+    QCOMPARE(scores->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QVERIFY(menu_actions(menu_titled(form, "Game")).contains(scores));
+    QVERIFY(!form.scores_window());
+    const QString path = fixture.data_folder() + "scores/Player.txt";
+    QVERIFY(!QFile::exists(path));
+
+    QVERIFY(QDir().mkpath(fixture.data_folder() + "scores"));
+    write_file(path, "level 3;83412;17;2475;2026-12-17   13:40\r\n");
+    key(form, Qt::Key_I, Qt::ControlModifier);
+    ui::ScoresWindow* window = form.scores_window();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->tables().size(), 1);
+    QCOMPARE(window->tables().at(0)->topLevelItem(0)->text(1), QString("1:23"));
+
+    write_file(path, "level 3;83412;17;2475;2026-12-17   13:40\r\n"
+                     "free;3725000;60;0;2026-12-17   15:00\r\n");
+    key(form, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(form.scores_window(), window); // the same window, its content read again
+    QCOMPARE(window->tables().size(), 2);
+    QCOMPARE(window->tables().at(1)->topLevelItem(0)->text(1), QString("1:02:05"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
 }
 
 QTEST_MAIN(TestMenus)

@@ -1,7 +1,8 @@
-// The windows on a small or scaled screen: the help, collection and shortcuts windows inside the
-// free part of the screen, captions whole at the main window's smallest size, the help drawn for
-// the screen's pixels and listing every key the menus and the board answer.
+// The windows on a small or scaled screen: the help, collection, shortcuts and scores windows
+// inside the free part of the screen, captions whole at the main window's smallest size, the help
+// drawn for the screen's pixels and listing every key the menus and the board answer.
 #include <QAbstractButton>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -85,7 +86,7 @@ void TestWindowFit::placed_over_a_window_and_inside_the_area() {
 void TestWindowFit::other_windows_lie_inside_the_free_screen_data() {
     QTest::addColumn<QString>("which");
     QTest::addColumn<bool>("near_the_corner"); // the main window moved to the area's bottom right
-    for (const char* which : {"help", "collection", "shortcuts"})
+    for (const char* which : {"help", "collection", "shortcuts", "scores"})
         for (bool corner : {false, true})
             QTest::addRow("%s, main window %s", which,
                           corner ? "in the bottom right corner" : "fitted")
@@ -113,6 +114,17 @@ void TestWindowFit::other_windows_lie_inside_the_free_screen() {
     } else if (which == QLatin1String("collection")) {
         form.CollectionButtonClick();
         window = form.collection_window();
+    } else if (which == QLatin1String("scores")) {
+        // Every table full: more than a small screen holds.
+        QByteArray lines;
+        for (const char* table : {"free;", "level 1;", "level 2;", "level 3;", "level 4;"})
+            for (int i = 0; i <= kKeptFastest; ++i)
+                lines += table + QByteArray::number(60000 + i) + ";" + QByteArray::number(40 - i) +
+                         (table[0] == 'f' ? ";0;" : ";7;") + "2026-12-17   13:40\r\n";
+        QVERIFY(QDir().mkpath(fixture.data_folder() + "scores"));
+        write_file(fixture.data_folder() + "scores/Player.txt", lines);
+        form.actions().scores->trigger();
+        window = form.scores_window();
     } else {
         form.show_shortcuts();
         window = form.shortcuts_window();

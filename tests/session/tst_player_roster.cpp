@@ -215,22 +215,27 @@ void TestPlayerRoster::deletingAPlayerTakesTheirFilesToTheBackups() {
 void TestPlayerRoster::deletionSaysWhatGoesAndWhere_data() {
     QTest::addColumn<QByteArray>("solutions");  // Ann's solutions file
     QTest::addColumn<QByteArray>("challenges"); // Ann's solved challenges; empty: no file
+    QTest::addColumn<bool>("scores");           // whether Ann has a scores file
     QTest::addColumn<QString>("told"); // after "Delete player Ann?\r\n"; %1 the data folder
     const QByteArray record = record_bytes();
-    QTest::newRow("nothing saved")
-        << QByteArray() << QByteArray() << "Ann has no saved solutions and no solved challenges.";
+    QTest::newRow("nothing saved") << QByteArray() << QByteArray() << false
+                                   << "Ann has no saved solutions and no solved challenges.";
     QTest::newRow("one of each")
-        << record << QByteArray("7\r\n")
+        << record << QByteArray("7\r\n") << false
         << "Ann\u2019s 1 saved solution and 1 solved challenge will be moved to the backups "
            "folders:\r\n%1backups/\r\n%1challenges/backups/";
     // An empty line is no saved solution; the challenges' numbers count once each.
-    QTest::newRow("many") << record + "\r\n" + record << QByteArray("3\r\n5\r\n3\r\nx\r\n")
+    QTest::newRow("many") << record + "\r\n" + record << QByteArray("3\r\n5\r\n3\r\nx\r\n") << false
                           << "Ann\u2019s 2 saved solutions and 2 solved challenges will be moved "
                              "to the backups folders:\r\n%1backups/\r\n%1challenges/backups/";
     QTest::newRow("challenges alone")
-        << QByteArray() << QByteArray("4\r\n")
+        << QByteArray() << QByteArray("4\r\n") << false
         << "Ann\u2019s 1 solved challenge will be moved to the backups folders:\r\n%1backups/"
            "\r\n%1challenges/backups/";
+    QTest::newRow("with scores")
+        << record << QByteArray("7\r\n") << true
+        << "Ann\u2019s 1 saved solution and 1 solved challenge will be moved to the backups "
+           "folders:\r\n%1backups/\r\n%1challenges/backups/\r\n%1scores/backups/";
 }
 
 // Before a player is deleted the game tells what goes with them and where it is kept; asking
@@ -238,6 +243,7 @@ void TestPlayerRoster::deletionSaysWhatGoesAndWhere_data() {
 void TestPlayerRoster::deletionSaysWhatGoesAndWhere() {
     QFETCH(QByteArray, solutions);
     QFETCH(QByteArray, challenges);
+    QFETCH(bool, scores);
     QFETCH(QString, told);
     Folders folders;
     PlayerRoster roster(folders.data(), folders.working());
@@ -247,6 +253,11 @@ void TestPlayerRoster::deletionSaysWhatGoesAndWhere() {
     if (!challenges.isEmpty()) {
         QVERIFY(QDir().mkpath(folders.data() + "challenges"));
         QVERIFY(write_bytes(folders.data() + "challenges/Ann.txt", challenges));
+    }
+    if (scores) {
+        QVERIFY(QDir().mkpath(folders.data() + "scores"));
+        QVERIFY(write_bytes(folders.data() + "scores/Ann.txt",
+                            "free;1000;13;0;2026-12-17   13:40\r\n"));
     }
     for (const QString& typed : {QStringLiteral("Ann"), QStringLiteral(" Ann ")}) {
         const std::optional<PlayerDeletion> deletion = roster.deletion(typed);

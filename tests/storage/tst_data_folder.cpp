@@ -353,7 +353,10 @@ void TestDataFolder::removes_stale_temporary_files() {
                                "Ann.txt.lock.rmlock.rmlock",
                                "backups/.plumbrix-tmp-Qw12Er",
                                "challenges/.plumbrix-tmp-Zz9y8X",
-                               "challenges/backups/.plumbrix-tmp-000000"};
+                               "challenges/backups/.plumbrix-tmp-000000",
+                               "scores/.plumbrix-tmp-Sc0re5",
+                               "scores/Ann.txt.lock.rmlock",
+                               "scores/backups/.plumbrix-tmp-b4ckUp"};
     // The player's own files, whatever their names look like, and leftovers too fresh to be
     // known as abandoned.
     const QStringList kept = {"Player.txt",
@@ -367,9 +370,11 @@ void TestDataFolder::removes_stale_temporary_files() {
                               "backups/Ann.txt.20261215T101010.123Z.bak",
                               "backups/Ann.txt.20261215T101010.123Z.bak.orig01",
                               "challenges/Ann.txt.backup",
+                              "scores/Ann.txt",
                               ".plumbrix-tmp-fresh1"};
     QVERIFY(QDir().mkpath(folder + "backups"));
     QVERIFY(QDir().mkpath(folder + "challenges/backups"));
+    QVERIFY(QDir().mkpath(folder + "scores/backups"));
     for (const QString& name : stale + kept) {
         QVERIFY(write_bytes(folder + name, "x"));
         if (name != ".plumbrix-tmp-fresh1")

@@ -172,23 +172,27 @@ void TestPlayers::missing_or_unwritable_file_is_reported() {
     QCOMPARE(players.selected(), 1);
 }
 
-// A deleted player's solutions and solved challenges go, each into its backups folder; another
-// player's files and a player without a challenges file are no matter.
+// A deleted player's solutions, solved challenges and scores go, each into its backups folder;
+// another player's files and a player without a challenges file are no matter.
 void TestPlayers::deleting_a_player_deletes_both_files_kept_as_backups() {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
     QVERIFY(QDir().mkpath(folder + "challenges"));
+    QVERIFY(QDir().mkpath(folder + "scores"));
     QVERIFY(write_bytes(folder + "Ann.txt", "solutions"));
+    QVERIFY(write_bytes(folder + "scores/Ann.txt", "times"));
     QVERIFY(write_bytes(folder + "challenges/Ann.txt", "3\r\n"));
     QVERIFY(write_bytes(folder + "challenges/Bob.txt", "4\r\n"));
     QString error;
     QVERIFY2(delete_player_files(folder, "Ann.txt", &error), qPrintable(error));
     QVERIFY(!QFile::exists(folder + "Ann.txt"));
     QVERIFY(!QFile::exists(folder + "challenges/Ann.txt"));
+    QVERIFY(!QFile::exists(folder + "scores/Ann.txt"));
     QCOMPARE(read_bytes(folder + "challenges/Bob.txt"), QByteArray("4\r\n"));
     for (const auto& [backups, content] :
          {std::pair{folder + "backups/", QByteArray("solutions")},
-          std::pair{folder + "challenges/backups/", QByteArray("3\r\n")}}) {
+          std::pair{folder + "challenges/backups/", QByteArray("3\r\n")},
+          std::pair{folder + "scores/backups/", QByteArray("times")}}) {
         const QStringList kept = QDir(backups).entryList({"Ann.txt.*Z.bak"}, QDir::Files);
         QCOMPARE(kept.size(), 1);
         QCOMPARE(read_bytes(backups + kept.first()), content);
@@ -227,9 +231,11 @@ void TestPlayers::player_files_are_in_the_folder_or_nowhere() {
     QCOMPARE(ann.solutions_file_name, QStringLiteral("Ann.txt"));
     QCOMPARE(ann.solutions, QStringLiteral("/data/Ann.txt"));
     QCOMPARE(ann.challenges, QStringLiteral("/data/challenges/Ann.txt"));
+    QCOMPARE(ann.scores, QStringLiteral("/data/scores/Ann.txt"));
     for (const char* refused : {"../Ann", "Player", "a/b"}) {
         const PlayerFiles none = player_files(folder, QString::fromUtf8(refused));
-        QVERIFY2(none.solutions.isEmpty() && none.challenges.isEmpty(), refused);
+        QVERIFY2(none.solutions.isEmpty() && none.challenges.isEmpty() && none.scores.isEmpty(),
+                 refused);
         QVERIFY2(none.refusal.startsWith(QStringLiteral("The player ") + refused), refused);
     }
 }
