@@ -30,7 +30,7 @@ void PuzzleGameForm::show_roster_messages(const RosterMessages& messages) {
 void PuzzleGameForm::sync_player_selector() {
     panel_->PlayerSelectComboBox->show_players(roster_.players(), roster_.selected());
     const PlayerFiles& files = roster_.files();
-    session_.set_target({files.solutions, files.challenges, files.refusal});
+    session_.set_target({files.solutions, files.challenges, files.refusal, files.scores});
 }
 
 void PuzzleGameForm::load_players_list() {

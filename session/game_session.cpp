@@ -243,6 +243,9 @@ void GameSession::save_solve(BoardCheck& check) {
         SaveResult saved = save_solution(target_.solutions_file, solution, date_, help);
         if (saved.outcome == SaveResult::Outcome::Saved) // shown with its mark, as stored
             date_ = solve_dates_[canonical_key(solution)] = saved.stored_date;
+        if (saved.outcome == SaveResult::Outcome::Saved && challenges_.number() == 0 &&
+            !state_.helped)
+            record_time(check, kFreeGameTable);
         if (saved.outcome != SaveResult::Outcome::Failed) {
             set_collection(saved.lines);
             check.collection = std::move(saved.lines);
@@ -271,6 +274,56 @@ void GameSession::save_solve(BoardCheck& check) {
     }
     check.challenge_recorded = true;
     check.daily_recorded = daily && help == Help::None;
+    if (help == Help::None)
+        record_time(check, challenge_level(number));
+}
+
+namespace {
+
+QString moves_text(int moves) {
+    return moves == 1 ? QStringLiteral("1 move") : QStringLiteral("%1 moves").arg(moves);
+}
+
+// What a timed solve set, for the player; empty when it set no best.
+QString best_message(const ScoreOutcome& score, int table, const ScoreEntry& entry) {
+    const QString where = table == kFreeGameTable ? QStringLiteral("finding a new solution")
+                                                  : QStringLiteral("level %1").arg(table);
+    const QString time = play_time_text(entry.time_ms);
+    if (score.best_time && !score.beaten_time)
+        return QStringLiteral("Your first time for %1: %2 in %3.")
+            .arg(where, time, moves_text(entry.moves));
+    QStringList parts;
+    if (score.beaten_time)
+        parts << QStringLiteral("a new best time for %1: %2 (it was %3)")
+                     .arg(where, time, play_time_text(score.beaten_time->time_ms));
+    if (score.beaten_moves)
+        parts << (score.beaten_time
+                      ? QStringLiteral("the fewest moves: %1 (it was %2)")
+                      : QStringLiteral("the fewest moves for %1: %2 (it was %3)").arg(where))
+                     .arg(QString::number(entry.moves), QString::number(score.beaten_moves->moves));
+    if (parts.isEmpty())
+        return {};
+    QString text = parts.join(QStringLiteral(", and ")) + u'.';
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+} // namespace
+
+void GameSession::record_time(BoardCheck& check, int table) {
+    if (target_.scores_file.isEmpty())
+        return;
+    const ScoreEntry entry{check.tally.time_ms, check.tally.moves,
+                           now().toString(QStringLiteral("yyyy-MM-dd   hh:mm")),
+                           table == kFreeGameTable ? 0 : challenges_.number()};
+    ScoreOutcome score = record_score(target_.scores_file, table, entry);
+    if (!score.ok) {
+        check.messages.append(QStringLiteral("Unable to record the time in ") +
+                              target_.scores_file + QStringLiteral(":\r\n") + score.error);
+    } else if (const QString best = best_message(score, table, entry); !best.isEmpty()) {
+        check.messages.append(best);
+    }
+    check.score = std::move(score);
 }
 
 void GameSession::restore(const KeptBoard& board) {

@@ -23,6 +23,7 @@
 #include "session/challenge_boards.h"
 #include "session/game_mode.h"
 #include "session/play_clock.h"
+#include "storage/scores_file.h"
 
 namespace plumbrix {
 
@@ -42,6 +43,7 @@ struct SolveTarget {
     QString solutions_file;
     QString challenge_file;
     QString refusal;
+    QString scores_file; // best times; empty: none are kept
 };
 
 // The local date and time now; tests give one of their own.
@@ -62,7 +64,10 @@ struct BoardCheck {
     bool challenge_recorded = false;
     bool daily_recorded = false; // the day's challenge, solved on its day without help
     PlayTally tally;             // what a new solve cost: time, moves, hints
-    QStringList messages;        // for the player, in order; everything is written before they show
+    // A new solve without help of a challenge, or of a solution new to the collection, timed
+    // into the scores file: what it found there. Empty when the solve was not timed.
+    std::optional<ScoreOutcome> score;
+    QStringList messages; // for the player, in order; everything is written before they show
 };
 
 class GameSession : public QObject {
@@ -188,6 +193,8 @@ class GameSession : public QObject {
     void tell_history();
     StepResult told(StepResult step); // the history and the step told, then returned
     void save_solve(BoardCheck& check);
+    // The solve's tally into table `table` of the scores file, and a message when it set a best.
+    void record_time(BoardCheck& check, int table);
     KeptBoard kept_board() const; // the board being played, to put aside
     void counted_step(MoveBy by); // a step after a solve starts the next count
     void tell_clock();
