@@ -5,7 +5,6 @@
 #include <set>
 #include <unordered_map>
 
-#include "model/progress.h"
 #include "model/solution_catalog.h"
 #include "storage/solution_record.h"
 
@@ -105,7 +104,6 @@ void count_challenges(const SolvedChallenges& challenges, PlayerStatistics& stat
 PlayerStatistics player_statistics(const QStringList& solution_lines,
                                    const SolvedChallenges& challenges, const ScoreBook& scores) {
     PlayerStatistics stats;
-    stats.classes_total = kSymmetryClassCount;
     count_finds(solution_lines, stats);
     count_challenges(challenges, stats);
     for (size_t t = 0; t < stats.best.size(); ++t) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/challenge.h"
+#include "model/progress.h"
 #include "storage/challenge_file.h"
 #include "storage/scores_file.h"
 
@@ -49,7 +50,7 @@ struct PlayerStatistics {
     // Index 0 is level 1.
     std::array<LevelSolved, kChallengeLevelCount> levels{};
     int free_classes_own = 0; // classes of the free game's own finds
-    int classes_total = 0;    // kSymmetryClassCount
+    int classes_total = kSymmetryClassCount;
 
     // Index as the score tables: kFreeGameTable, then levels 1..4.
     std::array<BestScore, kScoreTableCount> best{};
