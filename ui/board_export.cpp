@@ -20,14 +20,7 @@ bool save_picture_bytes(const QByteArray& bytes, const QString& path, QString* e
     return write_bytes_atomically(path, bytes, error);
 }
 
-bool export_board_png(const SolutionState& solution, const SpikeContact* collision,
-                      const QString& path, QString* error) {
-    QImage image(kBoardPictureWidth, kBoardPictureHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        paint_solution(painter, solution, collision);
-    }
+bool save_png_picture(const QImage& image, const QString& path, QString* error) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -37,6 +30,17 @@ bool export_board_png(const SolutionState& solution, const SpikeContact* collisi
         return false;
     }
     return save_picture_bytes(bytes, path, error);
+}
+
+bool export_board_png(const SolutionState& solution, const SpikeContact* collision,
+                      const QString& path, QString* error) {
+    QImage image(kBoardPictureWidth, kBoardPictureHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paint_solution(painter, solution, collision);
+    }
+    return save_png_picture(image, path, error);
 }
 
 bool export_board_svg(const SolutionState& solution, const SpikeContact* collision,

@@ -2,7 +2,6 @@
 // times, as three charts painted here, and saving that picture as PNG or SVG.
 #include "statistics_window.h"
 
-#include <QBuffer>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -493,15 +492,7 @@ bool export_statistics(const PlayerStatistics& stats, const QString& player, con
         QPainter painter(&image);
         paint_statistics(painter, area, stats, player, font);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        if (error)
-            *error = QStringLiteral("the picture could not be encoded");
-        return false;
-    }
-    return save_picture_bytes(bytes, path, error);
+    return save_png_picture(image, path, error);
 }
 
 namespace {
