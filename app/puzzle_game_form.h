@@ -24,6 +24,7 @@
 #include "ui/scores_window.h"
 #include "ui/shortcuts_window.h"
 #include "ui/side_panel.h"
+#include "ui/statistics_window.h"
 
 class QAbstractButton;
 class QActionGroup;
@@ -50,6 +51,7 @@ struct GameActions {
     QAction* flip = nullptr;
     QAction* show_saved_solutions = nullptr;
     QAction* collection = nullptr;
+    QAction* statistics = nullptr; // the selected player's figures as charts
     QAction* challenges = nullptr;
     QAction* scores = nullptr; // the selected player's best times
     QAction* leave_challenge = nullptr;
@@ -77,6 +79,7 @@ struct GameActions {
                 flip,
                 show_saved_solutions,
                 collection,
+                statistics,
                 challenges,
                 scores,
                 leave_challenge,
@@ -134,9 +137,10 @@ class PuzzleGameForm : public QMainWindow {
     ui::AboutWindow* about_window() const { return about_window_; }             // or null
     // One checkable entry a player, in the selector's order, the selected player's checked.
     QList<QAction*> player_actions() const;
-    ui::CollectionView* collection_window() const { return collection_window_; } // or null
-    ui::ChallengeDialog* challenge_dialog() const { return challenge_dialog_; }  // or null
-    ui::ScoresWindow* scores_window() const { return scores_window_; }           // or null
+    ui::CollectionView* collection_window() const { return collection_window_; }   // or null
+    ui::StatisticsWindow* statistics_window() const { return statistics_window_; } // or null
+    ui::ChallengeDialog* challenge_dialog() const { return challenge_dialog_; }    // or null
+    ui::ScoresWindow* scores_window() const { return scores_window_; }             // or null
     // The window shows the 1440 x 860 scene at one scale k; every control of the scene is placed
     // by its rect in scene coordinates, and mouse positions are brought back into them.
     QRect scene_rect_of(const QWidget* control) const; // where it was placed last
@@ -184,6 +188,9 @@ class PuzzleGameForm : public QMainWindow {
     // loader does, without saving it again; a solved one is named as the saved solution it is,
     // not congratulated as just solved.
     void load_collection_record(const QStringList& record_fields, int number);
+    // The statistics window (puzzle_game_form_statistics.cpp): the selected player's files read
+    // as it opens.
+    void show_statistics();
 
     // Challenges (puzzle_game_form_challenge.cpp).
     void ChallengesButtonClick(); // opens the challenges window
@@ -320,6 +327,7 @@ class PuzzleGameForm : public QMainWindow {
     QActionGroup* player_group_ = nullptr;
     bool maximized_before_full_screen_ = false;
     QPointer<ui::CollectionView> collection_window_;
+    QPointer<ui::StatisticsWindow> statistics_window_;
     QPointer<ui::ChallengeDialog> challenge_dialog_;
     QPointer<ui::ScoresWindow> scores_window_;
     std::unique_ptr<MessageSink> own_messages_;

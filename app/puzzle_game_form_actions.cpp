@@ -35,6 +35,7 @@ void PuzzleGameForm::create_actions() {
     a.flip = make_action(this, QStringLiteral("Flip"), {});
     a.show_saved_solutions = make_action(this, QStringLiteral("Show saved solutions"), {});
     a.collection = make_action(this, QStringLiteral("Collection"), {QKeySequence(Qt::Key_G)});
+    a.statistics = make_action(this, QStringLiteral("Statistics\u2026"), {});
     a.challenges = make_action(this, QStringLiteral("Challenges\u2026"), {});
     a.scores =
         make_action(this, QStringLiteral("Scores\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_I)});
@@ -78,6 +79,7 @@ void PuzzleGameForm::create_actions() {
     connect(a.show_saved_solutions, &QAction::triggered, this,
             [this] { ShowSavedSolutionsButtonClick(); });
     connect(a.collection, &QAction::triggered, this, [this] { CollectionButtonClick(); });
+    connect(a.statistics, &QAction::triggered, this, [this] { show_statistics(); });
     connect(a.challenges, &QAction::triggered, this, [this] { ChallengesButtonClick(); });
     connect(a.scores, &QAction::triggered, this, [this] { ScoresButtonClick(); });
     connect(a.leave_challenge, &QAction::triggered, this, [this] { LeaveChallengeButtonClick(); });
@@ -141,6 +143,8 @@ void PuzzleGameForm::update_actions() {
     allow(a.flip, Command::MovePiece);
     allow(a.show_saved_solutions, Command::ToggleSlideshow);
     allow(a.collection, Command::OpenCollection);
+    // A window that only shows, as help does.
+    allow(a.statistics, Command::ToggleView);
     allow(a.challenges, Command::OpenChallenges);
     allow(a.restart_challenge, Command::NewGame, challenge_number() != 0);
     allow(a.next_challenge, Command::NewGame, challenge_number() != 0 && session_.shows_solved());

@@ -92,7 +92,7 @@ void PuzzleGameForm::create_menus() {
     QMenu* slideshow = game->addMenu(QStringLiteral("Slideshow"));
     slideshow->addActions(
         {a.pause_slideshow, a.resume_slideshow, a.previous_record, a.next_record});
-    game->addActions({a.collection, a.scores});
+    game->addActions({a.collection, a.scores, a.statistics});
     game->addSeparator();
     game->addAction(a.quit);
 

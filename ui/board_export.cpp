@@ -9,11 +9,9 @@
 
 namespace plumbrix::ui {
 
-namespace {
-
 // Written whole through a temporary file, so a failed export leaves no half picture behind, and
 // only over a regular file: a FIFO or a device would be replaced by a file or hang the game.
-bool save_bytes(const QByteArray& bytes, const QString& path, QString* error) {
+bool save_picture_bytes(const QByteArray& bytes, const QString& path, QString* error) {
     if (const QString kind = non_regular_file_kind(path); !kind.isEmpty()) {
         if (error)
             *error = QStringLiteral("%1 is %2, not a regular file.").arg(path, kind);
@@ -22,7 +20,17 @@ bool save_bytes(const QByteArray& bytes, const QString& path, QString* error) {
     return write_bytes_atomically(path, bytes, error);
 }
 
-} // namespace
+bool save_png_picture(const QImage& image, const QString& path, QString* error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        if (error)
+            *error = QStringLiteral("the picture could not be encoded");
+        return false;
+    }
+    return save_picture_bytes(bytes, path, error);
+}
 
 bool export_board_png(const SolutionState& solution, const SpikeContact* collision,
                       const QString& path, QString* error) {
@@ -32,15 +40,7 @@ bool export_board_png(const SolutionState& solution, const SpikeContact* collisi
         QPainter painter(&image);
         paint_solution(painter, solution, collision);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        if (error)
-            *error = QStringLiteral("the picture could not be encoded");
-        return false;
-    }
-    return save_bytes(bytes, path, error);
+    return save_png_picture(image, path, error);
 }
 
 bool export_board_svg(const SolutionState& solution, const SpikeContact* collision,
@@ -51,7 +51,7 @@ bool export_board_svg(const SolutionState& solution, const SpikeContact* collisi
         QPainter painter(&svg);
         paint_solution(painter, solution, collision);
     }
-    return save_bytes(svg.document(), path, error);
+    return save_picture_bytes(svg.document(), path, error);
 }
 
 } // namespace plumbrix::ui

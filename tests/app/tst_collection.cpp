@@ -1,4 +1,5 @@
 // The collection window from the game: its button and key, and a chosen record on the board.
+#include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QTest>
@@ -45,6 +46,7 @@ class TestCollectionInGame : public QObject {
     void choosingDuringTheSlideshowTitleEndsItCleanly();
     void oneLongLineHidesNoOtherRecord();
     void anEmptyCollectionSaysHowOneComes();
+    void statisticsReadThePlayersFilesAsTheyOpen();
 };
 
 void TestCollectionInGame::buttonAndKeyOpenTheSelectedPlayersCollection() {
@@ -224,6 +226,38 @@ void TestCollectionInGame::anEmptyCollectionSaysHowOneComes() {
     QVERIFY(window->records_view()->isVisible());
     close_window(form);
     QVERIFY(game.messages.messages.isEmpty());
+}
+
+// The figures come from the files as they are when the window opens, not as the game began.
+void TestCollectionInGame::statisticsReadThePlayersFilesAsTheyOpen() {
+    GameFixture game;
+    PuzzleGameForm& form = game.form();
+    const QAction* statistics = form.actions().statistics;
+    QVERIFY(statistics->isEnabled());
+    write_three_records(game);
+    QVERIFY(QDir().mkpath(game.data_folder() + QStringLiteral("challenges")));
+    write_file(game.data_folder() + QStringLiteral("challenges/Player.txt"),
+               "1\r\n2 (with help)\r\n");
+
+    form.actions().statistics->trigger();
+    ui::StatisticsWindow* window = form.statistics_window();
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    // One solution, saved three times, counted once on its first day.
+    const PlayerStatistics& shown = window->statistics();
+    QCOMPARE(shown.solutions_own, 1);
+    QCOMPARE(shown.found_over_time.size(), size_t(1));
+    QCOMPARE(shown.found_over_time[0].day, QDate(2026, 1, 1));
+    QCOMPARE(shown.levels[0].own, 1);
+    QCOMPARE(shown.levels[0].helped, 1);
+    QVERIFY(!shown.best[kFreeGameTable].time_ms);
+    window->close();
+    QTRY_VERIFY(!form.statistics_window());
+
+    write_file(game.data_folder() + QStringLiteral("Player.txt"), QByteArray());
+    form.actions().statistics->trigger();
+    QVERIFY(form.statistics_window());
+    QCOMPARE(form.statistics_window()->statistics().solutions_own, 0);
+    QCOMPARE(form.statistics_window()->statistics().levels[0].own, 1);
 }
 
 QTEST_MAIN(TestCollectionInGame)
