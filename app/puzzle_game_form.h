@@ -301,6 +301,8 @@ class PuzzleGameForm : public QMainWindow {
     void create_clock_controls(); // the clock in the status line, the pause and its cover
     void show_clock();            // the clock's text, and its next tick while it runs
     void follow_visibility();     // the clock held while the window is hidden or minimised
+    // A new solve's time and moves, and the best it set, in the status line until the next step.
+    void show_solve_time(const BoardCheck& check);
     void show_status(const QString& board_status);
 
     // --- players and messages -------------------------------------------------------------------
@@ -347,6 +349,7 @@ class PuzzleGameForm : public QMainWindow {
     QLabel* clock_label_ = nullptr;
     QTimer* clock_timer_ = nullptr;
     ui::PauseCover* pause_cover_ = nullptr;
+    QString solve_status_; // the last solve's line in the status line
     bool accessibility_refresh_pending_ = false;
     QList<QMetaObject::Connection> start_line_; // while the first start's line shows
 };

@@ -37,6 +37,9 @@ void PuzzleGameForm::create_clock_controls() {
                                .arg(actions_.pause->shortcut().toString(QKeySequence::NativeText)));
     connect(pause_cover_, &ui::PauseCover::resume_requested, this, [this] { toggle_pause(); });
     connect(&session_, &GameSession::clock_changed, this, [this] { show_clock(); });
+    const auto pass_solve_time = [this] { pass_status(solve_status_); };
+    connect(&session_, &GameSession::step_applied, this, pass_solve_time);
+    connect(&session_, &GameSession::mode_changed, this, pass_solve_time);
     connect(&session_, &GameSession::mode_changed, this, [this](GameMode mode) {
         if (mode == GameMode::Paused)
             pause_cover_->cover();
@@ -57,6 +60,16 @@ void PuzzleGameForm::show_clock() {
         clock_timer_->start(static_cast<int>(1000 - tally.time_ms % 1000) + 1);
     else
         clock_timer_->stop();
+}
+
+// The congratulation's second half: what the solve took, and the best it set, in the status line
+// until the board changes.
+void PuzzleGameForm::show_solve_time(const BoardCheck& check) {
+    QString text = QStringLiteral("Solved in ") + tally_text(check.tally);
+    if (!check.best.isEmpty())
+        text += QStringLiteral(" \u00b7 ") + check.best;
+    solve_status_ = text;
+    say_in_status(text, 0);
 }
 
 QString PuzzleGameForm::clock_text() const {

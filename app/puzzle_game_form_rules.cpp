@@ -59,6 +59,7 @@ void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
             refresh_progress();
         if (challenge_number() != 0)
             show_challenge_controls();
+        show_solve_time(check);
     }
     for (const QString& message : check.messages)
         show_message(message);

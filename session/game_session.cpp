@@ -320,8 +320,8 @@ void GameSession::record_time(BoardCheck& check, int table) {
     if (!score.ok) {
         check.messages.append(QStringLiteral("Unable to record the time in ") +
                               target_.scores_file + QStringLiteral(":\r\n") + score.error);
-    } else if (const QString best = best_message(score, table, entry); !best.isEmpty()) {
-        check.messages.append(best);
+    } else {
+        check.best = best_message(score, table, entry);
     }
     check.score = std::move(score);
 }

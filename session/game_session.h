@@ -67,6 +67,7 @@ struct BoardCheck {
     // A new solve without help of a challenge, or of a solution new to the collection, timed
     // into the scores file: what it found there. Empty when the solve was not timed.
     std::optional<ScoreOutcome> score;
+    QString best; // what the timed solve set, for the congratulation: empty when it set no best
     QStringList messages; // for the player, in order; everything is written before they show
 };
 
@@ -193,7 +194,7 @@ class GameSession : public QObject {
     void tell_history();
     StepResult told(StepResult step); // the history and the step told, then returned
     void save_solve(BoardCheck& check);
-    // The solve's tally into table `table` of the scores file, and a message when it set a best.
+    // The solve's tally into table `table` of the scores file, and what best it set.
     void record_time(BoardCheck& check, int table);
     KeptBoard kept_board() const; // the board being played, to put aside
     void counted_step(MoveBy by); // a step after a solve starts the next count

@@ -24,9 +24,13 @@ namespace {
 
 constexpr int kLockWaitMs = 10000;
 constexpr int kLongestPollMs = 20;
-// A lock file that names no process of this machine (another machine's, or one cut short) and
-// that nobody holds counts as left behind once it is this old.
-constexpr qint64 kStaleLockSeconds = 30;
+// A lock file that names another machine's process and that nobody holds counts as left behind
+// once it is this old.
+constexpr qint64 kStaleLockMs = 30000;
+// A lock file cut short (a copy killed between making it and writing its three lines, which a
+// living holder does within microseconds) that nobody holds counts as left behind once it is this
+// old: waiting as long as for another machine's would fail every save for half a minute.
+constexpr qint64 kCutShortLockMs = 2000;
 
 QByteArray program_name_of(qint64 pid) {
     const QString exe =
@@ -57,15 +61,16 @@ bool write_all(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// Whether the holder named in a lock file's `content`, written `age_seconds` ago, is gone.
-bool holder_is_gone(const QByteArray& content, qint64 age_seconds) {
+// Whether the holder named in a lock file's `content`, written `age_ms` ago, is gone.
+bool holder_is_gone(const QByteArray& content, qint64 age_ms) {
+    if (content.count('\n') < 3) // process id, program and host, each with its line end
+        return age_ms > kCutShortLockMs;
     const QByteArrayList lines = content.split('\n');
     bool ok = false;
     const qint64 pid = lines.value(0).toLongLong(&ok);
     const QByteArray host = lines.value(2);
-    if (!ok || pid <= 0 || lines.size() < 3 ||
-        (!host.isEmpty() && host != QSysInfo::machineHostName().toUtf8()))
-        return age_seconds > kStaleLockSeconds;
+    if (!ok || pid <= 0 || (!host.isEmpty() && host != QSysInfo::machineHostName().toUtf8()))
+        return age_ms > kStaleLockMs;
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
         return true;
     // The number may since have gone to another program.
@@ -124,8 +129,9 @@ bool DataFileLock::remove_if_stale() const {
         held.st_ino == named.st_ino) {
         char buffer[1024];
         const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
-        const qint64 age =
-            QDateTime::fromSecsSinceEpoch(held.st_mtim.tv_sec).secsTo(QDateTime::currentDateTime());
+        const qint64 written_ms =
+            qint64(held.st_mtim.tv_sec) * 1000 + held.st_mtim.tv_nsec / 1000000;
+        const qint64 age = QDateTime::currentMSecsSinceEpoch() - written_ms;
         if (n >= 0 && holder_is_gone(QByteArray(buffer, n), age))
             removed = ::unlink(name.constData()) == 0;
     }

@@ -11,7 +11,8 @@ namespace plumbrix {
 // while it checks that the file still names a process that runs no more and removes it, and a
 // living holder keeps that kernel lock from its first moment. The file holds the holder's process
 // id, program name and host name, one a line, as other Qt programs' lock files do, so older copies
-// of the game judge it as before.
+// of the game judge it as before. A lock file cut short (its holder killed before it wrote the
+// three lines) is taken over once it is two seconds old.
 class DataFileLock {
   public:
     explicit DataFileLock(const QString& path);

@@ -1,5 +1,6 @@
 // Tests of saving solutions: the record written, duplicates, failed writes and two games at once.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QSet>
@@ -102,6 +103,8 @@ class TestSolutionsFile : public QObject {
     void longest_accepted_name_saves_again();
     void stale_lock_is_taken_over_data();
     void stale_lock_is_taken_over();
+    void lock_cut_short_is_taken_over_data();
+    void lock_cut_short_is_taken_over();
     void refuses_what_it_cannot_read_or_lock_data();
     void refuses_what_it_cannot_read_or_lock();
     void date_without_closing_quote();
@@ -271,6 +274,30 @@ void TestSolutionsFile::stale_lock_is_taken_over() {
     const SaveResult saved = save_solution(path, solved(), kSolvedDate);
     QVERIFY2(saved.outcome == Outcome::Saved, qPrintable(saved.message));
     QCOMPARE(read_lines(path).lines.size(), 1);
+    QVERIFY(!QFileInfo::exists(path + ".lock"));
+}
+
+void TestSolutionsFile::lock_cut_short_is_taken_over_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("process id only") << QByteArray("4194304\n");
+    QTest::newRow("host without its line end") << QByteArray("4194304\nplumbrix-puzzle\nhost");
+}
+
+// A copy killed between making the lock file and writing it left it cut short, naming no process:
+// a few seconds on, the next save takes it over instead of failing as if another copy saved.
+void TestSolutionsFile::lock_cut_short_is_taken_over() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Ann.txt");
+    QVERIFY(write_bytes(path + ".lock", content));
+    QFile lock(path + ".lock");
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3),
+                             QFileDevice::FileModificationTime));
+    lock.close();
+    const SaveResult saved = save_solution(path, solved(), kSolvedDate);
+    QVERIFY2(saved.outcome == Outcome::Saved, qPrintable(saved.message));
     QVERIFY(!QFileInfo::exists(path + ".lock"));
 }
 

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         SaveResult result = save_solution(path, stress_state(k), kStressDate);
         // Copies that keep saving may hold the lock past one save's wait on a slow, loaded
         // machine (sanitizers); the game then says so and the player saves again, as here.
-        for (int again = 0; again < 3 && result.message == DataFileLock::busy_message(); ++again)
+        for (int again = 0; again < 3 && result.message.endsWith(DataFileLock::busy_message());
+             ++again)
             result = save_solution(path, stress_state(k), kStressDate);
         if (result.outcome != SaveResult::Outcome::Saved) {
             std::fprintf(stderr, "%s\n", result.message.toUtf8().constData());

@@ -131,7 +131,8 @@ void TestCrashSafeSaving::killed_saves_never_damage_the_file() {
             saver->kill(); // SIGKILL: no clean-up of any kind
             ++kills;
         }
-        QVERIFY(saver->waitForFinished(10000));
+        // A copy that ended while its first save was awaited is finished already.
+        QVERIFY(saver->state() == QProcess::NotRunning || saver->waitForFinished(10000));
         if (saver->exitStatus() == QProcess::NormalExit) {
             QVERIFY2(saver->exitCode() == 0, saver->readAllStandardError().constData());
         }
