@@ -153,6 +153,9 @@ void TestRulesOnScreen::statusLineSaysWhatTheBoardHolds() {
     form.LeaveChallengeButtonClick();
     QCOMPARE(status(), QStringLiteral("Two spikes meet at the corner of slots 1 and 2"));
     lay_solution(form, known_solution());
+    // The solve's time and moves pass over it until the board changes.
+    QVERIFY2(status().startsWith(QStringLiteral("Solved in ")), qPrintable(status()));
+    form.pass_status(form.status_text());
     QCOMPARE(status(), QStringLiteral("Solved"));
 }
 
