@@ -55,6 +55,7 @@ struct Files {
     QTemporaryDir dir;
     QString solutions() const { return dir.filePath("Player.txt"); }
     QString challenges() const { return dir.filePath("challenges/Player.txt"); }
+    QString scores() const { return dir.filePath("scores/Player.txt"); }
 };
 
 } // namespace
@@ -78,6 +79,7 @@ class TestGameSession : public QObject {
     void everyStepIsToldWithWhatItChanged();
     void clockRunsOnlyWhileTheBoardCanBePlayed();
     void clockCountsEachSolveAndEachBoardApart();
+    void solvesWithoutHelpAreTimedIntoTheScores();
 };
 
 void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
@@ -615,6 +617,57 @@ void TestGameSession::clockCountsEachSolveAndEachBoardApart() {
     session.leave_challenge();
     session.play(Move::new_game());
     QCOMPARE(session.tally(), PlayTally{});
+}
+
+// A challenge solved without help is timed into its level's table, and the free game's solves
+// only when they find a solution new to the collection; a solve with hints is never timed. What a
+// solve beat is said.
+void TestGameSession::solvesWithoutHelpAreTimedIntoTheScores() {
+    Files files;
+    qint64 now = 0;
+    GameSession session;
+    session.set_time_source([&now] { return now; });
+    session.set_clock([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
+    session.set_target({files.solutions(), files.challenges(), {}, files.scores()});
+    session.start_afresh();
+    session.set_collection({});
+    const SolutionState solution = challenge_series().challenge(1).solution;
+
+    session.start_challenge(1);
+    now += 90000;
+    BoardCheck first = play_solution(session, solution);
+    QVERIFY(first.score && first.score->ok && first.score->best_time);
+    QCOMPARE(first.best,
+             QStringLiteral("Your first time for level 1: 1:30 in %1.")
+                 .arg(first.tally.moves == 1 ? QStringLiteral("1 move")
+                                             : QStringLiteral("%1 moves").arg(first.tally.moves)));
+    const ScoreEntry kept{90000, first.tally.moves, "2026-12-16   10:00", 1};
+    QCOMPARE(read_scores(files.scores()).tables[1].fastest, std::vector<ScoreEntry>{kept});
+
+    session.restart_challenge(); // faster, in as many moves
+    now += 60000;
+    const BoardCheck faster = play_solution(session, solution);
+    QCOMPARE(faster.best, QStringLiteral("A new best time for level 1: 1:00 (it was 1:30)."));
+
+    session.restart_challenge(); // with a hint: recorded as solved, never timed
+    const BoardCheck helped = play_hints(session);
+    QVERIFY(helped.solved && helped.challenge_recorded);
+    QVERIFY(!helped.score && helped.best.isEmpty());
+    QCOMPARE(read_scores(files.scores()).tables[1].fastest.size(), size_t(2));
+
+    // The free game: the challenge's solution is in the collection already, so finding it again
+    // is no new solution and is not timed.
+    session.leave_challenge();
+    session.play(Move::new_game());
+    now += 1000;
+    const BoardCheck again = play_solution(session, solution);
+    QVERIFY(again.new_solve && !again.score);
+    session.play(Move::new_game());
+    now += 45000;
+    const BoardCheck found = play_solution(session, test::solved());
+    QVERIFY(found.score && found.best.startsWith(
+                               QStringLiteral("Your first time for finding a new solution: 0:45")));
+    QCOMPARE(read_scores(files.scores()).tables[kFreeGameTable].fastest.size(), size_t(1));
 }
 
 #include "tst_game_session.moc"
