@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end run of the real game under Xvfb: keys at start-up, drops, undo, redo and a hint,
 # three pieces laid by keys, a whole solve by mouse (after Ctrl+N), a new game after it, the replay
-# of saved solutions, the collection, a challenge, the window fitted to a 1366 x 768 screen, and
+# of saved solutions, the collection, a challenge, its time in the Scores window and the next
+# challenge by N, the window fitted to a 1366 x 768 screen, and
 # the help and collection windows wholly on a 1280 x 720 screen and on a 2560 x 1440 one at scale 2.
 #
 # Usage: tools/e2e.sh [screenshot.png]
@@ -495,6 +496,31 @@ challenge_step() {
     grep -qx $'1\r' "$data/challenges/Player.txt" || fail "challenge 1 was not recorded"
 }
 challenge_step
+
+# The solve's time went into the scores: Ctrl+I shows the Scores window, and N (the next
+# challenge, offered once one is solved) lays the next unsolved challenge of level 1, which leaves
+# some slots empty.
+scores_step() {
+    grep -qE '^level 1;[0-9]+;[0-9]+;1;[0-9]{4}-[0-9]{2}-[0-9]{2}   [0-9]{2}:[0-9]{2}'$'\r''$' \
+        "$data/scores/Player.txt" || fail "the challenge's time is not in the scores file"
+    xdotool windowfocus --sync "$wid" key ctrl+i
+    local id
+    id=$(window_titled Scores)
+    [ -n "$id" ] || fail "Ctrl+I opened no Scores window"
+    sleep 0.5
+    xdotool windowfocus --sync "$id" key Escape
+    sleep 0.3
+    xdotool windowfocus --sync "$wid" key n
+    sleep 0.8
+    snap
+    local s empty=0
+    for s in $(seq 1 13); do
+        is_background "${slot_cx[$s]}" $((slot_cy[s] + 25)) && empty=$((empty + 1))
+    done
+    [ "$empty" -gt 0 ] || fail "N laid no next challenge"
+    echo "e2e: challenge 1 timed into the scores; N laid the next challenge ($empty slots to fill)"
+}
+scores_step
 
 # A 1366 x 768 screen, smaller than the game's 1440 x 860: on a display and data home of its own,
 # the window opens smaller and wholly on the screen, and a drag at the scaled coordinates carries
