@@ -181,13 +181,10 @@ ScoreOutcome record_score(const QString& path, int table, const ScoreEntry& entr
     if (!lock.lock(&error))
         return failure(error);
     // Lines are kept byte for byte, also where they are not UTF-8.
-    QByteArrayList stored;
-    if (QFileInfo::exists(path)) {
-        ReadByteLinesResult read = read_byte_lines(path);
-        if (!read.ok)
-            return failure(read.error);
-        stored = std::move(read.lines);
-    }
+    ReadByteLinesResult read = read_byte_lines_if_present(path);
+    if (!read.ok)
+        return failure(read.error);
+    QByteArrayList stored = std::move(read.lines);
     QStringList lines;
     for (const QByteArray& line : stored)
         lines.append(QString::fromUtf8(line));

@@ -76,13 +76,10 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
 
     // The records are kept byte for byte: a line the player did not touch is written back as it
     // was, even where it is not UTF-8.
-    QByteArrayList stored;
-    if (QFileInfo::exists(path)) {
-        ReadByteLinesResult read = read_byte_lines(path);
-        if (!read.ok)
-            return failure(path, read.error);
-        stored = std::move(read.lines);
-    }
+    ReadByteLinesResult read = read_byte_lines_if_present(path);
+    if (!read.ok)
+        return failure(path, read.error);
+    QByteArrayList stored = std::move(read.lines);
 
     SaveResult result;
     const QByteArray code = solution_code(solution).toLatin1();

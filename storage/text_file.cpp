@@ -165,6 +165,15 @@ QStringList decoded(const QByteArrayList& lines) {
 
 } // namespace
 
+ReadByteLinesResult read_byte_lines_if_present(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        ReadByteLinesResult none;
+        none.ok = true;
+        return none;
+    }
+    return read_byte_lines(path);
+}
+
 ReadLinesResult read_lines(const QString& path) {
     ReadByteLinesResult bytes = read_byte_lines(path);
     ReadLinesResult result;

@@ -39,6 +39,10 @@ bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error)
 // file or device. The bytes of each line are kept as they are.
 ReadByteLinesResult read_byte_lines(const QString& path);
 
+// read_byte_lines, with a missing file read as one without lines: a data file about to be
+// written whole under its lock, whose lines other copies may have added, is read so.
+ReadByteLinesResult read_byte_lines_if_present(const QString& path);
+
 // read_byte_lines with every line decoded as UTF-8 (bytes that are not UTF-8 become U+FFFD).
 ReadLinesResult read_lines(const QString& path);
 
