@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/puzzle_game_form.h"
+#include "ui/lean_style.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication::setApplicationDisplayName(QStringLiteral("Plumbrix Puzzle No. 5280"));
+    QApplication::setStyle(new plumbrix::ui::LeanStyle); // the application owns it
 
     plumbrix::PuzzleGameForm PuzzleGameForm;
     // The icon is drawn once the window shows its first picture, so the window does not wait

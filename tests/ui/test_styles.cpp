@@ -2,10 +2,13 @@
 // pixel what the style sheets they once carried from the start drew, in every state and size the
 // window uses; the selector's open list keeps its style sheet, given at the first opening.
 #include <QAbstractItemView>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QtTest>
 
 #include "painted.h"
 #include "ui/controls.h"
+#include "ui/lean_style.h"
 #include "ui/shadowed_text.h"
 
 using namespace plumbrix;
@@ -33,6 +36,7 @@ QString sheet_with_ground(const char* ground) {
 class TestStyles : public QObject {
     Q_OBJECT
   private slots:
+    void menu_bar_loads_no_image_plugin(); // first: before anything else reads a picture
     void button_ground_matches_its_style_sheet_data();
     void button_ground_matches_its_style_sheet();
     void closed_selector_matches_its_style_sheet_data();
@@ -280,6 +284,21 @@ void TestStyles::caption_text_lies_over_its_shadow_as_drawn_there() {
         }
     }
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("%1 levels apart").arg(worst)));
+}
+
+// A menu bar asks the style for its extension arrows when it is made; read from an image file they
+// would load every image format plugin at the game's start. Under the game's style nothing is read.
+void TestStyles::menu_bar_loads_no_image_plugin() {
+    QApplication::setStyle(new ui::LeanStyle);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("Game"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image format plugin was loaded");
+    const QIcon arrows = window.style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!arrows.pixmap(16).isNull());
 }
 
 QTEST_MAIN(TestStyles)
