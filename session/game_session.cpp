@@ -280,32 +280,24 @@ void GameSession::save_solve(BoardCheck& check) {
 
 namespace {
 
-QString moves_text(int moves) {
-    return moves == 1 ? QStringLiteral("1 move") : QStringLiteral("%1 moves").arg(moves);
-}
-
 // What a timed solve set, for the player; empty when it set no best.
-QString best_message(const ScoreOutcome& score, int table, const ScoreEntry& entry) {
+QString best_message(const ScoreOutcome& score, int table) {
     const QString where = table == kFreeGameTable ? QStringLiteral("finding a new solution")
                                                   : QStringLiteral("level %1").arg(table);
-    const QString time = play_time_text(entry.time_ms);
     if (score.best_time && !score.beaten_time)
-        return QStringLiteral("Your first time for %1: %2 in %3.")
-            .arg(where, time, moves_text(entry.moves));
-    QStringList parts;
+        return QStringLiteral("Your first time for %1.").arg(where);
+    if (score.beaten_time && score.beaten_moves)
+        return QStringLiteral(
+                   "A new best time for %1 (it was %2) and the fewest moves (it was %3).")
+            .arg(where, play_time_text(score.beaten_time->time_ms),
+                 QString::number(score.beaten_moves->moves));
     if (score.beaten_time)
-        parts << QStringLiteral("a new best time for %1: %2 (it was %3)")
-                     .arg(where, time, play_time_text(score.beaten_time->time_ms));
+        return QStringLiteral("A new best time for %1 (it was %2).")
+            .arg(where, play_time_text(score.beaten_time->time_ms));
     if (score.beaten_moves)
-        parts << (score.beaten_time
-                      ? QStringLiteral("the fewest moves: %1 (it was %2)")
-                      : QStringLiteral("the fewest moves for %1: %2 (it was %3)").arg(where))
-                     .arg(QString::number(entry.moves), QString::number(score.beaten_moves->moves));
-    if (parts.isEmpty())
-        return {};
-    QString text = parts.join(QStringLiteral(", and ")) + u'.';
-    text[0] = text[0].toUpper();
-    return text;
+        return QStringLiteral("The fewest moves yet for %1 (it was %2).")
+            .arg(where, QString::number(score.beaten_moves->moves));
+    return {};
 }
 
 } // namespace
@@ -321,7 +313,7 @@ void GameSession::record_time(BoardCheck& check, int table) {
         check.messages.append(QStringLiteral("Unable to record the time in ") +
                               target_.scores_file + QStringLiteral(":\r\n") + score.error);
     } else {
-        check.best = best_message(score, table, entry);
+        check.best = best_message(score, table);
     }
     check.score = std::move(score);
 }

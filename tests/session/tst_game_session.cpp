@@ -637,17 +637,14 @@ void TestGameSession::solvesWithoutHelpAreTimedIntoTheScores() {
     now += 90000;
     BoardCheck first = play_solution(session, solution);
     QVERIFY(first.score && first.score->ok && first.score->best_time);
-    QCOMPARE(first.best,
-             QStringLiteral("Your first time for level 1: 1:30 in %1.")
-                 .arg(first.tally.moves == 1 ? QStringLiteral("1 move")
-                                             : QStringLiteral("%1 moves").arg(first.tally.moves)));
+    QCOMPARE(first.best, QStringLiteral("Your first time for level 1."));
     const ScoreEntry kept{90000, first.tally.moves, "2026-12-16   10:00", 1};
     QCOMPARE(read_scores(files.scores()).tables[1].fastest, std::vector<ScoreEntry>{kept});
 
     session.restart_challenge(); // faster, in as many moves
     now += 60000;
     const BoardCheck faster = play_solution(session, solution);
-    QCOMPARE(faster.best, QStringLiteral("A new best time for level 1: 1:00 (it was 1:30)."));
+    QCOMPARE(faster.best, QStringLiteral("A new best time for level 1 (it was 1:30)."));
 
     session.restart_challenge(); // with a hint: recorded as solved, never timed
     const BoardCheck helped = play_hints(session);
@@ -665,8 +662,9 @@ void TestGameSession::solvesWithoutHelpAreTimedIntoTheScores() {
     session.play(Move::new_game());
     now += 45000;
     const BoardCheck found = play_solution(session, test::solved());
-    QVERIFY(found.score && found.best.startsWith(
-                               QStringLiteral("Your first time for finding a new solution: 0:45")));
+    QVERIFY(found.score);
+    QCOMPARE(found.best, QStringLiteral("Your first time for finding a new solution."));
+    QCOMPARE(found.tally.time_ms, 45000);
     QCOMPARE(read_scores(files.scores()).tables[kFreeGameTable].fastest.size(), size_t(1));
 }
 
