@@ -1,10 +1,11 @@
-// Program entry: the game window and its event loop. The command line takes only --help and
-// --version, which are answered without touching the window system.
+// Program entry: the game window in the desktop's language and its event loop. The command line
+// takes only --help and --version, which are answered without touching the window system.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
 
 #include "app/puzzle_game_form.h"
+#include "app/translations.h"
 #include "ui/lean_style.h"
 #include "ui/pictures.h"
 
@@ -60,6 +61,8 @@ int main(int argc, char* argv[]) {
                      qPrintable(parser.positionalArguments().constFirst()));
         return 1;
     }
+    // The desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), English when none has one.
+    plumbrix::install_translations(QLocale::system());
     QApplication::setApplicationDisplayName(QStringLiteral("Plumbrix Puzzle No. 5280"));
     QApplication::setStyle(new plumbrix::ui::LeanStyle); // the application owns it
 

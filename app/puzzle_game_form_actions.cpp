@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 
 #include "app/puzzle_game_form.h"
 
@@ -10,8 +11,10 @@ namespace plumbrix {
 
 namespace {
 
-QAction* make_action(QWidget* window, const QString& text, const QList<QKeySequence>& keys) {
-    auto* action = new QAction(text, window);
+// `text` is marked with QT_TRANSLATE_NOOP in the context "GameActions" and named in the
+// player's language here.
+QAction* make_action(QWidget* window, const char* text, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(QCoreApplication::translate("GameActions", text), window);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
@@ -22,46 +25,59 @@ QAction* make_action(QWidget* window, const QString& text, const QList<QKeySeque
 
 void PuzzleGameForm::create_actions() {
     GameActions& a = actions_;
-    a.new_game =
-        make_action(this, QStringLiteral("New game"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    a.restart_challenge = make_action(this, QStringLiteral("Restart challenge"), {});
-    a.next_challenge =
-        make_action(this, QStringLiteral("Next challenge"), {QKeySequence(Qt::Key_N)});
-    a.undo = make_action(this, QStringLiteral("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    a.new_game = make_action(this, QT_TRANSLATE_NOOP("GameActions", "New game"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    a.restart_challenge =
+        make_action(this, QT_TRANSLATE_NOOP("GameActions", "Restart challenge"), {});
+    a.next_challenge = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Next challenge"),
+                                   {QKeySequence(Qt::Key_N)});
+    a.undo = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Undo"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     a.redo = make_action(
-        this, QStringLiteral("Redo"),
+        this, QT_TRANSLATE_NOOP("GameActions", "Redo"),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    a.hint = make_action(this, QStringLiteral("Hint"), {QKeySequence(Qt::Key_H)});
-    a.flip = make_action(this, QStringLiteral("Flip"), {});
-    a.show_saved_solutions = make_action(this, QStringLiteral("Show saved solutions"), {});
-    a.collection = make_action(this, QStringLiteral("Collection"), {QKeySequence(Qt::Key_G)});
-    a.statistics = make_action(this, QStringLiteral("Statistics\u2026"), {});
-    a.challenges = make_action(this, QStringLiteral("Challenges\u2026"), {});
-    a.scores =
-        make_action(this, QStringLiteral("Scores\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_I)});
-    a.leave_challenge = make_action(this, QStringLiteral("Leave challenge"), {});
-    a.quit = make_action(this, QStringLiteral("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    a.help = make_action(this, QStringLiteral("How to play"), {QKeySequence(Qt::Key_F1)});
-    a.shortcuts = make_action(this, QStringLiteral("Keyboard shortcuts"),
+    a.hint = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Hint"), {QKeySequence(Qt::Key_H)});
+    a.flip = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Flip"), {});
+    a.show_saved_solutions =
+        make_action(this, QT_TRANSLATE_NOOP("GameActions", "Show saved solutions"), {});
+    a.collection = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Collection"),
+                               {QKeySequence(Qt::Key_G)});
+    a.statistics = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Statistics\u2026"), {});
+    a.challenges = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Challenges\u2026"), {});
+    a.scores = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Scores\u2026"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_I)});
+    a.leave_challenge = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Leave challenge"), {});
+    a.quit = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Quit"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    a.help = make_action(this, QT_TRANSLATE_NOOP("GameActions", "How to play"),
+                         {QKeySequence(Qt::Key_F1)});
+    a.shortcuts = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Keyboard shortcuts"),
                               {QKeySequence(Qt::CTRL | Qt::Key_Question)});
-    a.about = make_action(this, QStringLiteral("About Plumbrix Puzzle No. 5280"), {});
-    a.corner_points = make_action(this, QStringLiteral("Corner points"), {QKeySequence(Qt::Key_C)});
-    a.diagnostics = make_action(this, QStringLiteral("Diagnostic line"), {QKeySequence(Qt::Key_D)});
-    a.full_screen = make_action(this, QStringLiteral("Full screen"), {QKeySequence(Qt::Key_F11)});
-    a.pause = make_action(this, QStringLiteral("Pause"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    a.about =
+        make_action(this, QT_TRANSLATE_NOOP("GameActions", "About Plumbrix Puzzle No. 5280"), {});
+    a.corner_points = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Corner points"),
+                                  {QKeySequence(Qt::Key_C)});
+    a.diagnostics = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Diagnostic line"),
+                                {QKeySequence(Qt::Key_D)});
+    a.full_screen = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Full screen"),
+                                {QKeySequence(Qt::Key_F11)});
+    a.pause = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Pause"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_P)});
     a.pause->setCheckable(true);
     for (QAction* shown : {a.corner_points, a.diagnostics, a.full_screen})
         shown->setCheckable(true);
-    a.add_player = make_action(this, QStringLiteral("Add player\u2026"), {});
-    a.delete_player = make_action(this, QStringLiteral("Delete player\u2026"), {});
+    a.add_player = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Add player\u2026"), {});
+    a.delete_player =
+        make_action(this, QT_TRANSLATE_NOOP("GameActions", "Delete player\u2026"), {});
     // The slideshow's keys: enabled in a slideshow alone, so the board keeps them in play.
-    a.pause_slideshow =
-        make_action(this, QStringLiteral("Pause slideshow"), {QKeySequence(Qt::Key_Escape)});
-    a.resume_slideshow = make_action(this, QStringLiteral("Pause or resume slideshow"),
-                                     {QKeySequence(Qt::Key_Space)});
-    a.previous_record = make_action(this, QStringLiteral("Previous solution"),
+    a.pause_slideshow = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Pause slideshow"),
+                                    {QKeySequence(Qt::Key_Escape)});
+    a.resume_slideshow =
+        make_action(this, QT_TRANSLATE_NOOP("GameActions", "Pause or resume slideshow"),
+                    {QKeySequence(Qt::Key_Space)});
+    a.previous_record = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Previous solution"),
                                     {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
-    a.next_record = make_action(this, QStringLiteral("Next solution"),
+    a.next_record = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Next solution"),
                                 {QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_PageDown)});
 
     connect(a.new_game, &QAction::triggered, this, [this] { NewGameButtonClick(); });

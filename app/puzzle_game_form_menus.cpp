@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenuBar>
 #include <functional>
@@ -14,11 +15,16 @@ namespace plumbrix {
 
 namespace {
 
-// The terms the package states in its copyright file.
-const QString kTerms = QStringLiteral(
-    "Copyright 2026 Dravento\n"
-    "All rights reserved. No licence to copy, change or redistribute this program has been "
-    "granted yet.");
+// A text marked with QT_TRANSLATE_NOOP in the context "GameMenus", in the player's language.
+QString menu_text(const char* text) {
+    return QCoreApplication::translate("GameMenus", text);
+}
+
+// The terms the package states in its copyright file, in English there.
+const char* const kTerms = QT_TRANSLATE_NOOP(
+    "GameMenus", "Copyright 2026 Dravento\n"
+                 "All rights reserved. No licence to copy, change or redistribute this program "
+                 "has been granted yet.");
 
 // Runs `follow` after `watched` received an event of one of `types`, whichever code caused it.
 class Follower : public QObject {
@@ -52,7 +58,9 @@ void check_while_shown(QAction* action, QWidget* control) {
 QString tooltip_of(const QAction* action, const QString& what) {
     if (action->shortcuts().isEmpty())
         return what;
-    return QStringLiteral("%1 (%2)").arg(action->text(), ui::keys_text(action->shortcuts()));
+    //: A button's tooltip: what the button does (%1), then the keys of its action (%2).
+    return QCoreApplication::translate("GameMenus", "%1 (%2)")
+        .arg(action->text(), ui::keys_text(action->shortcuts()));
 }
 
 QString without_mnemonic(QString text) {
@@ -83,31 +91,31 @@ void PuzzleGameForm::create_menus() {
     const GameActions& a = actions_;
     QMenuBar* bar = menuBar();
 
-    QMenu* game = bar->addMenu(QStringLiteral("&Game"));
+    QMenu* game = bar->addMenu(QCoreApplication::translate("GameMenus", "&Game"));
     game->addActions({a.new_game, a.restart_challenge, a.next_challenge, a.leave_challenge});
     game->addSeparator();
     game->addActions({a.undo, a.redo, a.hint, a.flip, a.pause});
     game->addSeparator();
     game->addActions({a.challenges, a.show_saved_solutions});
-    QMenu* slideshow = game->addMenu(QStringLiteral("Slideshow"));
+    QMenu* slideshow = game->addMenu(QCoreApplication::translate("GameMenus", "Slideshow"));
     slideshow->addActions(
         {a.pause_slideshow, a.resume_slideshow, a.previous_record, a.next_record});
     game->addActions({a.collection, a.scores, a.statistics});
     game->addSeparator();
     game->addAction(a.quit);
 
-    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    QMenu* view = bar->addMenu(QCoreApplication::translate("GameMenus", "&View"));
     view->addActions({a.corner_points, a.diagnostics});
     view->addSeparator();
     view->addAction(a.full_screen);
 
-    players_menu_ = bar->addMenu(QStringLiteral("&Players"));
+    players_menu_ = bar->addMenu(QCoreApplication::translate("GameMenus", "&Players"));
     player_group_ = new QActionGroup(this);
     player_group_->setExclusive(true);
     players_menu_->addSeparator();
     players_menu_->addActions({a.add_player, a.delete_player});
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(QCoreApplication::translate("GameMenus", "&Help"));
     help->addActions({a.help, a.shortcuts});
     help->addSeparator();
     help->addAction(a.about);
@@ -128,25 +136,31 @@ void PuzzleGameForm::create_menus() {
     connect(selector, &QComboBox::activated, this, [this] { refresh_players_menu(); });
 
     // A key given to an action later shows in its button's tooltip at once.
-    const QMap<QAction*, QString> what = {
-        {a.flip, QStringLiteral("Mirror the selected piece")},
+    const QMap<QAction*, const char*> what = {
+        {a.flip, QT_TRANSLATE_NOOP("GameMenus", "Mirror the selected piece")},
         {a.show_saved_solutions,
-         QStringLiteral("Show your saved solutions one after another, or stop the slideshow")},
-        {a.challenges, QStringLiteral("Choose a challenge: a board with some pieces given")},
-        {a.leave_challenge, QStringLiteral("Back to your own game; the challenge waits for you")},
-        {a.next_challenge, QStringLiteral("The next challenge of this level you have not solved")},
+         QT_TRANSLATE_NOOP("GameMenus",
+                           "Show your saved solutions one after another, or stop the slideshow")},
+        {a.challenges,
+         QT_TRANSLATE_NOOP("GameMenus", "Choose a challenge: a board with some pieces given")},
+        {a.leave_challenge,
+         QT_TRANSLATE_NOOP("GameMenus", "Back to your own game; the challenge waits for you")},
+        {a.next_challenge,
+         QT_TRANSLATE_NOOP("GameMenus", "The next challenge of this level you have not solved")},
     };
     for (const auto& [button, action] : button_actions()) {
-        const auto follow = [button, action, text = what.value(action, action->text())] {
-            button->setToolTip(tooltip_of(action, text));
+        const char* described = what.value(action);
+        const auto follow = [button, action, described] {
+            button->setToolTip(
+                tooltip_of(action, described ? menu_text(described) : action->text()));
         };
         follow();
         connect(action, &QAction::changed, button, follow);
     }
-    panel_->AddDeletePlayerButton->setToolTip(
-        QStringLiteral("Add or delete the player named in the box (Enter)"));
-    panel_->CancelNameButton->setToolTip(
-        QStringLiteral("Back to the selected player without a change (Esc)"));
+    panel_->AddDeletePlayerButton->setToolTip(QCoreApplication::translate(
+        "GameMenus", "Add or delete the player named in the box (Enter)"));
+    panel_->CancelNameButton->setToolTip(QCoreApplication::translate(
+        "GameMenus", "Back to the selected player without a change (Esc)"));
 }
 
 QList<QAction*> PuzzleGameForm::player_actions() const {
@@ -212,7 +226,7 @@ QList<ui::ShortcutGroup> PuzzleGameForm::shortcut_groups() const {
     for (const QAction* action : menuBar()->actions())
         if (action->menu())
             add_groups(action->menu(), groups);
-    ui::ShortcutGroup board{QStringLiteral("On the board"), {}};
+    ui::ShortcutGroup board{QCoreApplication::translate("GameMenus", "On the board"), {}};
     for (const ui::BoardKey& key : ui::board_keys())
         board.rows.append({key.text, key.keys});
     groups.append(board);
@@ -228,7 +242,8 @@ void PuzzleGameForm::show_shortcuts() {
 
 void PuzzleGameForm::show_about() {
     if (!about_window_)
-        about_window_ = new ui::AboutWindow(QStringLiteral(PLUMBRIX_VERSION), kTerms, this);
+        about_window_ =
+            new ui::AboutWindow(QStringLiteral(PLUMBRIX_VERSION), menu_text(kTerms), this);
     about_window_->show();
     about_window_->raise();
     about_window_->activateWindow();

@@ -4,10 +4,13 @@ set -euo pipefail
 
 # llvm brings llvm-symbolizer, which names the functions in sanitizer and fuzzer reports. The
 # package check needs lintian, desktop-file-validate, appstreamcli, rsvg-convert and man. The
-# tests read the game's SVG pictures back with Qt's SVG renderer (qt6-svg-dev).
+# tests read the game's SVG pictures back with Qt's SVG renderer (qt6-svg-dev). The translations
+# need lupdate and lrelease (qt6-l10n-tools), their CMake functions (qt6-tools-dev) and Qt's own
+# translations of its dialogs (qt6-translations-l10n).
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   xvfb xdotool x11-utils imagemagick
   libbenchmark-dev clang libclang-rt-14-dev llvm
   lintian desktop-file-utils appstream librsvg2-bin man-db

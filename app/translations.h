@@ -1,0 +1,17 @@
+// The game's texts in the player's language: its own translation and Qt's, chosen by locale.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace plumbrix {
+
+// Installs the game's translation for the first of `locale`'s interface languages that has one,
+// together with Qt's own translation of the same language (its dialog buttons and key names),
+// and takes away whatever an earlier call installed. English, the language the texts are written
+// in, is kept when an English comes first in the list or no language of it has a translation.
+// Returns the name of the translation installed ("de"), or an empty string for English.
+// Precondition: a QCoreApplication exists.
+QString install_translations(const QLocale& locale);
+
+} // namespace plumbrix

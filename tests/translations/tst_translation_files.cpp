@@ -1,0 +1,183 @@
+// Tests of the translation files (translations/*.ts): each message has a finished translation that
+// keeps its source's placeholders and menu key, on small made-up files and on the real ones.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// The placeholders of a text (%1, %L2, %n, %Ln), sorted, each as often as it occurs.
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%L?(?:[1-9][0-9]?|n)"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+// How many menu keys a text marks: an & before anything but another & ("&&" shows an &).
+int mnemonics(const QString& text) {
+    int count = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            ++count;
+        ++i;
+    }
+    return count;
+}
+
+// What is wrong with one message: its source, its translation's type and its translations (one,
+// or one per plural form).
+QStringList problems_of_message(const QString& source, const QString& type,
+                                const QStringList& translations) {
+    QStringList problems;
+    const QString where = QStringLiteral("\"%1\": ").arg(source);
+    if (type == QLatin1String("unfinished"))
+        return {where + QStringLiteral("unfinished")};
+    // Texts gone from the sources leave the files when update_translations runs.
+    if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
+        return {where + QStringLiteral("no longer in the sources (%1)").arg(type)};
+    if (translations.isEmpty())
+        return {where + QStringLiteral("no translation")};
+    for (const QString& translation : translations) {
+        if (translation.isEmpty())
+            problems << where + QStringLiteral("an empty translation");
+        else if (placeholders(translation) != placeholders(source))
+            problems << where + QStringLiteral("placeholders %1 in \"%2\"")
+                                    .arg(placeholders(source).join(QLatin1Char(' ')), translation);
+        else if (mnemonics(translation) != mnemonics(source))
+            problems << where + QStringLiteral("menu keys differ in \"%1\"").arg(translation);
+    }
+    return problems;
+}
+
+// Every problem of a .ts file's contents; a file that cannot be read is one.
+QStringList problems_of(const QByteArray& ts) {
+    QStringList problems;
+    QXmlStreamReader xml(ts);
+    QString source;
+    QString type;
+    QStringList translations;
+    bool in_message = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const auto name = xml.name();
+        if (xml.isStartElement() && name == QLatin1String("message")) {
+            in_message = true;
+            source.clear();
+            type.clear();
+            translations.clear();
+        } else if (in_message && xml.isStartElement() && name == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (in_message && xml.isStartElement() && name == QLatin1String("translation")) {
+            type = xml.attributes().value(QLatin1String("type")).toString();
+            // Plural forms come as <numerusform> children, else the text itself.
+            bool plural = false;
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+                if (xml.isCharacters())
+                    text += xml.text();
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    plural = true;
+                    translations << xml.readElementText();
+                }
+            }
+            if (!plural)
+                translations << text;
+        } else if (xml.isEndElement() && name == QLatin1String("message")) {
+            in_message = false;
+            problems << problems_of_message(source, type, translations);
+        }
+    }
+    if (xml.hasError())
+        problems << QStringLiteral("unreadable: %1").arg(xml.errorString());
+    return problems;
+}
+
+QByteArray ts_with(const QByteArray& messages) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+           "<TS version=\"2.1\" language=\"de\">\n<context>\n<name>GameActions</name>\n" +
+           messages + "</context>\n</TS>\n";
+}
+
+} // namespace
+
+class TestTranslationFiles : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void findsWhatIsWrong_data();
+    void findsWhatIsWrong();
+    void everyTextIsTranslated();
+};
+
+void TestTranslationFiles::findsWhatIsWrong_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("wrong");
+    const auto row = [](const char* name, const QByteArray& source, const QByteArray& translation,
+                        bool wrong) {
+        QTest::newRow(name) << QByteArray("<message><source>" + source + "</source>" + translation +
+                                          "</message>\n")
+                            << wrong;
+    };
+    row("translated", "Undo", "<translation>Rückgängig</translation>", false);
+    row("unfinished", "Undo", "<translation type=\"unfinished\">Rückgängig</translation>", true);
+    row("unfinished and empty", "Undo", "<translation type=\"unfinished\"></translation>", true);
+    row("empty", "Undo", "<translation></translation>", true);
+    row("no translation", "Undo", "", true);
+    row("vanished", "Undo", "<translation type=\"vanished\">Rückgängig</translation>", true);
+    row("obsolete", "Undo", "<translation type=\"obsolete\">Rückgängig</translation>", true);
+    row("same placeholders", "%1 (%2)", "<translation>%2: %1</translation>", false);
+    row("a placeholder lost", "%1 (%2)", "<translation>%1</translation>", true);
+    row("a placeholder changed", "%L1 moves", "<translation>%1 Züge</translation>", true);
+    row("a menu key", "&amp;Game", "<translation>&amp;Spiel</translation>", false);
+    row("the menu key lost", "&amp;Game", "<translation>Spiel</translation>", true);
+    row("an ampersand shown", "A &amp;&amp; B", "<translation>A &amp;&amp; B</translation>", false);
+    row("plural forms", "%n moves",
+        "<translation><numerusform>%n Zug</numerusform><numerusform>%n Züge</numerusform>"
+        "</translation>",
+        false);
+    row("a plural form without %n", "%n moves",
+        "<translation><numerusform>ein Zug</numerusform><numerusform>%n Züge</numerusform>"
+        "</translation>",
+        true);
+    row("a plural form empty", "%n moves",
+        "<translation><numerusform>%n Zug</numerusform><numerusform></numerusform>"
+        "</translation>",
+        true);
+}
+
+void TestTranslationFiles::findsWhatIsWrong() {
+    QFETCH(QByteArray, message);
+    QFETCH(bool, wrong);
+    const QStringList problems = problems_of(ts_with(message));
+    QVERIFY2(problems.isEmpty() != wrong, qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestTranslationFiles::everyTextIsTranslated() {
+    const QDir folder(QStringLiteral(PLUMBRIX_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("*.ts")}, QDir::Files);
+    for (const char* language : {"de", "fr", "es"})
+        QVERIFY2(files.contains(QStringLiteral("plumbrix_%1.ts").arg(QLatin1String(language))),
+                 language);
+    for (const QString& name : files) {
+        QFile file(folder.filePath(name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        const QByteArray ts = file.readAll();
+        QVERIFY2(ts.contains("<message"), qPrintable(name + QStringLiteral(" has no texts")));
+        const QStringList problems = problems_of(ts);
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
+    }
+}
+
+QTEST_MAIN(TestTranslationFiles)
+#include "tst_translation_files.moc"
