@@ -2,6 +2,7 @@
 // corner point view, accessible names and roles, piece descriptions and the board's status.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -21,20 +22,19 @@ namespace plumbrix {
 
 namespace {
 
-QString number_word(int n) {
-    static const char* const words[] = {"no", "one", "two", "three"};
-    return n >= 0 && n <= 3 ? QString::fromLatin1(words[n]) : QString::number(n);
+// A text of the board's status and of the pieces, in the player's language.
+QString status_text(const char* text, int n = -1) {
+    return QCoreApplication::translate("GameStatus", text, nullptr, n);
 }
 
 // "a", "a and b", "a, b and c".
 QString spoken_list(const QStringList& items) {
-    QString text;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == items.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
-        text += items[i];
-    }
-    return text;
+    if (items.size() < 2)
+        return items.value(0);
+    //: The last two items of a list, as in "piece 3 in slot 1 and piece 5 in slot 2" or
+    //: "slots 1, 2 and 6"; the items before them are joined by ", ".
+    return status_text(QT_TRANSLATE_NOOP("GameStatus", "%1 and %2"))
+        .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 // "1", "1 and 2", "1, 2 and 6".
@@ -57,7 +57,8 @@ class PieceAccessible : public QAccessibleWidget {
             return piece_description(form->session().state(), piece_->piece(),
                                      form->session().is_given(piece_->piece()));
         if (t == QAccessible::Description)
-            return QStringLiteral("Drag it by the middle to move it, by the rim to turn it.");
+            return status_text(QT_TRANSLATE_NOOP(
+                "GameStatus", "Drag it by the middle to move it, by the rim to turn it."));
         return QAccessibleWidget::text(t);
     }
 
@@ -114,44 +115,58 @@ class PieceWatcher : public QObject {
 
 } // namespace
 
+// The facts of a piece, each a whole phrase, read one after another joined by ", ".
 QString piece_description(const BoardState& state, int p, bool given) {
-    QString text = QStringLiteral("Piece %1, ").arg(p);
+    //: A piece's description for screen readers starts with its number.
+    QStringList facts{status_text(QT_TRANSLATE_NOOP("GameStatus", "Piece %1")).arg(p)};
     const int s = state.piece_slot_address[p];
     const Point tray = tray_position(p);
     if (is_slot(s))
-        text += QStringLiteral("slot %1").arg(s);
+        //: Where a piece lies: the number of its slot on the board.
+        facts << status_text(QT_TRANSLATE_NOOP("GameStatus", "slot %1")).arg(s);
     else if (state.piece_position[p] == tray)
-        text += QStringLiteral("in the tray");
+        facts << status_text(QT_TRANSLATE_NOOP("GameStatus", "in the tray"));
     else
-        text += QStringLiteral("beside the board");
+        facts << status_text(QT_TRANSLATE_NOOP("GameStatus", "beside the board"));
     const int angle = within_turn(state.piece_angle[p]);
     if (angle != 0)
-        text += QStringLiteral(", turned %1 degrees").arg(angle);
+        facts << status_text(QT_TRANSLATE_NOOP("GameStatus", "turned %1 degrees")).arg(angle);
     if (state.piece_is_flipped[p])
-        text += QStringLiteral(", mirrored");
+        facts << status_text(QT_TRANSLATE_NOOP("GameStatus", "mirrored"));
     if (given)
-        text += QStringLiteral(", given");
-    return text;
+        //: A challenge's piece laid at the start, which stays where it lies.
+        facts << status_text(QT_TRANSLATE_NOOP("GameStatus", "given"));
+    return facts.join(QStringLiteral(", "));
 }
 
 QString blocked_hint_text(const BoardState& state, const std::vector<int>& blocking) {
     QStringList pieces;
     for (int p : blocking)
-        pieces << QStringLiteral("piece %1 in slot %2").arg(p).arg(state.piece_slot_address[p]);
-    const QString take_off = QStringLiteral("Take off %1 (marked) and it can.");
+        pieces << status_text(QT_TRANSLATE_NOOP("GameStatus", "piece %1 in slot %2"))
+                      .arg(p)
+                      .arg(state.piece_slot_address[p]);
+    const QString listed = spoken_list(pieces);
     if (!all_collisions(state).empty()) {
         QString collision = board_status_text(state);
         collision[0] = collision[0].toUpper();
-        return collision + QStringLiteral(", so the board cannot be completed as it stands. ") +
-               take_off.arg(spoken_list(pieces));
+        //: %1 is the collision ("Two spikes meet at the corner of slots 1, 2 and 6"), %2 the
+        //: pieces to take off ("piece 5 in slot 2 and piece 7 in slot 6").
+        return status_text(QT_TRANSLATE_NOOP("GameStatus",
+                                             "%1, so the board cannot be completed as it stands. "
+                                             "Take off %2 (marked) and it can."))
+            .arg(collision, listed);
     }
+    //: %1 is one piece to take off ("piece 5 in slot 2").
     return (blocking.size() == 1
-                ? QStringLiteral("No solution keeps %1 as it lies, so the board cannot be "
-                                 "completed as it stands. ")
-                : QStringLiteral("No solution keeps %1 together as they lie, so the board cannot "
-                                 "be completed as it stands. "))
-               .arg(spoken_list(pieces)) +
-           take_off.arg(spoken_list(pieces));
+                ? status_text(QT_TRANSLATE_NOOP(
+                      "GameStatus", "No solution keeps %1 as it lies, so the board cannot be "
+                                    "completed as it stands. Take off %1 (marked) and it can."))
+                //: %1 is the pieces to take off ("piece 5 in slot 2 and piece 7 in slot 6").
+                : status_text(QT_TRANSLATE_NOOP(
+                      "GameStatus", "No solution keeps %1 together as they lie, so the board "
+                                    "cannot be completed as it stands. Take off %1 (marked) and "
+                                    "it can.")))
+        .arg(listed);
 }
 
 QString board_status_text(const BoardState& state) {
@@ -163,15 +178,31 @@ QString board_status_text(const BoardState& state) {
         int spikes = 0;
         for (const SlotCorner& c : point.corners)
             spikes += state.slot_spikes[c.slot][c.corner];
-        return QStringLiteral("%1 spikes meet at the corner of slots %2")
-            .arg(number_word(spikes), slot_list(point.corners));
+        // At most three slots share a corner; their spikes are named as words.
+        //: The board's status: %1 lists the slots ("1, 2 and 6"). Starts in lower case; the
+        //: status line shows it with a capital.
+        const QString meet =
+            spikes == 3 ? status_text(QT_TRANSLATE_NOOP(
+                              "GameStatus", "three spikes meet at the corner of slots %1"))
+            : spikes == 2
+                ? status_text(
+                      QT_TRANSLATE_NOOP("GameStatus", "two spikes meet at the corner of slots %1"))
+                : status_text(
+                      QT_TRANSLATE_N_NOOP("GameStatus", "%n spikes meet at the corner of slots %1"),
+                      spikes);
+        return meet.arg(slot_list(point.corners));
     }
     int filled = 0;
     for (int s = 1; s <= kSlotCount; ++s)
         filled += state.slot_content[s] != 0 ? 1 : 0;
     if (filled == kSlotCount)
-        return QStringLiteral("solved");
-    return QStringLiteral("%1 of %2 slots filled").arg(filled).arg(kSlotCount);
+        //: The board's status once every slot is filled without a collision. Starts in lower
+        //: case; the status line shows it with a capital.
+        return status_text(QT_TRANSLATE_NOOP("GameStatus", "solved"));
+    //: The board's status: how many of the board's slots (%2, always 13) hold a piece.
+    return status_text(QT_TRANSLATE_NOOP("GameStatus", "%1 of %2 slots filled"))
+        .arg(filled)
+        .arg(kSlotCount);
 }
 
 void PuzzleGameForm::create_access_controls() {
@@ -182,47 +213,61 @@ void PuzzleGameForm::create_access_controls() {
     for (int p = 1; p <= kPieceCount; ++p)
         board_->piece(p)->installEventFilter(watcher);
 
+    // The names and descriptions are marked in the context "GameAccess".
     const auto name = [](QWidget* w, const char* text, const char* description = nullptr) {
-        w->setAccessibleName(QString::fromUtf8(text));
+        w->setAccessibleName(QCoreApplication::translate("GameAccess", text));
         if (description)
-            w->setAccessibleDescription(QString::fromUtf8(description));
+            w->setAccessibleDescription(QCoreApplication::translate("GameAccess", description));
     };
-    name(board_->ground(), "Board", "13 slots in rows of 4, 5 and 4, numbered from the top left");
-    name(board_->guides(), "Corner points and slot outlines");
-    name(panel_->PieceRotationTrackBar, "Piece rotation");
-    name(panel_->FixButton, "Fix saved file");
-    name(panel_->OutputImage, "Slideshow picture");
-    name(panel_->OutputLabel, "Result");
-    name(board_->rings().front(), "Collision marker", "Two spikes meet here. Press it to hide it.");
-    name(panel_->DebugLabel, "Diagnostics");
-    name(panel_->DateLabel, "Date of the solution");
-    name(panel_->FlipButton, "Flip", "Mirrors the selected piece");
-    name(panel_->NewGameButton, "New game", "Puts every piece back in the tray");
-    name(panel_->ShowSavedSolutionsButton, "Saved solutions slideshow",
-         "Shows the selected player's saved solutions one after another");
-    name(panel_->PlayerSelectComboBox, "Player");
-    name(panel_->AddDeletePlayerButton, "Add or delete player");
-    name(panel_->CancelNameButton, "Cancel", "Back to the selected player without a change (Esc)");
-    name(panel_->PlayerNameEdit, "Player name");
-    name(panel_->HelpButton, "How to play", "The rules, the mouse and the keys (F1)");
-    name(panel_->BoardStatus, "", "Board check");
+    name(board_->ground(), QT_TRANSLATE_NOOP("GameAccess", "Board"),
+         QT_TRANSLATE_NOOP("GameAccess",
+                           "13 slots in rows of 4, 5 and 4, numbered from the top left"));
+    name(board_->guides(), QT_TRANSLATE_NOOP("GameAccess", "Corner points and slot outlines"));
+    name(panel_->PieceRotationTrackBar, QT_TRANSLATE_NOOP("GameAccess", "Piece rotation"));
+    name(panel_->FixButton, QT_TRANSLATE_NOOP("GameAccess", "Fix saved file"));
+    name(panel_->OutputImage, QT_TRANSLATE_NOOP("GameAccess", "Slideshow picture"));
+    name(panel_->OutputLabel, QT_TRANSLATE_NOOP("GameAccess", "Result"));
+    name(board_->rings().front(), QT_TRANSLATE_NOOP("GameAccess", "Collision marker"),
+         QT_TRANSLATE_NOOP("GameAccess", "Two spikes meet here. Press it to hide it."));
+    name(panel_->DebugLabel, QT_TRANSLATE_NOOP("GameAccess", "Diagnostics"));
+    name(panel_->DateLabel, QT_TRANSLATE_NOOP("GameAccess", "Date of the solution"));
+    name(panel_->FlipButton, QT_TRANSLATE_NOOP("GameAccess", "Flip"),
+         QT_TRANSLATE_NOOP("GameAccess", "Mirrors the selected piece"));
+    name(panel_->NewGameButton, QT_TRANSLATE_NOOP("GameAccess", "New game"),
+         QT_TRANSLATE_NOOP("GameAccess", "Puts every piece back in the tray"));
+    name(panel_->ShowSavedSolutionsButton,
+         QT_TRANSLATE_NOOP("GameAccess", "Saved solutions slideshow"),
+         QT_TRANSLATE_NOOP("GameAccess",
+                           "Shows the selected player's saved solutions one after another"));
+    name(panel_->PlayerSelectComboBox, QT_TRANSLATE_NOOP("GameAccess", "Player"));
+    name(panel_->AddDeletePlayerButton, QT_TRANSLATE_NOOP("GameAccess", "Add or delete player"));
+    name(panel_->CancelNameButton, QT_TRANSLATE_NOOP("GameAccess", "Cancel"),
+         QT_TRANSLATE_NOOP("GameAccess", "Back to the selected player without a change (Esc)"));
+    name(panel_->PlayerNameEdit, QT_TRANSLATE_NOOP("GameAccess", "Player name"));
+    name(panel_->HelpButton, QT_TRANSLATE_NOOP("GameAccess", "How to play"),
+         QT_TRANSLATE_NOOP("GameAccess", "The rules, the mouse and the keys (F1)"));
+    name(panel_->BoardStatus, "", QT_TRANSLATE_NOOP("GameAccess", "Board check"));
     schedule_accessibility_refresh(); // once start-up has laid the pieces in the tray
 }
 
 namespace {
 
-const QString kStartLine =
-    QStringLiteral("Drag a piece from the tray onto the board; press F1 for help.");
+// The first start's line, in the player's language.
+QString start_line() {
+    return QCoreApplication::translate(
+        "GameStatus", "Drag a piece from the tray onto the board; press F1 for help.");
+}
 
 } // namespace
 
 // The line stays in the status line until the board first changes or the mode does.
 void PuzzleGameForm::show_start_line() {
-    say_in_status(kStartLine, 0);
-    const auto drop = [this] {
+    const QString line = start_line();
+    say_in_status(line, 0);
+    const auto drop = [this, line] {
         for (const QMetaObject::Connection& c : std::exchange(start_line_, {}))
             disconnect(c);
-        pass_status(kStartLine);
+        pass_status(line);
     };
     start_line_ = {connect(&session_, &GameSession::step_applied, this, drop),
                    connect(&session_, &GameSession::mode_changed, this, drop),
@@ -278,7 +323,7 @@ void PuzzleGameForm::refresh_accessibility() {
 
 void PuzzleGameForm::create_status_line() {
     status_line_ = new QLabel(statusBar());
-    status_line_->setAccessibleName(QStringLiteral("Status"));
+    status_line_->setAccessibleName(QCoreApplication::translate("GameStatus", "Status"));
     status_line_->setContentsMargins(6, 0, 6, 0);
     statusBar()->addWidget(status_line_, 1);
     statusBar()->setSizeGripEnabled(false);
@@ -309,7 +354,8 @@ void PuzzleGameForm::show_status(const QString& board_status) {
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     if (const int number = challenge_number(); number != 0)
-        text = QStringLiteral("Challenge %1 \u00b7 level %2 \u00b7 %3")
+        //: The status line in a challenge: its number, its level, then the board's status.
+        text = QCoreApplication::translate("GameStatus", "Challenge %1 \u00b7 level %2 \u00b7 %3")
                    .arg(number)
                    .arg(challenge_series().level_of(number))
                    .arg(text);

@@ -1,5 +1,6 @@
 // Challenges in the window: the button and its window, laying and locking the given pieces,
 // leaving a challenge for the normal game and coming back, and recording a solved challenge.
+#include <QCoreApplication>
 #include <QStatusBar>
 
 #include "app/puzzle_game_form.h"
@@ -92,12 +93,17 @@ void PuzzleGameForm::show_daily_status() {
     const ui::DailyRow row =
         daily_row(path.isEmpty() ? SolvedChallenges{} : read_solved_challenges(path));
     const QString text =
-        row.solved_today ? QStringLiteral("Today\u2019s challenge %1 is solved \u00b7 streak: %2")
-                               .arg(row.number)
-                               .arg(ui::days_text(row.streak))
-                         : QStringLiteral("Today\u2019s challenge: %1 (level %2)")
-                               .arg(row.number)
-                               .arg(row.level);
+        row.solved_today
+            //: The status line at start: %1 is the challenge's number, %2 the days in a row
+            //: with today's challenge solved ("3 days").
+            ? QCoreApplication::translate("GameChallenges",
+                                          "Today\u2019s challenge %1 is solved \u00b7 streak: %2")
+                  .arg(row.number)
+                  .arg(ui::days_text(row.streak))
+            //: The status line at start: today's challenge's number and its level.
+            : QCoreApplication::translate("GameChallenges", "Today\u2019s challenge: %1 (level %2)")
+                  .arg(row.number)
+                  .arg(row.level);
     say_in_status(text, 15000);
 }
 
@@ -147,7 +153,9 @@ void PuzzleGameForm::NextChallengeButtonClick() {
             return;
         }
     }
-    show_message(QStringLiteral("You have solved every challenge of level %1.").arg(level));
+    show_message(QCoreApplication::translate("GameChallenges",
+                                             "You have solved every challenge of level %1.")
+                     .arg(level));
 }
 
 void PuzzleGameForm::LeaveChallengeButtonClick() {
@@ -175,11 +183,13 @@ void PuzzleGameForm::show_challenge_controls() {
     if (!in_challenge)
         return;
     const bool solved = solved_challenges().count(challenge_number()) != 0;
+    //: The label beside the board in a challenge: its number and its level.
     panel_->ChallengeLabel->setText(
-        QStringLiteral("Challenge %1 \u00b7 level %2%3")
+        (solved ? QCoreApplication::translate("GameChallenges",
+                                              "Challenge %1 \u00b7 level %2 \u00b7 solved")
+                : QCoreApplication::translate("GameChallenges", "Challenge %1 \u00b7 level %2"))
             .arg(challenge_number())
-            .arg(challenge_series().level_of(challenge_number()))
-            .arg(solved ? QStringLiteral(" \u00b7 solved") : QString()));
+            .arg(challenge_series().level_of(challenge_number())));
 }
 
 } // namespace plumbrix

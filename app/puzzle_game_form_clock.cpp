@@ -1,6 +1,7 @@
 // The play clock on screen: time and moves in the status line, the pause with the cover over the
 // board, and the clock held while the window is minimised or hidden.
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
@@ -11,20 +12,34 @@
 
 namespace plumbrix {
 
+namespace {
+
+// The clock's texts, in the player's language.
+QString clock_words(const char* text, int n = -1) {
+    return QCoreApplication::translate("GameClock", text, nullptr, n);
+}
+
+} // namespace
+
+// One move and one hint have texts of their own, so English needs no translation for them.
 QString tally_text(const PlayTally& tally) {
+    //: The moves of the game so far, beside its time.
     QString text =
         play_time_text(tally.time_ms) + QStringLiteral(" \u00b7 ") +
-        (tally.moves == 1 ? QStringLiteral("1 move") : QStringLiteral("%1 moves").arg(tally.moves));
+        (tally.moves == 1 ? clock_words(QT_TRANSLATE_NOOP("GameClock", "1 move"))
+                          : clock_words(QT_TRANSLATE_N_NOOP("GameClock", "%n moves"), tally.moves));
+    //: The hints taken in the game so far, after its moves.
     if (tally.hints > 0)
-        text += QStringLiteral(" \u00b7 ") + (tally.hints == 1
-                                                  ? QStringLiteral("1 hint")
-                                                  : QStringLiteral("%1 hints").arg(tally.hints));
+        text += QStringLiteral(" \u00b7 ") +
+                (tally.hints == 1
+                     ? clock_words(QT_TRANSLATE_NOOP("GameClock", "1 hint"))
+                     : clock_words(QT_TRANSLATE_N_NOOP("GameClock", "%n hints"), tally.hints));
     return text;
 }
 
 void PuzzleGameForm::create_clock_controls() {
     clock_label_ = new QLabel(statusBar());
-    clock_label_->setAccessibleName(QStringLiteral("Time and moves"));
+    clock_label_->setAccessibleName(clock_words(QT_TRANSLATE_NOOP("GameClock", "Time and moves")));
     clock_label_->setContentsMargins(6, 0, 6, 0);
     statusBar()->addPermanentWidget(clock_label_);
     clock_timer_ = new QTimer(this);
@@ -33,8 +48,10 @@ void PuzzleGameForm::create_clock_controls() {
 
     pause_cover_ = new ui::PauseCover(scene_);
     scene_->place(pause_cover_, QRect(0, 0, client_width, client_height));
-    pause_cover_->set_hint(QStringLiteral("Press %1 or click to go on.")
-                               .arg(actions_.pause->shortcut().toString(QKeySequence::NativeText)));
+    //: Under "Paused" on the cover over the board; %1 is the pause key (Ctrl+P).
+    pause_cover_->set_hint(
+        clock_words(QT_TRANSLATE_NOOP("GameClock", "Press %1 or click to go on."))
+            .arg(actions_.pause->shortcut().toString(QKeySequence::NativeText)));
     connect(pause_cover_, &ui::PauseCover::resume_requested, this, [this] { toggle_pause(); });
     connect(&session_, &GameSession::clock_changed, this, [this] { show_clock(); });
     const auto pass_solve_time = [this] { pass_status(solve_status_); };
@@ -65,7 +82,9 @@ void PuzzleGameForm::show_clock() {
 // The congratulation's second half: what the solve took, and the best it set, in the status line
 // until the board changes.
 void PuzzleGameForm::show_solve_time(const BoardCheck& check) {
-    QString text = QStringLiteral("Solved in ") + tally_text(check.tally);
+    //: The status line after a solve: %1 is the time and the moves ("1:05 · 14 moves").
+    QString text =
+        clock_words(QT_TRANSLATE_NOOP("GameClock", "Solved in %1")).arg(tally_text(check.tally));
     if (!check.best.isEmpty())
         text += QStringLiteral(" \u00b7 ") + check.best;
     solve_status_ = text;

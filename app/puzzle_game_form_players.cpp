@@ -1,4 +1,6 @@
 // Players on screen: the selector and the name box show what the roster did, and its messages.
+#include <QCoreApplication>
+
 #include "app/puzzle_game_form.h"
 
 namespace plumbrix {
@@ -44,9 +46,10 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
     if (choice.kind == SelectorKind::AddPlayer || choice.kind == SelectorKind::DeletePlayer) {
         panel_->PlayerNameEdit->clear();
         panel_->PlayerNameEdit->setFocus(Qt::OtherFocusReason); // the name is typed at once
-        panel_->AddDeletePlayerButton->setText(choice.kind == SelectorKind::AddPlayer
-                                                   ? QStringLiteral("Add player")
-                                                   : QStringLiteral("Delete player"));
+        panel_->AddDeletePlayerButton->setText(
+            choice.kind == SelectorKind::AddPlayer
+                ? QCoreApplication::translate("SidePanel", "Add player")
+                : QCoreApplication::translate("SidePanel", "Delete player"));
         return;
     }
     if (choice.kind != SelectorKind::Player)

@@ -1,4 +1,6 @@
 // The rules on screen: what a board check found, shown as rings and labels.
+#include <QCoreApplication>
+
 #include "app/puzzle_game_form.h"
 #include "ui/controls.h"
 
@@ -47,9 +49,14 @@ void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
     board_->bring_to_front(panel_->OutputImage);
     board_->bring_to_front(panel_->OutputLabel);
     panel_->OutputLabel->setText(
-        check.challenge_recorded ? QStringLiteral("Congratulations. You have solved challenge %1.")
-                                       .arg(challenge_number())
-                                 : QStringLiteral("Congratulations. You have solved the puzzle."));
+        check.challenge_recorded
+            //: The banner over the board when a challenge is solved; %1 is its number.
+            ? QCoreApplication::translate("GameRules",
+                                          "Congratulations. You have solved challenge %1.")
+                  .arg(challenge_number())
+            //: The banner over the board when the puzzle is solved outside a challenge.
+            : QCoreApplication::translate("GameRules",
+                                          "Congratulations. You have solved the puzzle."));
     panel_->OutputLabel->show();
     panel_->DateLabel->show();
     if (check.new_solve) {

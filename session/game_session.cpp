@@ -2,6 +2,7 @@
 // the chain a solved board sets going.
 #include "game_session.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <utility>
 
@@ -282,21 +283,42 @@ namespace {
 
 // What a timed solve set, for the player; empty when it set no best.
 QString best_message(const ScoreOutcome& score, int table) {
-    const QString where = table == kFreeGameTable ? QStringLiteral("finding a new solution")
-                                                  : QStringLiteral("level %1").arg(table);
+    // Each sentence is whole for a free game and for a level, so that a language words the two
+    // as it needs. A level's sentence has the level as %1, the figures after it; a free game's
+    // starts its figures at %1, so the figures follow the same way in both.
+    const bool free_game = table == kFreeGameTable;
+    const auto sentence = [free_game, table](const char* free_text, const char* level_text) {
+        return free_game ? QCoreApplication::translate("GameSession", free_text)
+                         : QCoreApplication::translate("GameSession", level_text).arg(table);
+    };
     if (score.best_time && !score.beaten_time)
-        return QStringLiteral("Your first time for %1.").arg(where);
+        return sentence(
+            QT_TRANSLATE_NOOP("GameSession", "Your first time for finding a new solution."),
+            QT_TRANSLATE_NOOP("GameSession", "Your first time for level %1."));
     if (score.beaten_time && score.beaten_moves)
-        return QStringLiteral(
-                   "A new best time for %1 (it was %2) and the fewest moves (it was %3).")
-            .arg(where, play_time_text(score.beaten_time->time_ms),
-                 QString::number(score.beaten_moves->moves));
+        //: After a solve: the time and the moves it beat.
+        return sentence(QT_TRANSLATE_NOOP("GameSession",
+                                          "A new best time for finding a new solution (it was "
+                                          "%1) and the fewest moves (it was %2)."),
+                        QT_TRANSLATE_NOOP("GameSession", "A new best time for level %1 (it was %2) "
+                                                         "and the fewest moves (it was %3)."))
+            .arg(play_time_text(score.beaten_time->time_ms))
+            .arg(score.beaten_moves->moves);
     if (score.beaten_time)
-        return QStringLiteral("A new best time for %1 (it was %2).")
-            .arg(where, play_time_text(score.beaten_time->time_ms));
+        //: After a solve: the time it beat.
+        return sentence(
+                   QT_TRANSLATE_NOOP("GameSession",
+                                     "A new best time for finding a new solution (it was %1)."),
+                   QT_TRANSLATE_NOOP("GameSession", "A new best time for level %1 (it was %2)."))
+            .arg(play_time_text(score.beaten_time->time_ms));
     if (score.beaten_moves)
-        return QStringLiteral("The fewest moves yet for %1 (it was %2).")
-            .arg(where, QString::number(score.beaten_moves->moves));
+        //: After a solve: the fewest moves before it.
+        return sentence(QT_TRANSLATE_NOOP(
+                            "GameSession",
+                            "The fewest moves yet for finding a new solution (it was %1)."),
+                        QT_TRANSLATE_NOOP("GameSession",
+                                          "The fewest moves yet for level %1 (it was %2)."))
+            .arg(score.beaten_moves->moves);
     return {};
 }
 

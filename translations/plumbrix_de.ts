@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChallengeDialog</name>
+    <message>
+        <location filename="../ui/challenge_dialog.cpp" line="+25"/>
+        <source>1 day</source>
+        <extracomment>A streak of one day.</extracomment>
+        <translation>1 Tag</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Continue challenge %1</source>
+        <translation>Herausforderung %1 fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>GameAccess</name>
+    <message>
+        <location filename="../app/puzzle_game_form_access.cpp" line="+222"/>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>13 slots in rows of 4, 5 and 4, numbered from the top left</source>
+        <translation>13 Felder in Reihen zu 4, 5 und 4, von links oben an nummeriert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Corner points and slot outlines</source>
+        <translation>Eckpunkte und Umrisse der Felder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Piece rotation</source>
+        <translation>Drehung des Teils</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fix saved file</source>
+        <translation>Gespeicherte Datei reparieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slideshow picture</source>
+        <translation>Bild der Diashow</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collision marker</source>
+        <translation>Markierung des Zusammenstoßes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two spikes meet here. Press it to hide it.</source>
+        <translation>Hier treffen zwei Spitzen aufeinander. Klicke darauf, um die Markierung auszublenden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date of the solution</source>
+        <translation>Datum der Lösung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flip</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mirrors the selected piece</source>
+        <translation>Spiegelt das gewählte Teil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puts every piece back in the tray</source>
+        <translation>Legt alle Teile zurück in die Ablage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved solutions slideshow</source>
+        <translation>Diashow der gespeicherten Lösungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the selected player&apos;s saved solutions one after another</source>
+        <translation>Zeigt die gespeicherten Lösungen des gewählten Spielers nacheinander</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add or delete player</source>
+        <translation>Spieler hinzufügen oder löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back to the selected player without a change (Esc)</source>
+        <translation>Ohne Änderung zurück zum gewählten Spieler (Esc)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Player name</source>
+        <translation>Name des Spielers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The rules, the mouse and the keys (F1)</source>
+        <translation>Die Regeln, die Maus und die Tasten (F1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Board check</source>
+        <translation>Prüfung des Bretts</translation>
+    </message>
+</context>
+<context>
     <name>GameActions</name>
     <message>
         <location filename="../app/puzzle_game_form_actions.cpp" line="+28"/>
@@ -140,6 +290,84 @@
     </message>
 </context>
 <context>
+    <name>GameChallenges</name>
+    <message>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="+99"/>
+        <source>Today’s challenge %1 is solved · streak: %2</source>
+        <translation>Die heutige Herausforderung %1 ist gelöst · Serie: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Today’s challenge: %1 (level %2)</source>
+        <extracomment>The status line at start: today&apos;s challenge&apos;s number and its level.</extracomment>
+        <translation>Heutige Herausforderung: %1 (Stufe %2)</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>You have solved every challenge of level %1.</source>
+        <translation>Du hast alle Herausforderungen der Stufe %1 gelöst.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Challenge %1 · level %2 · solved</source>
+        <extracomment>The label beside the board in a challenge: its number and its level.</extracomment>
+        <translation>Herausforderung %1 · Stufe %2 · gelöst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Challenge %1 · level %2</source>
+        <translation>Herausforderung %1 · Stufe %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameClock</name>
+    <message>
+        <location filename="../app/puzzle_game_form_clock.cpp" line="+29"/>
+        <source>1 move</source>
+        <extracomment>The moves of the game so far, beside its time.</extracomment>
+        <translation>1 Zug</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 hint</source>
+        <extracomment>The hints taken in the game so far, after its moves.</extracomment>
+        <translation>1 Tipp</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n Tipp</numerusform>
+            <numerusform>%n Tipps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time and moves</source>
+        <translation>Zeit und Züge</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press %1 or click to go on.</source>
+        <extracomment>Under &quot;Paused&quot; on the cover over the board; %1 is the pause key (Ctrl+P).</extracomment>
+        <translation>Drücke %1 oder klicke, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Solved in %1</source>
+        <extracomment>The status line after a solve: %1 is the time and the moves (&quot;1:05 · 14 moves&quot;).</extracomment>
+        <translation>Gelöst in %1</translation>
+    </message>
+</context>
+<context>
     <name>GameMenus</name>
     <message>
         <location filename="../app/puzzle_game_form_menus.cpp" line="+24"/>
@@ -218,6 +446,293 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <location line="+67"/>
         <source>On the board</source>
         <translation>Auf dem Brett</translation>
+    </message>
+</context>
+<context>
+    <name>GameRules</name>
+    <message>
+        <location filename="../app/puzzle_game_form_rules.cpp" line="+54"/>
+        <source>Congratulations. You have solved challenge %1.</source>
+        <translation>Glückwunsch! Du hast die Herausforderung %1 gelöst.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Congratulations. You have solved the puzzle.</source>
+        <translation>Glückwunsch! Du hast das Puzzle gelöst.</translation>
+    </message>
+</context>
+<context>
+    <name>GameSession</name>
+    <message>
+        <location filename="../session/game_session.cpp" line="+296"/>
+        <source>Your first time for finding a new solution.</source>
+        <translation>Deine erste Zeit beim Finden einer neuen Lösung.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your first time for level %1.</source>
+        <translation>Deine erste Zeit auf Stufe %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A new best time for finding a new solution (it was %1) and the fewest moves (it was %2).</source>
+        <extracomment>After a solve: the time and the moves it beat.</extracomment>
+        <translation>Neue Bestzeit beim Finden einer neuen Lösung (bisher %1) und so wenige Züge wie nie (bisher %2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A new best time for level %1 (it was %2) and the fewest moves (it was %3).</source>
+        <translation>Neue Bestzeit auf Stufe %1 (bisher %2) und so wenige Züge wie nie (bisher %3).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A new best time for finding a new solution (it was %1).</source>
+        <extracomment>After a solve: the time it beat.</extracomment>
+        <translation>Neue Bestzeit beim Finden einer neuen Lösung (bisher %1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A new best time for level %1 (it was %2).</source>
+        <translation>Neue Bestzeit auf Stufe %1 (bisher %2).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The fewest moves yet for finding a new solution (it was %1).</source>
+        <extracomment>After a solve: the fewest moves before it.</extracomment>
+        <translation>So wenige Züge wie nie beim Finden einer neuen Lösung (bisher %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The fewest moves yet for level %1 (it was %2).</source>
+        <translation>So wenige Züge wie nie auf Stufe %1 (bisher %2).</translation>
+    </message>
+</context>
+<context>
+    <name>GameStatus</name>
+    <message>
+        <location filename="../app/puzzle_game_form_access.cpp" line="-213"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two items of a list, as in &quot;piece 3 in slot 1 and piece 5 in slot 2&quot; or &quot;slots 1, 2 and 6&quot;; the items before them are joined by &quot;, &quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Drag it by the middle to move it, by the rim to turn it.</source>
+        <translation>In der Mitte ziehen, um es zu verschieben, am Rand, um es zu drehen.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Piece %1</source>
+        <extracomment>A piece&apos;s description for screen readers starts with its number.</extracomment>
+        <translation>Teil %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>slot %1</source>
+        <extracomment>Where a piece lies: the number of its slot on the board.</extracomment>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in the tray</source>
+        <translation>in der Ablage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>beside the board</source>
+        <translation>neben dem Brett</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>turned %1 degrees</source>
+        <translation>um %1 Grad gedreht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mirrored</source>
+        <translation>gespiegelt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>given</source>
+        <extracomment>A challenge&apos;s piece laid at the start, which stays where it lies.</extracomment>
+        <translation>vorgegeben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>piece %1 in slot %2</source>
+        <translation>Teil %1 auf Feld %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, so the board cannot be completed as it stands. Take off %2 (marked) and it can.</source>
+        <extracomment>%1 is the collision (&quot;Two spikes meet at the corner of slots 1, 2 and 6&quot;), %2 the pieces to take off (&quot;piece 5 in slot 2 and piece 7 in slot 6&quot;).</extracomment>
+        <translation>%1, daher lässt sich das Brett so nicht vervollständigen. Nimm %2 (markiert) herunter, dann geht es.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No solution keeps %1 as it lies, so the board cannot be completed as it stands. Take off %1 (marked) and it can.</source>
+        <extracomment>%1 is one piece to take off (&quot;piece 5 in slot 2&quot;).</extracomment>
+        <translation>Keine Lösung lässt %1 so liegen, daher lässt sich das Brett so nicht vervollständigen. Nimm %1 (markiert) herunter, dann geht es.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No solution keeps %1 together as they lie, so the board cannot be completed as it stands. Take off %1 (marked) and it can.</source>
+        <translation>Keine Lösung lässt %1 zusammen so liegen, daher lässt sich das Brett so nicht vervollständigen. Nimm %1 (markiert) herunter, dann geht es.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>three spikes meet at the corner of slots %1</source>
+        <extracomment>The board&apos;s status: %1 lists the slots (&quot;1, 2 and 6&quot;). Starts in lower case; the status line shows it with a capital.</extracomment>
+        <translation>drei Spitzen treffen an der Ecke der Felder %1 aufeinander</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>two spikes meet at the corner of slots %1</source>
+        <translation>zwei Spitzen treffen an der Ecke der Felder %1 aufeinander</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n spikes meet at the corner of slots %1</source>
+        <translation>
+            <numerusform>%n Spitzen treffen an der Ecke der Felder %1 aufeinander</numerusform>
+            <numerusform>%n Spitzen treffen an der Ecke der Felder %1 aufeinander</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>solved</source>
+        <extracomment>The board&apos;s status once every slot is filled without a collision. Starts in lower case; the status line shows it with a capital.</extracomment>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 slots filled</source>
+        <extracomment>The board&apos;s status: how many of the board&apos;s slots (%2, always 13) hold a piece.</extracomment>
+        <translation>%1 von %2 Feldern belegt</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Drag a piece from the tray onto the board; press F1 for help.</source>
+        <translation>Zieh ein Teil aus der Ablage auf das Brett; mit F1 gibt es Hilfe.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Challenge %1 · level %2 · %3</source>
+        <extracomment>The status line in a challenge: its number, its level, then the board&apos;s status.</extracomment>
+        <translation>Herausforderung %1 · Stufe %2 · %3</translation>
+    </message>
+</context>
+<context>
+    <name>PauseCover</name>
+    <message>
+        <location filename="../ui/pause_cover.cpp" line="+12"/>
+        <location line="+39"/>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSelector</name>
+    <message>
+        <location filename="../ui/selector.cpp" line="+42"/>
+        <source>Add new player</source>
+        <translation>Neuen Spieler hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete player</source>
+        <translation>Spieler löschen</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanel</name>
+    <message>
+        <location filename="../app/puzzle_game_form_players.cpp" line="+51"/>
+        <location filename="../ui/side_panel.cpp" line="+74"/>
+        <source>Add player</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete player</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../ui/side_panel.cpp" line="-28"/>
+        <source>Fix saved file</source>
+        <translation>Datei reparieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Flip</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+71"/>
+        <source>Show saved solutions</source>
+        <translation>Gespeicherte Lösungen</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Challenges</source>
+        <translation>Herausforderungen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Leave challenge</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Next challenge</source>
+        <translation>Nächste Herausforderung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Challenge</source>
+        <translation>Herausforderung</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Stop slideshow</source>
+        <translation>Diashow beenden</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // ways to start one.
 #include "challenge_dialog.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,10 @@ const char* const kLevelNames[] = {"Level 1 (most pieces given)", "Level 2", "Le
 } // namespace
 
 QString days_text(int days) {
-    return days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
+    //: A streak of one day.
+    return days == 1 ? QCoreApplication::translate("ChallengeDialog", "1 day")
+                     //: A streak of days; a streak of one day has its own text.
+                     : QCoreApplication::translate("ChallengeDialog", "%n days", nullptr, days);
 }
 
 ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::function<void(int)> start,
@@ -107,7 +111,9 @@ ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::functio
     auto* bottom = new QHBoxLayout;
     if (overview.kept != 0) {
         continue_ =
-            new QPushButton(QStringLiteral("Continue challenge %1").arg(overview.kept), this);
+            new QPushButton(QCoreApplication::translate("ChallengeDialog", "Continue challenge %1")
+                                .arg(overview.kept),
+                            this);
         const int kept = overview.kept;
         connect(continue_, &QPushButton::clicked, this, [this, kept] { choose(kept); });
         continue_->setDefault(true);

@@ -1,6 +1,7 @@
 // What covers the board while the game is paused.
 #include "ui/pause_cover.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,7 +9,7 @@
 namespace plumbrix::ui {
 
 PauseCover::PauseCover(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Paused"));
+    setAccessibleName(QCoreApplication::translate("PauseCover", "Paused"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
     hide();
@@ -46,7 +47,8 @@ void PauseCover::paintEvent(QPaintEvent*) {
     const QRect lower(0, height() / 2 + gap / 2, width(), height() / 2 - gap / 2);
     painter.setPen(QColor(0xf2, 0xf2, 0xf2));
     painter.setFont(title);
-    painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Paused"));
+    painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom,
+                     QCoreApplication::translate("PauseCover", "Paused"));
     painter.setPen(QColor(0xc8, 0xd0, 0xd8));
     painter.setFont(line);
     painter.drawText(lower, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, hint_);

@@ -1,4 +1,5 @@
 // The player selector's entries, its keyboard and wheel rules, and the diagnostic line.
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -38,7 +39,8 @@ void PlayerSelector::show_players(const QStringList& players, int selected) {
         shown.append(itemText(e));
     if (count() < kDefaultPlayerEntry) {
         clear();
-        addItems({QStringLiteral("Add new player"), QStringLiteral("Delete player")});
+        addItems({QCoreApplication::translate("PlayerSelector", "Add new player"),
+                  QCoreApplication::translate("PlayerSelector", "Delete player")});
     }
     // Another running copy may have added or deleted players in the file meanwhile.
     if (shown != players) {

@@ -1,11 +1,15 @@
 // Tests of the game in another language: the translation the locale chooses, the menus and
-// actions in it, Qt's own texts with them, and English where no translation is.
+// actions in it, Qt's own texts with them, and English where no translation is; the side panel,
+// the status line and the clock in German, French and Spanish, and German captions whole.
+#include <QAbstractButton>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QTest>
 
 #include "app/translations.h"
 #include "game_fixture.h"
+#include "model/move.h"
+#include "ui/scene_scale.h"
 
 using namespace plumbrix;
 using namespace plumbrix::testing;
@@ -31,6 +35,21 @@ QStringList menu_keys(const QStringList& titles) {
     return keys;
 }
 
+// Every button of the scene whose caption, in the font it is drawn in, is wider than the room the
+// button keeps for it, named.
+QStringList cut_captions(PuzzleGameForm& form) {
+    QStringList cut;
+    for (QAbstractButton* button : form.centralWidget()->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible())
+            continue;
+        const int width = button->fontMetrics().horizontalAdvance(button->text());
+        const int room = button->width() - 2 * ui::kCaptionMargin;
+        if (width > room)
+            cut << QStringLiteral("%1 (%2 > %3)").arg(button->text()).arg(width).arg(room);
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -44,6 +63,10 @@ class TestTranslations : public QObject {
     void withoutATranslationEnglishStays();
     void menuKeysDoNotClash_data();
     void menuKeysDoNotClash();
+    void germanSidePanelAndStatusLine();
+    void movesCountedInTheLanguage_data();
+    void movesCountedInTheLanguage();
+    void germanCaptionsFitTheirButtons();
 };
 
 void TestTranslations::cleanup() {
@@ -114,6 +137,66 @@ void TestTranslations::menuKeysDoNotClash() {
     const QStringList keys = menu_keys(titles);
     QCOMPARE(keys.size(), titles.size());
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+void TestTranslations::germanSidePanelAndStatusLine() {
+    install_translations(QLocale(QStringLiteral("de_DE")));
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QCOMPARE(form.panel().FlipButton->text(), QStringLiteral("Spiegeln"));
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(),
+             QStringLiteral("Gespeicherte Lösungen"));
+    place_by_mouse(form, 3, 5);
+    QTRY_COMPARE(form.status_text(), QStringLiteral("1 von 13 Feldern belegt"));
+}
+
+void TestTranslations::movesCountedInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<QString>("clock");
+    QTest::newRow("German, one") << "de" << 1 << QStringLiteral("0:00 \u00b7 1 Zug");
+    QTest::newRow("German, two") << "de" << 2 << QStringLiteral("0:00 \u00b7 2 Z\u00fcge");
+    // French counts none as one.
+    QTest::newRow("French, none") << "fr" << 0 << QStringLiteral("0:00 \u00b7 0 coup");
+    QTest::newRow("Spanish, two") << "es" << 2 << QStringLiteral("0:00 \u00b7 2 movimientos");
+}
+
+void TestTranslations::movesCountedInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(int, moves);
+    QFETCH(QString, clock);
+    install_translations(QLocale(language));
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.session().set_time_source([] { return qint64(0); });
+    form.NewGameButtonClick();
+    for (int p = 1; p <= moves; ++p)
+        form.play_move(Move::place_turned(p, p, 0, false), true);
+    QCOMPARE(form.clock_text(), clock);
+}
+
+// German is the longest of the languages: at the window's first size and at 1280 x 720 every
+// caption, the hidden ones shown too, is drawn whole.
+void TestTranslations::germanCaptionsFitTheirButtons() {
+    install_translations(QLocale(QStringLiteral("de_DE")));
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ui::SidePanel& panel = form.panel();
+    for (QWidget* button : {panel.LeaveChallengeButton, panel.NextChallengeButton,
+                            panel.AddDeletePlayerButton, panel.CancelNameButton})
+        button->show();
+    for (const QSize size : {form.size(), QSize(1280, 720)}) {
+        form.resize(size);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY2(cut_captions(form).isEmpty(),
+                     qPrintable(cut_captions(form).join(QLatin1String("; "))));
+    }
+    choose_entry(form, 1); // "Delete player": the name box's button says so
+    QCOMPARE(panel.AddDeletePlayerButton->text(), QStringLiteral("Löschen"));
+    QTRY_VERIFY2(cut_captions(form).isEmpty(),
+                 qPrintable(cut_captions(form).join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestTranslations)
