@@ -19,7 +19,7 @@ namespace {
 
 // The solved-time text the game stores with a solution: "YYYY-MM-DD   hh:mm", local time.
 QString date_now() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
+    return solve_date_text(QDateTime::currentDateTime());
 }
 
 bool is_solved(const SolutionState& solution) {

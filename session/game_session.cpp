@@ -221,7 +221,7 @@ BoardCheck GameSession::check_board(int piece, int slot, SolveHandling handling)
     check.tally = play_clock_.tally();
     tell_clock();
     if (date_.isEmpty()) {
-        date_ = now().toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
+        date_ = solve_date_text(now());
         check.dated_now = true;
     }
     save_solve(check);
@@ -327,8 +327,7 @@ QString best_message(const ScoreOutcome& score, int table) {
 void GameSession::record_time(BoardCheck& check, int table) {
     if (target_.scores_file.isEmpty())
         return;
-    const ScoreEntry entry{check.tally.time_ms, check.tally.moves,
-                           now().toString(QStringLiteral("yyyy-MM-dd   hh:mm")),
+    const ScoreEntry entry{check.tally.time_ms, check.tally.moves, solve_date_text(now()),
                            table == kFreeGameTable ? 0 : challenges_.number()};
     ScoreOutcome score = record_score(target_.scores_file, table, entry);
     if (!score.ok) {

@@ -38,6 +38,10 @@ QString solution_code(const SolutionState& solution) {
     return code;
 }
 
+QString solve_date_text(const QDateTime& when) {
+    return when.toString(QStringLiteral("yyyy-MM-dd   hh:mm"));
+}
+
 QString solution_record(const SolutionState& solution, const QString& date) {
     return solution_code(solution) + kSeparator + kQuote + date + kQuote;
 }

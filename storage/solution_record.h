@@ -1,6 +1,7 @@
 // One saved solution as a text record: 39 fields and a quoted date, and the rules to read it back.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -18,6 +19,9 @@ QString solution_code(const SolutionState& solution);
 
 // solution_code, ";", then the date in double quotes.
 QString solution_record(const SolutionState& solution, const QString& date);
+
+// The date the game writes with a solve: "YYYY-MM-DD   hh:mm" of local time `when`.
+QString solve_date_text(const QDateTime& when);
 
 // Splits a record: fields are separated by ";"; a field that begins with a double quote runs to
 // the matching quote (a doubled quote inside stands for one); outside quotes spaces and control
