@@ -20,7 +20,7 @@
     <message>
         <location line="+87"/>
         <source>Continue challenge %1</source>
-        <translation>Herausforderung %1 fortsetzen</translation>
+        <translation>Aufgabe %1 fortsetzen</translation>
     </message>
 </context>
 <context>
@@ -161,12 +161,12 @@
     <message>
         <location line="+3"/>
         <source>Restart challenge</source>
-        <translation>Herausforderung neu beginnen</translation>
+        <translation>Aufgabe neu beginnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next challenge</source>
-        <translation>Nächste Herausforderung</translation>
+        <translation>Nächste Aufgabe</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -206,7 +206,7 @@
     <message>
         <location line="+1"/>
         <source>Challenges…</source>
-        <translation>Herausforderungen…</translation>
+        <translation>Aufgaben…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -216,7 +216,7 @@
     <message>
         <location line="+2"/>
         <source>Leave challenge</source>
-        <translation>Herausforderung verlassen</translation>
+        <translation>Aufgabe verlassen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -294,29 +294,29 @@
     <message>
         <location filename="../app/puzzle_game_form_challenge.cpp" line="+99"/>
         <source>Today’s challenge %1 is solved · streak: %2</source>
-        <translation>Die heutige Herausforderung %1 ist gelöst · Serie: %2</translation>
+        <translation>Die heutige Aufgabe %1 ist gelöst · Serie: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Today’s challenge: %1 (level %2)</source>
         <extracomment>The status line at start: today&apos;s challenge&apos;s number and its level.</extracomment>
-        <translation>Heutige Herausforderung: %1 (Stufe %2)</translation>
+        <translation>Heutige Aufgabe: %1 (Stufe %2)</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>You have solved every challenge of level %1.</source>
-        <translation>Du hast alle Herausforderungen der Stufe %1 gelöst.</translation>
+        <translation>Du hast alle Aufgaben der Stufe %1 gelöst.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Challenge %1 · level %2 · solved</source>
         <extracomment>The label beside the board in a challenge: its number and its level.</extracomment>
-        <translation>Herausforderung %1 · Stufe %2 · gelöst</translation>
+        <translation>Aufgabe %1 · Stufe %2 · gelöst</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Challenge %1 · level %2</source>
-        <translation>Herausforderung %1 · Stufe %2</translation>
+        <translation>Aufgabe %1 · Stufe %2</translation>
     </message>
 </context>
 <context>
@@ -420,17 +420,17 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
     <message>
         <location line="+3"/>
         <source>Choose a challenge: a board with some pieces given</source>
-        <translation>Eine Herausforderung wählen: ein Brett, auf dem schon einige Teile liegen</translation>
+        <translation>Eine Aufgabe wählen: ein Brett, auf dem schon einige Teile liegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back to your own game; the challenge waits for you</source>
-        <translation>Zurück zu deinem eigenen Spiel; die Herausforderung wartet auf dich</translation>
+        <translation>Zurück zu deinem eigenen Spiel; die Aufgabe wartet auf dich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next challenge of this level you have not solved</source>
-        <translation>Die nächste Herausforderung dieser Stufe, die du noch nicht gelöst hast</translation>
+        <translation>Die nächste Aufgabe dieser Stufe, die du noch nicht gelöst hast</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -453,7 +453,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
     <message>
         <location filename="../app/puzzle_game_form_rules.cpp" line="+54"/>
         <source>Congratulations. You have solved challenge %1.</source>
-        <translation>Glückwunsch! Du hast die Herausforderung %1 gelöst.</translation>
+        <translation>Glückwunsch! Du hast die Aufgabe %1 gelöst.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -625,7 +625,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <location line="+32"/>
         <source>Challenge %1 · level %2 · %3</source>
         <extracomment>The status line in a challenge: its number, its level, then the board&apos;s status.</extracomment>
-        <translation>Herausforderung %1 · Stufe %2 · %3</translation>
+        <translation>Aufgabe %1 · Stufe %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -712,7 +712,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
     <message>
         <location line="+5"/>
         <source>Challenges</source>
-        <translation>Herausforderungen</translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -722,12 +722,12 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
     <message>
         <location line="+6"/>
         <source>Next challenge</source>
-        <translation>Nächste Herausforderung</translation>
+        <translation>Nächste Aufgabe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Challenge</source>
-        <translation>Herausforderung</translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <location line="+29"/>
