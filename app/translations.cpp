@@ -41,6 +41,10 @@ void install(std::unique_ptr<QTranslator> translator) {
 
 QString install_translations(const QLocale& locale) {
     take_away_installed();
+    // Numbers and dates shown follow the locale; counts such as 7188 keep their plain digits.
+    QLocale shown(locale);
+    shown.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(shown);
     for (QString ui_language : locale.uiLanguages()) {
         if (QLocale(ui_language).language() == QLocale::English)
             return {};

@@ -10,6 +10,7 @@ namespace plumbrix {
 // together with Qt's own translation of the same language (its dialog buttons and key names),
 // and takes away whatever an earlier call installed. English, the language the texts are written
 // in, is kept when an English comes first in the list or no language of it has a translation.
+// `locale`, without group separators, becomes the default QLocale for numbers and dates.
 // Returns the name of the translation installed ("de"), or an empty string for English.
 // Precondition: a QCoreApplication exists.
 QString install_translations(const QLocale& locale);

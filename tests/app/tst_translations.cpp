@@ -108,6 +108,8 @@ void TestTranslations::germanMenusAndQtKeys() {
     // Qt's own translation came with the game's: the keys are named as a German keyboard does.
     QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText),
              QStringLiteral("Strg+Z"));
+    // Numbers follow the locale too, without grouping the digits of a count.
+    QCOMPARE(QStringLiteral("%L1 %L2").arg(7188).arg(1.5), QStringLiteral("7188 1,5"));
 }
 
 void TestTranslations::withoutATranslationEnglishStays() {
