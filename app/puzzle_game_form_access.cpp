@@ -199,9 +199,8 @@ QString board_status_text(const BoardState& state) {
         //: The board's status once every slot is filled without a collision. Starts in lower
         //: case; the status line shows it with a capital.
         return status_text(QT_TRANSLATE_NOOP("GameStatus", "solved"));
-    //: The board's status: how many of the board's slots (%2, always 13) hold a piece.
-    return status_text(QT_TRANSLATE_NOOP("GameStatus", "%1 of %2 slots filled"))
-        .arg(filled)
+    //: The board's status: how many (%n) of the board's slots (%1, always 13) hold a piece.
+    return status_text(QT_TRANSLATE_N_NOOP("GameStatus", "%n of %1 slots filled"), filled)
         .arg(kSlotCount);
 }
 

@@ -26,7 +26,7 @@
 <context>
     <name>GameAccess</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="+222"/>
+        <location filename="../app/puzzle_game_form_access.cpp" line="+221"/>
         <source>Board</source>
         <translation>Brett</translation>
     </message>
@@ -510,7 +510,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>GameStatus</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="-213"/>
+        <location filename="../app/puzzle_game_form_access.cpp" line="-212"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, as in &quot;piece 3 in slot 1 and piece 5 in slot 2&quot; or &quot;slots 1, 2 and 6&quot;; the items before them are joined by &quot;, &quot;.</extracomment>
         <translation>%1 und %2</translation>
@@ -605,14 +605,17 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <extracomment>The board&apos;s status once every slot is filled without a collision. Starts in lower case; the status line shows it with a capital.</extracomment>
         <translation>gelöst</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>%1 of %2 slots filled</source>
-        <extracomment>The board&apos;s status: how many of the board&apos;s slots (%2, always 13) hold a piece.</extracomment>
-        <translation>%1 von %2 Feldern belegt</translation>
+        <source>%n of %1 slots filled</source>
+        <extracomment>The board&apos;s status: how many (%n) of the board&apos;s slots (%1, always 13) hold a piece.</extracomment>
+        <translation>
+            <numerusform>%n von %1 Feldern belegt</numerusform>
+            <numerusform>%n von %1 Feldern belegt</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Drag a piece from the tray onto the board; press F1 for help.</source>
         <translation>Zieh ein Teil aus der Ablage auf das Brett; mit F1 gibt es Hilfe.</translation>
     </message>

@@ -26,7 +26,7 @@
 <context>
     <name>GameAccess</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="+222"/>
+        <location filename="../app/puzzle_game_form_access.cpp" line="+221"/>
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
@@ -510,7 +510,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>GameStatus</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="-213"/>
+        <location filename="../app/puzzle_game_form_access.cpp" line="-212"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, as in &quot;piece 3 in slot 1 and piece 5 in slot 2&quot; or &quot;slots 1, 2 and 6&quot;; the items before them are joined by &quot;, &quot;.</extracomment>
         <translation>%1 y %2</translation>
@@ -605,14 +605,17 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <extracomment>The board&apos;s status once every slot is filled without a collision. Starts in lower case; the status line shows it with a capital.</extracomment>
         <translation>resuelto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>%1 of %2 slots filled</source>
-        <extracomment>The board&apos;s status: how many of the board&apos;s slots (%2, always 13) hold a piece.</extracomment>
-        <translation>%1 de %2 casillas ocupadas</translation>
+        <source>%n of %1 slots filled</source>
+        <extracomment>The board&apos;s status: how many (%n) of the board&apos;s slots (%1, always 13) hold a piece.</extracomment>
+        <translation>
+            <numerusform>%n de %1 casillas ocupadas</numerusform>
+            <numerusform>%n de %1 casillas ocupadas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Drag a piece from the tray onto the board; press F1 for help.</source>
         <translation>Arrastra una pieza de la bandeja al tablero; pulsa F1 para ver la ayuda.</translation>
     </message>

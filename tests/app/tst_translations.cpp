@@ -1,9 +1,12 @@
 // Tests of the game in another language: the translation the locale chooses, the menus and
 // actions in it, Qt's own texts with them, and English where no translation is; the side panel,
-// the status line and the clock in German, French and Spanish, and German captions whole.
+// the status line and the clock in German, French and Spanish, and every text of the window whole
+// in each language.
 #include <QAbstractButton>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 
 #include "app/translations.h"
@@ -66,7 +69,8 @@ class TestTranslations : public QObject {
     void germanSidePanelAndStatusLine();
     void movesCountedInTheLanguage_data();
     void movesCountedInTheLanguage();
-    void germanCaptionsFitTheirButtons();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 };
 
 void TestTranslations::cleanup() {
@@ -177,10 +181,54 @@ void TestTranslations::movesCountedInTheLanguage() {
     QCOMPARE(form.clock_text(), clock);
 }
 
-// German is the longest of the languages: at the window's first size and at 1280 x 720 every
-// caption, the hidden ones shown too, is drawn whole.
-void TestTranslations::germanCaptionsFitTheirButtons() {
-    install_translations(QLocale(QStringLiteral("de_DE")));
+namespace {
+
+// Every line of a text, in `font`, wider than `room`: the widest such width, or 0.
+int overflow(const QFont& font, const QString& text, int room) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    return widest > room ? widest : 0;
+}
+
+// Every shown one-line label under `root` whose text is wider than the label keeps for it, named.
+// A rounded label draws its text in a font fitted to it; a wrapping label breaks its lines.
+QStringList cut_labels(QWidget* root) {
+    QStringList cut;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap() || Qt::mightBeRichText(label->text()))
+            continue;
+        const auto* rounded = dynamic_cast<const ui::RoundedLabel*>(label);
+        const QFont font = rounded ? rounded->fitted_font() : label->font();
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        if (const int width = overflow(font, label->text(), room))
+            cut << QStringLiteral("%1 (%2 > %3)").arg(label->text()).arg(width).arg(room);
+    }
+    return cut;
+}
+
+QStringList cut_texts(PuzzleGameForm& form) {
+    return cut_captions(form) + cut_labels(form.centralWidget()) + cut_labels(form.statusBar());
+}
+
+} // namespace
+
+void TestTranslations::textsFitInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("one_laid"); // the status line with one piece on the board
+    QTest::newRow("English") << "en" << QStringLiteral("1 of 13 slots filled");
+    QTest::newRow("German") << "de" << QStringLiteral("1 von 13 Feldern belegt");
+    QTest::newRow("French") << "fr" << QStringLiteral("1 case remplie sur 13");
+    QTest::newRow("Spanish") << "es" << QStringLiteral("1 de 13 casillas ocupadas");
+}
+
+// At the window's first size and at 1280 x 720 every caption, the hidden ones shown too, and
+// every label of the scene and the status line is drawn whole, the longest status lines included:
+// a collision, a challenge and a solve's time with the best it set.
+void TestTranslations::textsFitInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, one_laid);
+    install_translations(QLocale(language));
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     form.show();
@@ -189,16 +237,33 @@ void TestTranslations::germanCaptionsFitTheirButtons() {
     for (QWidget* button : {panel.LeaveChallengeButton, panel.NextChallengeButton,
                             panel.AddDeletePlayerButton, panel.CancelNameButton})
         button->show();
+    const auto all_fit = [&] {
+        QCoreApplication::processEvents();
+        QTRY_VERIFY2(cut_texts(form).isEmpty(),
+                     qPrintable(cut_texts(form).join(QLatin1String("; "))));
+    };
     for (const QSize size : {form.size(), QSize(1280, 720)}) {
         form.resize(size);
-        QCoreApplication::processEvents();
-        QTRY_VERIFY2(cut_captions(form).isEmpty(),
-                     qPrintable(cut_captions(form).join(QLatin1String("; "))));
+        all_fit();
     }
     choose_entry(form, 1); // "Delete player": the name box's button says so
-    QCOMPARE(panel.AddDeletePlayerButton->text(), QStringLiteral("Löschen"));
-    QTRY_VERIFY2(cut_captions(form).isEmpty(),
-                 qPrintable(cut_captions(form).join(QLatin1String("; "))));
+    if (language == QLatin1String("de"))
+        QCOMPARE(panel.AddDeletePlayerButton->text(), QStringLiteral("Löschen"));
+    all_fit();
+    choose_entry(form, 2);
+
+    form.pass_status(form.status_text());
+    lay_piece(form, 1, 1, 0, false);
+    QTRY_COMPARE(form.status_text(), one_laid);
+    lay_piece(form, 12, 2, 300, false); // a collision
+    all_fit();
+    form.start_challenge(1);
+    all_fit();
+    form.LeaveChallengeButtonClick();
+    form.NewGameButtonClick();
+    lay_solution(form, known_solution());
+    QTRY_VERIFY(!form.status_text().isEmpty());
+    all_fit();
 }
 
 QTEST_MAIN(TestTranslations)
