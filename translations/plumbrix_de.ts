@@ -2,9 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <location filename="../ui/about_window.cpp" line="+16"/>
+        <source>About %1</source>
+        <extracomment>%1 is the name of the game.</extracomment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, such as 1.4.0.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>ChallengeDialog</name>
     <message>
-        <location filename="../ui/challenge_dialog.cpp" line="+25"/>
+        <location filename="../ui/challenge_dialog.cpp" line="+19"/>
+        <source>Level 1 (most pieces given)</source>
+        <translation>Stufe 1 (die meisten Teile vorgegeben)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 2</source>
+        <translation>Stufe 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 3</source>
+        <translation>Stufe 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 4 (fewest pieces given)</source>
+        <translation>Stufe 4 (die wenigsten Teile vorgegeben)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>1 day</source>
         <extracomment>A streak of one day.</extracomment>
         <translation>1 Tag</translation>
@@ -18,9 +58,205 @@
         </translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+6"/>
+        <source>Challenges</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Some pieces are given and locked; lay the others so that the puzzle is solved. Each challenge has exactly one way to do it.
+Challenges solved by %1:</source>
+        <extracomment>%1 is the player&apos;s name; the levels and their counts follow.</extracomment>
+        <translation>Einige Teile sind vorgegeben und festgelegt; lege die übrigen so, dass das Puzzle gelöst ist. Jede Aufgabe hat genau eine Lösung.
+Von %1 gelöste Aufgaben:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Today’s challenge: %1 (level %2) · solved</source>
+        <translation>Heutige Aufgabe: %1 (Stufe %2) · gelöst</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Today’s challenge: %1 (level %2)</source>
+        <translation>Heutige Aufgabe: %1 (Stufe %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Streak: %1</source>
+        <extracomment>%1 is the length of the streak, such as &quot;3 days&quot;.</extracomment>
+        <translation>Serie: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play today’s</source>
+        <translation>Heutige spielen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 of %2 solved · %3 with help (numbers %4 to %5)</source>
+        <translation>%1 von %2 gelöst · %3 mit Hilfe (Nummern %4 bis %5)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of %2 solved (numbers %3 to %4)</source>
+        <extracomment>A level&apos;s count: %1 of its %2 challenges solved; the level&apos;s challenges have the numbers %3 to %4.</extracomment>
+        <translation>%1 von %2 gelöst (Nummern %3 bis %4)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Play %1</source>
+        <translation>%1 spielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All solved</source>
+        <translation>Alle gelöst</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Challenge number:</source>
+        <translation>Nummer der Aufgabe:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Continue challenge %1</source>
         <translation>Aufgabe %1 fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionTiles</name>
+    <message>
+        <location filename="../ui/thumbnail_delegate.cpp" line="+117"/>
+        <source>Class %1</source>
+        <extracomment>A tile&apos;s title: the symmetry class numbered %1.</extracomment>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+8"/>
+        <source>#%1</source>
+        <extracomment>A tile&apos;s title: the saved solution numbered %1.</extracomment>
+        <translation>Nr. %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%1 of %n variants found, %2 with help</source>
+        <translation>
+            <numerusform>%1 von %n Variante, %2 mit Hilfe</numerusform>
+            <numerusform>%1 von %n Varianten, %2 mit Hilfe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 of %n variants found</source>
+        <extracomment>A class&apos;s tile: %1 of its %n variants found.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Variante gefunden</numerusform>
+            <numerusform>%1 von %n Varianten gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>found with help</source>
+        <translation>mit Hilfe gefunden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>damaged: %1</source>
+        <extracomment>A damaged record&apos;s tile; %1 says what is wrong with the record.</extracomment>
+        <translation>beschädigt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionView</name>
+    <message>
+        <location filename="../ui/collection_view.cpp" line="+33"/>
+        <location line="+158"/>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <source>No saved solutions yet</source>
+        <translation>Noch keine gespeicherten Lösungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solve the puzzle: every board you solve is saved to the selected player’s collection and shows here.</source>
+        <translation>Löse das Puzzle: Jedes Brett, das du löst, wird in der Sammlung des gewählten Spielers gespeichert und erscheint hier.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Saved solutions (%n)</source>
+        <extracomment>A tab: the player&apos;s saved solutions, %n of them.</extracomment>
+        <translation>
+            <numerusform>Gespeicherte Lösungen (%n)</numerusform>
+            <numerusform>Gespeicherte Lösungen (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Up to symmetry (%n classes)</source>
+        <extracomment>A tab: the solutions grouped into classes that differ only by turning or mirroring the whole board; %n classes.</extracomment>
+        <translation>
+            <numerusform>Bis auf Symmetrie (%n Klasse)</numerusform>
+            <numerusform>Bis auf Symmetrie (%n Klassen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export PNG</source>
+        <translation>Als PNG exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PNG pictures (*.png)</source>
+        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export SVG</source>
+        <translation>Als SVG exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SVG pictures (*.svg)</source>
+        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Copy record</source>
+        <translation>Eintrag kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export PNG…</source>
+        <translation>Als PNG exportieren…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export SVG…</source>
+        <translation>Als SVG exportieren…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Unable to export the picture to %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>
+        <translation>Das Bild konnte nicht nach %1 exportiert werden:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -632,6 +868,113 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../ui/help_window.cpp" line="+103"/>
+        <source>The board with its 40 corner points as dots; two pieces lie in the first two slots, and a red ring marks the point where two of their spikes meet.</source>
+        <translation>Das Brett mit seinen 40 Eckpunkten als Punkte; zwei Teile liegen auf den ersten beiden Feldern, und ein roter Ring markiert den Punkt, an dem zwei ihrer Spitzen aufeinandertreffen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The goal</source>
+        <translation>Das Ziel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lay all 13 pieces on the 13 slots of the board so that no corner point carries more than one spike. The pieces carry 40 spikes and the board has 40 corner points, so on a solved board every point carries exactly one spike.</source>
+        <translation>Lege alle 13 Teile so auf die 13 Felder des Bretts, dass kein Eckpunkt mehr als eine Spitze trägt. Die Teile haben zusammen 40 Spitzen und das Brett hat 40 Eckpunkte, also trägt auf einem gelösten Brett jeder Punkt genau eine Spitze.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The dots are the 40 corner points. Where two spikes meet on one point, a red ring marks it: turn, mirror or move one of the two pieces.</source>
+        <translation>Die Punkte sind die 40 Eckpunkte. Wo zwei Spitzen auf einem Punkt aufeinandertreffen, markiert ihn ein roter Ring: Dreh, spiegle oder verschieb eines der beiden Teile.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag a piece by its middle onto a slot: it glides into place. A piece already in that slot goes back to the tray.</source>
+        <translation>Zieh ein Teil an seiner Mitte auf ein Feld: Es gleitet an seinen Platz. Ein Teil, das schon auf dem Feld liegt, geht zurück in die Ablage.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Drag a piece by its rim to turn it; it settles at the nearest step of 60 degrees.</source>
+        <translation>Zieh ein Teil an seinem Rand, um es zu drehen; es rastet in der nächsten Stufe von 60 Grad ein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;Flip&lt;/b&gt; mirrors the selected piece (the one with the white dot).</source>
+        <extracomment>&quot;Flip&quot; is the button of that name.</extracomment>
+        <translation>&lt;b&gt;Spiegeln&lt;/b&gt; spiegelt das gewählte Teil (das mit dem weißen Punkt).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Press the red ring to hide it. &lt;b&gt;New game&lt;/b&gt; puts every piece back in the tray.</source>
+        <extracomment>&quot;New game&quot; is the button of that name.</extracomment>
+        <translation>Klicke auf den roten Ring, um ihn auszublenden. &lt;b&gt;Neues Spiel&lt;/b&gt; legt alle Teile zurück in die Ablage.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every piece can be laid without the mouse. A dashed magenta hexagon, the keyboard cursor, marks the place the keys act on; a piece you pick up hangs over it in two magenta rings.</source>
+        <translation>Jedes Teil lässt sich auch ohne Maus legen. Ein gestricheltes magentafarbenes Sechseck, der Tastaturcursor, markiert die Stelle, auf die die Tasten wirken; ein Teil, das du aufnimmst, schwebt darüber in zwei magentafarbenen Ringen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;b&gt;Tab&lt;/b&gt; goes from the board to the buttons, the player selector and back; Space or Enter presses the button with the magenta frame. &lt;b&gt;Esc&lt;/b&gt; closes this window.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; wechselt vom Brett zu den Schaltflächen, zur Spielerauswahl und zurück; Leertaste oder Enter drückt die Schaltfläche mit dem magentafarbenen Rahmen. &lt;b&gt;Esc&lt;/b&gt; schließt dieses Fenster.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Solutions, players and the slideshow</source>
+        <translation>Lösungen, Spieler und die Diashow</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A solved board is congratulated and saved to the selected player&apos;s solutions, each in one standard position; a solution found before is named with its number and date instead.</source>
+        <translation>Ein gelöstes Brett wird beglückwünscht und bei den Lösungen des gewählten Spielers gespeichert, jede in einer einheitlichen Lage; eine schon früher gefundene Lösung wird stattdessen mit ihrer Nummer und ihrem Datum genannt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The selector at the top chooses the player, and adds or deletes players; each player has solutions of their own.</source>
+        <translation>Die Auswahl oben wählt den Spieler und fügt Spieler hinzu oder löscht sie; jeder Spieler hat seine eigenen Lösungen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Show saved solutions&lt;/b&gt; shows the player&apos;s solutions one after another, once a second, with their number and date.</source>
+        <extracomment>&quot;Show saved solutions&quot; is the button of that name.</extracomment>
+        <translation>&lt;b&gt;Gespeicherte Lösungen&lt;/b&gt; zeigt die Lösungen des Spielers nacheinander, eine pro Sekunde, mit Nummer und Datum.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Challenges&lt;/b&gt; offers numbered puzzles in four levels: some pieces are given, locked in their slots (a small padlock shows it), and exactly one way to lay the rest solves the board. &lt;b&gt;Leave challenge&lt;/b&gt; returns to your own game; each board waits for you as you left it.</source>
+        <extracomment>&quot;Challenges&quot; and &quot;Leave challenge&quot; are the buttons of those names.</extracomment>
+        <translation>&lt;b&gt;Aufgaben&lt;/b&gt; bietet nummerierte Rätsel in vier Stufen: Einige Teile sind vorgegeben und auf ihren Feldern festgelegt (ein kleines Schloss zeigt es), und genau eine Art, die übrigen zu legen, löst das Brett. &lt;b&gt;Verlassen&lt;/b&gt; bringt dich zurück zu deinem eigenen Spiel; jedes Brett wartet auf dich, wie du es verlassen hast.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Undo takes back the last move, turn or mirror, and redo makes it again. A hint shows one piece&apos;s place in a solution that fits the pieces already laid.</source>
+        <translation>Rückgängig nimmt den letzten Zug, die letzte Drehung oder Spiegelung zurück, Wiederholen macht sie erneut. Ein Tipp zeigt den Platz eines Teils in einer Lösung, die zu den schon gelegten Teilen passt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>PauseCover</name>
     <message>
         <location filename="../ui/pause_cover.cpp" line="+12"/>
@@ -651,6 +994,115 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <location line="+1"/>
         <source>Delete player</source>
         <translation>Spieler löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <location filename="../ui/scores_window.cpp" line="+29"/>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Challenge</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>newest best</source>
+        <extracomment>What a screen reader says of the highlighted row: the newest of the best scores.</extracomment>
+        <translation>neueste Bestleistung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New solutions (free game)</source>
+        <translation>Neue Lösungen (freies Spiel)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No scores yet: solve a challenge or find a new solution without hints and your time appears here.</source>
+        <translation>Noch keine Zeiten: Löse eine Aufgabe oder finde ohne Tipps eine neue Lösung, dann erscheint deine Zeit hier.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scores could not be read: %1</source>
+        <translation>Die Bestenliste konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No times yet.</source>
+        <translation>Noch keine Zeiten.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 best times</source>
+        <extracomment>The name a screen reader gives a table of scores; %1 is its heading, such as &quot;Level 2&quot;.</extracomment>
+        <translation>%1: Bestzeiten</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>challenge %1</source>
+        <extracomment>The challenge a score was set in; %1 is its number.</extracomment>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Fewest moves</source>
+        <translation>Wenigste Züge</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsWindow</name>
+    <message>
+        <location filename="../ui/shortcuts_window.cpp" line="+22"/>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What they do</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -736,6 +1188,219 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <location line="+29"/>
         <source>Stop slideshow</source>
         <translation>Diashow beenden</translation>
+    </message>
+</context>
+<context>
+    <name>SolveDates</name>
+    <message>
+        <location filename="../ui/shown_date.cpp" line="+19"/>
+        <source>yyyy-MM-dd   hh:mm</source>
+        <extracomment>The format of a solve&apos;s date and time in the scores and the collection, as QDateTime::toString reads it: dd day, MM month, yyyy year, hh:mm the time.</extracomment>
+        <translation>dd.MM.yyyy   hh:mm</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <location filename="../ui/statistics_window.cpp" line="+165"/>
+        <source>Solutions found over time</source>
+        <translation>Gefundene Lösungen im Lauf der Zeit</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Own finds (%n)</source>
+        <extracomment>A legend: the solutions found without help, %n of them.</extracomment>
+        <translation>
+            <numerusform>Eigene Funde (%n)</numerusform>
+            <numerusform>Eigene Funde (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Including help (%n)</source>
+        <extracomment>A legend: all the solutions found, with help or without, %n of them.</extracomment>
+        <translation>
+            <numerusform>Auch mit Hilfe (%n)</numerusform>
+            <numerusform>Auch mit Hilfe (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No solutions found yet. Every new solution you find in the free game is counted here on the day you find it.</source>
+        <translation>Noch keine Lösungen gefunden. Jede neue Lösung, die du im freien Spiel findest, wird hier an dem Tag gezählt, an dem du sie findest.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>Not shown: %n found on unknown dates</source>
+        <translation>
+            <numerusform>Nicht gezeigt: %n an unbekanntem Tag gefunden</numerusform>
+            <numerusform>Nicht gezeigt: %n an unbekannten Tagen gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Not shown: %n found on unknown dates (%1 own)</source>
+        <translation>
+            <numerusform>Nicht gezeigt: %n an unbekanntem Tag gefunden (%1 eigene)</numerusform>
+            <numerusform>Nicht gezeigt: %n an unbekannten Tagen gefunden (%1 eigene)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No find has a known date yet. Solutions found from now on are placed on their day.</source>
+        <translation>Noch hat kein Fund ein bekanntes Datum. Lösungen, die du ab jetzt findest, werden an ihrem Tag eingetragen.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Solutions</source>
+        <extracomment>The caption of the chart&apos;s axis of counts.</extracomment>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>yyyy-MM-dd</source>
+        <extracomment>The format of the days under the chart, as QDate::toString reads it: dd day, MM month, yyyy year.</extracomment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Free game</source>
+        <translation>Freies Spiel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Classes solved by level</source>
+        <translation>Gelöste Klassen nach Stufe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Own</source>
+        <extracomment>A legend: solved without help.</extracomment>
+        <translation>Ohne Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With help</source>
+        <translation>Mit Hilfe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No classes solved yet. Each challenge you solve, and each class of solutions you find in the free game, fills its bar.</source>
+        <translation>Noch keine Klassen gelöst. Jede Aufgabe, die du löst, und jede Klasse von Lösungen, die du im freien Spiel findest, füllt ihren Balken.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>all</source>
+        <extracomment>The end of the axis of classes solved: all of them.</extracomment>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Best times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fastest time · fewest moves</source>
+        <translation>Schnellste Zeit · wenigste Züge</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No times yet. Solve a challenge, or find a new solution in the free game, without help, and its time is kept here.</source>
+        <translation>Noch keine Zeiten. Löse ohne Hilfe eine Aufgabe oder finde im freien Spiel eine neue Lösung, dann wird ihre Zeit hier festgehalten.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>no time yet</source>
+        <translation>noch keine Zeit</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%1 · %n moves</source>
+        <extracomment>A bar&apos;s figure: the fastest time (%1, such as 2:05) and the fewest moves.</extracomment>
+        <translation>
+            <numerusform>%1 · %n Zug</numerusform>
+            <numerusform>%1 · %n Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+112"/>
+        <location line="+35"/>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>Statistics of %1</source>
+        <translation>Statistik von %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>%n solutions found · %1 more with help · %2 of %3 classes</source>
+        <translation>
+            <numerusform>%n Lösung gefunden · %1 weitere mit Hilfe · %2 von %3 Klassen</numerusform>
+            <numerusform>%n Lösungen gefunden · %1 weitere mit Hilfe · %2 von %3 Klassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n solutions found · %1 of %2 classes</source>
+        <extracomment>%n solutions found without help, and their classes: %1 of all %2.</extracomment>
+        <translation>
+            <numerusform>%n Lösung gefunden · %1 von %2 Klassen</numerusform>
+            <numerusform>%n Lösungen gefunden · %1 von %2 Klassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Save as PNG…</source>
+        <translation>Als PNG speichern…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as SVG…</source>
+        <translation>Als SVG speichern…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save as PNG</source>
+        <translation>Als PNG speichern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PNG pictures (*.png)</source>
+        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as SVG</source>
+        <translation>Als SVG speichern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SVG pictures (*.svg)</source>
+        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Unable to save the picture to %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <location filename="../ui/about_window.cpp" line="+16"/>
+        <source>About %1</source>
+        <extracomment>%1 is the name of the game.</extracomment>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, such as 1.4.0.</extracomment>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>ChallengeDialog</name>
     <message>
-        <location filename="../ui/challenge_dialog.cpp" line="+25"/>
+        <location filename="../ui/challenge_dialog.cpp" line="+19"/>
+        <source>Level 1 (most pieces given)</source>
+        <translation>Nivel 1 (más piezas colocadas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 2</source>
+        <translation>Nivel 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 3</source>
+        <translation>Nivel 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 4 (fewest pieces given)</source>
+        <translation>Nivel 4 (menos piezas colocadas)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>1 day</source>
         <extracomment>A streak of one day.</extracomment>
         <translation>1 día</translation>
@@ -18,9 +58,205 @@
         </translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+6"/>
+        <source>Challenges</source>
+        <translation>Desafíos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Some pieces are given and locked; lay the others so that the puzzle is solved. Each challenge has exactly one way to do it.
+Challenges solved by %1:</source>
+        <extracomment>%1 is the player&apos;s name; the levels and their counts follow.</extracomment>
+        <translation>Algunas piezas vienen colocadas y bloqueadas; coloca las demás de modo que el rompecabezas quede resuelto. Cada desafío tiene exactamente una forma de hacerlo.
+Desafíos resueltos por %1:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Today’s challenge: %1 (level %2) · solved</source>
+        <translation>Desafío de hoy: %1 (nivel %2) · resuelto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Today’s challenge: %1 (level %2)</source>
+        <translation>Desafío de hoy: %1 (nivel %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Streak: %1</source>
+        <extracomment>%1 is the length of the streak, such as &quot;3 days&quot;.</extracomment>
+        <translation>Racha: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play today’s</source>
+        <translation>Jugar el de hoy</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 of %2 solved · %3 with help (numbers %4 to %5)</source>
+        <translation>%1 de %2 resueltos · %3 con ayuda (números %4 a %5)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of %2 solved (numbers %3 to %4)</source>
+        <extracomment>A level&apos;s count: %1 of its %2 challenges solved; the level&apos;s challenges have the numbers %3 to %4.</extracomment>
+        <translation>%1 de %2 resueltos (números %3 a %4)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Play %1</source>
+        <translation>Jugar el %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All solved</source>
+        <translation>Todos resueltos</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Challenge number:</source>
+        <translation>Número de desafío:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Continue challenge %1</source>
         <translation>Continuar el desafío %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionTiles</name>
+    <message>
+        <location filename="../ui/thumbnail_delegate.cpp" line="+117"/>
+        <source>Class %1</source>
+        <extracomment>A tile&apos;s title: the symmetry class numbered %1.</extracomment>
+        <translation>Clase %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+8"/>
+        <source>#%1</source>
+        <extracomment>A tile&apos;s title: the saved solution numbered %1.</extracomment>
+        <translation>n.º %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%1 of %n variants found, %2 with help</source>
+        <translation>
+            <numerusform>%1 de %n variante, %2 con ayuda</numerusform>
+            <numerusform>%1 de %n variantes, %2 con ayuda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 of %n variants found</source>
+        <extracomment>A class&apos;s tile: %1 of its %n variants found.</extracomment>
+        <translation>
+            <numerusform>%1 de %n variante encontrada</numerusform>
+            <numerusform>%1 de %n variantes encontradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>found with help</source>
+        <translation>encontrada con ayuda</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>damaged: %1</source>
+        <extracomment>A damaged record&apos;s tile; %1 says what is wrong with the record.</extracomment>
+        <translation>dañada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionView</name>
+    <message>
+        <location filename="../ui/collection_view.cpp" line="+33"/>
+        <location line="+158"/>
+        <source>Collection</source>
+        <translation>Colección</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <source>No saved solutions yet</source>
+        <translation>Aún no hay soluciones guardadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solve the puzzle: every board you solve is saved to the selected player’s collection and shows here.</source>
+        <translation>Resuelve el rompecabezas: cada tablero que resuelvas se guarda en la colección del jugador elegido y aparece aquí.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Saved solutions (%n)</source>
+        <extracomment>A tab: the player&apos;s saved solutions, %n of them.</extracomment>
+        <translation>
+            <numerusform>Soluciones guardadas (%n)</numerusform>
+            <numerusform>Soluciones guardadas (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Up to symmetry (%n classes)</source>
+        <extracomment>A tab: the solutions grouped into classes that differ only by turning or mirroring the whole board; %n classes.</extracomment>
+        <translation>
+            <numerusform>Salvo simetría (%n clase)</numerusform>
+            <numerusform>Salvo simetría (%n clases)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export PNG</source>
+        <translation>Exportar como PNG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PNG pictures (*.png)</source>
+        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export SVG</source>
+        <translation>Exportar como SVG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SVG pictures (*.svg)</source>
+        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
+        <translation>Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Copy record</source>
+        <translation>Copiar el registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export PNG…</source>
+        <translation>Exportar como PNG…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export SVG…</source>
+        <translation>Exportar como SVG…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Unable to export the picture to %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>
+        <translation>No se pudo exportar la imagen a %1:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -632,6 +868,113 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../ui/help_window.cpp" line="+103"/>
+        <source>The board with its 40 corner points as dots; two pieces lie in the first two slots, and a red ring marks the point where two of their spikes meet.</source>
+        <translation>El tablero con sus 40 puntos de las esquinas como puntos; dos piezas ocupan las dos primeras casillas y un anillo rojo marca el punto donde se juntan dos de sus puntas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The goal</source>
+        <translation>El objetivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lay all 13 pieces on the 13 slots of the board so that no corner point carries more than one spike. The pieces carry 40 spikes and the board has 40 corner points, so on a solved board every point carries exactly one spike.</source>
+        <translation>Coloca las 13 piezas en las 13 casillas del tablero de modo que ningún punto de las esquinas tenga más de una punta. Las piezas tienen 40 puntas y el tablero tiene 40 puntos de las esquinas, así que en un tablero resuelto cada punto tiene exactamente una punta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The dots are the 40 corner points. Where two spikes meet on one point, a red ring marks it: turn, mirror or move one of the two pieces.</source>
+        <translation>Los puntos son los 40 puntos de las esquinas. Donde dos puntas se juntan en un punto, un anillo rojo lo marca: gira, voltea o mueve una de las dos piezas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag a piece by its middle onto a slot: it glides into place. A piece already in that slot goes back to the tray.</source>
+        <translation>Arrastra una pieza por el centro hasta una casilla: se desliza a su sitio. Una pieza que ya estaba en esa casilla vuelve a la bandeja.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Drag a piece by its rim to turn it; it settles at the nearest step of 60 degrees.</source>
+        <translation>Arrastra una pieza por el borde para girarla; se detiene en el paso de 60 grados más cercano.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;Flip&lt;/b&gt; mirrors the selected piece (the one with the white dot).</source>
+        <extracomment>&quot;Flip&quot; is the button of that name.</extracomment>
+        <translation>&lt;b&gt;Voltear&lt;/b&gt; voltea la pieza elegida (la del punto blanco).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Press the red ring to hide it. &lt;b&gt;New game&lt;/b&gt; puts every piece back in the tray.</source>
+        <extracomment>&quot;New game&quot; is the button of that name.</extracomment>
+        <translation>Haz clic en el anillo rojo para ocultarlo. &lt;b&gt;Nueva partida&lt;/b&gt; devuelve todas las piezas a la bandeja.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every piece can be laid without the mouse. A dashed magenta hexagon, the keyboard cursor, marks the place the keys act on; a piece you pick up hangs over it in two magenta rings.</source>
+        <translation>Todas las piezas se pueden colocar sin ratón. Un hexágono magenta discontinuo, el cursor del teclado, marca el lugar sobre el que actúan las teclas; una pieza que recoges queda encima, dentro de dos anillos magenta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;b&gt;Tab&lt;/b&gt; goes from the board to the buttons, the player selector and back; Space or Enter presses the button with the magenta frame. &lt;b&gt;Esc&lt;/b&gt; closes this window.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; pasa del tablero a los botones, al selector de jugador y vuelve; Espacio o Intro pulsa el botón con el marco magenta. &lt;b&gt;Esc&lt;/b&gt; cierra esta ventana.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Solutions, players and the slideshow</source>
+        <translation>Soluciones, jugadores y la presentación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A solved board is congratulated and saved to the selected player&apos;s solutions, each in one standard position; a solution found before is named with its number and date instead.</source>
+        <translation>Un tablero resuelto recibe una felicitación y se guarda entre las soluciones del jugador elegido, cada una en una posición estándar; una solución ya encontrada se nombra en cambio con su número y su fecha.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The selector at the top chooses the player, and adds or deletes players; each player has solutions of their own.</source>
+        <translation>El selector de arriba elige el jugador y añade o elimina jugadores; cada jugador tiene sus propias soluciones.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Show saved solutions&lt;/b&gt; shows the player&apos;s solutions one after another, once a second, with their number and date.</source>
+        <extracomment>&quot;Show saved solutions&quot; is the button of that name.</extracomment>
+        <translation>&lt;b&gt;Soluciones guardadas&lt;/b&gt; muestra las soluciones del jugador una tras otra, una por segundo, con su número y su fecha.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Challenges&lt;/b&gt; offers numbered puzzles in four levels: some pieces are given, locked in their slots (a small padlock shows it), and exactly one way to lay the rest solves the board. &lt;b&gt;Leave challenge&lt;/b&gt; returns to your own game; each board waits for you as you left it.</source>
+        <extracomment>&quot;Challenges&quot; and &quot;Leave challenge&quot; are the buttons of those names.</extracomment>
+        <translation>&lt;b&gt;Desafíos&lt;/b&gt; ofrece rompecabezas numerados en cuatro niveles: algunas piezas vienen colocadas, bloqueadas en sus casillas (lo indica un pequeño candado), y exactamente una forma de colocar el resto resuelve el tablero. &lt;b&gt;Abandonar desafío&lt;/b&gt; vuelve a tu propia partida; cada tablero te espera tal como lo dejaste.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Undo takes back the last move, turn or mirror, and redo makes it again. A hint shows one piece&apos;s place in a solution that fits the pieces already laid.</source>
+        <translation>Deshacer anula el último movimiento, giro o volteo, y Rehacer lo vuelve a hacer. Una pista muestra el sitio de una pieza en una solución que encaja con las piezas ya colocadas.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>PauseCover</name>
     <message>
         <location filename="../ui/pause_cover.cpp" line="+12"/>
@@ -651,6 +994,115 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <location line="+1"/>
         <source>Delete player</source>
         <translation>Eliminar un jugador</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <location filename="../ui/scores_window.cpp" line="+29"/>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Challenge</source>
+        <translation>Desafío</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>newest best</source>
+        <extracomment>What a screen reader says of the highlighted row: the newest of the best scores.</extracomment>
+        <translation>mejor marca más reciente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New solutions (free game)</source>
+        <translation>Soluciones nuevas (partida libre)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No scores yet: solve a challenge or find a new solution without hints and your time appears here.</source>
+        <translation>Aún no hay puntuaciones: resuelve un desafío o encuentra una solución nueva sin pistas y tu tiempo aparecerá aquí.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scores could not be read: %1</source>
+        <translation>No se pudieron leer las puntuaciones: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No times yet.</source>
+        <translation>Aún no hay tiempos.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 best times</source>
+        <extracomment>The name a screen reader gives a table of scores; %1 is its heading, such as &quot;Level 2&quot;.</extracomment>
+        <translation>%1: mejores tiempos</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>challenge %1</source>
+        <extracomment>The challenge a score was set in; %1 is its number.</extracomment>
+        <translation>desafío %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Fewest moves</source>
+        <translation>Menos movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsWindow</name>
+    <message>
+        <location filename="../ui/shortcuts_window.cpp" line="+22"/>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What they do</source>
+        <translation>Qué hacen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -736,6 +1188,219 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <location line="+29"/>
         <source>Stop slideshow</source>
         <translation>Detener presentación</translation>
+    </message>
+</context>
+<context>
+    <name>SolveDates</name>
+    <message>
+        <location filename="../ui/shown_date.cpp" line="+19"/>
+        <source>yyyy-MM-dd   hh:mm</source>
+        <extracomment>The format of a solve&apos;s date and time in the scores and the collection, as QDateTime::toString reads it: dd day, MM month, yyyy year, hh:mm the time.</extracomment>
+        <translation>dd/MM/yyyy   hh:mm</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <location filename="../ui/statistics_window.cpp" line="+165"/>
+        <source>Solutions found over time</source>
+        <translation>Soluciones encontradas con el tiempo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Own finds (%n)</source>
+        <extracomment>A legend: the solutions found without help, %n of them.</extracomment>
+        <translation>
+            <numerusform>Halladas sin ayuda (%n)</numerusform>
+            <numerusform>Halladas sin ayuda (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Including help (%n)</source>
+        <extracomment>A legend: all the solutions found, with help or without, %n of them.</extracomment>
+        <translation>
+            <numerusform>Ayuda incluida (%n)</numerusform>
+            <numerusform>Ayuda incluida (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No solutions found yet. Every new solution you find in the free game is counted here on the day you find it.</source>
+        <translation>Aún no has encontrado soluciones. Cada solución nueva que encuentres en la partida libre se cuenta aquí el día en que la encuentres.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>Not shown: %n found on unknown dates</source>
+        <translation>
+            <numerusform>Sin mostrar: %n encontrada en fecha desconocida</numerusform>
+            <numerusform>Sin mostrar: %n encontradas en fechas desconocidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Not shown: %n found on unknown dates (%1 own)</source>
+        <translation>
+            <numerusform>Sin mostrar: %n encontrada en fecha desconocida (%1 sin ayuda)</numerusform>
+            <numerusform>Sin mostrar: %n encontradas en fechas desconocidas (%1 sin ayuda)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No find has a known date yet. Solutions found from now on are placed on their day.</source>
+        <translation>Ningún hallazgo tiene aún fecha conocida. Las soluciones que encuentres a partir de ahora se colocarán en su día.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Solutions</source>
+        <extracomment>The caption of the chart&apos;s axis of counts.</extracomment>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>yyyy-MM-dd</source>
+        <extracomment>The format of the days under the chart, as QDate::toString reads it: dd day, MM month, yyyy year.</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Free game</source>
+        <translation>Partida libre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Classes solved by level</source>
+        <translation>Clases resueltas por nivel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Own</source>
+        <extracomment>A legend: solved without help.</extracomment>
+        <translation>Sin ayuda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With help</source>
+        <translation>Con ayuda</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No classes solved yet. Each challenge you solve, and each class of solutions you find in the free game, fills its bar.</source>
+        <translation>Aún no hay clases resueltas. Cada desafío que resuelvas, y cada clase de soluciones que encuentres en la partida libre, llena su barra.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>all</source>
+        <extracomment>The end of the axis of classes solved: all of them.</extracomment>
+        <translation>todas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Best times</source>
+        <translation>Mejores tiempos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fastest time · fewest moves</source>
+        <translation>Mejor tiempo · menos movimientos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No times yet. Solve a challenge, or find a new solution in the free game, without help, and its time is kept here.</source>
+        <translation>Aún no hay tiempos. Resuelve un desafío, o encuentra una solución nueva en la partida libre, sin ayuda, y su tiempo se guardará aquí.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>no time yet</source>
+        <translation>aún sin tiempo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%1 · %n moves</source>
+        <extracomment>A bar&apos;s figure: the fastest time (%1, such as 2:05) and the fewest moves.</extracomment>
+        <translation>
+            <numerusform>%1 · %n movimiento</numerusform>
+            <numerusform>%1 · %n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+112"/>
+        <location line="+35"/>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>Statistics of %1</source>
+        <translation>Estadísticas de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>%n solutions found · %1 more with help · %2 of %3 classes</source>
+        <translation>
+            <numerusform>%n solución encontrada · %1 más con ayuda · %2 de %3 clases</numerusform>
+            <numerusform>%n soluciones encontradas · %1 más con ayuda · %2 de %3 clases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n solutions found · %1 of %2 classes</source>
+        <extracomment>%n solutions found without help, and their classes: %1 of all %2.</extracomment>
+        <translation>
+            <numerusform>%n solución encontrada · %1 de %2 clases</numerusform>
+            <numerusform>%n soluciones encontradas · %1 de %2 clases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Save as PNG…</source>
+        <translation>Guardar como PNG…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as SVG…</source>
+        <translation>Guardar como SVG…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save as PNG</source>
+        <translation>Guardar como PNG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PNG pictures (*.png)</source>
+        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as SVG</source>
+        <translation>Guardar como SVG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SVG pictures (*.svg)</source>
+        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
+        <translation>Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Unable to save the picture to %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>
+        <translation>No se pudo guardar la imagen en %1:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <location filename="../ui/about_window.cpp" line="+16"/>
+        <source>About %1</source>
+        <extracomment>%1 is the name of the game.</extracomment>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Version %1</source>
+        <extracomment>%1 is the version number, such as 1.4.0.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>ChallengeDialog</name>
     <message>
-        <location filename="../ui/challenge_dialog.cpp" line="+25"/>
+        <location filename="../ui/challenge_dialog.cpp" line="+19"/>
+        <source>Level 1 (most pieces given)</source>
+        <translation>Niveau 1 (le plus de pièces imposées)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 3</source>
+        <translation>Niveau 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level 4 (fewest pieces given)</source>
+        <translation>Niveau 4 (le moins de pièces imposées)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>1 day</source>
         <extracomment>A streak of one day.</extracomment>
         <translation>1 jour</translation>
@@ -18,9 +58,205 @@
         </translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+6"/>
+        <source>Challenges</source>
+        <translation>Défis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Some pieces are given and locked; lay the others so that the puzzle is solved. Each challenge has exactly one way to do it.
+Challenges solved by %1:</source>
+        <extracomment>%1 is the player&apos;s name; the levels and their counts follow.</extracomment>
+        <translation>Certaines pièces sont imposées et verrouillées&#xa0;; posez les autres de façon à résoudre le puzzle. Chaque défi n’a qu’une seule façon d’y parvenir.
+Défis résolus par %1&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Today’s challenge: %1 (level %2) · solved</source>
+        <translation>Défi du jour&#xa0;: %1 (niveau %2) · résolu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Today’s challenge: %1 (level %2)</source>
+        <translation>Défi du jour&#xa0;: %1 (niveau %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Streak: %1</source>
+        <extracomment>%1 is the length of the streak, such as &quot;3 days&quot;.</extracomment>
+        <translation>Série&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play today’s</source>
+        <translation>Jouer celui du jour</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 of %2 solved · %3 with help (numbers %4 to %5)</source>
+        <translation>%1 résolus sur %2 · %3 avec aide (numéros %4 à %5)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of %2 solved (numbers %3 to %4)</source>
+        <extracomment>A level&apos;s count: %1 of its %2 challenges solved; the level&apos;s challenges have the numbers %3 to %4.</extracomment>
+        <translation>%1 résolus sur %2 (numéros %3 à %4)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Play %1</source>
+        <translation>Jouer le %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All solved</source>
+        <translation>Tous résolus</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Challenge number:</source>
+        <translation>Numéro du défi&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Continue challenge %1</source>
         <translation>Continuer le défi %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionTiles</name>
+    <message>
+        <location filename="../ui/thumbnail_delegate.cpp" line="+117"/>
+        <source>Class %1</source>
+        <extracomment>A tile&apos;s title: the symmetry class numbered %1.</extracomment>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+8"/>
+        <source>#%1</source>
+        <extracomment>A tile&apos;s title: the saved solution numbered %1.</extracomment>
+        <translation>n°&#xa0;%1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%1 of %n variants found, %2 with help</source>
+        <translation>
+            <numerusform>%1 variante sur %n, dont %2 avec aide</numerusform>
+            <numerusform>%1 variantes sur %n, dont %2 avec aide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 of %n variants found</source>
+        <extracomment>A class&apos;s tile: %1 of its %n variants found.</extracomment>
+        <translation>
+            <numerusform>%1 variante trouvée sur %n</numerusform>
+            <numerusform>%1 variantes trouvées sur %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>found with help</source>
+        <translation>trouvée avec aide</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>damaged: %1</source>
+        <extracomment>A damaged record&apos;s tile; %1 says what is wrong with the record.</extracomment>
+        <translation>endommagée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionView</name>
+    <message>
+        <location filename="../ui/collection_view.cpp" line="+33"/>
+        <location line="+158"/>
+        <source>Collection</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <source>No saved solutions yet</source>
+        <translation>Pas encore de solution enregistrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solve the puzzle: every board you solve is saved to the selected player’s collection and shows here.</source>
+        <translation>Résolvez le puzzle&#xa0;: chaque plateau résolu est enregistré dans la collection du joueur choisi et apparaît ici.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Saved solutions (%n)</source>
+        <extracomment>A tab: the player&apos;s saved solutions, %n of them.</extracomment>
+        <translation>
+            <numerusform>Solutions enregistrées (%n)</numerusform>
+            <numerusform>Solutions enregistrées (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Up to symmetry (%n classes)</source>
+        <extracomment>A tab: the solutions grouped into classes that differ only by turning or mirroring the whole board; %n classes.</extracomment>
+        <translation>
+            <numerusform>À symétrie près (%n classe)</numerusform>
+            <numerusform>À symétrie près (%n classes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export PNG</source>
+        <translation>Exporter en PNG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PNG pictures (*.png)</source>
+        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export SVG</source>
+        <translation>Exporter en SVG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SVG pictures (*.svg)</source>
+        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
+        <translation>Images SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Copy record</source>
+        <translation>Copier l’enregistrement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export PNG…</source>
+        <translation>Exporter en PNG…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export SVG…</source>
+        <translation>Exporter en SVG…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Unable to export the picture to %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>
+        <translation>Impossible d’exporter l’image vers %1&#xa0;:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -632,6 +868,113 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../ui/help_window.cpp" line="+103"/>
+        <source>The board with its 40 corner points as dots; two pieces lie in the first two slots, and a red ring marks the point where two of their spikes meet.</source>
+        <translation>Le plateau avec ses 40 points d’angle en pointillé&#xa0;; deux pièces occupent les deux premières cases, et un anneau rouge marque le point où deux de leurs pointes se rencontrent.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The goal</source>
+        <translation>Le but</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lay all 13 pieces on the 13 slots of the board so that no corner point carries more than one spike. The pieces carry 40 spikes and the board has 40 corner points, so on a solved board every point carries exactly one spike.</source>
+        <translation>Posez les 13 pièces sur les 13 cases du plateau de sorte qu’aucun point d’angle ne porte plus d’une pointe. Les pièces portent 40 pointes et le plateau a 40 points d’angle&#xa0;; sur un plateau résolu, chaque point porte donc exactement une pointe.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The dots are the 40 corner points. Where two spikes meet on one point, a red ring marks it: turn, mirror or move one of the two pieces.</source>
+        <translation>Les points sont les 40 points d’angle. Là où deux pointes se rencontrent sur un point, un anneau rouge le signale&#xa0;: tournez, retournez ou déplacez l’une des deux pièces.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag a piece by its middle onto a slot: it glides into place. A piece already in that slot goes back to the tray.</source>
+        <translation>Faites glisser une pièce par son milieu sur une case&#xa0;: elle se met en place. Une pièce qui occupait déjà cette case retourne dans la réserve.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Drag a piece by its rim to turn it; it settles at the nearest step of 60 degrees.</source>
+        <translation>Faites glisser une pièce par son bord pour la tourner&#xa0;; elle se cale sur le cran de 60 degrés le plus proche.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;Flip&lt;/b&gt; mirrors the selected piece (the one with the white dot).</source>
+        <extracomment>&quot;Flip&quot; is the button of that name.</extracomment>
+        <translation>&lt;b&gt;Retourner&lt;/b&gt; retourne la pièce choisie (celle qui porte le point blanc).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Press the red ring to hide it. &lt;b&gt;New game&lt;/b&gt; puts every piece back in the tray.</source>
+        <extracomment>&quot;New game&quot; is the button of that name.</extracomment>
+        <translation>Cliquez sur l’anneau rouge pour le masquer. &lt;b&gt;Nouvelle partie&lt;/b&gt; remet toutes les pièces dans la réserve.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every piece can be laid without the mouse. A dashed magenta hexagon, the keyboard cursor, marks the place the keys act on; a piece you pick up hangs over it in two magenta rings.</source>
+        <translation>Chaque pièce peut être posée sans la souris. Un hexagone magenta en pointillé, le curseur clavier, marque l’endroit où agissent les touches&#xa0;; une pièce que vous prenez flotte au-dessus, entourée de deux anneaux magenta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;b&gt;Tab&lt;/b&gt; goes from the board to the buttons, the player selector and back; Space or Enter presses the button with the magenta frame. &lt;b&gt;Esc&lt;/b&gt; closes this window.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; passe du plateau aux boutons, au choix du joueur et revient&#xa0;; Espace ou Entrée appuie sur le bouton au cadre magenta. &lt;b&gt;Échap&lt;/b&gt; ferme cette fenêtre.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Solutions, players and the slideshow</source>
+        <translation>Solutions, joueurs et diaporama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A solved board is congratulated and saved to the selected player&apos;s solutions, each in one standard position; a solution found before is named with its number and date instead.</source>
+        <translation>Un plateau résolu est salué et enregistré parmi les solutions du joueur choisi, chacune dans une position type&#xa0;; une solution déjà trouvée est plutôt citée avec son numéro et sa date.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The selector at the top chooses the player, and adds or deletes players; each player has solutions of their own.</source>
+        <translation>Le sélecteur en haut choisit le joueur, et ajoute ou supprime des joueurs&#xa0;; chaque joueur a ses propres solutions.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Show saved solutions&lt;/b&gt; shows the player&apos;s solutions one after another, once a second, with their number and date.</source>
+        <extracomment>&quot;Show saved solutions&quot; is the button of that name.</extracomment>
+        <translation>&lt;b&gt;Solutions enregistrées&lt;/b&gt; montre les solutions du joueur l’une après l’autre, une par seconde, avec leur numéro et leur date.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Challenges&lt;/b&gt; offers numbered puzzles in four levels: some pieces are given, locked in their slots (a small padlock shows it), and exactly one way to lay the rest solves the board. &lt;b&gt;Leave challenge&lt;/b&gt; returns to your own game; each board waits for you as you left it.</source>
+        <extracomment>&quot;Challenges&quot; and &quot;Leave challenge&quot; are the buttons of those names.</extracomment>
+        <translation>&lt;b&gt;Défis&lt;/b&gt; propose des puzzles numérotés en quatre niveaux&#xa0;: certaines pièces sont imposées, verrouillées dans leurs cases (un petit cadenas l’indique), et une seule façon de poser les autres résout le plateau. &lt;b&gt;Quitter le défi&lt;/b&gt; revient à votre propre partie&#xa0;; chaque plateau vous attend tel que vous l’avez laissé.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Undo takes back the last move, turn or mirror, and redo makes it again. A hint shows one piece&apos;s place in a solution that fits the pieces already laid.</source>
+        <translation>Annuler défait le dernier déplacement, la dernière rotation ou le dernier retournement, et Rétablir le refait. Un indice montre la place d’une pièce dans une solution compatible avec les pièces déjà posées.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>PauseCover</name>
     <message>
         <location filename="../ui/pause_cover.cpp" line="+12"/>
@@ -651,6 +994,115 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <location line="+1"/>
         <source>Delete player</source>
         <translation>Supprimer un joueur</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresWindow</name>
+    <message>
+        <location filename="../ui/scores_window.cpp" line="+29"/>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Challenge</source>
+        <translation>Défi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>newest best</source>
+        <extracomment>What a screen reader says of the highlighted row: the newest of the best scores.</extracomment>
+        <translation>meilleur résultat le plus récent</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New solutions (free game)</source>
+        <translation>Nouvelles solutions (partie libre)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No scores yet: solve a challenge or find a new solution without hints and your time appears here.</source>
+        <translation>Aucun score pour l’instant&#xa0;: résolvez un défi ou trouvez une nouvelle solution sans indice, et votre temps apparaîtra ici.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scores could not be read: %1</source>
+        <translation>Impossible de lire les scores&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No times yet.</source>
+        <translation>Pas encore de temps.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 best times</source>
+        <extracomment>The name a screen reader gives a table of scores; %1 is its heading, such as &quot;Level 2&quot;.</extracomment>
+        <translation>%1&#xa0;: meilleurs temps</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>challenge %1</source>
+        <extracomment>The challenge a score was set in; %1 is its number.</extracomment>
+        <translation>défi %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Fewest moves</source>
+        <translation>Moins de coups</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsWindow</name>
+    <message>
+        <location filename="../ui/shortcuts_window.cpp" line="+22"/>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What they do</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -736,6 +1188,219 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <location line="+29"/>
         <source>Stop slideshow</source>
         <translation>Arrêter le diaporama</translation>
+    </message>
+</context>
+<context>
+    <name>SolveDates</name>
+    <message>
+        <location filename="../ui/shown_date.cpp" line="+19"/>
+        <source>yyyy-MM-dd   hh:mm</source>
+        <extracomment>The format of a solve&apos;s date and time in the scores and the collection, as QDateTime::toString reads it: dd day, MM month, yyyy year, hh:mm the time.</extracomment>
+        <translation>dd/MM/yyyy   hh:mm</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <location filename="../ui/statistics_window.cpp" line="+165"/>
+        <source>Solutions found over time</source>
+        <translation>Solutions trouvées au fil du temps</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Own finds (%n)</source>
+        <extracomment>A legend: the solutions found without help, %n of them.</extracomment>
+        <translation>
+            <numerusform>Trouvées sans aide (%n)</numerusform>
+            <numerusform>Trouvées sans aide (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Including help (%n)</source>
+        <extracomment>A legend: all the solutions found, with help or without, %n of them.</extracomment>
+        <translation>
+            <numerusform>Aide comprise (%n)</numerusform>
+            <numerusform>Aide comprise (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No solutions found yet. Every new solution you find in the free game is counted here on the day you find it.</source>
+        <translation>Aucune solution trouvée pour l’instant. Chaque nouvelle solution que vous trouvez en partie libre est comptée ici le jour où vous la trouvez.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>Not shown: %n found on unknown dates</source>
+        <translation>
+            <numerusform>Non affichée&#xa0;: %n trouvée à une date inconnue</numerusform>
+            <numerusform>Non affichées&#xa0;: %n trouvées à des dates inconnues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Not shown: %n found on unknown dates (%1 own)</source>
+        <translation>
+            <numerusform>Non affichée&#xa0;: %n trouvée à une date inconnue (%1 sans aide)</numerusform>
+            <numerusform>Non affichées&#xa0;: %n trouvées à des dates inconnues (%1 sans aide)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No find has a known date yet. Solutions found from now on are placed on their day.</source>
+        <translation>Aucune trouvaille n’a encore de date connue. Les solutions trouvées à partir de maintenant seront placées à leur jour.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Solutions</source>
+        <extracomment>The caption of the chart&apos;s axis of counts.</extracomment>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>yyyy-MM-dd</source>
+        <extracomment>The format of the days under the chart, as QDate::toString reads it: dd day, MM month, yyyy year.</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Free game</source>
+        <translation>Partie libre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Classes solved by level</source>
+        <translation>Classes résolues par niveau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Own</source>
+        <extracomment>A legend: solved without help.</extracomment>
+        <translation>Sans aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With help</source>
+        <translation>Avec aide</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No classes solved yet. Each challenge you solve, and each class of solutions you find in the free game, fills its bar.</source>
+        <translation>Aucune classe résolue pour l’instant. Chaque défi que vous résolvez, et chaque classe de solutions que vous trouvez en partie libre, remplit sa barre.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>all</source>
+        <extracomment>The end of the axis of classes solved: all of them.</extracomment>
+        <translation>toutes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Best times</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fastest time · fewest moves</source>
+        <translation>Meilleur temps · moins de coups</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No times yet. Solve a challenge, or find a new solution in the free game, without help, and its time is kept here.</source>
+        <translation>Pas encore de temps. Résolvez un défi, ou trouvez une nouvelle solution en partie libre, sans aide, et son temps sera gardé ici.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>no time yet</source>
+        <translation>pas encore de temps</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%1 · %n moves</source>
+        <extracomment>A bar&apos;s figure: the fastest time (%1, such as 2:05) and the fewest moves.</extracomment>
+        <translation>
+            <numerusform>%1 · %n coup</numerusform>
+            <numerusform>%1 · %n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+112"/>
+        <location line="+35"/>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>Statistics of %1</source>
+        <translation>Statistiques de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>%n solutions found · %1 more with help · %2 of %3 classes</source>
+        <translation>
+            <numerusform>%n solution trouvée · %1 de plus avec aide · %2 classes sur %3</numerusform>
+            <numerusform>%n solutions trouvées · %1 de plus avec aide · %2 classes sur %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n solutions found · %1 of %2 classes</source>
+        <extracomment>%n solutions found without help, and their classes: %1 of all %2.</extracomment>
+        <translation>
+            <numerusform>%n solution trouvée · %1 classes sur %2</numerusform>
+            <numerusform>%n solutions trouvées · %1 classes sur %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Save as PNG…</source>
+        <translation>Enregistrer en PNG…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as SVG…</source>
+        <translation>Enregistrer en SVG…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save as PNG</source>
+        <translation>Enregistrer en PNG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PNG pictures (*.png)</source>
+        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as SVG</source>
+        <translation>Enregistrer en SVG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SVG pictures (*.svg)</source>
+        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
+        <translation>Images SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Unable to save the picture to %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>
+        <translation>Impossible d’enregistrer l’image dans %1&#xa0;:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 </TS>

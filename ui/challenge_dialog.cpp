@@ -15,8 +15,11 @@ namespace plumbrix::ui {
 
 namespace {
 
-const char* const kLevelNames[] = {"Level 1 (most pieces given)", "Level 2", "Level 3",
-                                   "Level 4 (fewest pieces given)"};
+const char* const kLevelNames[] = {
+    QT_TRANSLATE_NOOP("ChallengeDialog", "Level 1 (most pieces given)"),
+    QT_TRANSLATE_NOOP("ChallengeDialog", "Level 2"),
+    QT_TRANSLATE_NOOP("ChallengeDialog", "Level 3"),
+    QT_TRANSLATE_NOOP("ChallengeDialog", "Level 4 (fewest pieces given)")};
 
 } // namespace
 
@@ -30,12 +33,14 @@ QString days_text(int days) {
 ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::function<void(int)> start,
                                  QWidget* parent)
     : QDialog(parent), start_(std::move(start)) {
-    setWindowTitle(QStringLiteral("Challenges"));
+    setWindowTitle(QCoreApplication::translate("ChallengeDialog", "Challenges"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        QStringLiteral("Some pieces are given and locked; lay the others so that the puzzle is "
-                       "solved. Each challenge has exactly one way to do it.\n"
-                       "Challenges solved by %1:")
+        //: %1 is the player's name; the levels and their counts follow.
+        QCoreApplication::translate(
+            "ChallengeDialog",
+            "Some pieces are given and locked; lay the others so that the puzzle is solved. Each "
+            "challenge has exactly one way to do it.\nChallenges solved by %1:")
             .arg(overview.player),
         this);
     intro->setWordWrap(true);
@@ -43,14 +48,25 @@ ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::functio
 
     if (const DailyRow& daily = overview.daily; daily.number != 0) {
         auto* row = new QHBoxLayout;
-        daily_label_ =
-            new QLabel(QStringLiteral("Today\u2019s challenge: %1 (level %2)%3")
-                           .arg(daily.number)
-                           .arg(daily.level)
-                           .arg(daily.solved_today ? QStringLiteral(" \u00b7 solved") : QString()),
-                       this);
-        streak_label_ = new QLabel(QStringLiteral("Streak: %1").arg(days_text(daily.streak)), this);
-        daily_button_ = new QPushButton(QStringLiteral("Play today\u2019s"), this);
+        daily_label_ = new QLabel(
+            daily.solved_today
+                //: The challenge of the day, already solved today: %1 is its number, %2 its level.
+                ? QCoreApplication::translate("ChallengeDialog",
+                                              "Today\u2019s challenge: %1 (level %2) \u00b7 solved")
+                      .arg(daily.number)
+                      .arg(daily.level)
+                //: The challenge of the day: %1 is its number, %2 its level.
+                : QCoreApplication::translate("ChallengeDialog",
+                                              "Today\u2019s challenge: %1 (level %2)")
+                      .arg(daily.number)
+                      .arg(daily.level),
+            this);
+        //: %1 is the length of the streak, such as "3 days".
+        streak_label_ = new QLabel(QCoreApplication::translate("ChallengeDialog", "Streak: %1")
+                                       .arg(days_text(daily.streak)),
+                                   this);
+        daily_button_ = new QPushButton(
+            QCoreApplication::translate("ChallengeDialog", "Play today\u2019s"), this);
         const int number = daily.number;
         connect(daily_button_, &QPushButton::clicked, this, [this, number] { choose(number); });
         row->addWidget(daily_label_);
@@ -65,21 +81,35 @@ ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::functio
     bool has_default = false;
     for (int level = 1; level <= 4; ++level) {
         const ChallengeLevelRow& row = overview.levels[size_t(level - 1)];
-        auto* name = new QLabel(QString::fromLatin1(kLevelNames[level - 1]), this);
-        const QString help = row.with_help > 0
-                                 ? QStringLiteral(" \u00b7 %1 with help").arg(row.with_help)
-                                 : QString();
-        auto* count = new QLabel(QStringLiteral("%1 of %2 solved%3 (numbers %4 to %5)")
-                                     .arg(row.solved)
-                                     .arg(row.size)
-                                     .arg(help)
-                                     .arg(row.first)
-                                     .arg(row.first + row.size - 1),
-                                 this);
-        auto* next =
-            new QPushButton(row.next_unsolved ? QStringLiteral("Play %1").arg(row.next_unsolved)
-                                              : QStringLiteral("All solved"),
-                            this);
+        auto* name = new QLabel(
+            QCoreApplication::translate("ChallengeDialog", kLevelNames[level - 1]), this);
+        const QString count_text =
+            row.with_help > 0
+                //: A level's count: %1 of its %2 challenges solved, %3 of them with help; the
+                //: level's challenges have the numbers %4 to %5.
+                ? QCoreApplication::translate("ChallengeDialog",
+                                              "%1 of %2 solved \u00b7 %3 with help (numbers %4 "
+                                              "to %5)")
+                      .arg(row.solved)
+                      .arg(row.size)
+                      .arg(row.with_help)
+                      .arg(row.first)
+                      .arg(row.first + row.size - 1)
+                //: A level's count: %1 of its %2 challenges solved; the level's challenges have
+                //: the numbers %3 to %4.
+                : QCoreApplication::translate("ChallengeDialog",
+                                              "%1 of %2 solved (numbers %3 to %4)")
+                      .arg(row.solved)
+                      .arg(row.size)
+                      .arg(row.first)
+                      .arg(row.first + row.size - 1);
+        auto* count = new QLabel(count_text, this);
+        auto* next = new QPushButton(
+            row.next_unsolved
+                //: Starts the challenge numbered %1.
+                ? QCoreApplication::translate("ChallengeDialog", "Play %1").arg(row.next_unsolved)
+                : QCoreApplication::translate("ChallengeDialog", "All solved"),
+            this);
         next->setEnabled(row.next_unsolved != 0);
         // Enter plays the easiest level's next challenge, unless one was left to come back to.
         if (row.next_unsolved != 0 && !has_default && overview.kept == 0) {
@@ -97,12 +127,13 @@ ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::functio
     layout->addLayout(grid);
 
     auto* by_number = new QHBoxLayout;
-    by_number->addWidget(new QLabel(QStringLiteral("Challenge number:"), this));
+    by_number->addWidget(
+        new QLabel(QCoreApplication::translate("ChallengeDialog", "Challenge number:"), this));
     number_ = new QSpinBox(this);
     number_->setRange(1, overview.series_size);
     number_->setValue(std::clamp(overview.suggested, 1, overview.series_size));
     by_number->addWidget(number_);
-    start_button_ = new QPushButton(QStringLiteral("Start"), this);
+    start_button_ = new QPushButton(QCoreApplication::translate("ChallengeDialog", "Start"), this);
     connect(start_button_, &QPushButton::clicked, this, [this] { choose(number_->value()); });
     by_number->addWidget(start_button_);
     by_number->addStretch();
@@ -120,7 +151,7 @@ ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::functio
         bottom->addWidget(continue_);
     }
     bottom->addStretch();
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("ChallengeDialog", "Close"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(close);
     layout->addLayout(bottom);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListView>
@@ -29,7 +30,7 @@ constexpr int kRowsShown = 4; // rows of tiles in view as it opens
 
 CollectionView::CollectionView(const QStringList& lines, QWidget* parent)
     : QDialog(parent), collection_(std::make_shared<const Collection>(read_collection(lines))) {
-    setWindowTitle(QStringLiteral("Collection"));
+    setWindowTitle(QCoreApplication::translate("CollectionView", "Collection"));
     delegate_ = new ThumbnailDelegate(this);
 
     progress_ = new QLabel(QString::fromStdString(progress_text(collection_->progress)), this);
@@ -47,9 +48,12 @@ CollectionView::CollectionView(const QStringList& lines, QWidget* parent)
     if (collection_->records.empty()) {
         auto* stack = new QStackedWidget(this);
         empty_note_ = new QLabel(
-            QStringLiteral("<p style=\"font-size:large\"><b>No saved solutions yet</b></p>"
-                           "<p>Solve the puzzle: every board you solve is saved to the selected "
-                           "player\u2019s collection and shows here.</p>"),
+            QStringLiteral("<p style=\"font-size:large\"><b>%1</b></p><p>%2</p>")
+                .arg(QCoreApplication::translate("CollectionView", "No saved solutions yet"),
+                     QCoreApplication::translate(
+                         "CollectionView",
+                         "Solve the puzzle: every board you solve is saved to "
+                         "the selected player\u2019s collection and shows here.")),
             stack);
         empty_note_->setAlignment(Qt::AlignCenter);
         empty_note_->setWordWrap(true);
@@ -59,9 +63,15 @@ CollectionView::CollectionView(const QStringList& lines, QWidget* parent)
         stack->setCurrentWidget(empty_note_);
         records_page = stack;
     }
-    tabs_->addTab(records_page, QStringLiteral("Saved solutions (%1)").arg(records->rowCount()));
+    tabs_->addTab(records_page,
+                  //: A tab: the player's saved solutions, %n of them.
+                  QCoreApplication::translate("CollectionView", "Saved solutions (%n)", nullptr,
+                                              records->rowCount()));
     tabs_->addTab(classes_view_,
-                  QStringLiteral("Up to symmetry (%1 classes)").arg(classes->rowCount()));
+                  //: A tab: the solutions grouped into classes that differ only by turning or
+                  //: mirroring the whole board; %n classes.
+                  QCoreApplication::translate("CollectionView", "Up to symmetry (%n classes)",
+                                              nullptr, classes->rowCount()));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(progress_);
@@ -69,12 +79,16 @@ CollectionView::CollectionView(const QStringList& lines, QWidget* parent)
 
     ask_export_path = [this](PictureFormat format) {
         return format == PictureFormat::Png
-                   ? QFileDialog::getSaveFileName(this, QStringLiteral("Export PNG"),
-                                                  QStringLiteral("solution.png"),
-                                                  QStringLiteral("PNG pictures (*.png)"))
-                   : QFileDialog::getSaveFileName(this, QStringLiteral("Export SVG"),
-                                                  QStringLiteral("solution.svg"),
-                                                  QStringLiteral("SVG pictures (*.svg)"));
+                   ? QFileDialog::getSaveFileName(
+                         this, QCoreApplication::translate("CollectionView", "Export PNG"),
+                         QStringLiteral("solution.png"),
+                         //: A file filter: keep "(*.png)" as it is.
+                         QCoreApplication::translate("CollectionView", "PNG pictures (*.png)"))
+                   : QFileDialog::getSaveFileName(
+                         this, QCoreApplication::translate("CollectionView", "Export SVG"),
+                         QStringLiteral("solution.svg"),
+                         //: A file filter: keep "(*.svg)" as it is.
+                         QCoreApplication::translate("CollectionView", "SVG pictures (*.svg)"));
     };
 }
 
@@ -157,9 +171,9 @@ void CollectionView::show_context_menu(QListView* view, const QPoint& at) {
     if (!model || !model->record_at(index))
         return; // a class not found keeps its solution to itself
     QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("Copy record"));
-    QAction* png = menu.addAction(QStringLiteral("Export PNG…"));
-    QAction* svg = menu.addAction(QStringLiteral("Export SVG…"));
+    QAction* copy = menu.addAction(QCoreApplication::translate("CollectionView", "Copy record"));
+    QAction* png = menu.addAction(QCoreApplication::translate("CollectionView", "Export PNG…"));
+    QAction* svg = menu.addAction(QCoreApplication::translate("CollectionView", "Export SVG…"));
     QAction* chosen = menu.exec(view->viewport()->mapToGlobal(at));
     if (chosen == copy) {
         copy_record(index);
@@ -174,9 +188,11 @@ void CollectionView::show_context_menu(QListView* view, const QPoint& at) {
     const QString path = picture_path(chosen_path, format);
     QString error;
     if (!export_picture(index, format, path, &error))
-        QMessageBox::warning(
-            this, QStringLiteral("Collection"),
-            QStringLiteral("Unable to export the picture to %1:\r\n%2").arg(path, error));
+        QMessageBox::warning(this, QCoreApplication::translate("CollectionView", "Collection"),
+                             //: %1 is the picture's file, %2 why it could not be written.
+                             QCoreApplication::translate(
+                                 "CollectionView", "Unable to export the picture to %1:\r\n%2")
+                                 .arg(path, error));
 }
 
 } // namespace plumbrix::ui

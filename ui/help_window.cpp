@@ -2,6 +2,7 @@
 // the mouse and keyboard controls, and what the game's other commands do.
 #include "help_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -81,57 +82,102 @@ QString help_html(const QList<ShortcutGroup>& keys) {
                          .arg(keys_text(row.keys).toHtmlEscaped(), row.text.toHtmlEscaped());
     }
     table += QStringLiteral("</table>");
-    return QStringLiteral(
-               "<h2>The goal</h2><p>Lay all 13 pieces on the 13 slots of the board so that no "
-               "corner point carries more than one spike. The pieces carry 40 spikes and the board "
-               "has 40 corner points, so on a solved board every point carries exactly one "
-               "spike.</p><p><img src=\"%2\" width=\"%3\" alt=\"The board with its 40 corner "
-               "points "
-               "as dots; two pieces lie in the first two slots, and a red ring marks the point "
-               "where two of their spikes meet.\"></p><p>The dots are the 40 corner points. Where "
-               "two spikes meet on one point, a red ring marks it: turn, mirror or move one of the "
-               "two pieces.</p><h2>Mouse</h2><ul><li>Drag a piece by its middle onto a slot: it "
-               "glides into place. A piece already in that slot goes back to the "
-               "tray.</li><li>Drag "
-               "a piece by its rim to turn it; it settles at the nearest step of 60 "
-               "degrees.</li><li><b>Flip</b> mirrors the selected piece (the one with the white "
-               "dot).</li><li>Press the red ring to hide it. <b>New game</b> puts every piece back "
-               "in the tray.</li></ul><h2>Keyboard</h2><p>Every piece can be laid without the "
-               "mouse. A dashed magenta hexagon, the keyboard cursor, marks the place the keys act "
-               "on; a piece you pick up hangs over it in two magenta rings.</p><p><b>Tab</b> goes "
-               "from the board to the buttons, the player selector and back; Space or Enter "
-               "presses "
-               "the button with the magenta frame. <b>Esc</b> closes this "
-               "window.</p>%1<h2>Solutions, players and the slideshow</h2><ul><li>A solved board "
-               "is "
-               "congratulated and saved to the selected player's solutions, each in one standard "
-               "position; a solution found before is named with its number and date "
-               "instead.</li><li>The selector at the top chooses the player, and adds or deletes "
-               "players; each player has solutions of their own.</li><li><b>Show saved "
-               "solutions</b> shows the player's solutions one after another, once a second, with "
-               "their number and date.</li><li><b>Challenges</b> offers numbered puzzles in four "
-               "levels: some pieces are given, locked in their slots (a small padlock shows it), "
-               "and exactly one way to lay the rest solves the board. <b>Leave challenge</b> "
-               "returns to your own game; each board waits for you as you left it.</li><li>Undo "
-               "takes back the last move, turn or mirror, and redo makes it again. A hint shows "
-               "one "
-               "piece's place in a solution that fits the pieces already laid.</li></ul>")
-        .arg(table, kHelpPictureName, QString::number(kHelpPictureWidth));
+    // Each heading, paragraph and list item is translated whole, with its own markup; the page is
+    // put together from them so that no translation has to carry the page's structure.
+    const auto t = [](const char* text) { return QCoreApplication::translate("HelpWindow", text); };
+    const auto heading = [&](const char* text) {
+        return QStringLiteral("<h2>%1</h2>").arg(t(text));
+    };
+    const auto paragraph = [&](const char* text) {
+        return QStringLiteral("<p>%1</p>").arg(t(text));
+    };
+    const auto list = [&](std::initializer_list<const char*> items) {
+        QString html = QStringLiteral("<ul>");
+        for (const char* item : items)
+            html += QStringLiteral("<li>%1</li>").arg(t(item));
+        return html + QStringLiteral("</ul>");
+    };
+    const QString picture =
+        QStringLiteral("<p><img src=\"%1\" width=\"%2\" alt=\"%3\"></p>")
+            .arg(kHelpPictureName, QString::number(kHelpPictureWidth),
+                 t(QT_TRANSLATE_NOOP("HelpWindow",
+                                     "The board with its 40 corner points as dots; two pieces "
+                                     "lie in the first two slots, and a red ring marks the point "
+                                     "where two of their spikes meet."))
+                     .toHtmlEscaped());
+    return heading(QT_TRANSLATE_NOOP("HelpWindow", "The goal")) +
+           paragraph(QT_TRANSLATE_NOOP(
+               "HelpWindow",
+               "Lay all 13 pieces on the 13 slots of the board so that no corner point carries "
+               "more than one spike. The pieces carry 40 spikes and the board has 40 corner "
+               "points, so on a solved board every point carries exactly one spike.")) +
+           picture +
+           paragraph(QT_TRANSLATE_NOOP(
+               "HelpWindow",
+               "The dots are the 40 corner points. Where two spikes meet on one point, a red ring "
+               "marks it: turn, mirror or move one of the two pieces.")) +
+           heading(QT_TRANSLATE_NOOP("HelpWindow", "Mouse")) +
+           list({QT_TRANSLATE_NOOP("HelpWindow",
+                                   "Drag a piece by its middle onto a slot: it glides into place. "
+                                   "A piece already in that slot goes back to the tray."),
+                 QT_TRANSLATE_NOOP("HelpWindow", "Drag a piece by its rim to turn it; it settles "
+                                                 "at the nearest step of 60 degrees."),
+                 //: "Flip" is the button of that name.
+                 QT_TRANSLATE_NOOP("HelpWindow", "<b>Flip</b> mirrors the selected piece (the one "
+                                                 "with the white dot)."),
+                 //: "New game" is the button of that name.
+                 QT_TRANSLATE_NOOP("HelpWindow", "Press the red ring to hide it. <b>New game</b> "
+                                                 "puts every piece back in the tray.")}) +
+           heading(QT_TRANSLATE_NOOP("HelpWindow", "Keyboard")) +
+           paragraph(QT_TRANSLATE_NOOP(
+               "HelpWindow",
+               "Every piece can be laid without the mouse. A dashed magenta hexagon, the keyboard "
+               "cursor, marks the place the keys act on; a piece you pick up hangs over it in two "
+               "magenta rings.")) +
+           paragraph(QT_TRANSLATE_NOOP(
+               "HelpWindow",
+               "<b>Tab</b> goes from the board to the buttons, the player selector and back; "
+               "Space or Enter presses the button with the magenta frame. <b>Esc</b> closes this "
+               "window.")) +
+           table +
+           heading(QT_TRANSLATE_NOOP("HelpWindow", "Solutions, players and the slideshow")) +
+           list({QT_TRANSLATE_NOOP("HelpWindow",
+                                   "A solved board is congratulated and saved to the selected "
+                                   "player's solutions, each in one standard position; a solution "
+                                   "found before is named with its number and date instead."),
+                 QT_TRANSLATE_NOOP("HelpWindow",
+                                   "The selector at the top chooses the player, and adds or "
+                                   "deletes players; each player has solutions of their own."),
+                 //: "Show saved solutions" is the button of that name.
+                 QT_TRANSLATE_NOOP("HelpWindow",
+                                   "<b>Show saved solutions</b> shows the player's solutions one "
+                                   "after another, once a second, with their number and date."),
+                 //: "Challenges" and "Leave challenge" are the buttons of those names.
+                 QT_TRANSLATE_NOOP(
+                     "HelpWindow",
+                     "<b>Challenges</b> offers numbered puzzles in four levels: some pieces are "
+                     "given, locked in their slots (a small padlock shows it), and exactly one way "
+                     "to lay the rest solves the board. <b>Leave challenge</b> returns to your own "
+                     "game; each board waits for you as you left it."),
+                 QT_TRANSLATE_NOOP("HelpWindow",
+                                   "Undo takes back the last move, turn or mirror, and redo makes "
+                                   "it again. A hint shows one piece's place in a solution that "
+                                   "fits the pieces already laid.")});
 }
 
 HelpWindow::HelpWindow(const QList<ShortcutGroup>& keys, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("How to play"));
-    setAccessibleName(QStringLiteral("How to play"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "How to play"));
+    setAccessibleName(windowTitle());
     setWindowModality(Qt::WindowModal);
 
     text_ = new QTextBrowser(this);
-    text_->setAccessibleName(QStringLiteral("How to play"));
+    text_->setAccessibleName(windowTitle());
     draw_picture();
     text_->setHtml(help_html(keys));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     close_ = buttons->button(QDialogButtonBox::Close);
-    close_->setAccessibleName(QStringLiteral("Close"));
+    close_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

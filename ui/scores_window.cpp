@@ -2,6 +2,7 @@
 // best of each highlighted.
 #include "scores_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "shown_date.h"
+
 namespace plumbrix::ui {
 
 namespace {
@@ -23,8 +26,11 @@ constexpr int kShownOrder[kScoreTableCount] = {1, 2, 3, 4, kFreeGameTable};
 enum Column { RankColumn, TimeColumn, MovesColumn, ChallengeColumn, DateColumn };
 
 QStringList headers(bool with_challenge) {
-    QStringList names = {QStringLiteral("Rank"), QStringLiteral("Time"), QStringLiteral("Moves"),
-                         QStringLiteral("Challenge"), QStringLiteral("Date")};
+    QStringList names = {QCoreApplication::translate("ScoresWindow", "Rank"),
+                         QCoreApplication::translate("ScoresWindow", "Time"),
+                         QCoreApplication::translate("ScoresWindow", "Moves"),
+                         QCoreApplication::translate("ScoresWindow", "Challenge"),
+                         QCoreApplication::translate("ScoresWindow", "Date")};
     if (!with_challenge)
         names.removeAt(ChallengeColumn);
     return names;
@@ -43,15 +49,22 @@ bool table_empty(const ScoreTable& table) {
 
 } // namespace
 
+QString newest_best_text() {
+    //: What a screen reader says of the highlighted row: the newest of the best scores.
+    return QCoreApplication::translate("ScoresWindow", "newest best");
+}
+
 QString score_table_title(int table) {
-    return table == kFreeGameTable ? QStringLiteral("New solutions (free game)")
-                                   : QStringLiteral("Level %1").arg(table);
+    return table == kFreeGameTable
+               ? QCoreApplication::translate("ScoresWindow", "New solutions (free game)")
+               //: The heading of a level's table of scores; %1 is the level, 1 to 4.
+               : QCoreApplication::translate("ScoresWindow", "Level %1").arg(table);
 }
 
 ScoresWindow::ScoresWindow(const ScoreBook& book, TimeText time_text, QWidget* parent)
     : QDialog(parent), time_text_(std::move(time_text)) {
-    setWindowTitle(QStringLiteral("Scores"));
-    setAccessibleName(QStringLiteral("Scores"));
+    setWindowTitle(QCoreApplication::translate("ScoresWindow", "Scores"));
+    setAccessibleName(windowTitle());
     setWindowModality(Qt::NonModal);
 
     scroll_ = new QScrollArea(this);
@@ -60,7 +73,7 @@ ScoresWindow::ScoresWindow(const ScoreBook& book, TimeText time_text, QWidget* p
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(QCoreApplication::translate("ScoresWindow", "Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -81,9 +94,13 @@ void ScoresWindow::show_book(const ScoreBook& book) {
     const bool empty_book = std::all_of(book.tables.begin(), book.tables.end(), table_empty);
     if (!book.ok || empty_book) {
         note_ = wrapped_label(
-            book.ok ? QStringLiteral("No scores yet: solve a challenge or find a new solution "
-                                     "without hints and your time appears here.")
-                    : QStringLiteral("The scores could not be read: %1").arg(book.error),
+            book.ok
+                ? QCoreApplication::translate("ScoresWindow",
+                                              "No scores yet: solve a challenge or find a new "
+                                              "solution without hints and your time appears here.")
+                //: %1 says why the scores file could not be read.
+                : QCoreApplication::translate("ScoresWindow", "The scores could not be read: %1")
+                      .arg(book.error),
             content);
         layout->addWidget(note_);
     } else {
@@ -95,7 +112,8 @@ void ScoresWindow::show_book(const ScoreBook& book) {
             layout->addWidget(heading);
             const ScoreTable& scores = book.tables[std::size_t(table)];
             if (table_empty(scores)) {
-                layout->addWidget(wrapped_label(QStringLiteral("No times yet."), content));
+                layout->addWidget(wrapped_label(
+                    QCoreApplication::translate("ScoresWindow", "No times yet."), content));
                 continue;
             }
             QTreeWidget* list = make_table(table, scores);
@@ -112,7 +130,9 @@ void ScoresWindow::show_book(const ScoreBook& book) {
 QTreeWidget* ScoresWindow::make_table(int table, const ScoreTable& scores) {
     const bool levels = table != kFreeGameTable;
     auto* list = new QTreeWidget;
-    list->setAccessibleName(score_table_title(table) + QStringLiteral(" best times"));
+    //: The name a screen reader gives a table of scores; %1 is its heading, such as "Level 2".
+    list->setAccessibleName(
+        QCoreApplication::translate("ScoresWindow", "%1 best times").arg(score_table_title(table)));
     list->setHeaderLabels(headers(levels));
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
@@ -126,10 +146,13 @@ QTreeWidget* ScoresWindow::make_table(int table, const ScoreTable& scores) {
     QColor tint = palette().color(QPalette::Highlight);
     tint.setAlpha(56);
     const auto add_row = [&](const QString& rank, const ScoreEntry& entry) {
-        QStringList cells = {rank, time_text_(entry.time_ms), QString::number(entry.moves)};
+        QStringList cells = {rank, time_text_(entry.time_ms),
+                             QStringLiteral("%L1").arg(entry.moves)};
         if (levels)
-            cells << QStringLiteral("challenge %1").arg(entry.challenge);
-        cells << entry.date;
+            //: The challenge a score was set in; %1 is its number.
+            cells
+                << QCoreApplication::translate("ScoresWindow", "challenge %1").arg(entry.challenge);
+        cells << shown_solve_date(entry.date);
         auto* item = new QTreeWidgetItem(list, cells);
         // Numbers line up by their last digits.
         for (const int c : {TimeColumn, MovesColumn})
@@ -141,14 +164,14 @@ QTreeWidget* ScoresWindow::make_table(int table, const ScoreTable& scores) {
         for (int c = 0; c < cells.size(); ++c) {
             item->setFont(c, bold);
             item->setBackground(c, tint);
-            item->setData(c, Qt::AccessibleDescriptionRole, kNewestBest);
+            item->setData(c, Qt::AccessibleDescriptionRole, newest_best_text());
         }
     };
     int rank = 0;
     for (const ScoreEntry& entry : scores.fastest)
-        add_row(QString::number(++rank), entry);
+        add_row(QStringLiteral("%L1").arg(++rank), entry);
     if (scores.fewest_moves)
-        add_row(QStringLiteral("Fewest moves"), *scores.fewest_moves);
+        add_row(QCoreApplication::translate("ScoresWindow", "Fewest moves"), *scores.fewest_moves);
 
     // Every row shows without a scroll bar of its own: the window scrolls as a whole.
     const int frame = 2 * list->frameWidth();

@@ -18,7 +18,8 @@ namespace plumbrix::ui {
 // The headings of the tables, in the order the window shows them.
 QString score_table_title(int table); // "Level N", or "New solutions (free game)" for table 0
 
-inline const QString kNewestBest = QStringLiteral("newest best");
+// How a screen reader describes the highlighted row: "newest best" in English.
+QString newest_best_text();
 
 // Opens without blocking the game and closes with Esc or its Close button. Its content scrolls
 // when the window is smaller than it.

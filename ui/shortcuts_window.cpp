@@ -1,6 +1,7 @@
 // The "Keyboard shortcuts" window: every key of the game, grouped as the menus group the commands.
 #include "shortcuts_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -18,14 +19,15 @@ QString keys_text(const QList<QKeySequence>& keys) {
 }
 
 ShortcutsWindow::ShortcutsWindow(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Keyboard shortcuts"));
-    setAccessibleName(QStringLiteral("Keyboard shortcuts"));
+    setWindowTitle(QCoreApplication::translate("ShortcutsWindow", "Keyboard shortcuts"));
+    setAccessibleName(windowTitle());
     setWindowModality(Qt::NonModal);
 
     list_ = new QTreeWidget(this);
-    list_->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
+    list_->setAccessibleName(windowTitle());
     list_->setColumnCount(2);
-    list_->setHeaderLabels({QStringLiteral("Keys"), QStringLiteral("What they do")});
+    list_->setHeaderLabels({QCoreApplication::translate("ShortcutsWindow", "Keys"),
+                            QCoreApplication::translate("ShortcutsWindow", "What they do")});
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -34,7 +36,7 @@ ShortcutsWindow::ShortcutsWindow(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(QCoreApplication::translate("ShortcutsWindow", "Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

@@ -2,10 +2,12 @@
 // times, as three charts painted here, and saving that picture as PNG or SVG.
 #include "statistics_window.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -159,14 +161,20 @@ int tick_step(int top, int most) {
 
 void paint_found_over_time(Writer& w, const Metrics& m, const QRectF& panel,
                            const PlayerStatistics& s) {
-    const QRectF room =
-        paint_panel(w, m, panel, QStringLiteral("Solutions found over time"),
-                    {{kOwn, QStringLiteral("Own finds (%1)").arg(s.solutions_own)},
-                     {kHelped, QStringLiteral("Including help (%1)").arg(s.solutions_with_help)}});
+    const QRectF room = paint_panel(
+        w, m, panel, QCoreApplication::translate("StatisticsWindow", "Solutions found over time"),
+        //: A legend: the solutions found without help, %n of them.
+        {{kOwn, QCoreApplication::translate("StatisticsWindow", "Own finds (%n)", nullptr,
+                                            s.solutions_own)},
+         //: A legend: all the solutions found, with help or without, %n of them.
+         {kHelped, QCoreApplication::translate("StatisticsWindow", "Including help (%n)", nullptr,
+                                               s.solutions_with_help)}});
     if (s.solutions_with_help == 0) {
         w.paragraph(m.font, kQuietInk, room, Qt::AlignCenter,
-                    QStringLiteral("No solutions found yet. Every new solution you find in the "
-                                   "free game is counted here on the day you find it."));
+                    QCoreApplication::translate(
+                        "StatisticsWindow",
+                        "No solutions found yet. Every new solution you find in the free "
+                        "game is counted here on the day you find it."));
         return;
     }
     QRectF chart = room;
@@ -174,9 +182,15 @@ void paint_found_over_time(Writer& w, const Metrics& m, const QRectF& panel,
         // The finds the chart cannot place, named under it.
         const QString note =
             s.undated_own == s.undated_with_help
-                ? QStringLiteral("Not shown: %1 found on unknown dates").arg(s.undated_with_help)
-                : QStringLiteral("Not shown: %1 found on unknown dates (%2 own)")
-                      .arg(s.undated_with_help)
+                //: Under the chart: %n solutions it cannot place, their dates being unknown.
+                ? QCoreApplication::translate("StatisticsWindow",
+                                              "Not shown: %n found on unknown dates", nullptr,
+                                              s.undated_with_help)
+                //: Under the chart: %n solutions it cannot place, their dates being unknown; %1
+                //: of them found without help.
+                : QCoreApplication::translate("StatisticsWindow",
+                                              "Not shown: %n found on unknown dates (%1 own)",
+                                              nullptr, s.undated_with_help)
                       .arg(s.undated_own);
         w.line(m.font, kQuietInk, QRectF(chart.left(), chart.bottom() - m.em, chart.width(), m.em),
                Qt::AlignLeft | Qt::AlignVCenter, note);
@@ -184,8 +198,10 @@ void paint_found_over_time(Writer& w, const Metrics& m, const QRectF& panel,
     }
     if (s.found_over_time.empty()) {
         w.paragraph(m.font, kQuietInk, chart, Qt::AlignCenter,
-                    QStringLiteral("No find has a known date yet. Solutions found from now on "
-                                   "are placed on their day."));
+                    QCoreApplication::translate(
+                        "StatisticsWindow",
+                        "No find has a known date yet. Solutions found from now on are "
+                        "placed on their day."));
         return;
     }
     // Rows: the axis caption, the plot, the dates under it. The value labels stand left of the
@@ -197,11 +213,12 @@ void paint_found_over_time(Writer& w, const Metrics& m, const QRectF& panel,
     const double plot_height = plot_bottom - plot_top;
     const int step = tick_step(top_count, int(plot_height / (m.em * 1.5)));
     const int top = (top_count + step - 1) / step * step;
-    const double label_width = w.width(m.font, QString::number(top)) + m.pad;
+    const double label_width = w.width(m.font, QLocale().toString(top)) + m.pad;
     const QRectF plot(chart.left() + label_width, plot_top, chart.width() - label_width,
                       plot_height);
     w.line(m.font, kQuietInk, caption, Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Solutions"));
+           //: The caption of the chart's axis of counts.
+           QCoreApplication::translate("StatisticsWindow", "Solutions"));
 
     QPainter& p = w.painter();
     const auto y_of = [&](int value) { return plot.bottom() - plot.height() * value / top; };
@@ -210,7 +227,7 @@ void paint_found_over_time(Writer& w, const Metrics& m, const QRectF& panel,
         const double y = y_of(value);
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         w.line(m.font, kQuietInk, QRectF(chart.left(), y - m.em / 2, label_width - m.pad / 2, m.em),
-               Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
+               Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(value));
         p.setPen(QPen(kGrid, std::max(1.0, m.em / 18)));
     }
 
@@ -245,8 +262,11 @@ void paint_found_over_time(Writer& w, const Metrics& m, const QRectF& panel,
 
     // The first and the last day under the ends of the axis, when they differ.
     const QRectF dates(plot.left(), chart.bottom() - m.em, plot.width(), m.em);
-    const QString first_text = first.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString last_text = last.toString(QStringLiteral("yyyy-MM-dd"));
+    //: The format of the days under the chart, as QDate::toString reads it: dd day, MM month,
+    //: yyyy year.
+    const QString day_format = QCoreApplication::translate("StatisticsWindow", "yyyy-MM-dd");
+    const QString first_text = first.toString(day_format);
+    const QString last_text = last.toString(day_format);
     if (first == last || w.width(m.font, first_text + last_text) + m.em > dates.width()) {
         w.line(m.font, kQuietInk, dates, Qt::AlignLeft | Qt::AlignVCenter,
                first == last ? first_text : first_text + QStringLiteral(" – ") + last_text);
@@ -339,22 +359,28 @@ void paint_bars(Writer& w, const Metrics& m, const QRectF& room, const std::vect
 }
 
 QString level_name(int table) {
-    return table == kFreeGameTable ? QStringLiteral("Free game")
-                                   : QStringLiteral("Level %1").arg(table);
+    return table == kFreeGameTable
+               ? QCoreApplication::translate("StatisticsWindow", "Free game")
+               //: A bar's name: the challenges of level %1 (1 to 4).
+               : QCoreApplication::translate("StatisticsWindow", "Level %1").arg(table);
 }
 
 void paint_classes_by_level(Writer& w, const Metrics& m, const QRectF& panel,
                             const PlayerStatistics& s) {
-    const QRectF room =
-        paint_panel(w, m, panel, QStringLiteral("Classes solved by level"),
-                    {{kOwn, QStringLiteral("Own")}, {kHelped, QStringLiteral("With help")}});
+    const QRectF room = paint_panel(
+        w, m, panel, QCoreApplication::translate("StatisticsWindow", "Classes solved by level"),
+        //: A legend: solved without help.
+        {{kOwn, QCoreApplication::translate("StatisticsWindow", "Own")},
+         {kHelped, QCoreApplication::translate("StatisticsWindow", "With help")}});
     bool any = s.free_classes_own > 0;
     for (const LevelSolved& l : s.levels)
         any = any || l.own + l.helped > 0;
     if (!any) {
         w.paragraph(m.font, kQuietInk, room, Qt::AlignCenter,
-                    QStringLiteral("No classes solved yet. Each challenge you solve, and each "
-                                   "class of solutions you find in the free game, fills its bar."));
+                    QCoreApplication::translate(
+                        "StatisticsWindow",
+                        "No classes solved yet. Each challenge you solve, and each class "
+                        "of solutions you find in the free game, fills its bar."));
         return;
     }
     std::vector<Bar> bars;
@@ -369,12 +395,15 @@ void paint_classes_by_level(Writer& w, const Metrics& m, const QRectF& panel,
                          : QStringLiteral("%1 / %2").arg(l.own).arg(l.size);
         bars.push_back({level_name(level), double(l.own) / size, double(l.helped) / size, figure});
     }
-    paint_bars(w, m, room, bars, kOwn, QStringLiteral("0"), QStringLiteral("all"));
+    paint_bars(w, m, room, bars, kOwn, QLocale().toString(0),
+               //: The end of the axis of classes solved: all of them.
+               QCoreApplication::translate("StatisticsWindow", "all"));
 }
 
 void paint_best_times(Writer& w, const Metrics& m, const QRectF& panel, const PlayerStatistics& s) {
-    const QRectF room = paint_panel(w, m, panel, QStringLiteral("Best times"),
-                                    {{kTime, QStringLiteral("Fastest time · fewest moves")}});
+    const QRectF room = paint_panel(
+        w, m, panel, QCoreApplication::translate("StatisticsWindow", "Best times"),
+        {{kTime, QCoreApplication::translate("StatisticsWindow", "Fastest time · fewest moves")}});
     qint64 slowest = 0;
     for (const BestScore& b : s.best)
         slowest = std::max(slowest, b.time_ms.value_or(0));
@@ -382,19 +411,25 @@ void paint_best_times(Writer& w, const Metrics& m, const QRectF& panel, const Pl
                                  [](const BestScore& b) { return b.time_ms.has_value(); });
     if (!any) {
         w.paragraph(m.font, kQuietInk, room, Qt::AlignCenter,
-                    QStringLiteral("No times yet. Solve a challenge, or find a new solution in "
-                                   "the free game, without help, and its time is kept here."));
+                    QCoreApplication::translate(
+                        "StatisticsWindow",
+                        "No times yet. Solve a challenge, or find a new solution in the "
+                        "free game, without help, and its time is kept here."));
         return;
     }
     std::vector<Bar> bars;
     for (int table = 0; table < kScoreTableCount; ++table) {
         const BestScore& b = s.best[size_t(table)];
-        Bar bar{level_name(table), 0, 0, QStringLiteral("no time yet")};
+        Bar bar{level_name(table), 0, 0,
+                QCoreApplication::translate("StatisticsWindow", "no time yet")};
         if (b.time_ms) {
             bar.own = slowest > 0 ? double(*b.time_ms) / double(slowest) : 0;
             bar.figure = play_time_text(*b.time_ms);
             if (b.moves)
-                bar.figure += QStringLiteral(" · %1 moves").arg(*b.moves);
+                //: A bar's figure: the fastest time (%1, such as 2:05) and the fewest moves.
+                bar.figure = QCoreApplication::translate("StatisticsWindow", "%1 · %n moves",
+                                                         nullptr, *b.moves)
+                                 .arg(bar.figure);
         }
         bars.push_back(bar);
     }
@@ -429,6 +464,14 @@ std::array<QRectF, 3> panel_places(const QRectF& r, const Metrics& m) {
                              [&](const auto& a, const auto& b) { return room(a) < room(b); });
 }
 
+// The picture's title: the player's statistics, or just "Statistics" without a name.
+QString statistics_title(const QString& player) {
+    return player.isEmpty()
+               ? QCoreApplication::translate("StatisticsWindow", "Statistics")
+               //: The title of the picture; %1 is the player's name.
+               : QCoreApplication::translate("StatisticsWindow", "Statistics of %1").arg(player);
+}
+
 } // namespace
 
 QSizeF statistics_minimum_size(const QFont& font) {
@@ -448,15 +491,24 @@ void paint_statistics(QPainter& painter, const QRectF& area, const PlayerStatist
 
     const QRectF inner = area.adjusted(m.pad, m.pad, -m.pad, -m.pad);
     w.line(m.title, kInk, QRectF(inner.left(), inner.top(), inner.width(), m.title_height),
-           Qt::AlignLeft | Qt::AlignVCenter,
-           player.isEmpty() ? QStringLiteral("Statistics")
-                            : QStringLiteral("Statistics of %1").arg(player));
-    QString summary = QStringLiteral("%1 solutions found").arg(stats.solutions_own);
-    if (stats.solutions_with_help > stats.solutions_own)
-        summary += QStringLiteral(" · %1 more with help")
-                       .arg(stats.solutions_with_help - stats.solutions_own);
-    summary +=
-        QStringLiteral(" · %1 of %2 classes").arg(stats.free_classes_own).arg(stats.classes_total);
+           Qt::AlignLeft | Qt::AlignVCenter, statistics_title(player));
+    const int more_with_help = stats.solutions_with_help - stats.solutions_own;
+    const QString summary =
+        more_with_help > 0
+            //: %n solutions found without help, %1 more found with help, and the classes of
+            //: solutions found without help: %2 of all %3.
+            ? QCoreApplication::translate(
+                  "StatisticsWindow", "%n solutions found · %1 more with help · %2 of %3 classes",
+                  nullptr, stats.solutions_own)
+                  .arg(more_with_help)
+                  .arg(stats.free_classes_own)
+                  .arg(stats.classes_total)
+            //: %n solutions found without help, and their classes: %1 of all %2.
+            : QCoreApplication::translate("StatisticsWindow",
+                                          "%n solutions found · %1 of %2 classes", nullptr,
+                                          stats.solutions_own)
+                  .arg(stats.free_classes_own)
+                  .arg(stats.classes_total);
     w.line(m.font, kQuietInk,
            QRectF(inner.left(), inner.top() + m.title_height, inner.width(), m.em),
            Qt::AlignLeft | Qt::AlignVCenter, summary);
@@ -475,8 +527,7 @@ bool export_statistics(const PlayerStatistics& stats, const QString& player, con
                        QString* error) {
     const QRectF area(QPointF(0, 0), QSizeF(size));
     if (format == PictureFormat::Svg) {
-        SvgPicture svg(size, player.isEmpty() ? QStringLiteral("Statistics")
-                                              : QStringLiteral("Statistics of %1").arg(player));
+        SvgPicture svg(size, statistics_title(player));
         {
             QPainter painter(&svg);
             paint_statistics(painter, area, stats, player, font);
@@ -528,12 +579,14 @@ class ChartsWidget : public QWidget {
 
 StatisticsWindow::StatisticsWindow(PlayerStatistics stats, QString player, QWidget* parent)
     : QDialog(parent), stats_(std::move(stats)), player_(std::move(player)) {
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(QCoreApplication::translate("StatisticsWindow", "Statistics"));
     charts_ = new ChartsWidget(stats_, player_, this);
     charts_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    png_button_ = new QPushButton(QStringLiteral("Save as PNG…"), this);
-    svg_button_ = new QPushButton(QStringLiteral("Save as SVG…"), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    png_button_ =
+        new QPushButton(QCoreApplication::translate("StatisticsWindow", "Save as PNG…"), this);
+    svg_button_ =
+        new QPushButton(QCoreApplication::translate("StatisticsWindow", "Save as SVG…"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("StatisticsWindow", "Close"), this);
     connect(png_button_, &QPushButton::clicked, this, [this] { save_picture(PictureFormat::Png); });
     connect(svg_button_, &QPushButton::clicked, this, [this] { save_picture(PictureFormat::Svg); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -549,15 +602,20 @@ StatisticsWindow::StatisticsWindow(PlayerStatistics stats, QString player, QWidg
 
     ask_export_path = [this](PictureFormat format) {
         return format == PictureFormat::Png
-                   ? QFileDialog::getSaveFileName(this, QStringLiteral("Save as PNG"),
-                                                  QStringLiteral("statistics.png"),
-                                                  QStringLiteral("PNG pictures (*.png)"))
-                   : QFileDialog::getSaveFileName(this, QStringLiteral("Save as SVG"),
-                                                  QStringLiteral("statistics.svg"),
-                                                  QStringLiteral("SVG pictures (*.svg)"));
+                   ? QFileDialog::getSaveFileName(
+                         this, QCoreApplication::translate("StatisticsWindow", "Save as PNG"),
+                         QStringLiteral("statistics.png"),
+                         //: A file filter: keep "(*.png)" as it is.
+                         QCoreApplication::translate("StatisticsWindow", "PNG pictures (*.png)"))
+                   : QFileDialog::getSaveFileName(
+                         this, QCoreApplication::translate("StatisticsWindow", "Save as SVG"),
+                         QStringLiteral("statistics.svg"),
+                         //: A file filter: keep "(*.svg)" as it is.
+                         QCoreApplication::translate("StatisticsWindow", "SVG pictures (*.svg)"));
     };
     report_failure = [this](const QString& message) {
-        QMessageBox::warning(this, QStringLiteral("Statistics"), message);
+        QMessageBox::warning(this, QCoreApplication::translate("StatisticsWindow", "Statistics"),
+                             message);
     };
 }
 
@@ -581,7 +639,10 @@ bool StatisticsWindow::save_picture(PictureFormat format) {
     if (export_picture(format, path, &error))
         return true;
     if (report_failure)
-        report_failure(QStringLiteral("Unable to save the picture to %1:\r\n%2").arg(path, error));
+        //: %1 is the picture's file, %2 why it could not be written.
+        report_failure(QCoreApplication::translate("StatisticsWindow",
+                                                   "Unable to save the picture to %1:\r\n%2")
+                           .arg(path, error));
     return false;
 }
 

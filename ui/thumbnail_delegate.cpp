@@ -1,10 +1,12 @@
 // Paints one tile of the collection window.
 #include "thumbnail_delegate.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "collection_model.h"
+#include "shown_date.h"
 
 namespace plumbrix::ui {
 
@@ -111,32 +113,49 @@ void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setPen(Qt::black);
     painter->setFont(bold);
     const QString title = classes
-                              ? QStringLiteral("Class %1").arg(index.data(ClassNumberRole).toInt())
-                              : QStringLiteral("#%1").arg(index.data(RecordNumberRole).toInt());
+                              //: A tile's title: the symmetry class numbered %1.
+                              ? QCoreApplication::translate("CollectionTiles", "Class %1")
+                                    .arg(index.data(ClassNumberRole).toInt())
+                              //: A tile's title: the saved solution numbered %1.
+                              : QCoreApplication::translate("CollectionTiles", "#%1")
+                                    .arg(index.data(RecordNumberRole).toInt());
     painter->drawText(line1, Qt::AlignLeft | Qt::AlignVCenter, title);
     painter->setFont(font);
     if (classes) {
         if (record)
-            painter->drawText(line1, Qt::AlignRight | Qt::AlignVCenter,
-                              QStringLiteral("#%1").arg(record->number));
+            painter->drawText(
+                line1, Qt::AlignRight | Qt::AlignVCenter,
+                QCoreApplication::translate("CollectionTiles", "#%1").arg(record->number));
+        const int found = index.data(FoundRole).toInt();
+        const int variants = index.data(VariantsRole).toInt();
         const int with_help = index.data(FoundWithHelpRole).toInt();
-        painter->drawText(
-            line2, Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("%1 of %2 variants found%3")
-                .arg(index.data(FoundRole).toInt())
-                .arg(index.data(VariantsRole).toInt())
-                .arg(with_help > 0 ? QStringLiteral(", %1 with help").arg(with_help) : QString()));
+        // The count of variants takes the plural; the ones found are a part of it.
+        const QString text =
+            with_help > 0
+                //: A class's tile: %1 of its %n variants found, %2 of them with help.
+                ? QCoreApplication::translate(
+                      "CollectionTiles", "%1 of %n variants found, %2 with help", nullptr, variants)
+                      .arg(found)
+                      .arg(with_help)
+                //: A class's tile: %1 of its %n variants found.
+                : QCoreApplication::translate("CollectionTiles", "%1 of %n variants found", nullptr,
+                                              variants)
+                      .arg(found);
+        painter->drawText(line2, Qt::AlignLeft | Qt::AlignVCenter,
+                          painter->fontMetrics().elidedText(text, Qt::ElideRight, line2.width()));
     } else {
         painter->drawText(line1, Qt::AlignRight | Qt::AlignVCenter,
-                          index.data(RecordDateRole).toString());
+                          shown_solve_date(index.data(RecordDateRole).toString()));
         if (index.data(WithHelpRole).toBool()) {
             painter->setPen(kTileBorder);
             painter->drawText(line2, Qt::AlignLeft | Qt::AlignVCenter,
-                              QStringLiteral("found with help"));
+                              QCoreApplication::translate("CollectionTiles", "found with help"));
         }
         if (damaged) {
             painter->setPen(kDamageRed);
-            const QString why = QStringLiteral("damaged: ") + index.data(DamageRole).toString();
+            //: A damaged record's tile; %1 says what is wrong with the record.
+            const QString why = QCoreApplication::translate("CollectionTiles", "damaged: %1")
+                                    .arg(index.data(DamageRole).toString());
             painter->drawText(
                 line2, Qt::AlignLeft | Qt::AlignVCenter,
                 painter->fontMetrics().elidedText(why, Qt::ElideRight, line2.width()));

@@ -1,18 +1,28 @@
 // Tests of the game in another language: the translation the locale chooses, the menus and
 // actions in it, Qt's own texts with them, and English where no translation is; the side panel,
-// the status line and the clock in German, French and Spanish, and every text of the window whole
-// in each language.
+// the status line and the clock in German, French and Spanish, every text of the window whole in
+// each language; the game's other windows in German, their texts whole at their first size and on
+// a screen of 1280 x 720.
 #include <QAbstractButton>
+#include <QDir>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
 
 #include "app/translations.h"
 #include "game_fixture.h"
 #include "model/move.h"
+#include "storage/scores_file.h"
+#include "ui/help_window.h"
 #include "ui/scene_scale.h"
+#include "ui/shortcuts_window.h"
 
 using namespace plumbrix;
 using namespace plumbrix::testing;
@@ -53,6 +63,53 @@ QStringList cut_captions(PuzzleGameForm& form) {
     return cut;
 }
 
+// Every text a person reads in `window`: its title, labels, buttons, tabs, lists and their
+// headings, and the help's page, one a line.
+QString window_texts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QTabBar* bar : window->findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i)
+            texts << bar->tabText(i);
+    for (QTreeWidget* list : window->findChildren<QTreeWidget*>()) {
+        for (int c = 0; c < list->columnCount(); ++c)
+            texts << list->headerItem()->text(c);
+        for (QTreeWidgetItemIterator it(list); *it; ++it)
+            for (int c = 0; c < list->columnCount(); ++c)
+                texts << (*it)->text(c);
+    }
+    for (const QTextBrowser* page : window->findChildren<QTextBrowser*>())
+        texts << page->toPlainText();
+    return texts.join(QLatin1Char('\n'));
+}
+
+// Every label, button and tab of `window` shown narrower than its text needs, named.
+QStringList cut_texts(QWidget* window) {
+    QStringList cut;
+    const auto check = [&](const QString& text, int room, int needs) {
+        if (room < needs)
+            cut << QStringLiteral("%1 (%2 < %3)").arg(text).arg(room).arg(needs);
+    };
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && !label->wordWrap())
+            check(label->text(), label->width(), label->minimumSizeHint().width());
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && !qobject_cast<QTabBar*>(button->parent()))
+            check(button->text(), button->width(), button->minimumSizeHint().width());
+    for (QTabBar* bar : window->findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i)
+            check(bar->tabText(i), bar->tabRect(i).width(),
+                  bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
+    for (QTreeWidget* list : window->findChildren<QTreeWidget*>())
+        for (int c = 0; c < list->columnCount(); ++c)
+            check(list->headerItem()->text(c), list->header()->sectionSize(c),
+                  list->fontMetrics().horizontalAdvance(list->headerItem()->text(c)));
+    return cut;
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -71,6 +128,9 @@ class TestTranslations : public QObject {
     void movesCountedInTheLanguage();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
+    void germanWindowsShowTheirTextsWhole_data();
+    void germanWindowsShowTheirTextsWhole();
+    void germanStatisticsTextsStayInsideAndApart();
 };
 
 void TestTranslations::cleanup() {
@@ -207,7 +267,7 @@ QStringList cut_labels(QWidget* root) {
     return cut;
 }
 
-QStringList cut_texts(PuzzleGameForm& form) {
+QStringList cut_in_main_window(PuzzleGameForm& form) {
     return cut_captions(form) + cut_labels(form.centralWidget()) + cut_labels(form.statusBar());
 }
 
@@ -239,8 +299,8 @@ void TestTranslations::textsFitInEveryLanguage() {
         button->show();
     const auto all_fit = [&] {
         QCoreApplication::processEvents();
-        QTRY_VERIFY2(cut_texts(form).isEmpty(),
-                     qPrintable(cut_texts(form).join(QLatin1String("; "))));
+        QTRY_VERIFY2(cut_in_main_window(form).isEmpty(),
+                     qPrintable(cut_in_main_window(form).join(QLatin1String("; "))));
     };
     for (const QSize size : {form.size(), QSize(1280, 720)}) {
         form.resize(size);
@@ -264,6 +324,129 @@ void TestTranslations::textsFitInEveryLanguage() {
     lay_solution(form, known_solution());
     QTRY_VERIFY(!form.status_text().isEmpty());
     all_fit();
+}
+
+void TestTranslations::germanWindowsShowTheirTextsWhole_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("shown"); // texts the window shows among others
+    QTest::newRow("help") << "help" << QStringLiteral("Spielanleitung")
+                          << QStringList{"Das Ziel", "Maus", "Tastatur"};
+    QTest::newRow("challenges") << "challenges" << QStringLiteral("Aufgaben")
+                                << QStringList{"Stufe 1 (die meisten Teile vorgegeben)",
+                                               "Nummer der Aufgabe:", "1 spielen"};
+    QTest::newRow("collection") << "collection" << QStringLiteral("Sammlung")
+                                << QStringList{"Gespeicherte Lösungen (0)",
+                                               "Noch keine gespeicherten Lösungen"};
+    // The date as German writes it; the moves as they were stored.
+    QTest::newRow("scores") << "scores" << QStringLiteral("Bestenliste")
+                            << QStringList{"Neue Lösungen (freies Spiel)",
+                                           "Stufe 2",
+                                           "Rang",
+                                           "Wenigste Züge",
+                                           "Aufgabe 7",
+                                           "17.12.2026   13:40"};
+    QTest::newRow("statistics") << "statistics" << QStringLiteral("Statistik")
+                                << QStringList{"Als PNG speichern…", "Als SVG speichern…"};
+    QTest::newRow("shortcuts") << "shortcuts" << QStringLiteral("Tastenkürzel")
+                               << QStringList{"Tasten", "Auf dem Brett"};
+}
+
+// German is the longest of the languages: at each window's first size and on a screen of
+// 1280 x 720 every label, button, tab and column heading shows its whole text.
+void TestTranslations::germanWindowsShowTheirTextsWhole() {
+    QFETCH(QString, which);
+    QFETCH(QString, title);
+    QFETCH(QStringList, shown);
+    install_translations(QLocale(QStringLiteral("de_DE")));
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* window = nullptr;
+    if (which == QLatin1String("help")) {
+        form.HelpButtonClick();
+        window = form.help_window();
+    } else if (which == QLatin1String("challenges")) {
+        form.ChallengesButtonClick();
+        window = form.challenge_dialog();
+    } else if (which == QLatin1String("collection")) {
+        form.CollectionButtonClick();
+        window = form.collection_window();
+    } else if (which == QLatin1String("scores")) {
+        QByteArray lines;
+        for (const char* table : {"free;", "level 2;"})
+            for (int i = 0; i <= kKeptFastest; ++i)
+                lines += table + QByteArray::number(60000 + i) + ";" + QByteArray::number(40 - i) +
+                         (table[0] == 'f' ? ";0;" : ";7;") + "2026-12-17   13:40\r\n";
+        QVERIFY(QDir().mkpath(fixture.data_folder() + "scores"));
+        write_file(fixture.data_folder() + "scores/Player.txt", lines);
+        form.actions().scores->trigger();
+        window = form.scores_window();
+    } else if (which == QLatin1String("statistics")) {
+        form.actions().statistics->trigger();
+        window = form.statistics_window();
+    } else {
+        form.show_shortcuts();
+        window = form.shortcuts_window();
+    }
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), title);
+    const QString texts = window_texts(window);
+    for (const QString& text : shown)
+        QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" in:\n") + texts));
+    for (const QSize size : {window->size(), window->size().boundedTo(QSize(1280, 720 - 40))}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY2(cut_texts(window).isEmpty(),
+                     qPrintable(cut_texts(window).join(QLatin1String("; "))));
+    }
+    window->close();
+}
+
+// The charts in German at their smallest size: every text inside the picture and clear of the
+// others, the day under the axis as German writes it.
+void TestTranslations::germanStatisticsTextsStayInsideAndApart() {
+    install_translations(QLocale(QStringLiteral("de_DE")));
+    PlayerStatistics s;
+    s.found_over_time = {{QDate(2026, 11, 20), 4, 6}, {QDate(2026, 12, 17), 60, 75}};
+    s.solutions_own = 60;
+    s.solutions_with_help = 75;
+    s.undated_own = 3;
+    s.undated_with_help = 4;
+    s.levels = {{{1797, 0, 1797}, {12, 3, 1797}, {0, 1, 1797}, {0, 0, 1797}}};
+    s.free_classes_own = 40;
+    s.classes_total = 1797;
+    s.best[kFreeGameTable] = {3723000, 140};
+    s.best[1] = {65000, 14};
+    for (const bool empty : {false, true}) {
+        QFont font;
+        const QSizeF size = ui::statistics_minimum_size(font);
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        std::vector<ui::PaintedText> texts;
+        ui::paint_statistics(painter, QRectF(QPointF(), size), empty ? PlayerStatistics{} : s,
+                             QStringLiteral("Anna"), font, &texts);
+        QStringList all;
+        for (const ui::PaintedText& t : texts)
+            all << t.text;
+        QVERIFY(all.contains(QStringLiteral("Statistik von Anna")));
+        if (!empty) {
+            QVERIFY2(all.contains(QStringLiteral("20.11.2026")), qPrintable(all.join(" | ")));
+            QVERIFY2(all.contains(QStringLiteral("1:05 \u00b7 14 Z\u00fcge")),
+                     qPrintable(all.join(" | ")));
+        }
+        const QRectF area(QPointF(), size);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const ui::PaintedText& a = texts[i];
+            QVERIFY2(area.contains(a.box), qPrintable("outside: " + a.text));
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const QRectF both = a.box.intersected(texts[j].box);
+                QVERIFY2(both.width() < 0.5 || both.height() < 0.5,
+                         qPrintable("overlap: " + a.text + " / " + texts[j].text));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestTranslations)

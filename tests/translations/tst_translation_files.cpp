@@ -56,6 +56,28 @@ QStringList problems_of_message(const QString& source, const QString& type,
     return problems;
 }
 
+// The character of a <byte value="xd"/> element the reader stands at.
+QChar byte_char(const QXmlStreamReader& xml) {
+    return QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUShort(nullptr, 16));
+}
+
+// The text of the element the reader stands at the start of, up to its end: lupdate writes a
+// character XML cannot carry, such as the carriage return of "\r\n", as <byte value="xd"/>.
+QString element_text(QXmlStreamReader& xml) {
+    QString text;
+    const QString element = xml.name().toString();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == element)
+            break;
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += byte_char(xml);
+    }
+    return text;
+}
+
 // Every problem of a .ts file's contents; a file that cannot be read is one.
 QStringList problems_of(const QByteArray& ts) {
     QStringList problems;
@@ -73,7 +95,7 @@ QStringList problems_of(const QByteArray& ts) {
             type.clear();
             translations.clear();
         } else if (in_message && xml.isStartElement() && name == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = element_text(xml);
         } else if (in_message && xml.isStartElement() && name == QLatin1String("translation")) {
             type = xml.attributes().value(QLatin1String("type")).toString();
             // Plural forms come as <numerusform> children, else the text itself.
@@ -85,9 +107,11 @@ QStringList problems_of(const QByteArray& ts) {
                     break;
                 if (xml.isCharacters())
                     text += xml.text();
+                if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+                    text += byte_char(xml);
                 if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
                     plural = true;
-                    translations << xml.readElementText();
+                    translations << element_text(xml);
                 }
             }
             if (!plural)
@@ -149,6 +173,9 @@ void TestTranslationFiles::findsWhatIsWrong_data() {
         "<translation><numerusform>ein Zug</numerusform><numerusform>%n Züge</numerusform>"
         "</translation>",
         true);
+    // A line break of "\r\n": lupdate writes its carriage return as a <byte>.
+    row("a carriage return", "Unable to save to %1:<byte value=\"xd\"/>\n%2",
+        "<translation>Speichern in %1 nicht möglich:<byte value=\"xd\"/>\n%2</translation>", false);
     row("a plural form empty", "%n moves",
         "<translation><numerusform>%n Zug</numerusform><numerusform></numerusform>"
         "</translation>",

@@ -1,0 +1,22 @@
+// A solve's date as the windows show it: the stored "yyyy-MM-dd   hh:mm" in the player's language.
+#include "shown_date.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace plumbrix::ui {
+
+QString shown_solve_date(const QString& stored) {
+    const QStringView text = QStringView(stored).trimmed();
+    const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(text.mid(10).trimmed(), QStringLiteral("hh:mm"));
+    if (!day.isValid() || !time.isValid() || text.size() != 18)
+        return stored;
+    // In UTC the day and the time are shown as written, even in an hour a clock change skips.
+    const QDateTime when(day, time, Qt::UTC);
+    //: The format of a solve's date and time in the scores and the collection, as
+    //: QDateTime::toString reads it: dd day, MM month, yyyy year, hh:mm the time.
+    return when.toString(QCoreApplication::translate("SolveDates", "yyyy-MM-dd   hh:mm"));
+}
+
+} // namespace plumbrix::ui
