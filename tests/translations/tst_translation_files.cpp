@@ -56,6 +56,23 @@ QStringList problems_of_message(const QString& source, const QString& type,
     return problems;
 }
 
+// The text of the element the reader has just entered, up to its end. lupdate writes a character
+// XML cannot hold (the carriage return of a "\r\n" line break) as <byte value="xd"/>.
+QString element_text(QXmlStreamReader& xml) {
+    QString text;
+    const QString element = xml.name().toString();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == element)
+            break;
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += QChar(xml.attributes().value(QLatin1String("value")).toUInt(nullptr, 16));
+    }
+    return text;
+}
+
 // Every problem of a .ts file's contents; a file that cannot be read is one.
 QStringList problems_of(const QByteArray& ts) {
     QStringList problems;
@@ -73,7 +90,7 @@ QStringList problems_of(const QByteArray& ts) {
             type.clear();
             translations.clear();
         } else if (in_message && xml.isStartElement() && name == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = element_text(xml);
         } else if (in_message && xml.isStartElement() && name == QLatin1String("translation")) {
             type = xml.attributes().value(QLatin1String("type")).toString();
             // Plural forms come as <numerusform> children, else the text itself.
@@ -85,9 +102,12 @@ QStringList problems_of(const QByteArray& ts) {
                     break;
                 if (xml.isCharacters())
                     text += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+                    text +=
+                        QChar(xml.attributes().value(QLatin1String("value")).toUInt(nullptr, 16));
                 if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
                     plural = true;
-                    translations << xml.readElementText();
+                    translations << element_text(xml);
                 }
             }
             if (!plural)
@@ -141,6 +161,8 @@ void TestTranslationFiles::findsWhatIsWrong_data() {
     row("a menu key", "&amp;Game", "<translation>&amp;Spiel</translation>", false);
     row("the menu key lost", "&amp;Game", "<translation>Spiel</translation>", true);
     row("an ampersand shown", "A &amp;&amp; B", "<translation>A &amp;&amp; B</translation>", false);
+    row("a line break written as a byte", "Unable to read %1:<byte value=\"xd\"/>\n%2",
+        "<translation>Fehler beim Lesen von %1:<byte value=\"xd\"/>\n%2</translation>", false);
     row("plural forms", "%n moves",
         "<translation><numerusform>%n Zug</numerusform><numerusform>%n Züge</numerusform>"
         "</translation>",
