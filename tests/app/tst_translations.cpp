@@ -1,6 +1,7 @@
 // Tests of the game in another language: the translation the locale chooses, the menus and
 // actions in it, Qt's own texts with them, and English where no translation is; the side panel,
-// the status line and the clock in German, French and Spanish, and German captions whole.
+// the status line and the clock in German, French and Spanish, German captions whole, and the
+// messages of saving, the players and the slideshow in German.
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -67,6 +68,8 @@ class TestTranslations : public QObject {
     void movesCountedInTheLanguage_data();
     void movesCountedInTheLanguage();
     void germanCaptionsFitTheirButtons();
+    void germanMessages_data();
+    void germanMessages();
 };
 
 void TestTranslations::cleanup() {
@@ -199,6 +202,51 @@ void TestTranslations::germanCaptionsFitTheirButtons() {
     QCOMPARE(panel.AddDeletePlayerButton->text(), QStringLiteral("Löschen"));
     QTRY_VERIFY2(cut_captions(form).isEmpty(),
                  qPrintable(cut_captions(form).join(QLatin1String("; "))));
+}
+
+// Messages from the data files, the players, the slideshow and the window, each in one piece.
+void TestTranslations::germanMessages_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a solve saved") << "solve" << QStringLiteral("Lösung gespeichert.");
+    QTest::newRow("a name twice") << "add Ann twice"
+                                  << QStringLiteral("Einen Spieler namens Ann gibt es schon.\r\n"
+                                                    "Bitte wähle einen anderen Namen oder lösche "
+                                                    "den alten Spieler Ann.");
+    QTest::newRow("a name no file can have")
+        << "add A/B" << QStringLiteral("Ein Spielername darf weder „/“ noch „\\“ enthalten.");
+    QTest::newRow("a name not listed")
+        << "delete Zed"
+        << QStringLiteral("Der Spieler namens Zed konnte nicht gelöscht werden.\r\nZed wurde "
+                          "nicht gefunden.\r\nTipp: Achte beim Namen auf Groß- und "
+                          "Kleinschreibung.");
+    QTest::newRow("a slideshow of nothing")
+        << "slideshow for Ann"
+        << QStringLiteral("Noch keine gespeicherten Lösungen: Jedes Brett, das du löst, kommt in "
+                          "die Sammlung von Ann, und die Diashow zeigt sie dann noch einmal.");
+}
+
+void TestTranslations::germanMessages() {
+    QFETCH(QString, action);
+    QFETCH(QString, told);
+    install_translations(QLocale(QStringLiteral("de_DE")));
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    if (action == QLatin1String("solve")) {
+        lay_solution(form, known_solution());
+    } else if (action == QLatin1String("add Ann twice")) {
+        add_player(form, QStringLiteral("Ann"));
+        add_player(form, QStringLiteral("Ann"));
+    } else if (action == QLatin1String("add A/B")) {
+        add_player(form, QStringLiteral("A/B"));
+    } else if (action == QLatin1String("delete Zed")) {
+        delete_player(form, QStringLiteral("Zed"));
+    } else {
+        add_player(form, QStringLiteral("Ann"));
+        form.panel().ShowSavedSolutionsButton->click();
+    }
+    QVERIFY(!fixture.messages.messages.isEmpty());
+    QCOMPARE(fixture.messages.messages.last(), told);
 }
 
 QTEST_MAIN(TestTranslations)
