@@ -199,10 +199,4 @@ void PuzzleGameForm::show_message(const QString& text) {
     messages_->show_message(text);
 }
 
-void PuzzleGameForm::report_file_problem(const QString& what, const QString& path,
-                                         const QString& reason) {
-    show_message_centered(QStringLiteral("Unable to %1:\r\n%2\r\n%3").arg(what, path, reason),
-                          MessageKind::Error);
-}
-
 } // namespace plumbrix

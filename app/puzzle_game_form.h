@@ -315,7 +315,6 @@ class PuzzleGameForm : public QMainWindow {
     bool report_if_solutions_file_missing();
     void show_message_centered(const QString& text, MessageKind kind);
     void show_message(const QString& text);
-    void report_file_problem(const QString& what, const QString& path, const QString& reason);
     void show_roster_messages(const RosterMessages& messages); // centred over the window
 
     ui::SceneArea* scene_ = nullptr;

@@ -288,7 +288,11 @@ void PuzzleGameForm::toggle_corner_guides() {
     settings.show_corner_points = guides->isVisible();
     QString error;
     if (!save_settings(path, settings, &error))
-        report_file_problem(QStringLiteral("save the settings"), path, error);
+        //: %1 is the settings file, %2 the system's reason.
+        show_message_centered(
+            QCoreApplication::translate("GameMessages", "Unable to save the settings:\r\n%1\r\n%2")
+                .arg(path, error),
+            MessageKind::Error);
 }
 
 void PuzzleGameForm::schedule_accessibility_refresh() {

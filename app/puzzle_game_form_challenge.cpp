@@ -45,7 +45,12 @@ void PuzzleGameForm::ChallengesButtonClick() {
         // Counts of none solved would hide a file that holds the player's challenges.
         solved = read_solved_challenges(path);
         if (!solved.ok)
-            report_file_problem(QStringLiteral("read the solved challenges"), path, solved.error);
+            //: %1 is the file of solved challenges, %2 the system's reason.
+            show_message_centered(
+                QCoreApplication::translate("GameMessages",
+                                            "Unable to read the solved challenges:\r\n%1\r\n%2")
+                    .arg(path, solved.error),
+                MessageKind::Error);
     }
     ui::ChallengeOverview overview;
     overview.player = selected_player_name();

@@ -1,4 +1,6 @@
 // The collection window: its button and key, and putting a chosen record on the board.
+#include <QCoreApplication>
+
 #include "app/puzzle_game_form.h"
 #include "storage/solutions_file.h"
 #include "ui/collection_view.h"
@@ -40,7 +42,9 @@ void PuzzleGameForm::load_collection_record(const QStringList& record_fields, in
     panel_->DebugLabel->clear();
     load_solution_record(record_fields);
     if (panel_->OutputLabel->isVisible())
-        panel_->OutputLabel->setText(QStringLiteral("Saved solution #%1").arg(number));
+        //: The caption over a board laid from the saved solutions; %1 is its number there.
+        panel_->OutputLabel->setText(
+            QCoreApplication::translate("GameMessages", "Saved solution #%L1").arg(number));
     session_.record_change(before);
 }
 

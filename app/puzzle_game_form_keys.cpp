@@ -1,12 +1,15 @@
 // Play from the keyboard: the board view's cursor takes the keys the board has, and Tab visits the
 // controls in reading order.
+#include <QCoreApplication>
+
 #include "app/puzzle_game_form.h"
 
 namespace plumbrix {
 
 void PuzzleGameForm::create_keyboard_controls(QWidget* client) {
     board_->make_cursor();
-    client->setAccessibleName(QStringLiteral("Game"));
+    //: The name a screen reader gives the game's window area.
+    client->setAccessibleName(QCoreApplication::translate("GameAccess", "Game"));
     // The board area takes the focus by Tab too, and Tab goes on from it through the buttons in
     // reading order, then the selector (and the name box while it shows), then back to the board.
     // A click on a button still leaves the keys with the game.

@@ -1,5 +1,7 @@
 // Moves on screen: one path for every change of the board, undo and redo, hints, and the
 // selected player's progress through all the solutions.
+#include <QCoreApplication>
+
 #include "app/accessibility.h"
 #include "app/puzzle_game_form.h"
 #include "model/hint.h"
@@ -88,7 +90,8 @@ void PuzzleGameForm::HintButtonClick() {
         play_move(hint.move, true, -1, GameSession::MoveBy::Hint);
         return;
     case HintOutcome::Solved:
-        show_message(QStringLiteral("Every slot holds its piece: there is nothing left to hint."));
+        show_message(QCoreApplication::translate(
+            "GameMessages", "Every slot holds its piece: there is nothing left to hint."));
         return;
     case HintOutcome::Blocked:
         board_->set_marked(hint.blocking);
@@ -96,7 +99,8 @@ void PuzzleGameForm::HintButtonClick() {
         return;
     case HintOutcome::Hopeless:
         board_->set_marked({});
-        show_message(QStringLiteral("The board cannot be completed as it stands."));
+        show_message(QCoreApplication::translate("GameMessages",
+                                                 "The board cannot be completed as it stands."));
         return;
     }
 }

@@ -1,5 +1,7 @@
 // Play with the mouse and the keys, as the board view reports it: the selection, the moves it
 // asks for, the check owed until an animation ends, and mirroring the selected piece.
+#include <QCoreApplication>
+
 #include "app/puzzle_game_form.h"
 
 namespace plumbrix {
@@ -23,7 +25,10 @@ void PuzzleGameForm::wire_board() {
     connect(view, &ui::BoardView::check_due, this, [this] { run_pending_check(); });
     connect(view, &ui::BoardView::given_refused, this, [this](int p) {
         say_in_status(
-            QStringLiteral("Piece %1 is given in this challenge: it stays where it lies.").arg(p),
+            //: %1 is the number of the piece.
+            QCoreApplication::translate(
+                "GameMessages", "Piece %L1 is given in this challenge: it stays where it lies.")
+                .arg(p),
             5000);
     });
     connect(view, &ui::BoardView::labels_hidden, this, [this] {

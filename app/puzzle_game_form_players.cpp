@@ -20,12 +20,9 @@ bool PuzzleGameForm::report_if_solutions_file_missing() {
 
 void PuzzleGameForm::show_roster_messages(const RosterMessages& messages) {
     for (const RosterMessage& message : messages) {
-        if (message.is_file_problem())
-            report_file_problem(message.what, message.path, message.reason);
-        else
-            show_message_centered(message.text, message.kind == RosterMessage::Kind::Error
-                                                    ? MessageKind::Error
-                                                    : MessageKind::Information);
+        show_message_centered(message.text, message.kind == RosterMessage::Kind::Error
+                                                ? MessageKind::Error
+                                                : MessageKind::Information);
     }
 }
 
@@ -79,7 +76,10 @@ void PuzzleGameForm::AddDeletePlayerButtonClick() {
         result = roster_.add(typed);
     } else if (kind == SelectorKind::DeletePlayer) {
         if (const std::optional<PlayerDeletion> deletion = roster_.deletion(typed);
-            deletion && !messages_->confirm(deletion->question(), QStringLiteral("Delete"), this)) {
+            deletion &&
+            //: The button that deletes the player the question names.
+            !messages_->confirm(deletion->question(),
+                                QCoreApplication::translate("GameMessages", "Delete"), this)) {
             leave_name_box();
             return;
         }

@@ -1,4 +1,5 @@
 // Replaying saved solutions: the record loader, the slideshow, and the repair of a file.
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "app/puzzle_game_form.h"
@@ -55,16 +56,21 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     if (!session_.allows(Command::ToggleSlideshow))
         return;
     if (holds_no_records(roster_.files().solutions)) {
-        show_message(QStringLiteral("No saved solutions yet: every board you solve is saved to ") +
-                     selected_player_name() +
-                     QStringLiteral("\u2019s collection, and the slideshow replays them."));
+        //: %1 is the player's name.
+        show_message(QCoreApplication::translate("GameMessages",
+                                                 "No saved solutions yet: every board you solve is "
+                                                 "saved to %1\u2019s collection, and the slideshow "
+                                                 "replays them.")
+                         .arg(selected_player_name()));
         return;
     }
     // The board stays as it is under the title: the first record takes it
     // (take_board_for_slideshow).
     slideshow_took_board_ = false;
     board_->finish_animations();
-    panel_->OutputLabel->setText(selected_player_name() + QStringLiteral("\u2019s solutions"));
+    //: The caption over the slideshow; %1 is the player's name.
+    panel_->OutputLabel->setText(QCoreApplication::translate("GameMessages", "%1\u2019s solutions")
+                                     .arg(selected_player_name()));
     board_->bring_to_front(panel_->OutputImage);
     board_->bring_to_front(panel_->OutputLabel);
     panel_->DateLabel->clear();
@@ -124,10 +130,14 @@ void PuzzleGameForm::show_slideshow_record(const QStringList& record_fields, int
     if (!slideshow_took_board_)
         take_board_for_slideshow();
     load_solution_record(record_fields);
-    panel_->OutputLabel->setText(QString::number(index + 1) + QStringLiteral(" from ") +
-                                 QString::number(count) + QStringLiteral(" (total ") +
-                                 QString::number(solution_total()) +
-                                 QStringLiteral(" variants of solution exists)"));
+    //: The caption of a board in the slideshow: %1 is its place among the %2 saved solutions;
+    //: %n solutions exist in all.
+    panel_->OutputLabel->setText(
+        QCoreApplication::translate("GameMessages",
+                                    "%L1 from %L2 (total %n variants of solution exists)", nullptr,
+                                    solution_total())
+            .arg(index + 1)
+            .arg(count));
     panel_->DateLabel->setText(session_.solution_date());
 }
 

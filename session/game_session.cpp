@@ -238,7 +238,10 @@ void GameSession::save_solve(BoardCheck& check) {
     solve_dates_[canonical_key(solution)] = date_;
 
     if (target_.solutions_file.isEmpty()) { // a refused name from a hand-edited players file
-        check.messages.append(QStringLiteral("Unable to save the solution:\r\n") + target_.refusal);
+        //: %1 says why the player's name cannot be a file name.
+        check.messages.append(
+            QCoreApplication::translate("GameSession", "Unable to save the solution:\r\n%1")
+                .arg(target_.refusal));
     } else {
         const Help help = state_.helped ? Help::Taken : Help::None;
         SaveResult saved = save_solution(target_.solutions_file, solution, date_, help);
@@ -257,8 +260,10 @@ void GameSession::save_solve(BoardCheck& check) {
     if (challenges_.number() == 0)
         return;
     if (target_.challenge_file.isEmpty()) {
-        check.messages.append(QStringLiteral("Unable to record the challenge:\r\n") +
-                              target_.refusal);
+        //: %1 says why the player's name cannot be a file name.
+        check.messages.append(
+            QCoreApplication::translate("GameSession", "Unable to record the challenge:\r\n%1")
+                .arg(target_.refusal));
         return;
     }
     const CalendarDate day = today();
@@ -269,8 +274,10 @@ void GameSession::save_solve(BoardCheck& check) {
         record_solved_challenge(target_.challenge_file, number, help,
                                 daily ? std::optional<CalendarDate>(day) : std::nullopt);
     if (!recorded.ok) {
-        check.messages.append(QStringLiteral("Unable to record the challenge in ") +
-                              target_.challenge_file + QStringLiteral(":\r\n") + recorded.error);
+        //: %1 is the file of solved challenges, %2 the reason it could not be written.
+        check.messages.append(QCoreApplication::translate(
+                                  "GameSession", "Unable to record the challenge in %1:\r\n%2")
+                                  .arg(target_.challenge_file, recorded.error));
         return;
     }
     check.challenge_recorded = true;
@@ -331,8 +338,10 @@ void GameSession::record_time(BoardCheck& check, int table) {
                            table == kFreeGameTable ? 0 : challenges_.number()};
     ScoreOutcome score = record_score(target_.scores_file, table, entry);
     if (!score.ok) {
-        check.messages.append(QStringLiteral("Unable to record the time in ") +
-                              target_.scores_file + QStringLiteral(":\r\n") + score.error);
+        //: %1 is the file of best times, %2 the reason it could not be written.
+        check.messages.append(
+            QCoreApplication::translate("GameSession", "Unable to record the time in %1:\r\n%2")
+                .arg(target_.scores_file, score.error));
     } else {
         check.best = best_message(score, table);
     }

@@ -1,6 +1,7 @@
 // The players and their files: every data path, the start-up file work, adding and deleting.
 #include "player_roster.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <utility>
@@ -24,8 +25,52 @@ RosterMessage error_message(const QString& text) {
     return {RosterMessage::Kind::Error, text, {}, {}, {}};
 }
 
-RosterMessage file_problem(const QString& what, const QString& path, const QString& reason) {
-    return {RosterMessage::Kind::Error, {}, what, path, reason};
+// A file that could not be made, read or written: the task's English name, which stays as it is,
+// and the whole message, with %1 the file and %2 the system's reason.
+struct FileTask {
+    const char* what;
+    const char* sentence;
+};
+//: %1 is the data folder, %2 the system's reason.
+constexpr FileTask kCreateDataFolder{
+    "create the data folder",
+    QT_TRANSLATE_NOOP("PlayerRoster", "Unable to create the data folder:\r\n%1\r\n%2")};
+//: %1 is the players file, %2 the system's reason.
+constexpr FileTask kCreatePlayersFile{
+    "create the players file",
+    QT_TRANSLATE_NOOP("PlayerRoster", "Unable to create the players file:\r\n%1\r\n%2")};
+//: %1 is the player's solutions file, %2 the system's reason.
+constexpr FileTask kCreateSolutionsFile{
+    "create the solutions file",
+    QT_TRANSLATE_NOOP("PlayerRoster", "Unable to create the solutions file:\r\n%1\r\n%2")};
+//: %1 is the players file, %2 the system's reason.
+constexpr FileTask kReadPlayersFile{
+    "read the players file",
+    QT_TRANSLATE_NOOP("PlayerRoster", "Unable to read the players file:\r\n%1\r\n%2")};
+//: %1 is the players file, %2 the system's reason.
+constexpr FileTask kWritePlayersFile{
+    "write the players file",
+    QT_TRANSLATE_NOOP("PlayerRoster", "Unable to write the players file:\r\n%1\r\n%2")};
+//: %1 is the player's solutions file, %2 the system's reason.
+constexpr FileTask kDeleteSolutionsFile{
+    "delete the solutions file",
+    QT_TRANSLATE_NOOP("PlayerRoster", "Unable to delete the solutions file:\r\n%1\r\n%2")};
+
+RosterMessage file_problem(const FileTask& task, const QString& path, const QString& reason) {
+    return {RosterMessage::Kind::Error,
+            QCoreApplication::translate("PlayerRoster", task.sentence).arg(path, reason),
+            QString::fromLatin1(task.what), path, reason};
+}
+
+RosterMessage not_found(const QString& path) {
+    //: %1 is the missing file.
+    return error_message(
+        QCoreApplication::translate("PlayerRoster", "Error: file not found:\r\n%1").arg(path));
+}
+
+RosterMessage type_the_name() {
+    return information(
+        QCoreApplication::translate("PlayerRoster", "Please type the player\u2019s name."));
 }
 
 void append(RosterMessages& to, RosterMessages more) {
@@ -59,14 +104,18 @@ class PlayerRoster::CopyRefresh {
     void report(RosterMessages& messages) const {
         if (!future_stamped_.isEmpty())
             messages.push_back(information(
-                QStringLiteral("These copies in the working folder are dated in the future, so "
-                               "they were not used:\r\n") +
-                future_stamped_.join(QStringLiteral("\r\n"))));
+                //: %1 lists the files, one a line.
+                QCoreApplication::translate("PlayerRoster",
+                                            "These copies in the working folder are dated in the "
+                                            "future, so they were not used:\r\n%1")
+                    .arg(future_stamped_.join(QStringLiteral("\r\n")))));
         if (!failed_.isEmpty())
             messages.push_back(error_message(
-                QStringLiteral("These newer copies in the working folder could not be used, so "
-                               "the data folder keeps its own files:\r\n") +
-                failed_.join(QStringLiteral("\r\n"))));
+                //: %1 lists the files, one a line, each with the reason it could not be used.
+                QCoreApplication::translate(
+                    "PlayerRoster", "These newer copies in the working folder could not "
+                                    "be used, so the data folder keeps its own files:\r\n%1")
+                    .arg(failed_.join(QStringLiteral("\r\n")))));
     }
 
   private:
@@ -101,8 +150,7 @@ RosterMessages PlayerRoster::start() {
     RosterMessages messages;
     QString error;
     if (!ensure_folder(data_folder_, &error))
-        messages.push_back(
-            file_problem(QStringLiteral("create the data folder"), data_folder_, error));
+        messages.push_back(file_problem(kCreateDataFolder, data_folder_, error));
     remove_stale_temporary_files(data_folder_); // left by saves that were killed midway
 
     // A new players file (the default player and no names) and a new solutions file (no
@@ -112,14 +160,12 @@ RosterMessages PlayerRoster::start() {
     refresh.refresh(kPlayersFileName, DataFileKind::Players);
     if (!create_file_unless_present(players_file_path(), encode_lines({QStringLiteral("0")}),
                                     &error))
-        messages.push_back(
-            file_problem(QStringLiteral("create the players file"), players_file_path(), error));
+        messages.push_back(file_problem(kCreatePlayersFile, players_file_path(), error));
 
     const PlayerFiles default_player = player_files(data_folder_, QString());
     refresh.refresh(default_player.solutions_file_name, DataFileKind::Solutions);
     if (!create_file_unless_present(default_player.solutions, {}, &error))
-        messages.push_back(file_problem(QStringLiteral("create the solutions file"),
-                                        default_player.solutions, error));
+        messages.push_back(file_problem(kCreateSolutionsFile, default_player.solutions, error));
 
     append(messages, reload(refresh));
     return messages;
@@ -135,11 +181,9 @@ RosterMessages PlayerRoster::reload(CopyRefresh& refresh) {
     QString error;
     if (!players_.load(&error)) {
         if (!QFile::exists(players_file_path()))
-            messages.push_back(
-                error_message(QStringLiteral("Error: file not found:\r\n") + players_file_path()));
+            messages.push_back(not_found(players_file_path()));
         else
-            messages.push_back(
-                file_problem(QStringLiteral("read the players file"), players_file_path(), error));
+            messages.push_back(file_problem(kReadPlayersFile, players_file_path(), error));
     }
     for (const QString& name : players_.names()) {
         const PlayerFiles files = player_files(data_folder_, name);
@@ -178,7 +222,7 @@ std::optional<RosterMessage> PlayerRoster::missing_solutions_file() const {
         return error_message(files_.refusal);
     if (QFile::exists(files_.solutions))
         return std::nullopt;
-    return error_message(QStringLiteral("Error: file not found:\r\n") + files_.solutions);
+    return not_found(files_.solutions);
 }
 
 void PlayerRoster::follow_selection(int player) {
@@ -197,8 +241,7 @@ RosterResult PlayerRoster::select(int player) {
     if (players_.select(player, &error)) {
         follow_selection(players_.selected()); // the default player when the name went meanwhile
     } else {
-        result.messages.push_back(
-            file_problem(QStringLiteral("write the players file"), players_file_path(), error));
+        result.messages.push_back(file_problem(kWritePlayersFile, players_file_path(), error));
         follow_selection(player);
     }
     if (const auto missing = missing_solutions_file())
@@ -209,29 +252,27 @@ RosterResult PlayerRoster::select(int player) {
 RosterResult PlayerRoster::add(const QString& typed) {
     const QString name = typed.trimmed();
     if (name.isEmpty())
-        return {false, {information(QStringLiteral("Please type the player\u2019s name."))}};
+        return {false, {type_the_name()}};
     if (players_.contains(name))
         return {false,
-                {information(QStringLiteral("Player with ") + name +
-                             QStringLiteral(" name already exists.\r\n") +
-                             QStringLiteral("Please choose another name or delete old ") + name +
-                             QStringLiteral(" player."))}};
+                //: %1 is the name typed, listed already.
+                {information(QCoreApplication::translate(
+                                 "PlayerRoster", "Player with %1 name already exists.\r\nPlease "
+                                                 "choose another name or delete old %1 player.")
+                                 .arg(name))}};
     if (const auto refusal = refuse_player_name(name))
         return {false, {information(*refusal)}};
     // The players file first: when it cannot be written, nothing changes, so no solve goes to a
     // player who is not listed.
     QString error;
     if (!players_.add(name, &error))
-        return {
-            false,
-            {file_problem(QStringLiteral("write the players file"), players_file_path(), error)}};
+        return {false, {file_problem(kWritePlayersFile, players_file_path(), error)}};
     follow_selection(players_.selected());
     RosterResult result;
     result.done = true;
     if (!files_.solutions.isEmpty() && !QFile::exists(files_.solutions) &&
         !write_lines(files_.solutions, {}, &error))
-        result.messages.push_back(
-            file_problem(QStringLiteral("create the solutions file"), files_.solutions, error));
+        result.messages.push_back(file_problem(kCreateSolutionsFile, files_.solutions, error));
     return result;
 }
 
@@ -272,59 +313,83 @@ std::optional<PlayerDeletion> PlayerRoster::deletion(const QString& typed) const
 }
 
 QString PlayerDeletion::question() const {
-    const auto counted = [](int n, const QString& one, const QString& many) {
-        return n == 1 ? one : many.arg(n);
+    const auto text = [](const char* source, int n = -1) {
+        return QCoreApplication::translate("PlayerRoster", source, nullptr, n);
     };
+    // One of a thing has its own text: English says "1 saved solution", not "1 saved solutions".
     QStringList going;
     if (!solutions_read)
-        going.append(QStringLiteral("saved solutions"));
-    else if (saved_solutions > 0)
-        going.append(counted(saved_solutions, QStringLiteral("1 saved solution"),
-                             QStringLiteral("%1 saved solutions")));
-    if (solved_challenges > 0)
-        going.append(counted(solved_challenges, QStringLiteral("1 solved challenge"),
-                             QStringLiteral("%1 solved challenges")));
-    QString text = QStringLiteral("Delete player ") + name + QStringLiteral("?\r\n");
+        //: What goes with a deleted player when their solutions file could not be read.
+        going.append(text(QT_TRANSLATE_NOOP("PlayerRoster", "saved solutions")));
+    else if (saved_solutions == 1)
+        going.append(text(QT_TRANSLATE_NOOP("PlayerRoster", "1 saved solution")));
+    else if (saved_solutions > 1)
+        going.append(
+            text(QT_TRANSLATE_N_NOOP("PlayerRoster", "%n saved solutions"), saved_solutions));
+    if (solved_challenges == 1)
+        going.append(text(QT_TRANSLATE_NOOP("PlayerRoster", "1 solved challenge")));
+    else if (solved_challenges > 1)
+        going.append(
+            text(QT_TRANSLATE_N_NOOP("PlayerRoster", "%n solved challenges"), solved_challenges));
+    //: %1 is the player's name.
+    QString question = text(QT_TRANSLATE_NOOP("PlayerRoster", "Delete player %1?")).arg(name);
     if (going.isEmpty())
-        return text + name + QStringLiteral(" has no saved solutions and no solved challenges.");
-    text += name + QStringLiteral("\u2019s ") + going.join(QStringLiteral(" and ")) +
-            (backup_folders.size() == 1 ? QStringLiteral(" will be moved to the backups folder:")
-                                        : QStringLiteral(" will be moved to the backups folders:"));
+        //: %1 is the player's name.
+        return question + QStringLiteral("\r\n") +
+               text(QT_TRANSLATE_NOOP("PlayerRoster",
+                                      "%1 has no saved solutions and no solved challenges."))
+                   .arg(name);
+    //: The two things that go with a deleted player, as in "3 saved solutions and 1 solved
+    //: challenge".
+    const QString things =
+        going.size() == 2
+            ? text(QT_TRANSLATE_NOOP("PlayerRoster", "%1 and %2")).arg(going.at(0), going.at(1))
+            : going.at(0);
+    //: %1 is the player's name, %2 what goes, as in "3 saved solutions and 1 solved challenge";
+    //: the folder follows on the next line.
+    question += QStringLiteral("\r\n") +
+                (backup_folders.size() == 1
+                     ? text(QT_TRANSLATE_NOOP("PlayerRoster",
+                                              "%1\u2019s %2 will be moved to the backups folder:"))
+                     //: %1 is the player's name, %2 what goes, as in "3 saved solutions and 1
+                     //: solved challenge"; the folders follow, one a line.
+                     : text(QT_TRANSLATE_NOOP(
+                           "PlayerRoster", "%1\u2019s %2 will be moved to the backups folders:")))
+                    .arg(name, things);
     for (const QString& folder : backup_folders)
-        text += QStringLiteral("\r\n") + folder;
-    return text;
+        question += QStringLiteral("\r\n") + folder;
+    return question;
 }
 
 RosterResult PlayerRoster::remove(const QString& typed) {
     const QString name = name_to_delete(typed);
     if (name.isEmpty())
-        return {false, {information(QStringLiteral("Please type the player\u2019s name."))}};
+        return {false, {type_the_name()}};
     // A name that cannot be a file name in the data folder is refused, unless a hand-edited
     // players file lists it: then its line goes, and no file is touched.
     if (!players_.contains(name)) {
         if (const auto refusal = refuse_player_name(name))
             return {false, {information(*refusal)}};
-        return {
-            false,
-            {information(QStringLiteral("Unable to delete player with name ") + name +
-                         QStringLiteral(".\r\n") + name + QStringLiteral(" was not found.\r\n") +
-                         QStringLiteral("Hint: please write the name case-sensitive."))}};
+        return {false,
+                //: %1 is the name typed, which no player has.
+                {information(QCoreApplication::translate(
+                                 "PlayerRoster",
+                                 "Unable to delete player with name %1.\r\n%1 was not "
+                                 "found.\r\nHint: please write the name case-sensitive.")
+                                 .arg(name))}};
     }
     QString error;
     if (!players_.remove(name, &error))
-        return {
-            false,
-            {file_problem(QStringLiteral("write the players file"), players_file_path(), error)}};
+        return {false, {file_problem(kWritePlayersFile, players_file_path(), error)}};
     RosterResult result;
     result.done = true;
     if (const PlayerFiles gone = player_files(data_folder_, name);
         gone.refusal.isEmpty() &&
         !delete_player_files(data_folder_, gone.solutions_file_name, &error))
-        result.messages.push_back(
-            file_problem(QStringLiteral("delete the solutions file"), gone.solutions, error));
+        result.messages.push_back(file_problem(kDeleteSolutionsFile, gone.solutions, error));
     append(result.messages, reload());
     result.messages.push_back(
-        information(QStringLiteral("Player ") + name + QStringLiteral(" deleted.")));
+        information(QCoreApplication::translate("PlayerRoster", "Player %1 deleted.").arg(name)));
     return result;
 }
 

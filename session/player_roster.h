@@ -11,14 +11,14 @@
 
 namespace plumbrix {
 
-// One thing the player is told, in the order it happened. A file that could not be read or
-// written carries `what` was tried, its `path` and the system's `reason`, and no text; every
-// other message carries its text alone.
+// One thing the player is told, in the order it happened, its `text` in the player's language. A
+// file that could not be read or written carries besides `what` was tried (in English), its
+// `path` and the system's `reason`.
 struct RosterMessage {
     enum class Kind { Information, Error };
     Kind kind = Kind::Error;
     QString text;
-    QString what; // "write the players file"; empty unless a file failed
+    QString what; // "write the players file", never translated; empty unless a file failed
     QString path;
     QString reason;
 

@@ -1,6 +1,7 @@
 // The slideshow of a player's saved solutions.
 #include "slideshow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "session/game_session.h"
@@ -74,7 +75,10 @@ void Slideshow::step(int direction) {
     const QFileInfo info(path_);
     if (path_.isEmpty() || !info.exists()) {
         end();
-        emit problem(QStringLiteral("Error: puzzle saved solutions file not found.\r\n") + path_);
+        //: %1 is the saved solutions file.
+        emit problem(QCoreApplication::translate(
+                         "Slideshow", "Error: puzzle saved solutions file not found.\r\n%1")
+                         .arg(path_));
         return;
     }
     QString note;
@@ -83,8 +87,11 @@ void Slideshow::step(int direction) {
         if (!file.ok) {
             read_size_ = -1;
             end();
-            emit problem(QStringLiteral("Unable to read the saved solutions file ") + path_ +
-                         QStringLiteral(":\r\n") + file.error);
+            //: %1 is the saved solutions file, %2 the reason it could not be read.
+            emit problem(QCoreApplication::translate("Slideshow",
+                                                     "Unable to read the saved solutions file "
+                                                     "%1:\r\n%2")
+                             .arg(path_, file.error));
             return;
         }
         lines_ = std::move(file.lines);

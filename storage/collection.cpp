@@ -1,6 +1,7 @@
 // A player's collection read for showing: what each line is, records in order, their classes.
 #include "collection.h"
 
+#include <QCoreApplication>
 #include <set>
 
 #include "model/plain_record.h"
@@ -133,15 +134,17 @@ QString condition_text(RecordCondition condition, const QString& problem) {
     case RecordCondition::Solved:
         return {};
     case RecordCondition::Empty:
-        return QStringLiteral("empty line");
+        //: What a line of the saved solutions is, when it holds no solved board.
+        return QCoreApplication::translate("StorageMessages", "empty line");
     case RecordCondition::Invalid:
-        return QStringLiteral("record ") + problem;
+        //: %1 is what is wrong with the record, as in "has only 3 fields; a record needs 39".
+        return QCoreApplication::translate("StorageMessages", "record %1").arg(problem);
     case RecordCondition::Duplicate:
-        return QStringLiteral("a slot used twice");
+        return QCoreApplication::translate("StorageMessages", "a slot used twice");
     case RecordCondition::Collision:
-        return QStringLiteral("spikes collide");
+        return QCoreApplication::translate("StorageMessages", "spikes collide");
     case RecordCondition::Incomplete:
-        return QStringLiteral("pieces missing");
+        return QCoreApplication::translate("StorageMessages", "pieces missing");
     }
     return {};
 }

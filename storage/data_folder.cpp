@@ -1,6 +1,7 @@
 // The per-user data folder, the start-up refresh of data files and safe player file names.
 #include "data_folder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ QString mkpath_failure_reason(const QString& folder) {
         parent = QFileInfo(missing).path();
     }
     if (::mkdir(QFile::encodeName(missing).constData(), 0777) == 0)
-        return QStringLiteral("The folder could not be created");
+        return QCoreApplication::translate("StorageMessages", "The folder could not be created");
     return system_error_message(errno);
 }
 
@@ -205,7 +206,10 @@ bool back_up_data_file(const QString& path, QString* error) {
                                        : QFile::copy(path, folder + name);
     if (!kept) {
         if (error && error->isEmpty())
-            *error = QStringLiteral("The old file could not be kept in %1").arg(folder);
+            //: %1 is the backups folder.
+            *error = QCoreApplication::translate("StorageMessages",
+                                                 "The old file could not be kept in %1")
+                         .arg(folder);
         return false;
     }
 
@@ -275,24 +279,34 @@ void remove_stale_temporary_files(const QString& folder) {
 
 std::optional<QString> refuse_player_name(const QString& name) {
     if (name.contains(u'/') || name.contains(u'\\'))
-        return QStringLiteral("A player name cannot contain \"/\" or \"\\\".");
+        return QCoreApplication::translate("StorageMessages",
+                                           "A player name cannot contain \"/\" or \"\\\".");
     // Without a separator, dots name another folder only as the whole name; "..Ann.txt" or
     // "A..B.txt" is a file in the data folder like any other.
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("A player name cannot be \".\" or \"..\".");
+        return QCoreApplication::translate("StorageMessages",
+                                           "A player name cannot be \".\" or \"..\".");
     if (name.size() >= 2 && name.at(1) == u':' && name.at(0).unicode() < 128 &&
         name.at(0).isLetter())
-        return QStringLiteral("A player name cannot begin with a drive such as \"C:\".");
+        return QCoreApplication::translate(
+            "StorageMessages", "A player name cannot begin with a drive such as \"C:\".");
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("A player name cannot contain control characters.");
+            return QCoreApplication::translate("StorageMessages",
+                                               "A player name cannot contain control characters.");
     }
     if ((name + QStringLiteral(".txt")).toUtf8().size() + kTemporarySuffixBytes > kMaxFileNameBytes)
-        return QStringLiteral("The player name is too long.");
+        return QCoreApplication::translate("StorageMessages", "The player name is too long.");
     if (name + QStringLiteral(".txt") == kDefaultSolutionsFileName)
-        return QStringLiteral("\"%1\" is the name of the default player.").arg(name);
+        //: %1 is the name typed.
+        return QCoreApplication::translate("StorageMessages",
+                                           "\"%1\" is the name of the default player.")
+            .arg(name);
     if (name + QStringLiteral(".txt") == kPlayersFileName)
-        return QStringLiteral("\"%1\" is the name of the game’s own players file.").arg(name);
+        //: %1 is the name typed.
+        return QCoreApplication::translate("StorageMessages",
+                                           "\"%1\" is the name of the game’s own players file.")
+            .arg(name);
     return std::nullopt;
 }
 

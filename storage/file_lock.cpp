@@ -4,6 +4,7 @@
 #include "text_file.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -139,13 +140,20 @@ bool DataFileLock::remove_if_stale() const {
     return removed;
 }
 
+QString DataFileLock::busy_message() {
+    return QCoreApplication::translate(
+        "StorageMessages", "The file is being saved by another running copy of the game.");
+}
+
 bool DataFileLock::lock(QString* error) {
     // A folder or a dangling link would never let a lock file be made there; say so at once
     // instead of blaming another running copy after the whole wait.
     if (const QString what = non_regular_file_kind(lock_path_); !what.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The lock file %1 is %2, so the file cannot be locked. Remove "
-                                    "it and try again.")
+            //: %1 is the lock file, %2 what it is instead of a file ("a folder", "a socket").
+            *error = QCoreApplication::translate("StorageMessages",
+                                                 "The lock file %1 is %2, so the file cannot be "
+                                                 "locked. Remove it and try again.")
                          .arg(lock_path_, what);
         return false;
     }
@@ -158,11 +166,13 @@ bool DataFileLock::lock(QString* error) {
             return true;
         if (reason != EEXIST) {
             if (error)
-                *error = reason == EACCES || reason == EPERM || reason == EROFS
-                             ? QStringLiteral("Permission denied")
-                         : reason == ENOSPC || reason == EDQUOT
-                             ? system_error_message(reason)
-                             : QStringLiteral("The lock file beside it could not be created.");
+                *error =
+                    reason == EACCES || reason == EPERM || reason == EROFS
+                        ? QCoreApplication::translate("StorageMessages", "Permission denied")
+                    : reason == ENOSPC || reason == EDQUOT
+                        ? system_error_message(reason)
+                        : QCoreApplication::translate(
+                              "StorageMessages", "The lock file beside it could not be created.");
             return false;
         }
         if (remove_if_stale())

@@ -28,9 +28,7 @@ class DataFileLock {
     static QString lock_path(const QString& path) { return path + QStringLiteral(".lock"); }
 
     // The message of a lock still held by another copy when the wait ran out.
-    static QString busy_message() {
-        return QStringLiteral("The file is being saved by another running copy of the game.");
-    }
+    static QString busy_message();
 
   private:
     // Creates the lock file; 0 when it is ours now, else the system's error (EEXIST: held).

@@ -1,6 +1,7 @@
 // The players file: line 1 the selected player's number (0 = default player), then one name a line.
 #include "players.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -29,9 +30,11 @@ PlayerFiles player_files(const QString& data_folder, const QString& name) {
     } else {
         files.solutions_file_name = name + QStringLiteral(".txt");
         if (const auto refusal = refuse_player_name(name)) {
-            files.refusal = QStringLiteral("The player ") + name +
-                            QStringLiteral(" has no solutions file, because of the name:\r\n") +
-                            *refusal;
+            //: %1 is the player's name, %2 why the name cannot be a file name.
+            files.refusal = QCoreApplication::translate(
+                                "StorageMessages",
+                                "The player %1 has no solutions file, because of the name:\r\n%2")
+                                .arg(name, *refusal);
             return files;
         }
     }

@@ -1,6 +1,7 @@
 // Rewriting a solutions file as a list of distinct canonical solution codes.
 #include "repair.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include "solution_record.h"
@@ -23,7 +24,11 @@ RepairResult repair_lines(const QStringList& lines) {
             continue;
         const QStringList fields = record_fields(line);
         if (const std::optional<QString> problem = record_problem(fields)) {
-            result.invalid.append(QStringLiteral("Record #%1 %2.").arg(i + 1).arg(*problem));
+            //: %1 is the number of the record in the file, %2 what is wrong with it, as in
+            //: "has only 3 fields; a record needs 39".
+            result.invalid.append(QCoreApplication::translate("StorageMessages", "Record #%L1 %2.")
+                                      .arg(i + 1)
+                                      .arg(*problem));
             continue;
         }
         SolutionState solution = solution_from_fields(fields);
@@ -32,10 +37,12 @@ RepairResult repair_lines(const QStringList& lines) {
             result.notes.append({RepairNote::Kind::Consistency, QString::fromStdString(message)});
         const QString code = solution_code(solution);
         if (const auto found = seen.constFind(code); found != seen.constEnd()) {
-            const QString text =
-                QStringLiteral("#%1 solution already exists in saved file as #%2 solution.")
-                    .arg(i + 1)
-                    .arg(*found);
+            //: %1 is the number of a record in the file, %2 the earlier record it repeats.
+            const QString text = QCoreApplication::translate(
+                                     "StorageMessages",
+                                     "#%L1 solution already exists in saved file as #%L2 solution.")
+                                     .arg(i + 1)
+                                     .arg(*found);
             result.duplicates.append(text);
             result.notes.append({RepairNote::Kind::Duplicate, text});
             continue;
@@ -45,38 +52,43 @@ RepairResult repair_lines(const QStringList& lines) {
     }
     if (!result.invalid.isEmpty()) {
         QStringList shown = result.invalid.mid(0, kInvalidShown);
-        if (result.invalid.size() > kInvalidShown)
-            shown.append(QStringLiteral("... and %1 more invalid records.")
-                             .arg(result.invalid.size() - kInvalidShown));
+        if (const int more = static_cast<int>(result.invalid.size() - kInvalidShown); more > 0)
+            shown.append(QCoreApplication::translate(
+                "StorageMessages", "... and %n more invalid records.", nullptr, more));
         result.error = shown.join(QStringLiteral("\r\n"));
     }
     return result;
 }
 
 QString repair_done_text(const RepairResult& repair) {
-    const QString fixed = QStringLiteral("Saved solutions fixed.");
-    const qsizetype left_out = repair.invalid.size();
+    const int left_out = static_cast<int>(repair.invalid.size());
     if (left_out == 0)
-        return fixed;
+        return QCoreApplication::translate("StorageMessages", "Saved solutions fixed.");
     if (left_out == 1)
-        return fixed + QStringLiteral(" 1 damaged record was left out.");
-    return fixed + QStringLiteral(" %1 damaged records were left out.").arg(left_out);
+        return QCoreApplication::translate("StorageMessages",
+                                           "Saved solutions fixed. 1 damaged record was left out.");
+    //: More than one record left out; one has its own text.
+    return QCoreApplication::translate("StorageMessages",
+                                       "Saved solutions fixed. %n damaged records were left out.",
+                                       nullptr, left_out);
 }
 
 FileRepair repair_file(const QString& source, const QString& fixed) {
     FileRepair result;
     const ReadLinesResult file = read_lines(source);
     if (!file.ok) {
-        result.problem =
-            QStringLiteral("Unable to read ") + source + QStringLiteral(":\r\n") + file.error;
+        //: %1 is the file, %2 the reason it could not be read.
+        result.problem = QCoreApplication::translate("StorageMessages", "Unable to read %1:\r\n%2")
+                             .arg(source, file.error);
         return result;
     }
     result.read = true;
     result.repair = repair_lines(file.lines);
     QString error;
     if (!write_lines(fixed, result.repair.codes, &error))
-        result.problem =
-            QStringLiteral("Unable to write ") + fixed + QStringLiteral(":\r\n") + error;
+        //: %1 is the file, %2 the reason it could not be written.
+        result.problem = QCoreApplication::translate("StorageMessages", "Unable to write %1:\r\n%2")
+                             .arg(fixed, error);
     return result;
 }
 

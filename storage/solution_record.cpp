@@ -1,6 +1,7 @@
 // One saved solution as a text record: 39 fields and a quoted date, and the rules to read it back.
 #include "solution_record.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "model/geometry.h"
@@ -124,7 +125,12 @@ std::optional<int> parse_integer(const QString& field) {
 
 QString not_a_number(const QString& field, int k) {
     const QString shown = field.size() > 20 ? field.left(20) + QStringLiteral("...") : field;
-    return QStringLiteral("has \"%1\" in field %2, where a number belongs").arg(shown).arg(k);
+    //: What is wrong with a saved record, said after "Record #N" or "record" as its subject.
+    //: %1 is the text found, %2 the number of the field.
+    return QCoreApplication::translate("StorageMessages",
+                                       "has \"%1\" in field %L2, where a number belongs")
+        .arg(shown)
+        .arg(k);
 }
 
 } // namespace
@@ -134,16 +140,21 @@ int integer_reading(const QString& field) {
 }
 
 std::optional<QString> record_problem(const QStringList& fields) {
-    if (fields.size() < kCodeFieldCount)
-        return QStringLiteral("has only %1 fields; a record needs %2")
-            .arg(fields.size())
+    if (const int found = static_cast<int>(fields.size()); found < kCodeFieldCount)
+        //: What is wrong with a saved record, said after "Record #N" or "record" as its subject.
+        //: %n fields were found, %1 are needed.
+        return QCoreApplication::translate("StorageMessages",
+                                           "has only %n fields; a record needs %L1", nullptr, found)
             .arg(kCodeFieldCount);
     for (int p = 1; p <= kPieceCount; ++p) {
         const std::optional<int> slot = parse_integer(fields.at(p - 1));
         if (!slot)
             return not_a_number(fields.at(p - 1), p);
         if (*slot < 0 || *slot > kSlotCount)
-            return QStringLiteral("places piece %1 in slot %2; slots are 0 to 13")
+            //: What is wrong with a saved record, said after "Record #N" or "record" as its
+            //: subject. %1 is the piece, %2 the slot number the file gives.
+            return QCoreApplication::translate("StorageMessages",
+                                               "places piece %L1 in slot %2; slots are 0 to 13")
                 .arg(p)
                 .arg(*slot);
     }
@@ -153,7 +164,11 @@ std::optional<QString> record_problem(const QStringList& fields) {
         if (!angle)
             return not_a_number(fields.at(k - 1), k);
         if (*angle % 60 != 0)
-            return QStringLiteral("turns piece %1 by %2 degrees; turns are multiples of 60")
+            //: What is wrong with a saved record, said after "Record #N" or "record" as its
+            //: subject. %1 is the piece, %2 the angle the file gives.
+            return QCoreApplication::translate(
+                       "StorageMessages",
+                       "turns piece %L1 by %2 degrees; turns are multiples of 60")
                 .arg(p)
                 .arg(*angle);
     }

@@ -1,6 +1,7 @@
 // A player's solutions file: read for showing, and a solved board saved into it.
 #include "solutions_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "file_lock.h"
@@ -14,8 +15,10 @@ namespace {
 SaveResult failure(const QString& path, const QString& reason) {
     SaveResult result;
     result.outcome = SaveResult::Outcome::Failed;
+    //: %1 is the solutions file, %2 the reason it could not be written.
     result.message =
-        QStringLiteral("Unable to save the solution to ") + path + QStringLiteral(":\r\n") + reason;
+        QCoreApplication::translate("StorageMessages", "Unable to save the solution to %1:\r\n%2")
+            .arg(path, reason);
     return result;
 }
 
@@ -32,7 +35,8 @@ QByteArrayView stored_code(const QByteArray& line) {
 QString stored_date(const QByteArray& line) {
     const qsizetype q = line.indexOf('"');
     if (q < 0)
-        return QStringLiteral("date unknown");
+        //: Stands for the date of a saved solution whose record has none.
+        return QCoreApplication::translate("StorageMessages", "date unknown");
     const qsizetype from = q + 1;
     const qsizetype to = line.size() - 1;
     return to > from ? QString::fromUtf8(line.mid(from, to - from)) : QString();
@@ -51,11 +55,14 @@ ShownSolutions read_solutions_for_showing(const QString& path) {
     // A file of thousands of long lines would not fit a message box: the first few tell enough.
     constexpr qsizetype kNamed = 5;
     QStringList named = read.left_out.mid(0, kNamed);
-    if (read.left_out.size() > kNamed)
-        named.append(QStringLiteral("... and %1 more.").arg(read.left_out.size() - kNamed));
-    shown.note = QStringLiteral("Some lines of the saved solutions file ") + path +
-                 QStringLiteral(" were left out; every other record is shown:\r\n") +
-                 named.join(QStringLiteral("\r\n"));
+    if (const int more = static_cast<int>(read.left_out.size() - kNamed); more > 0)
+        named.append(
+            QCoreApplication::translate("StorageMessages", "... and %n more.", nullptr, more));
+    //: %1 is the solutions file, %2 the lines left out and why, one a line.
+    shown.note = QCoreApplication::translate("StorageMessages",
+                                             "Some lines of the saved solutions file %1 were left "
+                                             "out; every other record is shown:\r\n%2")
+                     .arg(path, named.join(QStringLiteral("\r\n")));
     return shown;
 }
 
@@ -89,9 +96,12 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
         const QString earlier = stored_date(stored.at(i));
         result.outcome = SaveResult::Outcome::Duplicate;
         result.duplicate_record = static_cast<int>(i + 1);
-        result.message = QStringLiteral("This solution already exists in saved file as #") +
-                         QString::number(i + 1) + QStringLiteral(" solution") +
-                         QStringLiteral("\r\nwhich was saved ") + earlier;
+        //: %1 is the number of the record in the file, %2 the date it was saved.
+        result.message = QCoreApplication::translate("StorageMessages",
+                                                     "This solution already exists in saved file "
+                                                     "as #%L1 solution\r\nwhich was saved %2")
+                             .arg(i + 1)
+                             .arg(earlier);
         if (help == Help::None && earlier.endsWith(kWithHelpMark)) {
             // The mark is the end of the date, just before the closing character.
             QByteArray& line = stored[i];
@@ -99,8 +109,11 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
             if (!out.write(join_byte_lines(stored)) || !out.commit())
                 return failure(path, out.error());
             result.now_own = true;
-            result.message += QStringLiteral(
-                "\r\nYou found it without help this time: it now counts as your own find.");
+            result.message +=
+                QStringLiteral("\r\n") +
+                QCoreApplication::translate(
+                    "StorageMessages",
+                    "You found it without help this time: it now counts as your own find.");
         } else {
             out.cancel();
         }
@@ -117,7 +130,7 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
     for (const QByteArray& line : stored)
         result.lines.append(QString::fromUtf8(line));
     result.outcome = SaveResult::Outcome::Saved;
-    result.message = QStringLiteral("Solution saved.");
+    result.message = QCoreApplication::translate("StorageMessages", "Solution saved.");
     return result;
 }
 

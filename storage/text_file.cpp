@@ -2,6 +2,7 @@
 // file.
 #include "text_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -19,12 +20,15 @@ namespace {
 constexpr qint64 kChunkBytes = 64 * 1024;
 
 QString too_large_reason() {
-    return QStringLiteral("The file is larger than 16 MiB; no file of the game is that large.");
+    return QCoreApplication::translate(
+        "StorageMessages", "The file is larger than 16 MiB; no file of the game is that large.");
 }
 
 QString long_line_reason(qsizetype line) {
-    return QStringLiteral("Line %1 is longer than 4 KiB; no line of a file of the game is that "
-                          "long.")
+    //: %1 is the number of the line in the file.
+    return QCoreApplication::translate(
+               "StorageMessages",
+               "Line %L1 is longer than 4 KiB; no line of a file of the game is that long.")
         .arg(line);
 }
 
@@ -110,8 +114,9 @@ bool read_bounded(const QString& path, QByteArray* out, QString* error, bool ref
         if (got == 0)
             break;
         if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
-            *error = QStringLiteral("The file is UTF-16 text (it begins with a UTF-16 byte order "
-                                    "mark); only UTF-8 text is read.");
+            *error = QCoreApplication::translate(
+                "StorageMessages", "The file is UTF-16 text (it begins with a UTF-16 byte order "
+                                   "mark); only UTF-8 text is read.");
             return false;
         }
         if (!refuse_over_limits)
@@ -197,9 +202,11 @@ ShownLinesResult read_lines_for_showing(const QString& path) {
     QByteArrayList lines;
     split_lines_leaving_out(bytes, &lines, &result.error, &result.left_out);
     if (too_large) {
-        const qsizetype read = lines.size() + result.left_out.size();
-        result.left_out.append(too_large_reason() +
-                               QStringLiteral(" Only its first %1 lines were read.").arg(read));
+        const int read = static_cast<int>(lines.size() + result.left_out.size());
+        result.left_out.append(too_large_reason() + QStringLiteral(" ") +
+                               QCoreApplication::translate("StorageMessages",
+                                                           "Only its first %n lines were read.",
+                                                           nullptr, read));
     }
     result.ok = true;
     result.lines = decoded(lines);
@@ -247,7 +254,7 @@ bool write_whole(QFileDevice& file, const QByteArray& bytes) {
 
 QString system_error_message(int system_error) {
     if (system_error == ENOSPC || system_error == EDQUOT)
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("StorageMessages", "The disk is full.");
     return QString::fromLocal8Bit(std::strerror(system_error));
 }
 
@@ -364,11 +371,14 @@ QString non_regular_file_kind(const QString& path) {
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
-    return S_ISDIR(st.st_mode)    ? QStringLiteral("a folder")
-           : S_ISFIFO(st.st_mode) ? QStringLiteral("a FIFO")
-           : S_ISLNK(st.st_mode)  ? QStringLiteral("a symbolic link")
-           : S_ISSOCK(st.st_mode) ? QStringLiteral("a socket")
-                                  : QStringLiteral("a device");
+    // What the path is, said as what follows "is" in a sentence about it.
+    const char* kind = S_ISDIR(st.st_mode)    ? QT_TRANSLATE_NOOP("StorageMessages", "a folder")
+                       : S_ISFIFO(st.st_mode) ? QT_TRANSLATE_NOOP("StorageMessages", "a FIFO")
+                       : S_ISLNK(st.st_mode)
+                           ? QT_TRANSLATE_NOOP("StorageMessages", "a symbolic link")
+                       : S_ISSOCK(st.st_mode) ? QT_TRANSLATE_NOOP("StorageMessages", "a socket")
+                                              : QT_TRANSLATE_NOOP("StorageMessages", "a device");
+    return QCoreApplication::translate("StorageMessages", kind);
 }
 
 bool write_lines(const QString& path, const QStringList& lines, QString* error) {

@@ -386,6 +386,12 @@ Von %1 gelöste Aufgaben:</translation>
         <source>Board check</source>
         <translation>Prüfung des Bretts</translation>
     </message>
+    <message>
+        <location filename="../app/puzzle_game_form_keys.cpp" line="+12"/>
+        <source>Game</source>
+        <extracomment>The name a screen reader gives the game&apos;s window area.</extracomment>
+        <translation>Spiel</translation>
+    </message>
 </context>
 <context>
     <name>GameActions</name>
@@ -528,7 +534,7 @@ Von %1 gelöste Aufgaben:</translation>
 <context>
     <name>GameChallenges</name>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="+99"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="+104"/>
         <source>Today’s challenge %1 is solved · streak: %2</source>
         <translation>Die heutige Aufgabe %1 ist gelöst · Serie: %2</translation>
     </message>
@@ -685,6 +691,78 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
     </message>
 </context>
 <context>
+    <name>GameMessages</name>
+    <message>
+        <location filename="../app/puzzle_game_form_access.cpp" line="+45"/>
+        <source>Unable to save the settings:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-145"/>
+        <source>Unable to read the solved challenges:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of solved challenges, %2 the system&apos;s reason.</extracomment>
+        <translation>Die gelösten Aufgaben konnten nicht gelesen werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_collection.cpp" line="+47"/>
+        <source>Saved solution #%L1</source>
+        <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
+        <translation>Gespeicherte Lösung Nr. %L1</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_moves.cpp" line="+93"/>
+        <source>Every slot holds its piece: there is nothing left to hint.</source>
+        <translation>Jedes Feld trägt sein Teil: Es gibt keinen Tipp mehr.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The board cannot be completed as it stands.</source>
+        <translation>Das Brett lässt sich so nicht vervollständigen.</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+29"/>
+        <source>Piece %L1 is given in this challenge: it stays where it lies.</source>
+        <extracomment>%1 is the number of the piece.</extracomment>
+        <translation>Teil %L1 ist in dieser Aufgabe vorgegeben: Es bleibt, wo es liegt.</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_players.cpp" line="+82"/>
+        <source>Delete</source>
+        <extracomment>The button that deletes the player the question names.</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_replay.cpp" line="+60"/>
+        <source>No saved solutions yet: every board you solve is saved to %1’s collection, and the slideshow replays them.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Noch keine gespeicherten Lösungen: Jedes Brett, das du löst, kommt in die Sammlung von %1, und die Diashow zeigt sie dann noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1’s solutions</source>
+        <extracomment>The caption over the slideshow; %1 is the player&apos;s name.</extracomment>
+        <translation>Lösungen von %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+64"/>
+        <source>%L1 from %L2 (total %n variants of solution exists)</source>
+        <extracomment>The caption of a board in the slideshow: %1 is its place among the %2 saved solutions; %n solutions exist in all.</extracomment>
+        <translation>
+            <numerusform>%L1 von %L2 (insgesamt gibt es %n Lösung)</numerusform>
+            <numerusform>%L1 von %L2 (insgesamt gibt es %n Lösungen)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GameRules</name>
     <message>
         <location filename="../app/puzzle_game_form_rules.cpp" line="+54"/>
@@ -700,7 +778,31 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+296"/>
+        <location filename="../session/game_session.cpp" line="+243"/>
+        <source>Unable to save the solution:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
+        <translation>Die Lösung konnte nicht gespeichert werden:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Unable to record the challenge:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
+        <translation>Die Aufgabe konnte nicht vermerkt werden:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Unable to record the challenge in %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of solved challenges, %2 the reason it could not be written.</extracomment>
+        <translation>Die Aufgabe konnte nicht in %1 vermerkt werden:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Your first time for finding a new solution.</source>
         <translation>Deine erste Zeit beim Finden einer neuen Lösung.</translation>
     </message>
@@ -742,11 +844,19 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <source>The fewest moves yet for level %1 (it was %2).</source>
         <translation>So wenige Züge wie nie auf Stufe %1 (bisher %2).</translation>
     </message>
+    <message>
+        <location line="+17"/>
+        <source>Unable to record the time in %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of best times, %2 the reason it could not be written.</extracomment>
+        <translation>Die Zeit konnte nicht in %1 vermerkt werden:<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>GameStatus</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="-212"/>
+        <location filename="../app/puzzle_game_form_access.cpp" line="-257"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, as in &quot;piece 3 in slot 1 and piece 5 in slot 2&quot; or &quot;slots 1, 2 and 6&quot;; the items before them are joined by &quot;, &quot;.</extracomment>
         <translation>%1 und %2</translation>
@@ -856,7 +966,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>Zieh ein Teil aus der Ablage auf das Brett; mit F1 gibt es Hilfe.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -984,6 +1094,182 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
     </message>
 </context>
 <context>
+    <name>PlayerRoster</name>
+    <message>
+        <location filename="../session/player_roster.cpp" line="+37"/>
+        <source>Unable to create the data folder:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the data folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Der Datenordner konnte nicht angelegt werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to create the players file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the players file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Spielerdatei konnte nicht angelegt werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to create the solutions file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s solutions file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Lösungsdatei konnte nicht angelegt werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to read the players file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the players file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Spielerdatei konnte nicht gelesen werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to write the players file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the players file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Spielerdatei konnte nicht geschrieben werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to delete the solutions file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s solutions file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Lösungsdatei konnte nicht gelöscht werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Error: file not found:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 is the missing file.</extracomment>
+        <translation>Fehler: Datei nicht gefunden:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please type the player’s name.</source>
+        <translation>Bitte gib den Namen des Spielers ein.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>These copies in the working folder are dated in the future, so they were not used:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 lists the files, one a line.</extracomment>
+        <translation>Diese Kopien im Arbeitsordner tragen ein Datum in der Zukunft und wurden daher nicht verwendet:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>These newer copies in the working folder could not be used, so the data folder keeps its own files:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 lists the files, one a line, each with the reason it could not be used.</extracomment>
+        <translation>Diese neueren Kopien im Arbeitsordner ließen sich nicht verwenden, daher behält der Datenordner seine eigenen Dateien:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Player with %1 name already exists.<byte value="xd"/>
+Please choose another name or delete old %1 player.</source>
+        <extracomment>%1 is the name typed, listed already.</extracomment>
+        <translation>Einen Spieler namens %1 gibt es schon.<byte value="xd"/>
+Bitte wähle einen anderen Namen oder lösche den alten Spieler %1.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>saved solutions</source>
+        <extracomment>What goes with a deleted player when their solutions file could not be read.</extracomment>
+        <translation>die gespeicherten Lösungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 saved solution</source>
+        <translation>1 gespeicherte Lösung</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n saved solutions</source>
+        <translation>
+            <numerusform>%n gespeicherte Lösung</numerusform>
+            <numerusform>%n gespeicherte Lösungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 solved challenge</source>
+        <translation>1 gelöste Aufgabe</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n solved challenges</source>
+        <translation>
+            <numerusform>%n gelöste Aufgabe</numerusform>
+            <numerusform>%n gelöste Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete player %1?</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Spieler %1 löschen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 has no saved solutions and no solved challenges.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 hat keine gespeicherten Lösungen und keine gelösten Aufgaben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 and %2</source>
+        <extracomment>The two things that go with a deleted player, as in &quot;3 saved solutions and 1 solved challenge&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1’s %2 will be moved to the backups folder:</source>
+        <extracomment>%1 is the player&apos;s name, %2 what goes, as in &quot;3 saved solutions and 1 solved challenge&quot;; the folder follows on the next line.</extracomment>
+        <translation>Das Spiel verschiebt %2 von %1 in den Sicherungsordner:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1’s %2 will be moved to the backups folders:</source>
+        <translation>Das Spiel verschiebt %2 von %1 in die Sicherungsordner:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Unable to delete player with name %1.<byte value="xd"/>
+%1 was not found.<byte value="xd"/>
+Hint: please write the name case-sensitive.</source>
+        <extracomment>%1 is the name typed, which no player has.</extracomment>
+        <translation>Der Spieler namens %1 konnte nicht gelöscht werden.<byte value="xd"/>
+%1 wurde nicht gefunden.<byte value="xd"/>
+Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Player %1 deleted.</source>
+        <translation>Spieler %1 gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>PlayerSelector</name>
     <message>
         <location filename="../ui/selector.cpp" line="+42"/>
@@ -1108,7 +1394,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>SidePanel</name>
     <message>
-        <location filename="../app/puzzle_game_form_players.cpp" line="+51"/>
+        <location filename="../app/puzzle_game_form_players.cpp" line="-34"/>
         <location filename="../ui/side_panel.cpp" line="+74"/>
         <source>Add player</source>
         <translation>Hinzufügen</translation>
@@ -1188,6 +1474,25 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <location line="+29"/>
         <source>Stop slideshow</source>
         <translation>Diashow beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Slideshow</name>
+    <message>
+        <location filename="../session/slideshow.cpp" line="+79"/>
+        <source>Error: puzzle saved solutions file not found.<byte value="xd"/>
+%1</source>
+        <extracomment>%1 is the saved solutions file.</extracomment>
+        <translation>Fehler: Die Datei mit den gespeicherten Lösungen wurde nicht gefunden.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Unable to read the saved solutions file %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the saved solutions file, %2 the reason it could not be read.</extracomment>
+        <translation>Die Datei mit den gespeicherten Lösungen %1 konnte nicht gelesen werden:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1706,297 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>
         <translation>Das Bild konnte nicht unter %1 gespeichert werden:<byte value="xd"/>
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>StorageMessages</name>
+    <message>
+        <location filename="../storage/collection.cpp" line="+138"/>
+        <source>empty line</source>
+        <extracomment>What a line of the saved solutions is, when it holds no solved board.</extracomment>
+        <translation>leere Zeile</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>record %1</source>
+        <extracomment>%1 is what is wrong with the record, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a slot used twice</source>
+        <translation>ein Feld doppelt belegt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>spikes collide</source>
+        <translation>Spitzen stoßen zusammen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pieces missing</source>
+        <translation>Teile fehlen</translation>
+    </message>
+    <message>
+        <location filename="../storage/data_folder.cpp" line="+40"/>
+        <source>The folder could not be created</source>
+        <translation>Der Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>The old file could not be kept in %1</source>
+        <extracomment>%1 is the backups folder.</extracomment>
+        <translation>Die alte Datei konnte nicht in %1 aufbewahrt werden</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>A player name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Ein Spielername darf weder „/“ noch „\“ enthalten.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A player name cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Ein Spielername darf nicht „.“ oder „..“ sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A player name cannot begin with a drive such as &quot;C:&quot;.</source>
+        <translation>Ein Spielername darf nicht mit einem Laufwerk wie „C:“ beginnen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A player name cannot contain control characters.</source>
+        <translation>Ein Spielername darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The player name is too long.</source>
+        <translation>Der Spielername ist zu lang.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is the name of the default player.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation>„%1“ ist der Name des Standardspielers.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is the name of the game’s own players file.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation>„%1“ ist der Name der Spielerdatei des Spiels selbst.</translation>
+    </message>
+    <message>
+        <location filename="../storage/file_lock.cpp" line="+144"/>
+        <source>The file is being saved by another running copy of the game.</source>
+        <translation>Die Datei wird gerade von einer anderen laufenden Kopie des Spiels gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The lock file %1 is %2, so the file cannot be locked. Remove it and try again.</source>
+        <extracomment>%1 is the lock file, %2 what it is instead of a file (&quot;a folder&quot;, &quot;a socket&quot;).</extracomment>
+        <translation>Die Sperrdatei %1 ist %2, daher lässt sich die Datei nicht sperren. Entferne sie und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The lock file beside it could not be created.</source>
+        <translation>Die Sperrdatei daneben konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location filename="../storage/players.cpp" line="+34"/>
+        <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
+        <translation>Der Spieler %1 hat wegen seines Namens keine Lösungsdatei:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../storage/repair.cpp" line="+29"/>
+        <source>Record #%L1 %2.</source>
+        <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
+        <translation>Eintrag Nr. %L1 %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>#%L1 solution already exists in saved file as #%L2 solution.</source>
+        <extracomment>%1 is the number of a record in the file, %2 the earlier record it repeats.</extracomment>
+        <translation>Lösung Nr. %L1 ist in der gespeicherten Datei schon als Lösung Nr. %L2 vorhanden.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>... and %n more invalid records.</source>
+        <translation>
+            <numerusform>... und %n weiterer ungültiger Eintrag.</numerusform>
+            <numerusform>... und %n weitere ungültige Einträge.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Saved solutions fixed.</source>
+        <translation>Gespeicherte Lösungen repariert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved solutions fixed. 1 damaged record was left out.</source>
+        <translation>Gespeicherte Lösungen repariert. 1 beschädigter Eintrag wurde ausgelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Saved solutions fixed. %n damaged records were left out.</source>
+        <extracomment>More than one record left out; one has its own text.</extracomment>
+        <translation>
+            <numerusform>Gespeicherte Lösungen repariert. %n beschädigter Eintrag wurde ausgelassen.</numerusform>
+            <numerusform>Gespeicherte Lösungen repariert. %n beschädigte Einträge wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unable to read %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file, %2 the reason it could not be read.</extracomment>
+        <translation>%1 konnte nicht gelesen werden:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unable to write %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file, %2 the reason it could not be written.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../storage/solution_record.cpp" line="+130"/>
+        <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
+        <translation>hat „%1“ in Feld %L2, wo eine Zahl stehen muss</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>has only %n fields; a record needs %L1</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %n fields were found, %1 are needed.</extracomment>
+        <translation>
+            <numerusform>hat nur %n Feld; ein Eintrag braucht %L1</numerusform>
+            <numerusform>hat nur %n Felder; ein Eintrag braucht %L1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>places piece %L1 in slot %2; slots are 0 to 13</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the slot number the file gives.</extracomment>
+        <translation>legt Teil %L1 auf Feld %2; die Felder gehen von 0 bis 13</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
+        <translation>dreht Teil %L1 um %2 Grad; Drehungen sind Vielfache von 60</translation>
+    </message>
+    <message>
+        <location filename="../storage/solutions_file.cpp" line="+20"/>
+        <source>Unable to save the solution to %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the solutions file, %2 the reason it could not be written.</extracomment>
+        <translation>Die Lösung konnte nicht in %1 gespeichert werden:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>date unknown</source>
+        <extracomment>Stands for the date of a saved solution whose record has none.</extracomment>
+        <translation>Datum unbekannt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... und %n weitere.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some lines of the saved solutions file %1 were left out; every other record is shown:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the solutions file, %2 the lines left out and why, one a line.</extracomment>
+        <translation>Einige Zeilen der Datei mit den gespeicherten Lösungen %1 wurden ausgelassen; alle anderen Einträge werden gezeigt:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
+which was saved %2</source>
+        <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
+        <translation>Diese Lösung ist in der gespeicherten Datei schon als Lösung Nr. %L1 vorhanden.<byte value="xd"/>
+Gespeichert: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>You found it without help this time: it now counts as your own find.</source>
+        <translation>Diesmal hast du sie ohne Hilfe gefunden: Jetzt zählt sie als dein eigener Fund.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Solution saved.</source>
+        <translation>Lösung gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../storage/text_file.cpp" line="+23"/>
+        <source>The file is larger than 16 MiB; no file of the game is that large.</source>
+        <translation>Die Datei ist größer als 16 MiB; keine Datei des Spiels ist so groß.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Line %L1 is longer than 4 KiB; no line of a file of the game is that long.</source>
+        <extracomment>%1 is the number of the line in the file.</extracomment>
+        <translation>Zeile %L1 ist länger als 4 KiB; keine Zeile einer Datei des Spiels ist so lang.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
+        <translation>Die Datei ist UTF-16-Text (sie beginnt mit einer UTF-16-Bytereihenfolgemarke); gelesen wird nur UTF-8-Text.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+90"/>
+        <source>Only its first %n lines were read.</source>
+        <translation>
+            <numerusform>Nur %n Zeile davon wurde gelesen.</numerusform>
+            <numerusform>Nur ihre ersten %n Zeilen wurden gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link</source>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
     </message>
 </context>
 </TS>

@@ -386,6 +386,12 @@ Desafíos resueltos por %1:</translation>
         <source>Board check</source>
         <translation>Comprobación del tablero</translation>
     </message>
+    <message>
+        <location filename="../app/puzzle_game_form_keys.cpp" line="+12"/>
+        <source>Game</source>
+        <extracomment>The name a screen reader gives the game&apos;s window area.</extracomment>
+        <translation>Juego</translation>
+    </message>
 </context>
 <context>
     <name>GameActions</name>
@@ -528,7 +534,7 @@ Desafíos resueltos por %1:</translation>
 <context>
     <name>GameChallenges</name>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="+99"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="+104"/>
         <source>Today’s challenge %1 is solved · streak: %2</source>
         <translation>El desafío de hoy, el %1, está resuelto · racha: %2</translation>
     </message>
@@ -685,6 +691,78 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
     </message>
 </context>
 <context>
+    <name>GameMessages</name>
+    <message>
+        <location filename="../app/puzzle_game_form_access.cpp" line="+45"/>
+        <source>Unable to save the settings:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudieron guardar los ajustes:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-145"/>
+        <source>Unable to read the solved challenges:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of solved challenges, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudieron leer los desafíos resueltos:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_collection.cpp" line="+47"/>
+        <source>Saved solution #%L1</source>
+        <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
+        <translation>Solución guardada n.º %L1</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_moves.cpp" line="+93"/>
+        <source>Every slot holds its piece: there is nothing left to hint.</source>
+        <translation>Cada casilla tiene su pieza: no queda ninguna pista que dar.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The board cannot be completed as it stands.</source>
+        <translation>El tablero no puede completarse tal como está.</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+29"/>
+        <source>Piece %L1 is given in this challenge: it stays where it lies.</source>
+        <extracomment>%1 is the number of the piece.</extracomment>
+        <translation>La pieza %L1 viene dada en este desafío: se queda donde está.</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_players.cpp" line="+82"/>
+        <source>Delete</source>
+        <extracomment>The button that deletes the player the question names.</extracomment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_replay.cpp" line="+60"/>
+        <source>No saved solutions yet: every board you solve is saved to %1’s collection, and the slideshow replays them.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Aún no hay soluciones guardadas: cada tablero que resuelves se guarda en la colección de %1, y la presentación los vuelve a mostrar.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1’s solutions</source>
+        <extracomment>The caption over the slideshow; %1 is the player&apos;s name.</extracomment>
+        <translation>Soluciones de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+64"/>
+        <source>%L1 from %L2 (total %n variants of solution exists)</source>
+        <extracomment>The caption of a board in the slideshow: %1 is its place among the %2 saved solutions; %n solutions exist in all.</extracomment>
+        <translation>
+            <numerusform>%L1 de %L2 (existe %n solución en total)</numerusform>
+            <numerusform>%L1 de %L2 (existen %n soluciones en total)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GameRules</name>
     <message>
         <location filename="../app/puzzle_game_form_rules.cpp" line="+54"/>
@@ -700,7 +778,31 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+296"/>
+        <location filename="../session/game_session.cpp" line="+243"/>
+        <source>Unable to save the solution:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
+        <translation>No se pudo guardar la solución:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Unable to record the challenge:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
+        <translation>No se pudo registrar el desafío:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Unable to record the challenge in %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of solved challenges, %2 the reason it could not be written.</extracomment>
+        <translation>No se pudo registrar el desafío en %1:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Your first time for finding a new solution.</source>
         <translation>Tu primer tiempo al encontrar una solución nueva.</translation>
     </message>
@@ -742,11 +844,19 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <source>The fewest moves yet for level %1 (it was %2).</source>
         <translation>Nunca tan pocos movimientos en el nivel %1 (antes: %2).</translation>
     </message>
+    <message>
+        <location line="+17"/>
+        <source>Unable to record the time in %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of best times, %2 the reason it could not be written.</extracomment>
+        <translation>No se pudo registrar el tiempo en %1:<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>GameStatus</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="-212"/>
+        <location filename="../app/puzzle_game_form_access.cpp" line="-257"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, as in &quot;piece 3 in slot 1 and piece 5 in slot 2&quot; or &quot;slots 1, 2 and 6&quot;; the items before them are joined by &quot;, &quot;.</extracomment>
         <translation>%1 y %2</translation>
@@ -856,7 +966,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>Arrastra una pieza de la bandeja al tablero; pulsa F1 para ver la ayuda.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -984,6 +1094,182 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
     </message>
 </context>
 <context>
+    <name>PlayerRoster</name>
+    <message>
+        <location filename="../session/player_roster.cpp" line="+37"/>
+        <source>Unable to create the data folder:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the data folder, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo crear la carpeta de datos:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to create the players file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the players file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo crear el archivo de jugadores:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to create the solutions file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s solutions file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo crear el archivo de soluciones:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to read the players file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the players file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo leer el archivo de jugadores:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to write the players file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the players file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo escribir el archivo de jugadores:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to delete the solutions file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s solutions file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo eliminar el archivo de soluciones:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Error: file not found:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 is the missing file.</extracomment>
+        <translation>Error: no se encontró el archivo:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please type the player’s name.</source>
+        <translation>Escribe el nombre del jugador.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>These copies in the working folder are dated in the future, so they were not used:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 lists the files, one a line.</extracomment>
+        <translation>Estas copias de la carpeta de trabajo tienen una fecha futura, así que no se usaron:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>These newer copies in the working folder could not be used, so the data folder keeps its own files:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 lists the files, one a line, each with the reason it could not be used.</extracomment>
+        <translation>Estas copias más recientes de la carpeta de trabajo no se pudieron usar, así que la carpeta de datos conserva sus propios archivos:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Player with %1 name already exists.<byte value="xd"/>
+Please choose another name or delete old %1 player.</source>
+        <extracomment>%1 is the name typed, listed already.</extracomment>
+        <translation>Ya existe un jugador llamado %1.<byte value="xd"/>
+Elige otro nombre o elimina el jugador %1 anterior.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>saved solutions</source>
+        <extracomment>What goes with a deleted player when their solutions file could not be read.</extracomment>
+        <translation>las soluciones guardadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 saved solution</source>
+        <translation>1 solución guardada</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n saved solutions</source>
+        <translation>
+            <numerusform>%n solución guardada</numerusform>
+            <numerusform>%n soluciones guardadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 solved challenge</source>
+        <translation>1 desafío resuelto</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n solved challenges</source>
+        <translation>
+            <numerusform>%n desafío resuelto</numerusform>
+            <numerusform>%n desafíos resueltos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete player %1?</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>¿Eliminar el jugador %1?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 has no saved solutions and no solved challenges.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 no tiene soluciones guardadas ni desafíos resueltos.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 and %2</source>
+        <extracomment>The two things that go with a deleted player, as in &quot;3 saved solutions and 1 solved challenge&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1’s %2 will be moved to the backups folder:</source>
+        <extracomment>%1 is the player&apos;s name, %2 what goes, as in &quot;3 saved solutions and 1 solved challenge&quot;; the folder follows on the next line.</extracomment>
+        <translation>El juego moverá %2 de %1 a la carpeta de copias de seguridad:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1’s %2 will be moved to the backups folders:</source>
+        <translation>El juego moverá %2 de %1 a las carpetas de copias de seguridad:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Unable to delete player with name %1.<byte value="xd"/>
+%1 was not found.<byte value="xd"/>
+Hint: please write the name case-sensitive.</source>
+        <extracomment>%1 is the name typed, which no player has.</extracomment>
+        <translation>No se pudo eliminar el jugador llamado %1.<byte value="xd"/>
+No se encontró a %1.<byte value="xd"/>
+Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Player %1 deleted.</source>
+        <translation>Jugador %1 eliminado.</translation>
+    </message>
+</context>
+<context>
     <name>PlayerSelector</name>
     <message>
         <location filename="../ui/selector.cpp" line="+42"/>
@@ -1108,7 +1394,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>SidePanel</name>
     <message>
-        <location filename="../app/puzzle_game_form_players.cpp" line="+51"/>
+        <location filename="../app/puzzle_game_form_players.cpp" line="-34"/>
         <location filename="../ui/side_panel.cpp" line="+74"/>
         <source>Add player</source>
         <translation>Añadir</translation>
@@ -1188,6 +1474,25 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <location line="+29"/>
         <source>Stop slideshow</source>
         <translation>Detener presentación</translation>
+    </message>
+</context>
+<context>
+    <name>Slideshow</name>
+    <message>
+        <location filename="../session/slideshow.cpp" line="+79"/>
+        <source>Error: puzzle saved solutions file not found.<byte value="xd"/>
+%1</source>
+        <extracomment>%1 is the saved solutions file.</extracomment>
+        <translation>Error: no se encontró el archivo de soluciones guardadas.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Unable to read the saved solutions file %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the saved solutions file, %2 the reason it could not be read.</extracomment>
+        <translation>No se pudo leer el archivo de soluciones guardadas %1:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1706,297 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>
         <translation>No se pudo guardar la imagen en %1:<byte value="xd"/>
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>StorageMessages</name>
+    <message>
+        <location filename="../storage/collection.cpp" line="+138"/>
+        <source>empty line</source>
+        <extracomment>What a line of the saved solutions is, when it holds no solved board.</extracomment>
+        <translation>línea vacía</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>record %1</source>
+        <extracomment>%1 is what is wrong with the record, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
+        <translation>el registro %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a slot used twice</source>
+        <translation>una casilla ocupada dos veces</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>spikes collide</source>
+        <translation>las puntas chocan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pieces missing</source>
+        <translation>faltan piezas</translation>
+    </message>
+    <message>
+        <location filename="../storage/data_folder.cpp" line="+40"/>
+        <source>The folder could not be created</source>
+        <translation>No se pudo crear la carpeta</translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>The old file could not be kept in %1</source>
+        <extracomment>%1 is the backups folder.</extracomment>
+        <translation>No se pudo conservar el archivo anterior en %1</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>A player name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Un nombre de jugador no puede contener «/» ni «\».</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A player name cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nombre de jugador no puede ser «.» ni «..».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A player name cannot begin with a drive such as &quot;C:&quot;.</source>
+        <translation>Un nombre de jugador no puede empezar por una unidad como «C:».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A player name cannot contain control characters.</source>
+        <translation>Un nombre de jugador no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The player name is too long.</source>
+        <translation>El nombre del jugador es demasiado largo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is the name of the default player.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation>«%1» es el nombre del jugador predeterminado.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is the name of the game’s own players file.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation>«%1» es el nombre del propio archivo de jugadores del juego.</translation>
+    </message>
+    <message>
+        <location filename="../storage/file_lock.cpp" line="+144"/>
+        <source>The file is being saved by another running copy of the game.</source>
+        <translation>Otra copia del juego en ejecución está guardando el archivo.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The lock file %1 is %2, so the file cannot be locked. Remove it and try again.</source>
+        <extracomment>%1 is the lock file, %2 what it is instead of a file (&quot;a folder&quot;, &quot;a socket&quot;).</extracomment>
+        <translation>El archivo de bloqueo %1 es %2, así que el archivo no se puede bloquear. Elimínalo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The lock file beside it could not be created.</source>
+        <translation>No se pudo crear el archivo de bloqueo a su lado.</translation>
+    </message>
+    <message>
+        <location filename="../storage/players.cpp" line="+34"/>
+        <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
+        <translation>El jugador %1 no tiene archivo de soluciones por culpa de su nombre:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../storage/repair.cpp" line="+29"/>
+        <source>Record #%L1 %2.</source>
+        <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
+        <translation>El registro n.º %L1 %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>#%L1 solution already exists in saved file as #%L2 solution.</source>
+        <extracomment>%1 is the number of a record in the file, %2 the earlier record it repeats.</extracomment>
+        <translation>La solución n.º %L1 ya existe en el archivo guardado como solución n.º %L2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>... and %n more invalid records.</source>
+        <translation>
+            <numerusform>... y %n registro no válido más.</numerusform>
+            <numerusform>... y %n registros no válidos más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Saved solutions fixed.</source>
+        <translation>Soluciones guardadas reparadas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved solutions fixed. 1 damaged record was left out.</source>
+        <translation>Soluciones guardadas reparadas. Se omitió 1 registro dañado.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Saved solutions fixed. %n damaged records were left out.</source>
+        <extracomment>More than one record left out; one has its own text.</extracomment>
+        <translation>
+            <numerusform>Soluciones guardadas reparadas. Se omitió %n registro dañado.</numerusform>
+            <numerusform>Soluciones guardadas reparadas. Se omitieron %n registros dañados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unable to read %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file, %2 the reason it could not be read.</extracomment>
+        <translation>No se pudo leer %1:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unable to write %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file, %2 the reason it could not be written.</extracomment>
+        <translation>No se pudo escribir %1:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../storage/solution_record.cpp" line="+130"/>
+        <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
+        <translation>tiene «%1» en el campo %L2, donde va un número</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>has only %n fields; a record needs %L1</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %n fields were found, %1 are needed.</extracomment>
+        <translation>
+            <numerusform>solo tiene %n campo; un registro necesita %L1</numerusform>
+            <numerusform>solo tiene %n campos; un registro necesita %L1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>places piece %L1 in slot %2; slots are 0 to 13</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the slot number the file gives.</extracomment>
+        <translation>coloca la pieza %L1 en la casilla %2; las casillas van de 0 a 13</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
+        <translation>gira la pieza %L1 %2 grados; los giros son múltiplos de 60</translation>
+    </message>
+    <message>
+        <location filename="../storage/solutions_file.cpp" line="+20"/>
+        <source>Unable to save the solution to %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the solutions file, %2 the reason it could not be written.</extracomment>
+        <translation>No se pudo guardar la solución en %1:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>date unknown</source>
+        <extracomment>Stands for the date of a saved solution whose record has none.</extracomment>
+        <translation>fecha desconocida</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some lines of the saved solutions file %1 were left out; every other record is shown:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the solutions file, %2 the lines left out and why, one a line.</extracomment>
+        <translation>Se omitieron algunas líneas del archivo de soluciones guardadas %1; se muestran todos los demás registros:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
+which was saved %2</source>
+        <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
+        <translation>Esta solución ya existe en el archivo guardado como solución n.º %L1.<byte value="xd"/>
+Fecha en que se guardó: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>You found it without help this time: it now counts as your own find.</source>
+        <translation>Esta vez la encontraste sin ayuda: ahora cuenta como un hallazgo tuyo.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Solution saved.</source>
+        <translation>Solución guardada.</translation>
+    </message>
+    <message>
+        <location filename="../storage/text_file.cpp" line="+23"/>
+        <source>The file is larger than 16 MiB; no file of the game is that large.</source>
+        <translation>El archivo ocupa más de 16 MiB; ningún archivo del juego es tan grande.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Line %L1 is longer than 4 KiB; no line of a file of the game is that long.</source>
+        <extracomment>%1 is the number of the line in the file.</extracomment>
+        <translation>La línea %L1 ocupa más de 4 KiB; ninguna línea de un archivo del juego es tan larga.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
+        <translation>El archivo es texto UTF-16 (empieza con una marca de orden de bytes UTF-16); solo se lee texto UTF-8.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+90"/>
+        <source>Only its first %n lines were read.</source>
+        <translation>
+            <numerusform>Solo se leyó %n línea.</numerusform>
+            <numerusform>Solo se leyeron sus primeras %n líneas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a FIFO</source>
+        <translation>un FIFO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
     </message>
 </context>
 </TS>

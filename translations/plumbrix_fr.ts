@@ -386,6 +386,12 @@ Défis résolus par %1&#xa0;:</translation>
         <source>Board check</source>
         <translation>Vérification du plateau</translation>
     </message>
+    <message>
+        <location filename="../app/puzzle_game_form_keys.cpp" line="+12"/>
+        <source>Game</source>
+        <extracomment>The name a screen reader gives the game&apos;s window area.</extracomment>
+        <translation>Jeu</translation>
+    </message>
 </context>
 <context>
     <name>GameActions</name>
@@ -528,7 +534,7 @@ Défis résolus par %1&#xa0;:</translation>
 <context>
     <name>GameChallenges</name>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="+99"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="+104"/>
         <source>Today’s challenge %1 is solved · streak: %2</source>
         <translation>Le défi du jour %1 est résolu · série&#xa0;: %2</translation>
     </message>
@@ -685,6 +691,78 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
     </message>
 </context>
 <context>
+    <name>GameMessages</name>
+    <message>
+        <location filename="../app/puzzle_game_form_access.cpp" line="+45"/>
+        <source>Unable to save the settings:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d’enregistrer les réglages&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-145"/>
+        <source>Unable to read the solved challenges:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of solved challenges, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de lire les défis résolus&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_collection.cpp" line="+47"/>
+        <source>Saved solution #%L1</source>
+        <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
+        <translation>Solution enregistrée n° %L1</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_moves.cpp" line="+93"/>
+        <source>Every slot holds its piece: there is nothing left to hint.</source>
+        <translation>Chaque case porte sa pièce&#xa0;: il n’y a plus rien à indiquer.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The board cannot be completed as it stands.</source>
+        <translation>Le plateau ne peut pas être complété tel quel.</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+29"/>
+        <source>Piece %L1 is given in this challenge: it stays where it lies.</source>
+        <extracomment>%1 is the number of the piece.</extracomment>
+        <translation>La pièce %L1 est imposée dans ce défi&#xa0;: elle reste où elle est.</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_players.cpp" line="+82"/>
+        <source>Delete</source>
+        <extracomment>The button that deletes the player the question names.</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_replay.cpp" line="+60"/>
+        <source>No saved solutions yet: every board you solve is saved to %1’s collection, and the slideshow replays them.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Pas encore de solution enregistrée&#xa0;: chaque plateau que vous résolvez rejoint la collection de %1, et le diaporama les remontre.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1’s solutions</source>
+        <extracomment>The caption over the slideshow; %1 is the player&apos;s name.</extracomment>
+        <translation>Solutions de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+64"/>
+        <source>%L1 from %L2 (total %n variants of solution exists)</source>
+        <extracomment>The caption of a board in the slideshow: %1 is its place among the %2 saved solutions; %n solutions exist in all.</extracomment>
+        <translation>
+            <numerusform>%L1 sur %L2 (%n solution existe en tout)</numerusform>
+            <numerusform>%L1 sur %L2 (%n solutions existent en tout)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GameRules</name>
     <message>
         <location filename="../app/puzzle_game_form_rules.cpp" line="+54"/>
@@ -700,7 +778,31 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+296"/>
+        <location filename="../session/game_session.cpp" line="+243"/>
+        <source>Unable to save the solution:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
+        <translation>Impossible d’enregistrer la solution&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Unable to record the challenge:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
+        <translation>Impossible de noter le défi&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Unable to record the challenge in %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of solved challenges, %2 the reason it could not be written.</extracomment>
+        <translation>Impossible de noter le défi dans %1&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Your first time for finding a new solution.</source>
         <translation>Votre premier temps pour trouver une nouvelle solution.</translation>
     </message>
@@ -742,11 +844,19 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <source>The fewest moves yet for level %1 (it was %2).</source>
         <translation>Jamais si peu de coups au niveau %1 (avant&#xa0;: %2).</translation>
     </message>
+    <message>
+        <location line="+17"/>
+        <source>Unable to record the time in %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of best times, %2 the reason it could not be written.</extracomment>
+        <translation>Impossible de noter le temps dans %1&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>GameStatus</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="-212"/>
+        <location filename="../app/puzzle_game_form_access.cpp" line="-257"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, as in &quot;piece 3 in slot 1 and piece 5 in slot 2&quot; or &quot;slots 1, 2 and 6&quot;; the items before them are joined by &quot;, &quot;.</extracomment>
         <translation>%1 et %2</translation>
@@ -856,7 +966,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>Faites glisser une pièce de la réserve sur le plateau&#xa0;; F1 pour l’aide.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -984,6 +1094,182 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
     </message>
 </context>
 <context>
+    <name>PlayerRoster</name>
+    <message>
+        <location filename="../session/player_roster.cpp" line="+37"/>
+        <source>Unable to create the data folder:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the data folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de créer le dossier des données&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to create the players file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the players file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de créer le fichier des joueurs&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to create the solutions file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s solutions file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de créer le fichier des solutions&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to read the players file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the players file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de lire le fichier des joueurs&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to write the players file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the players file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d’écrire le fichier des joueurs&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to delete the solutions file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s solutions file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de supprimer le fichier des solutions&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Error: file not found:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 is the missing file.</extracomment>
+        <translation>Erreur&#xa0;: fichier introuvable&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please type the player’s name.</source>
+        <translation>Saisissez le nom du joueur.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>These copies in the working folder are dated in the future, so they were not used:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 lists the files, one a line.</extracomment>
+        <translation>Ces copies du dossier de travail sont datées dans le futur&#xa0;; elles n’ont donc pas été utilisées&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>These newer copies in the working folder could not be used, so the data folder keeps its own files:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 lists the files, one a line, each with the reason it could not be used.</extracomment>
+        <translation>Ces copies plus récentes du dossier de travail n’ont pas pu être utilisées&#xa0;; le dossier des données garde donc ses propres fichiers&#xa0;:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Player with %1 name already exists.<byte value="xd"/>
+Please choose another name or delete old %1 player.</source>
+        <extracomment>%1 is the name typed, listed already.</extracomment>
+        <translation>Un joueur nommé %1 existe déjà.<byte value="xd"/>
+Choisissez un autre nom ou supprimez l’ancien joueur %1.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>saved solutions</source>
+        <extracomment>What goes with a deleted player when their solutions file could not be read.</extracomment>
+        <translation>les solutions enregistrées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 saved solution</source>
+        <translation>1 solution enregistrée</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n saved solutions</source>
+        <translation>
+            <numerusform>%n solution enregistrée</numerusform>
+            <numerusform>%n solutions enregistrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 solved challenge</source>
+        <translation>1 défi résolu</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n solved challenges</source>
+        <translation>
+            <numerusform>%n défi résolu</numerusform>
+            <numerusform>%n défis résolus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete player %1?</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Supprimer le joueur %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 has no saved solutions and no solved challenges.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 n’a ni solution enregistrée ni défi résolu.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 and %2</source>
+        <extracomment>The two things that go with a deleted player, as in &quot;3 saved solutions and 1 solved challenge&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1’s %2 will be moved to the backups folder:</source>
+        <extracomment>%1 is the player&apos;s name, %2 what goes, as in &quot;3 saved solutions and 1 solved challenge&quot;; the folder follows on the next line.</extracomment>
+        <translation>Le jeu déplacera %2 de %1 dans le dossier des sauvegardes&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1’s %2 will be moved to the backups folders:</source>
+        <translation>Le jeu déplacera %2 de %1 dans les dossiers des sauvegardes&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Unable to delete player with name %1.<byte value="xd"/>
+%1 was not found.<byte value="xd"/>
+Hint: please write the name case-sensitive.</source>
+        <extracomment>%1 is the name typed, which no player has.</extracomment>
+        <translation>Impossible de supprimer le joueur nommé %1.<byte value="xd"/>
+%1 est introuvable.<byte value="xd"/>
+Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Player %1 deleted.</source>
+        <translation>Joueur %1 supprimé.</translation>
+    </message>
+</context>
+<context>
     <name>PlayerSelector</name>
     <message>
         <location filename="../ui/selector.cpp" line="+42"/>
@@ -1108,7 +1394,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 <context>
     <name>SidePanel</name>
     <message>
-        <location filename="../app/puzzle_game_form_players.cpp" line="+51"/>
+        <location filename="../app/puzzle_game_form_players.cpp" line="-34"/>
         <location filename="../ui/side_panel.cpp" line="+74"/>
         <source>Add player</source>
         <translation>Ajouter</translation>
@@ -1188,6 +1474,25 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <location line="+29"/>
         <source>Stop slideshow</source>
         <translation>Arrêter le diaporama</translation>
+    </message>
+</context>
+<context>
+    <name>Slideshow</name>
+    <message>
+        <location filename="../session/slideshow.cpp" line="+79"/>
+        <source>Error: puzzle saved solutions file not found.<byte value="xd"/>
+%1</source>
+        <extracomment>%1 is the saved solutions file.</extracomment>
+        <translation>Erreur&#xa0;: fichier des solutions enregistrées introuvable.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Unable to read the saved solutions file %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the saved solutions file, %2 the reason it could not be read.</extracomment>
+        <translation>Impossible de lire le fichier des solutions enregistrées %1&#xa0;:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1706,297 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>
         <translation>Impossible d’enregistrer l’image dans %1&#xa0;:<byte value="xd"/>
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>StorageMessages</name>
+    <message>
+        <location filename="../storage/collection.cpp" line="+138"/>
+        <source>empty line</source>
+        <extracomment>What a line of the saved solutions is, when it holds no solved board.</extracomment>
+        <translation>ligne vide</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>record %1</source>
+        <extracomment>%1 is what is wrong with the record, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
+        <translation>l’enregistrement %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a slot used twice</source>
+        <translation>une case occupée deux fois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>spikes collide</source>
+        <translation>des pointes se heurtent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pieces missing</source>
+        <translation>pièces manquantes</translation>
+    </message>
+    <message>
+        <location filename="../storage/data_folder.cpp" line="+40"/>
+        <source>The folder could not be created</source>
+        <translation>Le dossier n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>The old file could not be kept in %1</source>
+        <extracomment>%1 is the backups folder.</extracomment>
+        <translation>L’ancien fichier n’a pas pu être conservé dans %1</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>A player name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Un nom de joueur ne peut contenir ni «&#xa0;/&#xa0;» ni «&#xa0;\&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A player name cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nom de joueur ne peut être ni «&#xa0;.&#xa0;» ni «&#xa0;..&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A player name cannot begin with a drive such as &quot;C:&quot;.</source>
+        <translation>Un nom de joueur ne peut pas commencer par un lecteur comme «&#xa0;C:&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A player name cannot contain control characters.</source>
+        <translation>Un nom de joueur ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The player name is too long.</source>
+        <translation>Le nom du joueur est trop long.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is the name of the default player.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est le nom du joueur par défaut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is the name of the game’s own players file.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est le nom du fichier des joueurs du jeu lui-même.</translation>
+    </message>
+    <message>
+        <location filename="../storage/file_lock.cpp" line="+144"/>
+        <source>The file is being saved by another running copy of the game.</source>
+        <translation>Une autre copie du jeu en cours d’exécution est en train d’enregistrer le fichier.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The lock file %1 is %2, so the file cannot be locked. Remove it and try again.</source>
+        <extracomment>%1 is the lock file, %2 what it is instead of a file (&quot;a folder&quot;, &quot;a socket&quot;).</extracomment>
+        <translation>Le fichier de verrou %1 est %2&#xa0;: le fichier ne peut donc pas être verrouillé. Supprimez-le et réessayez.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The lock file beside it could not be created.</source>
+        <translation>Le fichier de verrou à côté n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <location filename="../storage/players.cpp" line="+34"/>
+        <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
+        <translation>Le joueur %1 n’a pas de fichier de solutions, à cause de son nom&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../storage/repair.cpp" line="+29"/>
+        <source>Record #%L1 %2.</source>
+        <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
+        <translation>L’enregistrement n° %L1 %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>#%L1 solution already exists in saved file as #%L2 solution.</source>
+        <extracomment>%1 is the number of a record in the file, %2 the earlier record it repeats.</extracomment>
+        <translation>La solution n° %L1 existe déjà dans le fichier enregistré comme solution n° %L2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>... and %n more invalid records.</source>
+        <translation>
+            <numerusform>... et %n autre enregistrement non valide.</numerusform>
+            <numerusform>... et %n autres enregistrements non valides.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Saved solutions fixed.</source>
+        <translation>Solutions enregistrées réparées.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved solutions fixed. 1 damaged record was left out.</source>
+        <translation>Solutions enregistrées réparées. 1 enregistrement endommagé a été ignoré.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Saved solutions fixed. %n damaged records were left out.</source>
+        <extracomment>More than one record left out; one has its own text.</extracomment>
+        <translation>
+            <numerusform>Solutions enregistrées réparées. %n enregistrement endommagé a été ignoré.</numerusform>
+            <numerusform>Solutions enregistrées réparées. %n enregistrements endommagés ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unable to read %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file, %2 the reason it could not be read.</extracomment>
+        <translation>Impossible de lire %1&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unable to write %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file, %2 the reason it could not be written.</extracomment>
+        <translation>Impossible d’écrire %1&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../storage/solution_record.cpp" line="+130"/>
+        <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
+        <translation>contient «&#xa0;%1&#xa0;» dans le champ %L2, où il faut un nombre</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>has only %n fields; a record needs %L1</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %n fields were found, %1 are needed.</extracomment>
+        <translation>
+            <numerusform>n’a que %n champ&#xa0;; un enregistrement en demande %L1</numerusform>
+            <numerusform>n’a que %n champs&#xa0;; un enregistrement en demande %L1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>places piece %L1 in slot %2; slots are 0 to 13</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the slot number the file gives.</extracomment>
+        <translation>place la pièce %L1 dans la case %2&#xa0;; les cases vont de 0 à 13</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
+        <translation>tourne la pièce %L1 de %2 degrés&#xa0;; les rotations sont des multiples de 60</translation>
+    </message>
+    <message>
+        <location filename="../storage/solutions_file.cpp" line="+20"/>
+        <source>Unable to save the solution to %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the solutions file, %2 the reason it could not be written.</extracomment>
+        <translation>Impossible d’enregistrer la solution dans %1&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>date unknown</source>
+        <extracomment>Stands for the date of a saved solution whose record has none.</extracomment>
+        <translation>date inconnue</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... et %n de plus.</numerusform>
+            <numerusform>... et %n de plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some lines of the saved solutions file %1 were left out; every other record is shown:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the solutions file, %2 the lines left out and why, one a line.</extracomment>
+        <translation>Certaines lignes du fichier des solutions enregistrées %1 ont été ignorées&#xa0;; tous les autres enregistrements sont affichés&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
+which was saved %2</source>
+        <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
+        <translation>Cette solution existe déjà dans le fichier enregistré comme solution n° %L1.<byte value="xd"/>
+Date d’enregistrement&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>You found it without help this time: it now counts as your own find.</source>
+        <translation>Cette fois, vous l’avez trouvée sans aide&#xa0;: elle compte désormais comme votre propre trouvaille.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Solution saved.</source>
+        <translation>Solution enregistrée.</translation>
+    </message>
+    <message>
+        <location filename="../storage/text_file.cpp" line="+23"/>
+        <source>The file is larger than 16 MiB; no file of the game is that large.</source>
+        <translation>Le fichier dépasse 16 Mio&#xa0;; aucun fichier du jeu n’est aussi gros.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Line %L1 is longer than 4 KiB; no line of a file of the game is that long.</source>
+        <extracomment>%1 is the number of the line in the file.</extracomment>
+        <translation>La ligne %L1 dépasse 4 Kio&#xa0;; aucune ligne d’un fichier du jeu n’est aussi longue.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
+        <translation>Le fichier est un texte UTF-16 (il commence par une marque d’ordre des octets UTF-16)&#xa0;; seul le texte UTF-8 est lu.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+90"/>
+        <source>Only its first %n lines were read.</source>
+        <translation>
+            <numerusform>Seule %n ligne a été lue.</numerusform>
+            <numerusform>Seules ses %n premières lignes ont été lues.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a FIFO</source>
+        <translation>un FIFO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a device</source>
+        <translation>un périphérique</translation>
     </message>
 </context>
 </TS>

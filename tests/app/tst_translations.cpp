@@ -2,7 +2,7 @@
 // actions in it, Qt's own texts with them, and English where no translation is; the side panel,
 // the status line and the clock in German, French and Spanish, every text of the window whole in
 // each language; the game's other windows in German, their texts whole at their first size and on
-// a screen of 1280 x 720.
+// a screen of 1280 x 720; the messages of saving, the players and the slideshow in German.
 #include <QAbstractButton>
 #include <QDir>
 #include <QHeaderView>
@@ -131,6 +131,8 @@ class TestTranslations : public QObject {
     void germanWindowsShowTheirTextsWhole_data();
     void germanWindowsShowTheirTextsWhole();
     void germanStatisticsTextsStayInsideAndApart();
+    void germanMessages_data();
+    void germanMessages();
 };
 
 void TestTranslations::cleanup() {
@@ -447,6 +449,51 @@ void TestTranslations::germanStatisticsTextsStayInsideAndApart() {
             }
         }
     }
+}
+
+// Messages from the data files, the players, the slideshow and the window, each in one piece.
+void TestTranslations::germanMessages_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a solve saved") << "solve" << QStringLiteral("Lösung gespeichert.");
+    QTest::newRow("a name twice") << "add Ann twice"
+                                  << QStringLiteral("Einen Spieler namens Ann gibt es schon.\r\n"
+                                                    "Bitte wähle einen anderen Namen oder lösche "
+                                                    "den alten Spieler Ann.");
+    QTest::newRow("a name no file can have")
+        << "add A/B" << QStringLiteral("Ein Spielername darf weder „/“ noch „\\“ enthalten.");
+    QTest::newRow("a name not listed")
+        << "delete Zed"
+        << QStringLiteral("Der Spieler namens Zed konnte nicht gelöscht werden.\r\nZed wurde "
+                          "nicht gefunden.\r\nTipp: Achte beim Namen auf Groß- und "
+                          "Kleinschreibung.");
+    QTest::newRow("a slideshow of nothing")
+        << "slideshow for Ann"
+        << QStringLiteral("Noch keine gespeicherten Lösungen: Jedes Brett, das du löst, kommt in "
+                          "die Sammlung von Ann, und die Diashow zeigt sie dann noch einmal.");
+}
+
+void TestTranslations::germanMessages() {
+    QFETCH(QString, action);
+    QFETCH(QString, told);
+    install_translations(QLocale(QStringLiteral("de_DE")));
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    if (action == QLatin1String("solve")) {
+        lay_solution(form, known_solution());
+    } else if (action == QLatin1String("add Ann twice")) {
+        add_player(form, QStringLiteral("Ann"));
+        add_player(form, QStringLiteral("Ann"));
+    } else if (action == QLatin1String("add A/B")) {
+        add_player(form, QStringLiteral("A/B"));
+    } else if (action == QLatin1String("delete Zed")) {
+        delete_player(form, QStringLiteral("Zed"));
+    } else {
+        add_player(form, QStringLiteral("Ann"));
+        form.panel().ShowSavedSolutionsButton->click();
+    }
+    QVERIFY(!fixture.messages.messages.isEmpty());
+    QCOMPARE(fixture.messages.messages.last(), told);
 }
 
 QTEST_MAIN(TestTranslations)

@@ -165,6 +165,8 @@ void TestTranslationFiles::findsWhatIsWrong_data() {
     row("a menu key", "&amp;Game", "<translation>&amp;Spiel</translation>", false);
     row("the menu key lost", "&amp;Game", "<translation>Spiel</translation>", true);
     row("an ampersand shown", "A &amp;&amp; B", "<translation>A &amp;&amp; B</translation>", false);
+    row("a line break written as a byte", "Unable to read %1:<byte value=\"xd\"/>\n%2",
+        "<translation>Fehler beim Lesen von %1:<byte value=\"xd\"/>\n%2</translation>", false);
     row("plural forms", "%n moves",
         "<translation><numerusform>%n Zug</numerusform><numerusform>%n Züge</numerusform>"
         "</translation>",
@@ -173,9 +175,6 @@ void TestTranslationFiles::findsWhatIsWrong_data() {
         "<translation><numerusform>ein Zug</numerusform><numerusform>%n Züge</numerusform>"
         "</translation>",
         true);
-    // A line break of "\r\n": lupdate writes its carriage return as a <byte>.
-    row("a carriage return", "Unable to save to %1:<byte value=\"xd\"/>\n%2",
-        "<translation>Speichern in %1 nicht möglich:<byte value=\"xd\"/>\n%2</translation>", false);
     row("a plural form empty", "%n moves",
         "<translation><numerusform>%n Zug</numerusform><numerusform></numerusform>"
         "</translation>",
