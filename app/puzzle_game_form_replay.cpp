@@ -9,6 +9,7 @@
 #include "storage/solution_record.h"
 #include "storage/solutions_file.h"
 #include "ui/pictures.h"
+#include "ui/shown_date.h"
 
 namespace plumbrix {
 
@@ -138,7 +139,7 @@ void PuzzleGameForm::show_slideshow_record(const QStringList& record_fields, int
                                     solution_total())
             .arg(index + 1)
             .arg(count));
-    panel_->DateLabel->setText(session_.solution_date());
+    panel_->DateLabel->setText(ui::shown_solve_date(session_.solution_date()));
 }
 
 void PuzzleGameForm::NewGameButtonClick() {

@@ -3,6 +3,7 @@
 
 #include "app/puzzle_game_form.h"
 #include "ui/controls.h"
+#include "ui/shown_date.h"
 
 namespace plumbrix {
 
@@ -45,7 +46,7 @@ void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
     // A board solved anew under a date it already had (a stored one) leaves the label's text as
     // it was; a board shown again shows its own date.
     if (check.dated_now || !check.new_solve)
-        panel_->DateLabel->setText(check.date);
+        panel_->DateLabel->setText(ui::shown_solve_date(check.date));
     board_->bring_to_front(panel_->OutputImage);
     board_->bring_to_front(panel_->OutputLabel);
     panel_->OutputLabel->setText(

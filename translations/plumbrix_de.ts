@@ -741,7 +741,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_replay.cpp" line="+60"/>
+        <location filename="../app/puzzle_game_form_replay.cpp" line="+61"/>
         <source>No saved solutions yet: every board you solve is saved to %1’s collection, and the slideshow replays them.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Noch keine gespeicherten Lösungen: Jedes Brett, das du löst, kommt in die Sammlung von %1, und die Diashow zeigt sie dann noch einmal.</translation>
@@ -765,7 +765,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>GameRules</name>
     <message>
-        <location filename="../app/puzzle_game_form_rules.cpp" line="+54"/>
+        <location filename="../app/puzzle_game_form_rules.cpp" line="+55"/>
         <source>Congratulations. You have solved challenge %1.</source>
         <translation>Glückwunsch! Du hast die Aufgabe %1 gelöst.</translation>
     </message>
@@ -1498,7 +1498,13 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
 <context>
     <name>SolveDates</name>
     <message>
-        <location filename="../ui/shown_date.cpp" line="+19"/>
+        <location filename="../ui/shown_date.cpp" line="+14"/>
+        <source>%1 (with help)</source>
+        <extracomment>A solve&apos;s date (%1) when the solve was found with help (a hint).</extracomment>
+        <translation>%1 (mit Hilfe)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>yyyy-MM-dd   hh:mm</source>
         <extracomment>The format of a solve&apos;s date and time in the scores and the collection, as QDateTime::toString reads it: dd day, MM month, yyyy year, hh:mm the time.</extracomment>
         <translation>dd.MM.yyyy   hh:mm</translation>

@@ -4,9 +4,15 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include "storage/solution_record.h"
+
 namespace plumbrix::ui {
 
 QString shown_solve_date(const QString& stored) {
+    if (stored.endsWith(kWithHelpMark))
+        //: A solve's date (%1) when the solve was found with help (a hint).
+        return QCoreApplication::translate("SolveDates", "%1 (with help)")
+            .arg(shown_solve_date(stored.chopped(kWithHelpMark.size())));
     const QStringView text = QStringView(stored).trimmed();
     const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
     const QTime time = QTime::fromString(text.mid(10).trimmed(), QStringLiteral("hh:mm"));

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "ui/help_window.h"
 #include "ui/scene_scale.h"
 #include "ui/shortcuts_window.h"
+#include "ui/shown_date.h"
 
 using namespace plumbrix;
 using namespace plumbrix::testing;
@@ -133,6 +135,8 @@ class TestTranslations : public QObject {
     void germanStatisticsTextsStayInsideAndApart();
     void germanMessages_data();
     void germanMessages();
+    void solveDatesShownInTheLanguage_data();
+    void solveDatesShownInTheLanguage();
 };
 
 void TestTranslations::cleanup() {
@@ -494,6 +498,43 @@ void TestTranslations::germanMessages() {
     }
     QVERIFY(!fixture.messages.messages.isEmpty());
     QCOMPARE(fixture.messages.messages.last(), told);
+    if (action == QLatin1String("solve")) // the solve's date in the German form
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}   \\d\\d:\\d\\d$"))
+                     .match(form.panel().DateLabel->text())
+                     .hasMatch(),
+                 qPrintable(form.panel().DateLabel->text()));
+}
+
+void TestTranslations::solveDatesShownInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English") << "en"
+                             << "2026-12-17   13:40 (with help)"
+                             << "2026-12-17   13:40 (with help)";
+    QTest::newRow("German") << "de"
+                            << "2026-12-17   13:40"
+                            << "17.12.2026   13:40";
+    QTest::newRow("German, with help") << "de"
+                                       << "2026-12-17   13:40 (with help)"
+                                       << "17.12.2026   13:40 (mit Hilfe)";
+    QTest::newRow("French, with help") << "fr"
+                                       << "2026-12-17   13:40 (with help)"
+                                       << "17/12/2026   13:40 (avec aide)";
+    // A date the game did not write stays as it is.
+    QTest::newRow("German, unknown date") << "de"
+                                          << "date unknown"
+                                          << "date unknown";
+}
+
+// A solve's date as the date label and the windows show it: its stored form in the language's
+// format, the mark of a find made with help in the language too.
+void TestTranslations::solveDatesShownInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    install_translations(QLocale(language));
+    QCOMPARE(ui::shown_solve_date(stored), shown);
 }
 
 QTEST_MAIN(TestTranslations)
