@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/puzzle_game_form.h"
-#include "app/translations.h"
+#include "storage/translations.h"
 #include "ui/lean_style.h"
 #include "ui/pictures.h"
 

@@ -1,6 +1,7 @@
 // The subcommand that prints challenges and checks records that complete them.
 #include "challenge_commands.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 
@@ -13,7 +14,8 @@ namespace plumbrix::cli {
 
 namespace {
 
-// The text a challenge's record carries in place of a date; --check reads the number back.
+// The text a challenge's record carries in place of a date; --check reads the number back. It is
+// part of the record, so it stays in English.
 QString challenge_label(const Challenge& c) {
     return QStringLiteral("challenge %1, level %2").arg(c.number).arg(c.level);
 }
@@ -57,7 +59,10 @@ QString shortfall(const SolutionState& record, const Challenge& c) {
                 moved.push_back(c.givens.slot[p]);
         }
         std::sort(moved.begin(), moved.end());
-        return QStringLiteral("the given pieces of slot(s) %1 are not as given")
+        //: %1 lists the slots ("2, 7"); the count chooses the form.
+        return QCoreApplication::translate("SolutionsTool",
+                                           "the given pieces of slot(s) %1 are not as given",
+                                           nullptr, int(moved.size()))
             .arg(number_list(moved));
     }
     std::vector<int> unplaced;
@@ -65,7 +70,10 @@ QString shortfall(const SolutionState& record, const Challenge& c) {
         if (!is_slot(record.slot[p]))
             unplaced.push_back(p);
     if (!unplaced.empty())
-        return QStringLiteral("piece(s) %1 lie in no slot").arg(number_list(unplaced));
+        //: %1 lists the pieces ("3, 12"); the count chooses the form.
+        return QCoreApplication::translate("SolutionsTool", "piece(s) %1 lie in no slot", nullptr,
+                                           int(unplaced.size()))
+            .arg(number_list(unplaced));
     BoardState state;
     place_solution(state, record);
     const CheckResult result = check_placed_solution(state);
@@ -81,8 +89,12 @@ int run_check(const QStringList& args, CommandIo& io) {
     const QStringList fields = record_fields(*record);
     const int number = challenge_named_by(record_date(fields));
     if (fields.size() < kRecordFieldCount || number == 0) {
-        report_error(io, QStringLiteral("the first record of %1 names no challenge: its last "
-                                        "field should read \"challenge N\" with N from 1 to %2")
+        //: %1 is the file, %2 the number of the last challenge. "challenge N" is written in
+        //: the record in English whatever the language.
+        report_error(io, QCoreApplication::translate(
+                             "SolutionsTool",
+                             "the first record of %1 names no challenge: its last field should "
+                             "read \"challenge N\" with N from 1 to %2")
                              .arg(args.at(0))
                              .arg(challenge_series().size()));
         return kExitUsage;
@@ -90,10 +102,16 @@ int run_check(const QStringList& args, CommandIo& io) {
     const Challenge c = challenge_series().challenge(number);
     const QString why = shortfall(solution_from_fields(fields), c);
     if (!why.isEmpty()) {
-        io.out << "The record does not solve challenge " << number << ": " << why << ".\n";
+        //: %1 is the challenge's number, %2 why the record does not solve it.
+        io.out << QCoreApplication::translate("SolutionsTool",
+                                              "The record does not solve challenge %1: %2.")
+                      .arg(QString::number(number), why)
+               << '\n';
         return kExitFindings;
     }
-    io.out << "The record solves challenge " << number << ".\n";
+    io.out << QCoreApplication::translate("SolutionsTool", "The record solves challenge %1.")
+                  .arg(number)
+           << '\n';
     return kExitOk;
 }
 
@@ -117,9 +135,11 @@ int run_challenge(const QStringList& args, CommandIo& io) {
                        : args.size() == 1 ? challenge_number(args.at(0))
                                           : 0;
     if (number == 0) {
-        report_error(io, QStringLiteral("usage: plumbrix-solutions challenge N (N from 1 to %1) "
-                                        "| challenge --daily [YYYY-MM-DD] "
-                                        "| challenge --check FILE")
+        //: %1 is the number of the last challenge.
+        report_error(io, QCoreApplication::translate(
+                             "SolutionsTool", "usage: plumbrix-solutions challenge N (N from 1 "
+                                              "to %1) | challenge --daily [YYYY-MM-DD] "
+                                              "| challenge --check FILE")
                              .arg(challenge_series().size()));
         return kExitUsage;
     }
@@ -127,9 +147,18 @@ int run_challenge(const QStringList& args, CommandIo& io) {
     io.out << challenge_record(c) << '\n';
     if (!flush_output(io))
         return kExitUsage;
-    io.err << "challenge " << c.number << ": level " << c.level << " of " << kChallengeLevelCount
-           << ", " << c.number_in_level << " of " << challenge_series().level_size(c.level)
-           << " in its level, " << c.given_count << " pieces given\n";
+    //: %1 is the challenge's number, %2 its level of %3 levels, %4 its place among the %5
+    //: challenges of that level; the count is how many pieces lie on the board from the start.
+    io.err << QCoreApplication::translate("SolutionsTool",
+                                          "challenge %1: level %2 of %3, %4 of %5 in its level, "
+                                          "%n pieces given",
+                                          nullptr, c.given_count)
+                  .arg(c.number)
+                  .arg(c.level)
+                  .arg(kChallengeLevelCount)
+                  .arg(c.number_in_level)
+                  .arg(challenge_series().level_size(c.level))
+           << '\n';
     return kExitOk;
 }
 
@@ -144,11 +173,13 @@ int challenge_named_by(const QString& last_field) {
 std::vector<Command> challenge_commands() {
     return {
         {QStringLiteral("challenge"), QStringLiteral("N | --daily [DATE] | --check FILE"),
-         QStringLiteral("print challenge N as a record (empty fields for the pieces to find) "
-                        "and its level; --daily prints the day's challenge of DATE (YYYY-MM-DD, "
-                        "default today's local date) the same way; --check tells whether the "
-                        "first record of FILE solves the challenge its last field names; exit 1 "
-                        "when it does not"),
+         QCoreApplication::translate(
+             "SolutionsTool",
+             "print challenge N as a record (empty fields for the pieces to find) "
+             "and its level; --daily prints the day's challenge of DATE (YYYY-MM-DD, "
+             "default today's local date) the same way; --check tells whether the "
+             "first record of FILE solves the challenge its last field names; exit 1 "
+             "when it does not"),
          run_challenge},
     };
 }

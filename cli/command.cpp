@@ -1,6 +1,8 @@
 // Helpers shared by the subcommands of plumbrix-solutions: reading the input and its argument.
 #include "command.h"
 
+#include <QCoreApplication>
+
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
 
@@ -8,7 +10,9 @@ namespace plumbrix::cli {
 
 void report_invalid_record(CommandIo& io, const QString& file, qsizetype index,
                            const QString& problem) {
-    report_error(io, QStringLiteral("%1: Record #%2 %3.").arg(file).arg(index + 1).arg(problem));
+    //: %1 is the file, %2 the record's line number, %3 what is wrong with it ("has 12 fields").
+    report_error(io, QCoreApplication::translate("SolutionsTool", "%1: Record #%2 %3.")
+                         .arg(file, QString::number(index + 1), problem));
 }
 
 bool flush_output(CommandIo& io) {
@@ -18,9 +22,12 @@ bool flush_output(CommandIo& io) {
     if (!io.out_failed) {
         io.out_failed = true;
         const QIODevice* device = io.out.device();
-        report_error(io, QStringLiteral("cannot write standard output: %1")
-                             .arg(device ? device->errorString()
-                                         : QStringLiteral("not all of it was written")));
+        //: %1 is the reason, as the system gives it.
+        report_error(
+            io, QCoreApplication::translate("SolutionsTool", "cannot write standard output: %1")
+                    .arg(device ? device->errorString()
+                                : QCoreApplication::translate("SolutionsTool",
+                                                              "not all of it was written")));
     }
     return false;
 }
@@ -28,7 +35,9 @@ bool flush_output(CommandIo& io) {
 std::optional<QStringList> read_input_lines(const QString& path, CommandIo& io) {
     ReadLinesResult read = read_lines(path);
     if (!read.ok) {
-        report_error(io, QStringLiteral("cannot read %1: %2").arg(path, read.error));
+        //: %1 is the file, %2 the reason.
+        report_error(io, QCoreApplication::translate("SolutionsTool", "cannot read %1: %2")
+                             .arg(path, read.error));
         return std::nullopt;
     }
     return std::move(read.lines);
@@ -37,7 +46,10 @@ std::optional<QStringList> read_input_lines(const QString& path, CommandIo& io) 
 std::optional<QStringList> read_single_file_argument(const QStringList& args,
                                                      const QString& command, CommandIo& io) {
     if (args.size() != 1 || args.at(0).startsWith(u'-')) {
-        report_error(io, QStringLiteral("usage: plumbrix-solutions %1 FILE").arg(command));
+        //: %1 is the command's name.
+        report_error(
+            io, QCoreApplication::translate("SolutionsTool", "usage: plumbrix-solutions %1 FILE")
+                    .arg(command));
         return std::nullopt;
     }
     return read_input_lines(args.at(0), io);
@@ -49,14 +61,19 @@ bool write_output(const QString& path, const QStringList& lines, CommandIo& io) 
         return flush_output(io);
     }
     if (const QString what = non_regular_file_kind(path); !what.isEmpty()) {
-        report_error(io, QStringLiteral("will not write %1: it is %2, not a regular file (use - "
-                                        "for standard output)")
+        //: %1 is the file, %2 what it is ("a folder", "a symbolic link").
+        report_error(io, QCoreApplication::translate("SolutionsTool",
+                                                     "will not write %1: it is %2, not a regular "
+                                                     "file (use - for standard output)")
                              .arg(path, what));
         return false;
     }
     QString error;
     if (!write_lines(path, lines, &error)) {
-        report_error(io, QStringLiteral("cannot write %1: %2").arg(path, error));
+        //: %1 is the file, %2 the reason.
+        report_error(
+            io,
+            QCoreApplication::translate("SolutionsTool", "cannot write %1: %2").arg(path, error));
         return false;
     }
     return true;
@@ -83,7 +100,9 @@ std::optional<QString> read_first_record_argument(const QStringList& args, const
         }
         return line;
     }
-    report_error(io, QStringLiteral("%1 holds no record").arg(args.at(0)));
+    //: %1 is the file.
+    report_error(
+        io, QCoreApplication::translate("SolutionsTool", "%1 holds no record").arg(args.at(0)));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // The subcommands that read and rewrite solutions files: check, canonical and repair.
 #include "file_commands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "storage/collection.h"
@@ -47,8 +48,12 @@ int run_check(const QStringList& args, CommandIo& io) {
         io.out << '\n';
         all_solved = all_solved && verdict.condition == RecordCondition::Solved;
     }
+    // The verdict lines above are for scripts and stay as they are; this one is for a person.
     if (!any_record)
-        io.out << args.at(0) << " holds no records.\n";
+        //: %1 is the file.
+        io.out
+            << QCoreApplication::translate("SolutionsTool", "%1 holds no records.").arg(args.at(0))
+            << '\n';
     return all_solved ? kExitOk : kExitFindings;
 }
 
@@ -88,7 +93,9 @@ int run_repair(const QStringList& args, CommandIo& io) {
         }
     }
     if (input.isEmpty()) {
-        report_error(io, QStringLiteral("usage: plumbrix-solutions repair FILE [--out FILE]"));
+        report_error(
+            io, QCoreApplication::translate("SolutionsTool",
+                                            "usage: plumbrix-solutions repair FILE [--out FILE]"));
         return kExitUsage;
     }
     // Writing over the input itself: from reading to writing no running game may save into it,
@@ -99,7 +106,10 @@ int run_repair(const QStringList& args, CommandIo& io) {
     DataFileLock lock(input);
     QString error;
     if (in_place && !lock.lock(&error)) {
-        report_error(io, QStringLiteral("cannot lock %1: %2").arg(input, error));
+        //: %1 is the file, %2 the reason.
+        report_error(
+            io,
+            QCoreApplication::translate("SolutionsTool", "cannot lock %1: %2").arg(input, error));
         return kExitUsage;
     }
     const auto lines = read_input_lines(input, io);
@@ -114,7 +124,10 @@ int run_repair(const QStringList& args, CommandIo& io) {
     for (const QString& invalid : result.invalid)
         report_error(io, QStringLiteral("%1: %2").arg(input, invalid));
     if (in_place && !back_up_data_file(input, &error)) {
-        report_error(io, QStringLiteral("cannot keep a backup of %1: %2").arg(input, error));
+        //: %1 is the file, %2 the reason.
+        report_error(io,
+                     QCoreApplication::translate("SolutionsTool", "cannot keep a backup of %1: %2")
+                         .arg(input, error));
         return kExitUsage;
     }
     if (!write_output(output, result.codes, io))
@@ -128,13 +141,19 @@ int run_repair(const QStringList& args, CommandIo& io) {
 std::vector<Command> file_commands() {
     return {
         {QStringLiteral("check"), QStringLiteral("FILE"),
-         QStringLiteral("load every record and print solved, incomplete, collision or duplicate"),
+         //: The words solved, incomplete, collision and duplicate are printed as they are.
+         QCoreApplication::translate(
+             "SolutionsTool",
+             "load every record and print solved, incomplete, collision or duplicate"),
          run_check},
         {QStringLiteral("canonical"), QStringLiteral("FILE"),
-         QStringLiteral("print the canonical solution code of every record"), run_canonical},
+         QCoreApplication::translate("SolutionsTool",
+                                     "print the canonical solution code of every record"),
+         run_canonical},
         {QStringLiteral("repair"), QStringLiteral("FILE [--out FILE]"),
-         QStringLiteral("write the distinct canonical codes of the sound records to FILE "
-                        "(default fixed.txt); exit 1 when a damaged record was left out"),
+         QCoreApplication::translate(
+             "SolutionsTool", "write the distinct canonical codes of the sound records to FILE "
+                              "(default fixed.txt); exit 1 when a damaged record was left out"),
          run_repair},
     };
 }

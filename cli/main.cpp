@@ -8,6 +8,7 @@
 #include "command.h"
 #include "file_commands.h"
 #include "solver_commands.h"
+#include "storage/translations.h"
 
 namespace plumbrix::cli {
 
@@ -28,36 +29,49 @@ std::vector<Command> all_commands() {
 }
 
 void print_usage(QTextStream& stream, const std::vector<Command>& commands) {
-    stream << "Usage: plumbrix-solutions COMMAND ARGUMENTS\n"
-              "       plumbrix-solutions --help | --version\n\n"
-              "Works on the solutions files of Plumbrix Puzzle No. 5280 without a window.\n\n"
-              "Commands:\n";
+    stream << QCoreApplication::translate(
+        "SolutionsTool",
+        "Usage: plumbrix-solutions COMMAND ARGUMENTS\n"
+        "       plumbrix-solutions --help | --version\n\n"
+        "Works on the solutions files of Plumbrix Puzzle No. 5280 without a window.\n\n"
+        "Commands:\n");
     for (const Command& c : commands)
         stream << "  " << c.name << ' ' << c.synopsis << "\n      " << c.summary << '\n';
-    stream << "\nOptions:\n"
-              "  -h, --help     show this text; after a command, that command's usage\n"
-              "  -v, --version  show the version\n";
+    //: The options' names stay as they are; the descriptions line up after them.
+    stream << QCoreApplication::translate(
+        "SolutionsTool", "\nOptions:\n"
+                         "  -h, --help     show this text; after a command, that command's usage\n"
+                         "  -v, --version  show the version\n");
 }
 
 // The record layout and the exit codes, for the full help text.
 void print_formats(QTextStream& stream) {
-    stream << "\nSolutions files:\n"
-              "  One record a line, each line ended by CR LF. A record is 40 fields separated\n"
-              "  by semicolons:\n"
-              "    fields 1-13   the slots of pieces 1 to 13 (slots 1-13; 0 = in the tray)\n"
-              "    fields 14-26  their turns in degrees clockwise (0, 60, 120, 180, 240, 300)\n"
-              "    fields 27-39  their mirror flags (-1 mirrored, 0 not)\n"
-              "    field 40      the date of the solution, in double quotes; a solution found\n"
-              "                  with help has \" (with help)\" after the date\n"
-              "  Example:\n"
-              "    10;13;1;12;3;4;2;9;11;5;6;7;8;0;120;0;120;180;"
-              "240;0;60;180;0;120;300;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;\"2026-01-01   08:00\"\n"
-              "\nExit status:\n"
-              "  0  success\n"
-              "  1  the command found a problem: check, a record that is not a solved board;\n"
-              "     repair, a damaged record left out; complete, a board no solution fits;\n"
-              "     canonical, a line that is no record\n"
-              "  2  bad arguments, or a file or standard output that cannot be read or written\n";
+    //: %1 is an example record, to be shown as it is; " (with help)" is written into the
+    //: files in English whatever the language.
+    stream
+        << QCoreApplication::translate(
+               "SolutionsTool",
+               "\nSolutions files:\n"
+               "  One record a line, each line ended by CR LF. A record is 40 fields separated\n"
+               "  by semicolons:\n"
+               "    fields 1-13   the slots of pieces 1 to 13 (slots 1-13; 0 = in the tray)\n"
+               "    fields 14-26  their turns in degrees clockwise (0, 60, 120, 180, 240, 300)\n"
+               "    fields 27-39  their mirror flags (-1 mirrored, 0 not)\n"
+               "    field 40      the date of the solution, in double quotes; a solution found\n"
+               "                  with help has \" (with help)\" after the date\n"
+               "  Example:\n"
+               "    %1\n")
+               .arg(QStringLiteral("10;13;1;12;3;4;2;9;11;5;6;7;8;0;120;0;120;180;"
+                                   "240;0;60;180;0;120;300;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;"
+                                   "\"2026-01-01   08:00\""))
+        << QCoreApplication::translate(
+               "SolutionsTool",
+               "\nExit status:\n"
+               "  0  success\n"
+               "  1  the command found a problem: check, a record that is not a solved board;\n"
+               "     repair, a damaged record left out; complete, a board no solution fits;\n"
+               "     canonical, a line that is no record\n"
+               "  2  bad arguments, or a file or standard output that cannot be read or written\n");
 }
 
 } // namespace
@@ -69,6 +83,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("plumbrix-solutions"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLUMBRIX_VERSION));
+    // The language of the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as the game chooses it.
+    plumbrix::install_translations(QLocale::system());
     // Written straight to the descriptor, so that a write that fails (a full disk, a closed
     // descriptor) leaves its reason in the device and the stream's status.
     QFile out_file;
@@ -82,12 +98,16 @@ int main(int argc, char** argv) {
     // command's own.
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
-                                         QStringLiteral("Show the help."));
+    const QCommandLineOption help_option(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("SolutionsTool", "Show the help."));
     parser.addOption(help_option);
     const QCommandLineOption version_option = parser.addVersionOption();
     if (!parser.parse(QCoreApplication::arguments())) {
-        report_error(io, parser.errorText() + QStringLiteral(" See plumbrix-solutions --help."));
+        //: %1 says what is wrong with the options, as a sentence.
+        report_error(
+            io, QCoreApplication::translate("SolutionsTool", "%1 See plumbrix-solutions --help.")
+                    .arg(parser.errorText()));
         return kExitUsage;
     }
     if (parser.isSet(help_option)) {
@@ -111,14 +131,18 @@ int main(int argc, char** argv) {
             continue;
         if (args.size() == 1 &&
             (args.at(0) == QLatin1String("-h") || args.at(0) == QLatin1String("--help"))) {
-            out << "Usage: plumbrix-solutions " << c.name << ' ' << c.synopsis << "\n  "
-                << c.summary << '\n';
+            //: %1 is the command's name, %2 its arguments, %3 what it does.
+            out << QCoreApplication::translate("SolutionsTool",
+                                               "Usage: plumbrix-solutions %1 %2\n  %3")
+                       .arg(c.name, c.synopsis, c.summary)
+                << '\n';
             return flush_output(io) ? kExitOk : kExitUsage;
         }
         const int code = c.run(args, io);
         return flush_output(io) ? code : kExitUsage;
     }
-    report_error(io,
-                 QStringLiteral("unknown command \"%1\"; see plumbrix-solutions --help").arg(name));
+    report_error(io, QCoreApplication::translate(
+                         "SolutionsTool", "unknown command \"%1\"; see plumbrix-solutions --help")
+                         .arg(name));
     return kExitUsage;
 }

@@ -3,6 +3,7 @@
 
 #include "challenge_commands.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <optional>
 #include <set>
@@ -10,6 +11,7 @@
 #include "model/progress.h"
 #include "model/record_loader.h"
 #include "model/solver.h"
+#include "storage/progress_text.h"
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
 
@@ -33,7 +35,8 @@ int run_solve(const QStringList& args, CommandIo& io) {
     if (args.size() == 2 && args.at(0) == QLatin1String("--out")) {
         output = args.at(1);
     } else if (!args.isEmpty()) {
-        report_error(io, QStringLiteral("usage: plumbrix-solutions solve [--out FILE]"));
+        report_error(io, QCoreApplication::translate(
+                             "SolutionsTool", "usage: plumbrix-solutions solve [--out FILE]"));
         return kExitUsage;
     }
     const std::vector<SolutionState> solutions = enumerate_solutions();
@@ -56,8 +59,13 @@ int run_solve(const QStringList& args, CommandIo& io) {
         if (!write_output(output, records, io))
             return kExitUsage;
     }
-    *summary << "solutions: " << solutions.size() << '\n'
-             << "up to the board's symmetries: " << classes << '\n';
+    //: The summary of solve: how many solutions there are (%L1), and how many classes up to the
+    //: board's symmetries (%L2).
+    *summary << QCoreApplication::translate("SolutionsTool",
+                                            "solutions: %L1\nup to the board's symmetries: %L2")
+                    .arg(qsizetype(solutions.size()))
+                    .arg(classes)
+             << '\n';
     return kExitOk;
 }
 
@@ -91,15 +99,19 @@ int run_stats(const QStringList& args, CommandIo& io) {
             ++duplicates;
     }
     const Progress progress = collection_progress(own, with_help);
-    io.out << "distinct solutions: " << held.size() << '\n';
+    const auto line = [](const char* text, qsizetype count) {
+        return QCoreApplication::translate("SolutionsTool", text).arg(count) + u'\n';
+    };
+    io.out << line(QT_TRANSLATE_NOOP("SolutionsTool", "distinct solutions: %L1"),
+                   qsizetype(held.size()));
     if (progress.solutions_helped > 0) // files from before hints were marked have none
-        io.out << "of them found only with help: " << progress.solutions_helped << '\n';
-    io.out << "duplicate records: " << duplicates << '\n'
-           << "invalid records: " << invalid << '\n'
-           << "solutions still lacking: "
-           << progress.solutions_total - progress.solutions_found - progress.solutions_helped
-           << '\n'
-           << QString::fromStdString(progress_text(progress)) << '\n';
+        io.out << line(QT_TRANSLATE_NOOP("SolutionsTool", "of them found only with help: %L1"),
+                       progress.solutions_helped);
+    io.out << line(QT_TRANSLATE_NOOP("SolutionsTool", "duplicate records: %L1"), duplicates)
+           << line(QT_TRANSLATE_NOOP("SolutionsTool", "invalid records: %L1"), invalid)
+           << line(QT_TRANSLATE_NOOP("SolutionsTool", "solutions still lacking: %L1"),
+                   progress.solutions_total - progress.solutions_found - progress.solutions_helped)
+           << progress_text(progress) << '\n';
     return kExitOk;
 }
 
@@ -110,7 +122,9 @@ int run_complete(const QStringList& args, CommandIo& io) {
     const QStringList fields = record_fields(*line);
     const std::optional<SolutionState> full = complete_solution(solution_from_fields(fields));
     if (!full) {
-        io.out << "No solution completes the first record.\n";
+        io.out << QCoreApplication::translate("SolutionsTool",
+                                              "No solution completes the first record.")
+               << '\n';
         return kExitFindings;
     }
     SolutionState record = *full;
@@ -128,16 +142,20 @@ int run_complete(const QStringList& args, CommandIo& io) {
 std::vector<Command> solver_commands() {
     return {
         {QStringLiteral("solve"), QStringLiteral("[--out FILE]"),
-         QStringLiteral("write every solution as a record (to standard output without --out) "
-                        "and print how many there are"),
+         QCoreApplication::translate("SolutionsTool",
+                                     "write every solution as a record (to standard output "
+                                     "without --out) and print how many there are"),
          run_solve},
         {QStringLiteral("stats"), QStringLiteral("FILE"),
-         QStringLiteral("count distinct, duplicate and invalid records, solutions still "
-                        "lacking, and the solutions and classes up to symmetry found"),
+         QCoreApplication::translate("SolutionsTool",
+                                     "count distinct, duplicate and invalid records, solutions "
+                                     "still lacking, and the solutions and classes up to "
+                                     "symmetry found"),
          run_stats},
         {QStringLiteral("complete"), QStringLiteral("FILE"),
-         QStringLiteral("print a solution that extends the first record (pieces in slot 0 "
-                        "still to place); exit 1 when none does"),
+         QCoreApplication::translate("SolutionsTool",
+                                     "print a solution that extends the first record (pieces "
+                                     "in slot 0 still to place); exit 1 when none does"),
          run_complete},
     };
 }

@@ -74,13 +74,4 @@ Progress collection_progress(const std::vector<SolutionKey>& own,
     return p;
 }
 
-std::string progress_text(const Progress& p) {
-    const std::string helped = p.solutions_helped > 0
-                                   ? " \u00b7 " + std::to_string(p.solutions_helped) + " with help"
-                                   : std::string();
-    return std::to_string(p.solutions_found) + " of " + std::to_string(p.solutions_total) +
-           " solutions found" + helped + " \u00b7 " + std::to_string(p.classes_found) + " of " +
-           std::to_string(p.classes_total) + " up to symmetry";
-}
-
 } // namespace plumbrix

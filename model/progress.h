@@ -1,7 +1,6 @@
 // How far a player's collection has come: distinct solutions and classes up to symmetry.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "solution_catalog.h"
@@ -35,9 +34,5 @@ Progress collection_progress(const std::vector<SolutionKey>& keys);
 // finds made with help.
 Progress collection_progress(const std::vector<SolutionKey>& own,
                              const std::vector<SolutionKey>& with_help);
-
-// "12 of 7188 solutions found · 10 of 1797 up to symmetry" (UTF-8, with a middle dot), with
-// " · 3 with help" after "found" when finds were made with help.
-std::string progress_text(const Progress& progress);
 
 } // namespace plumbrix

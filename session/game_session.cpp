@@ -13,6 +13,7 @@
 #include "model/record_loader.h"
 #include "model/solution_catalog.h"
 #include "storage/challenge_file.h"
+#include "storage/progress_text.h"
 #include "storage/solution_record.h"
 #include "storage/solutions_file.h"
 
@@ -59,8 +60,8 @@ void GameSession::forget_collection() {
 }
 
 QString GameSession::progress_text() const {
-    return QString::fromStdString(plumbrix::progress_text(
-        collection_progress(collection_keys_->own, collection_keys_->with_help)));
+    return plumbrix::progress_text(
+        collection_progress(collection_keys_->own, collection_keys_->with_help));
 }
 
 Hint GameSession::hint() {

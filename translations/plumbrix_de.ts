@@ -180,7 +180,7 @@ Von %1 gelöste Aufgaben:</translation>
 <context>
     <name>CollectionView</name>
     <message>
-        <location filename="../ui/collection_view.cpp" line="+33"/>
+        <location filename="../ui/collection_view.cpp" line="+34"/>
         <location line="+158"/>
         <source>Collection</source>
         <translation>Sammlung</translation>
@@ -778,7 +778,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+243"/>
+        <location filename="../session/game_session.cpp" line="+244"/>
         <source>Unable to save the solution:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -1283,6 +1283,27 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message numerus="yes">
+        <location filename="../storage/progress_text.cpp" line="+18"/>
+        <source>%n of %1 solutions found · %2 with help · %3 of %4 up to symmetry</source>
+        <extracomment>%n solutions the player found alone, of %1 there are; %2 more found only with help; %3 classes of the player&apos;s own finds up to the board&apos;s symmetries, of %4.</extracomment>
+        <translation>
+            <numerusform>%n von %1 Lösungen gefunden · %2 mit Hilfe · %3 von %4 bis auf Symmetrie</numerusform>
+            <numerusform>%n von %1 Lösungen gefunden · %2 mit Hilfe · %3 von %4 bis auf Symmetrie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n of %1 solutions found · %2 of %3 up to symmetry</source>
+        <extracomment>%n solutions the player found, of %1 there are; %2 classes of those finds up to the board&apos;s symmetries, of %3.</extracomment>
+        <translation>
+            <numerusform>%n von %1 Lösungen gefunden · %2 von %3 bis auf Symmetrie</numerusform>
+            <numerusform>%n von %1 Lösungen gefunden · %2 von %3 bis auf Symmetrie</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ScoresWindow</name>
     <message>
         <location filename="../ui/scores_window.cpp" line="+29"/>
@@ -1493,6 +1514,311 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <extracomment>%1 is the saved solutions file, %2 the reason it could not be read.</extracomment>
         <translation>Die Datei mit den gespeicherten Lösungen %1 konnte nicht gelesen werden:<byte value="xd"/>
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionsTool</name>
+    <message numerus="yes">
+        <location filename="../cli/challenge_commands.cpp" line="+63"/>
+        <source>the given pieces of slot(s) %1 are not as given</source>
+        <extracomment>%1 lists the slots (&quot;2, 7&quot;); the count chooses the form.</extracomment>
+        <translation>
+            <numerusform>das vorgegebene Teil auf Feld %1 liegt nicht wie vorgegeben</numerusform>
+            <numerusform>die vorgegebenen Teile auf den Feldern %1 liegen nicht wie vorgegeben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>piece(s) %1 lie in no slot</source>
+        <extracomment>%1 lists the pieces (&quot;3, 12&quot;); the count chooses the form.</extracomment>
+        <translation>
+            <numerusform>Teil %1 liegt auf keinem Feld</numerusform>
+            <numerusform>die Teile %1 liegen auf keinem Feld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the first record of %1 names no challenge: its last field should read &quot;challenge N&quot; with N from 1 to %2</source>
+        <extracomment>%1 is the file, %2 the number of the last challenge. &quot;challenge N&quot; is written in the record in English whatever the language.</extracomment>
+        <translation>der erste Datensatz von %1 nennt keine Aufgabe: seine letzte Spalte sollte „challenge N“ lauten, mit N von 1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The record does not solve challenge %1: %2.</source>
+        <extracomment>%1 is the challenge&apos;s number, %2 why the record does not solve it.</extracomment>
+        <translation>Der Datensatz löst Aufgabe %1 nicht: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The record solves challenge %1.</source>
+        <translation>Der Datensatz löst Aufgabe %1.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>usage: plumbrix-solutions challenge N (N from 1 to %1) | challenge --daily [YYYY-MM-DD] | challenge --check FILE</source>
+        <extracomment>%1 is the number of the last challenge.</extracomment>
+        <translation>Aufruf: plumbrix-solutions challenge N (N von 1 bis %1) | challenge --daily [YYYY-MM-DD] | challenge --check FILE</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>challenge %1: level %2 of %3, %4 of %5 in its level, %n pieces given</source>
+        <extracomment>%1 is the challenge&apos;s number, %2 its level of %3 levels, %4 its place among the %5 challenges of that level; the count is how many pieces lie on the board from the start.</extracomment>
+        <translation>
+            <numerusform>Aufgabe %1: Stufe %2 von %3, %4 von %5 in ihrer Stufe, %n Teil vorgegeben</numerusform>
+            <numerusform>Aufgabe %1: Stufe %2 von %3, %4 von %5 in ihrer Stufe, %n Teile vorgegeben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>print challenge N as a record (empty fields for the pieces to find) and its level; --daily prints the day&apos;s challenge of DATE (YYYY-MM-DD, default today&apos;s local date) the same way; --check tells whether the first record of FILE solves the challenge its last field names; exit 1 when it does not</source>
+        <translation>Aufgabe N als Datensatz (leere Spalten für die gesuchten Teile) und ihre Stufe ausgeben; --daily gibt ebenso die Tagesaufgabe von DATE aus (YYYY-MM-DD, sonst das heutige Datum); --check sagt, ob der erste Datensatz von FILE die Aufgabe löst, die seine letzte Spalte nennt; Rückgabewert 1, wenn nicht</translation>
+    </message>
+    <message>
+        <location filename="../cli/command.cpp" line="+14"/>
+        <source>%1: Record #%2 %3.</source>
+        <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
+        <translation>%1: Datensatz Nr. %2 %3.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>cannot write standard output: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>kann nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not all of it was written</source>
+        <translation>nicht alles wurde geschrieben</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>kann %1 nicht lesen: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>usage: plumbrix-solutions %1 FILE</source>
+        <extracomment>%1 is the command&apos;s name.</extracomment>
+        <translation>Aufruf: plumbrix-solutions %1 FILE</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
+        <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
+        <translation>schreibe %1 nicht: es ist %2, keine gewöhnliche Datei (nimm - für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>kann %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 holds no record</source>
+        <extracomment>%1 is the file.</extracomment>
+        <translation>%1 enthält keinen Datensatz</translation>
+    </message>
+    <message>
+        <location filename="../cli/file_commands.cpp" line="+55"/>
+        <source>%1 holds no records.</source>
+        <extracomment>%1 is the file.</extracomment>
+        <translation>%1 enthält keine Datensätze.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>usage: plumbrix-solutions repair FILE [--out FILE]</source>
+        <translation>Aufruf: plumbrix-solutions repair FILE [--out FILE]</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>cannot lock %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>kann %1 nicht sperren: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>cannot keep a backup of %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>kann keine Sicherung von %1 anlegen: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>load every record and print solved, incomplete, collision or duplicate</source>
+        <extracomment>The words solved, incomplete, collision and duplicate are printed as they are.</extracomment>
+        <translation>jeden Datensatz laden und solved, incomplete, collision oder duplicate ausgeben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>print the canonical solution code of every record</source>
+        <translation>den kanonischen Lösungscode jedes Datensatzes ausgeben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>write the distinct canonical codes of the sound records to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
+        <translation>die verschiedenen kanonischen Codes der heilen Datensätze nach FILE schreiben (sonst fixed.txt); Rückgabewert 1, wenn ein beschädigter Datensatz ausgelassen wurde</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+32"/>
+        <source>Usage: plumbrix-solutions COMMAND ARGUMENTS
+       plumbrix-solutions --help | --version
+
+Works on the solutions files of Plumbrix Puzzle No. 5280 without a window.
+
+Commands:
+</source>
+        <translation>Aufruf: plumbrix-solutions COMMAND ARGUMENTS
+        plumbrix-solutions --help | --version
+
+Bearbeitet die Lösungsdateien von Plumbrix Puzzle No. 5280 ohne Fenster.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>
+Options:
+  -h, --help     show this text; after a command, that command&apos;s usage
+  -v, --version  show the version
+</source>
+        <extracomment>The options&apos; names stay as they are; the descriptions line up after them.</extracomment>
+        <translation>
+Optionen:
+  -h, --help     diesen Text zeigen; nach einem Befehl dessen Aufruf
+  -v, --version  die Version zeigen
+</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>
+Solutions files:
+  One record a line, each line ended by CR LF. A record is 40 fields separated
+  by semicolons:
+    fields 1-13   the slots of pieces 1 to 13 (slots 1-13; 0 = in the tray)
+    fields 14-26  their turns in degrees clockwise (0, 60, 120, 180, 240, 300)
+    fields 27-39  their mirror flags (-1 mirrored, 0 not)
+    field 40      the date of the solution, in double quotes; a solution found
+                  with help has &quot; (with help)&quot; after the date
+  Example:
+    %1
+</source>
+        <extracomment>%1 is an example record, to be shown as it is; &quot; (with help)&quot; is written into the files in English whatever the language.</extracomment>
+        <translation>
+Lösungsdateien:
+  Ein Datensatz je Zeile, jede Zeile mit CR LF beendet. Ein Datensatz hat 40 Spalten,
+  getrennt durch Semikolons:
+    Spalten 1-13   die Felder der Teile 1 bis 13 (Felder 1-13; 0 = in der Ablage)
+    Spalten 14-26  ihre Drehung in Grad im Uhrzeigersinn (0, 60, 120, 180, 240, 300)
+    Spalten 27-39  ob gespiegelt (-1 gespiegelt, 0 nicht)
+    Spalte 40      das Datum der Lösung, in doppelten Anführungszeichen; eine mit Hilfe
+                   gefundene Lösung hat &quot; (with help)&quot; nach dem Datum
+  Beispiel:
+    %1
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>
+Exit status:
+  0  success
+  1  the command found a problem: check, a record that is not a solved board;
+     repair, a damaged record left out; complete, a board no solution fits;
+     canonical, a line that is no record
+  2  bad arguments, or a file or standard output that cannot be read or written
+</source>
+        <translation>
+Rückgabewert:
+  0  Erfolg
+  1  der Befehl hat ein Problem gefunden: check, ein Datensatz, der kein gelöstes
+     Brett ist; repair, ein beschädigter Datensatz wurde ausgelassen; complete, ein
+     Brett, zu dem keine Lösung passt; canonical, eine Zeile, die kein Datensatz ist
+  2  falsche Argumente, oder eine Datei oder die Standardausgabe lässt sich nicht
+     lesen oder schreiben
+</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Show the help.</source>
+        <translation>Die Hilfe zeigen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 See plumbrix-solutions --help.</source>
+        <extracomment>%1 says what is wrong with the options, as a sentence.</extracomment>
+        <translation>%1 Siehe plumbrix-solutions --help.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Usage: plumbrix-solutions %1 %2
+  %3</source>
+        <extracomment>%1 is the command&apos;s name, %2 its arguments, %3 what it does.</extracomment>
+        <translation>Aufruf: plumbrix-solutions %1 %2
+  %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>unknown command &quot;%1&quot;; see plumbrix-solutions --help</source>
+        <translation>unbekannter Befehl „%1“; siehe plumbrix-solutions --help</translation>
+    </message>
+    <message>
+        <location filename="../cli/solver_commands.cpp" line="+38"/>
+        <source>usage: plumbrix-solutions solve [--out FILE]</source>
+        <translation>Aufruf: plumbrix-solutions solve [--out FILE]</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>solutions: %L1
+up to the board&apos;s symmetries: %L2</source>
+        <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
+        <translation>Lösungen: %L1
+bis auf die Symmetrien des Bretts: %L2</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>distinct solutions: %L1</source>
+        <translation>verschiedene Lösungen: %L1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>of them found only with help: %L1</source>
+        <translation>davon nur mit Hilfe gefunden: %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>duplicate records: %L1</source>
+        <translation>doppelte Datensätze: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>invalid records: %L1</source>
+        <translation>ungültige Datensätze: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>solutions still lacking: %L1</source>
+        <translation>noch fehlende Lösungen: %L1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No solution completes the first record.</source>
+        <translation>Keine Lösung vervollständigt den ersten Datensatz.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>write every solution as a record (to standard output without --out) and print how many there are</source>
+        <translation>jede Lösung als Datensatz schreiben (ohne --out auf die Standardausgabe) und ihre Anzahl ausgeben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>count distinct, duplicate and invalid records, solutions still lacking, and the solutions and classes up to symmetry found</source>
+        <translation>verschiedene, doppelte und ungültige Datensätze zählen, dazu die noch fehlenden Lösungen und die gefundenen Lösungen und Klassen bis auf Symmetrie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print a solution that extends the first record (pieces in slot 0 still to place); exit 1 when none does</source>
+        <translation>eine Lösung ausgeben, die den ersten Datensatz ergänzt (Teile auf Feld 0 sind noch zu legen); Rückgabewert 1, wenn es keine gibt</translation>
     </message>
 </context>
 <context>
@@ -2003,6 +2329,79 @@ Gespeichert: %2</translation>
         <location line="+1"/>
         <source>a device</source>
         <translation>ein Gerät</translation>
+    </message>
+</context>
+<context>
+    <name>plumbrix::ui::BoardView</name>
+    <message>
+        <location filename="../ui/board_view.cpp" line="+109"/>
+        <source>Keyboard cursor</source>
+        <translation>Tastaturcursor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrows move it, Enter picks up and puts down, R turns, F mirrors</source>
+        <translation>Die Pfeiltasten bewegen ihn, Eingabe nimmt auf und legt ab, R dreht, F spiegelt</translation>
+    </message>
+    <message>
+        <location line="+450"/>
+        <source>Keyboard cursor, tray place %1, holding piece %2</source>
+        <translation>Tastaturcursor, Ablageplatz %1, hält Teil %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard cursor, slot %1, holding piece %2</source>
+        <translation>Tastaturcursor, Feld %1, hält Teil %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keyboard cursor, tray place %1, piece %2</source>
+        <translation>Tastaturcursor, Ablageplatz %1, Teil %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard cursor, slot %1, piece %2</source>
+        <translation>Tastaturcursor, Feld %1, Teil %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keyboard cursor, tray place %1</source>
+        <translation>Tastaturcursor, Ablageplatz %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard cursor, slot %1</source>
+        <translation>Tastaturcursor, Feld %1</translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>Move the keyboard cursor (the first press shows it)</source>
+        <translation>Den Tastaturcursor bewegen (der erste Druck zeigt ihn)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pick up the piece under the cursor, or put the picked-up one down</source>
+        <translation>Das Teil unter dem Cursor aufnehmen oder das aufgenommene ablegen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Put a picked-up piece back where it came from</source>
+        <translation>Ein aufgenommenes Teil dorthin zurücklegen, wo es herkam</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn the piece 60° clockwise</source>
+        <translation>Das Teil um 60° im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn the piece 60° counter-clockwise</source>
+        <translation>Das Teil um 60° gegen den Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mirror the piece</source>
+        <translation>Das Teil spiegeln</translation>
     </message>
 </context>
 </TS>

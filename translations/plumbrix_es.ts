@@ -180,7 +180,7 @@ Desafíos resueltos por %1:</translation>
 <context>
     <name>CollectionView</name>
     <message>
-        <location filename="../ui/collection_view.cpp" line="+33"/>
+        <location filename="../ui/collection_view.cpp" line="+34"/>
         <location line="+158"/>
         <source>Collection</source>
         <translation>Colección</translation>
@@ -778,7 +778,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+243"/>
+        <location filename="../session/game_session.cpp" line="+244"/>
         <source>Unable to save the solution:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -1283,6 +1283,27 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message numerus="yes">
+        <location filename="../storage/progress_text.cpp" line="+18"/>
+        <source>%n of %1 solutions found · %2 with help · %3 of %4 up to symmetry</source>
+        <extracomment>%n solutions the player found alone, of %1 there are; %2 more found only with help; %3 classes of the player&apos;s own finds up to the board&apos;s symmetries, of %4.</extracomment>
+        <translation>
+            <numerusform>%n de %1 soluciones encontradas · %2 con ayuda · %3 de %4 salvo simetría</numerusform>
+            <numerusform>%n de %1 soluciones encontradas · %2 con ayuda · %3 de %4 salvo simetría</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n of %1 solutions found · %2 of %3 up to symmetry</source>
+        <extracomment>%n solutions the player found, of %1 there are; %2 classes of those finds up to the board&apos;s symmetries, of %3.</extracomment>
+        <translation>
+            <numerusform>%n de %1 soluciones encontradas · %2 de %3 salvo simetría</numerusform>
+            <numerusform>%n de %1 soluciones encontradas · %2 de %3 salvo simetría</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ScoresWindow</name>
     <message>
         <location filename="../ui/scores_window.cpp" line="+29"/>
@@ -1493,6 +1514,312 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <extracomment>%1 is the saved solutions file, %2 the reason it could not be read.</extracomment>
         <translation>No se pudo leer el archivo de soluciones guardadas %1:<byte value="xd"/>
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionsTool</name>
+    <message numerus="yes">
+        <location filename="../cli/challenge_commands.cpp" line="+63"/>
+        <source>the given pieces of slot(s) %1 are not as given</source>
+        <extracomment>%1 lists the slots (&quot;2, 7&quot;); the count chooses the form.</extracomment>
+        <translation>
+            <numerusform>la pieza dada de la casilla %1 no está como se dio</numerusform>
+            <numerusform>las piezas dadas de las casillas %1 no están como se dieron</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>piece(s) %1 lie in no slot</source>
+        <extracomment>%1 lists the pieces (&quot;3, 12&quot;); the count chooses the form.</extracomment>
+        <translation>
+            <numerusform>la pieza %1 no está en ninguna casilla</numerusform>
+            <numerusform>las piezas %1 no están en ninguna casilla</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the first record of %1 names no challenge: its last field should read &quot;challenge N&quot; with N from 1 to %2</source>
+        <extracomment>%1 is the file, %2 the number of the last challenge. &quot;challenge N&quot; is written in the record in English whatever the language.</extracomment>
+        <translation>el primer registro de %1 no nombra ningún reto: su último campo debería decir «challenge N» con N de 1 a %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The record does not solve challenge %1: %2.</source>
+        <extracomment>%1 is the challenge&apos;s number, %2 why the record does not solve it.</extracomment>
+        <translation>El registro no resuelve el reto %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The record solves challenge %1.</source>
+        <translation>El registro resuelve el reto %1.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>usage: plumbrix-solutions challenge N (N from 1 to %1) | challenge --daily [YYYY-MM-DD] | challenge --check FILE</source>
+        <extracomment>%1 is the number of the last challenge.</extracomment>
+        <translation>uso: plumbrix-solutions challenge N (N de 1 a %1) | challenge --daily [YYYY-MM-DD] | challenge --check FILE</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>challenge %1: level %2 of %3, %4 of %5 in its level, %n pieces given</source>
+        <extracomment>%1 is the challenge&apos;s number, %2 its level of %3 levels, %4 its place among the %5 challenges of that level; the count is how many pieces lie on the board from the start.</extracomment>
+        <translation>
+            <numerusform>reto %1: nivel %2 de %3, %4 de %5 en su nivel, %n pieza dada</numerusform>
+            <numerusform>reto %1: nivel %2 de %3, %4 de %5 en su nivel, %n piezas dadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>print challenge N as a record (empty fields for the pieces to find) and its level; --daily prints the day&apos;s challenge of DATE (YYYY-MM-DD, default today&apos;s local date) the same way; --check tells whether the first record of FILE solves the challenge its last field names; exit 1 when it does not</source>
+        <translation>mostrar el reto N como registro (campos vacíos para las piezas por encontrar) y su nivel; --daily muestra igual el reto del día de DATE (YYYY-MM-DD, por defecto la fecha local de hoy); --check dice si el primer registro de FILE resuelve el reto que nombra su último campo; sale con 1 si no</translation>
+    </message>
+    <message>
+        <location filename="../cli/command.cpp" line="+14"/>
+        <source>%1: Record #%2 %3.</source>
+        <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
+        <translation>%1: registro n.º %2 %3.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>cannot write standard output: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not all of it was written</source>
+        <translation>no se escribió todo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>usage: plumbrix-solutions %1 FILE</source>
+        <extracomment>%1 is the command&apos;s name.</extracomment>
+        <translation>uso: plumbrix-solutions %1 FILE</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
+        <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
+        <translation>no escribo %1: es %2, no un archivo normal (usa - para la salida estándar)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 holds no record</source>
+        <extracomment>%1 is the file.</extracomment>
+        <translation>%1 no contiene ningún registro</translation>
+    </message>
+    <message>
+        <location filename="../cli/file_commands.cpp" line="+55"/>
+        <source>%1 holds no records.</source>
+        <extracomment>%1 is the file.</extracomment>
+        <translation>%1 no contiene registros.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>usage: plumbrix-solutions repair FILE [--out FILE]</source>
+        <translation>uso: plumbrix-solutions repair FILE [--out FILE]</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>cannot lock %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>no se puede bloquear %1: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>cannot keep a backup of %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>no se puede guardar una copia de seguridad de %1: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>load every record and print solved, incomplete, collision or duplicate</source>
+        <extracomment>The words solved, incomplete, collision and duplicate are printed as they are.</extracomment>
+        <translation>cargar cada registro e imprimir solved, incomplete, collision o duplicate</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>print the canonical solution code of every record</source>
+        <translation>mostrar el código canónico de solución de cada registro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>write the distinct canonical codes of the sound records to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
+        <translation>escribir los códigos canónicos distintos de los registros sanos en FILE (fixed.txt por defecto); sale con 1 si se dejó fuera un registro dañado</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+32"/>
+        <source>Usage: plumbrix-solutions COMMAND ARGUMENTS
+       plumbrix-solutions --help | --version
+
+Works on the solutions files of Plumbrix Puzzle No. 5280 without a window.
+
+Commands:
+</source>
+        <translation>Uso: plumbrix-solutions COMMAND ARGUMENTS
+     plumbrix-solutions --help | --version
+
+Trabaja con los archivos de soluciones de Plumbrix Puzzle No. 5280 sin ventana.
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>
+Options:
+  -h, --help     show this text; after a command, that command&apos;s usage
+  -v, --version  show the version
+</source>
+        <extracomment>The options&apos; names stay as they are; the descriptions line up after them.</extracomment>
+        <translation>
+Opciones:
+  -h, --help     mostrar este texto; tras una orden, su uso
+  -v, --version  mostrar la versión
+</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>
+Solutions files:
+  One record a line, each line ended by CR LF. A record is 40 fields separated
+  by semicolons:
+    fields 1-13   the slots of pieces 1 to 13 (slots 1-13; 0 = in the tray)
+    fields 14-26  their turns in degrees clockwise (0, 60, 120, 180, 240, 300)
+    fields 27-39  their mirror flags (-1 mirrored, 0 not)
+    field 40      the date of the solution, in double quotes; a solution found
+                  with help has &quot; (with help)&quot; after the date
+  Example:
+    %1
+</source>
+        <extracomment>%1 is an example record, to be shown as it is; &quot; (with help)&quot; is written into the files in English whatever the language.</extracomment>
+        <translation>
+Archivos de soluciones:
+  Un registro por línea, cada línea terminada en CR LF. Un registro tiene 40 campos
+  separados por punto y coma:
+    campos 1-13   las casillas de las piezas 1 a 13 (casillas 1-13; 0 = en la bandeja)
+    campos 14-26  su giro en grados en el sentido de las agujas del reloj
+                  (0, 60, 120, 180, 240, 300)
+    campos 27-39  su volteo (-1 volteada, 0 no)
+    campo 40      la fecha de la solución, entre comillas dobles; una solución
+                  encontrada con ayuda lleva &quot; (with help)&quot; tras la fecha
+  Ejemplo:
+    %1
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>
+Exit status:
+  0  success
+  1  the command found a problem: check, a record that is not a solved board;
+     repair, a damaged record left out; complete, a board no solution fits;
+     canonical, a line that is no record
+  2  bad arguments, or a file or standard output that cannot be read or written
+</source>
+        <translation>
+Estado de salida:
+  0  éxito
+  1  la orden encontró un problema: check, un registro que no es un tablero resuelto;
+     repair, se dejó fuera un registro dañado; complete, un tablero que ninguna
+     solución completa; canonical, una línea que no es un registro
+  2  argumentos erróneos, o un archivo o la salida estándar que no se puede leer
+     o escribir
+</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Show the help.</source>
+        <translation>Mostrar la ayuda.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 See plumbrix-solutions --help.</source>
+        <extracomment>%1 says what is wrong with the options, as a sentence.</extracomment>
+        <translation>%1 Consulta plumbrix-solutions --help.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Usage: plumbrix-solutions %1 %2
+  %3</source>
+        <extracomment>%1 is the command&apos;s name, %2 its arguments, %3 what it does.</extracomment>
+        <translation>Uso: plumbrix-solutions %1 %2
+  %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>unknown command &quot;%1&quot;; see plumbrix-solutions --help</source>
+        <translation>orden desconocida «%1»; consulta plumbrix-solutions --help</translation>
+    </message>
+    <message>
+        <location filename="../cli/solver_commands.cpp" line="+38"/>
+        <source>usage: plumbrix-solutions solve [--out FILE]</source>
+        <translation>uso: plumbrix-solutions solve [--out FILE]</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>solutions: %L1
+up to the board&apos;s symmetries: %L2</source>
+        <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
+        <translation>soluciones: %L1
+salvo las simetrías del tablero: %L2</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>distinct solutions: %L1</source>
+        <translation>soluciones distintas: %L1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>of them found only with help: %L1</source>
+        <translation>de ellas, encontradas solo con ayuda: %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>duplicate records: %L1</source>
+        <translation>registros duplicados: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>invalid records: %L1</source>
+        <translation>registros no válidos: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>solutions still lacking: %L1</source>
+        <translation>soluciones que aún faltan: %L1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No solution completes the first record.</source>
+        <translation>Ninguna solución completa el primer registro.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>write every solution as a record (to standard output without --out) and print how many there are</source>
+        <translation>escribir cada solución como registro (en la salida estándar sin --out) y mostrar cuántas hay</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>count distinct, duplicate and invalid records, solutions still lacking, and the solutions and classes up to symmetry found</source>
+        <translation>contar los registros distintos, duplicados y no válidos, las soluciones que aún faltan, y las soluciones y clases salvo simetría encontradas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print a solution that extends the first record (pieces in slot 0 still to place); exit 1 when none does</source>
+        <translation>mostrar una solución que completa el primer registro (piezas en la casilla 0 aún por colocar); sale con 1 si no hay ninguna</translation>
     </message>
 </context>
 <context>
@@ -2003,6 +2330,79 @@ Fecha en que se guardó: %2</translation>
         <location line="+1"/>
         <source>a device</source>
         <translation>un dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>plumbrix::ui::BoardView</name>
+    <message>
+        <location filename="../ui/board_view.cpp" line="+109"/>
+        <source>Keyboard cursor</source>
+        <translation>Cursor del teclado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrows move it, Enter picks up and puts down, R turns, F mirrors</source>
+        <translation>Las flechas lo mueven, Intro coge y suelta, R gira, F voltea</translation>
+    </message>
+    <message>
+        <location line="+450"/>
+        <source>Keyboard cursor, tray place %1, holding piece %2</source>
+        <translation>Cursor del teclado, hueco %1 de la bandeja, lleva la pieza %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard cursor, slot %1, holding piece %2</source>
+        <translation>Cursor del teclado, casilla %1, lleva la pieza %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keyboard cursor, tray place %1, piece %2</source>
+        <translation>Cursor del teclado, hueco %1 de la bandeja, pieza %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard cursor, slot %1, piece %2</source>
+        <translation>Cursor del teclado, casilla %1, pieza %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keyboard cursor, tray place %1</source>
+        <translation>Cursor del teclado, hueco %1 de la bandeja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard cursor, slot %1</source>
+        <translation>Cursor del teclado, casilla %1</translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>Move the keyboard cursor (the first press shows it)</source>
+        <translation>Mover el cursor del teclado (la primera pulsación lo muestra)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pick up the piece under the cursor, or put the picked-up one down</source>
+        <translation>Coger la pieza bajo el cursor, o soltar la que llevas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Put a picked-up piece back where it came from</source>
+        <translation>Devolver la pieza cogida a donde estaba</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn the piece 60° clockwise</source>
+        <translation>Girar la pieza 60° en el sentido de las agujas del reloj</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn the piece 60° counter-clockwise</source>
+        <translation>Girar la pieza 60° en sentido contrario a las agujas del reloj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mirror the piece</source>
+        <translation>Voltear la pieza</translation>
     </message>
 </context>
 </TS>

@@ -180,7 +180,7 @@ Défis résolus par %1&#xa0;:</translation>
 <context>
     <name>CollectionView</name>
     <message>
-        <location filename="../ui/collection_view.cpp" line="+33"/>
+        <location filename="../ui/collection_view.cpp" line="+34"/>
         <location line="+158"/>
         <source>Collection</source>
         <translation>Collection</translation>
@@ -778,7 +778,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+243"/>
+        <location filename="../session/game_session.cpp" line="+244"/>
         <source>Unable to save the solution:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -1283,6 +1283,27 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message numerus="yes">
+        <location filename="../storage/progress_text.cpp" line="+18"/>
+        <source>%n of %1 solutions found · %2 with help · %3 of %4 up to symmetry</source>
+        <extracomment>%n solutions the player found alone, of %1 there are; %2 more found only with help; %3 classes of the player&apos;s own finds up to the board&apos;s symmetries, of %4.</extracomment>
+        <translation>
+            <numerusform>%n solution trouvée sur %1 · %2 avec aide · %3 sur %4 à symétrie près</numerusform>
+            <numerusform>%n solutions trouvées sur %1 · %2 avec aide · %3 sur %4 à symétrie près</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n of %1 solutions found · %2 of %3 up to symmetry</source>
+        <extracomment>%n solutions the player found, of %1 there are; %2 classes of those finds up to the board&apos;s symmetries, of %3.</extracomment>
+        <translation>
+            <numerusform>%n solution trouvée sur %1 · %2 sur %3 à symétrie près</numerusform>
+            <numerusform>%n solutions trouvées sur %1 · %2 sur %3 à symétrie près</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ScoresWindow</name>
     <message>
         <location filename="../ui/scores_window.cpp" line="+29"/>
@@ -1493,6 +1514,310 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <extracomment>%1 is the saved solutions file, %2 the reason it could not be read.</extracomment>
         <translation>Impossible de lire le fichier des solutions enregistrées %1&#xa0;:<byte value="xd"/>
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionsTool</name>
+    <message numerus="yes">
+        <location filename="../cli/challenge_commands.cpp" line="+63"/>
+        <source>the given pieces of slot(s) %1 are not as given</source>
+        <extracomment>%1 lists the slots (&quot;2, 7&quot;); the count chooses the form.</extracomment>
+        <translation>
+            <numerusform>la pièce donnée de la case %1 n’est pas comme donnée</numerusform>
+            <numerusform>les pièces données des cases %1 ne sont pas comme données</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>piece(s) %1 lie in no slot</source>
+        <extracomment>%1 lists the pieces (&quot;3, 12&quot;); the count chooses the form.</extracomment>
+        <translation>
+            <numerusform>la pièce %1 n’est dans aucune case</numerusform>
+            <numerusform>les pièces %1 ne sont dans aucune case</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the first record of %1 names no challenge: its last field should read &quot;challenge N&quot; with N from 1 to %2</source>
+        <extracomment>%1 is the file, %2 the number of the last challenge. &quot;challenge N&quot; is written in the record in English whatever the language.</extracomment>
+        <translation>le premier enregistrement de %1 ne nomme aucun défi&#xa0;: son dernier champ devrait être «&#xa0;challenge N&#xa0;» avec N de 1 à %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The record does not solve challenge %1: %2.</source>
+        <extracomment>%1 is the challenge&apos;s number, %2 why the record does not solve it.</extracomment>
+        <translation>L’enregistrement ne résout pas le défi %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The record solves challenge %1.</source>
+        <translation>L’enregistrement résout le défi %1.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>usage: plumbrix-solutions challenge N (N from 1 to %1) | challenge --daily [YYYY-MM-DD] | challenge --check FILE</source>
+        <extracomment>%1 is the number of the last challenge.</extracomment>
+        <translation>utilisation&#xa0;: plumbrix-solutions challenge N (N de 1 à %1) | challenge --daily [YYYY-MM-DD] | challenge --check FILE</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>challenge %1: level %2 of %3, %4 of %5 in its level, %n pieces given</source>
+        <extracomment>%1 is the challenge&apos;s number, %2 its level of %3 levels, %4 its place among the %5 challenges of that level; the count is how many pieces lie on the board from the start.</extracomment>
+        <translation>
+            <numerusform>défi %1&#xa0;: niveau %2 sur %3, %4 sur %5 dans son niveau, %n pièce donnée</numerusform>
+            <numerusform>défi %1&#xa0;: niveau %2 sur %3, %4 sur %5 dans son niveau, %n pièces données</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>print challenge N as a record (empty fields for the pieces to find) and its level; --daily prints the day&apos;s challenge of DATE (YYYY-MM-DD, default today&apos;s local date) the same way; --check tells whether the first record of FILE solves the challenge its last field names; exit 1 when it does not</source>
+        <translation>afficher le défi N comme un enregistrement (champs vides pour les pièces à trouver) et son niveau&#xa0;; --daily affiche de même le défi du jour de DATE (YYYY-MM-DD, par défaut la date locale du jour)&#xa0;; --check dit si le premier enregistrement de FILE résout le défi que nomme son dernier champ&#xa0;; code de sortie 1 sinon</translation>
+    </message>
+    <message>
+        <location filename="../cli/command.cpp" line="+14"/>
+        <source>%1: Record #%2 %3.</source>
+        <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
+        <translation>%1&#xa0;: enregistrement nº %2 %3.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>cannot write standard output: %1</source>
+        <extracomment>%1 is the reason, as the system gives it.</extracomment>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not all of it was written</source>
+        <translation>tout n’a pas été écrit</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>usage: plumbrix-solutions %1 FILE</source>
+        <extracomment>%1 is the command&apos;s name.</extracomment>
+        <translation>utilisation&#xa0;: plumbrix-solutions %1 FILE</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
+        <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
+        <translation>refus d’écrire %1&#xa0;: c’est %2, pas un fichier ordinaire (utilisez - pour la sortie standard)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 holds no record</source>
+        <extracomment>%1 is the file.</extracomment>
+        <translation>%1 ne contient aucun enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../cli/file_commands.cpp" line="+55"/>
+        <source>%1 holds no records.</source>
+        <extracomment>%1 is the file.</extracomment>
+        <translation>%1 ne contient aucun enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>usage: plumbrix-solutions repair FILE [--out FILE]</source>
+        <translation>utilisation&#xa0;: plumbrix-solutions repair FILE [--out FILE]</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>cannot lock %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>impossible de verrouiller %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>cannot keep a backup of %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason.</extracomment>
+        <translation>impossible de garder une copie de sauvegarde de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>load every record and print solved, incomplete, collision or duplicate</source>
+        <extracomment>The words solved, incomplete, collision and duplicate are printed as they are.</extracomment>
+        <translation>charger chaque enregistrement et afficher solved, incomplete, collision ou duplicate</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>print the canonical solution code of every record</source>
+        <translation>afficher le code de solution canonique de chaque enregistrement</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>write the distinct canonical codes of the sound records to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
+        <translation>écrire les codes canoniques distincts des enregistrements sains dans FILE (fixed.txt par défaut)&#xa0;; code de sortie 1 si un enregistrement abîmé a été écarté</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+32"/>
+        <source>Usage: plumbrix-solutions COMMAND ARGUMENTS
+       plumbrix-solutions --help | --version
+
+Works on the solutions files of Plumbrix Puzzle No. 5280 without a window.
+
+Commands:
+</source>
+        <translation>Utilisation&#xa0;: plumbrix-solutions COMMAND ARGUMENTS
+              plumbrix-solutions --help | --version
+
+Travaille sur les fichiers de solutions de Plumbrix Puzzle No. 5280 sans fenêtre.
+
+Commandes&#xa0;:
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>
+Options:
+  -h, --help     show this text; after a command, that command&apos;s usage
+  -v, --version  show the version
+</source>
+        <extracomment>The options&apos; names stay as they are; the descriptions line up after them.</extracomment>
+        <translation>
+Options&#xa0;:
+  -h, --help     afficher ce texte&#xa0;; après une commande, son utilisation
+  -v, --version  afficher la version
+</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>
+Solutions files:
+  One record a line, each line ended by CR LF. A record is 40 fields separated
+  by semicolons:
+    fields 1-13   the slots of pieces 1 to 13 (slots 1-13; 0 = in the tray)
+    fields 14-26  their turns in degrees clockwise (0, 60, 120, 180, 240, 300)
+    fields 27-39  their mirror flags (-1 mirrored, 0 not)
+    field 40      the date of the solution, in double quotes; a solution found
+                  with help has &quot; (with help)&quot; after the date
+  Example:
+    %1
+</source>
+        <extracomment>%1 is an example record, to be shown as it is; &quot; (with help)&quot; is written into the files in English whatever the language.</extracomment>
+        <translation>
+Fichiers de solutions&#xa0;:
+  Un enregistrement par ligne, chaque ligne terminée par CR LF. Un enregistrement a
+  40 champs séparés par des points-virgules&#xa0;:
+    champs 1-13   les cases des pièces 1 à 13 (cases 1-13&#xa0;; 0 = dans la réserve)
+    champs 14-26  leur rotation en degrés dans le sens horaire (0, 60, 120, 180, 240, 300)
+    champs 27-39  leur retournement (-1 retournée, 0 non)
+    champ 40      la date de la solution, entre guillemets droits&#xa0;; une solution trouvée
+                  avec aide porte &quot; (with help)&quot; après la date
+  Exemple&#xa0;:
+    %1
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>
+Exit status:
+  0  success
+  1  the command found a problem: check, a record that is not a solved board;
+     repair, a damaged record left out; complete, a board no solution fits;
+     canonical, a line that is no record
+  2  bad arguments, or a file or standard output that cannot be read or written
+</source>
+        <translation>
+Code de sortie&#xa0;:
+  0  succès
+  1  la commande a trouvé un problème&#xa0;: check, un enregistrement qui n’est pas un
+     plateau résolu&#xa0;; repair, un enregistrement abîmé écarté&#xa0;; complete, un plateau
+     qu’aucune solution ne complète&#xa0;; canonical, une ligne qui n’est pas un enregistrement
+  2  arguments erronés, ou un fichier ou la sortie standard impossible à lire ou à écrire
+</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Show the help.</source>
+        <translation>Afficher l’aide.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 See plumbrix-solutions --help.</source>
+        <extracomment>%1 says what is wrong with the options, as a sentence.</extracomment>
+        <translation>%1 Voir plumbrix-solutions --help.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Usage: plumbrix-solutions %1 %2
+  %3</source>
+        <extracomment>%1 is the command&apos;s name, %2 its arguments, %3 what it does.</extracomment>
+        <translation>Utilisation&#xa0;: plumbrix-solutions %1 %2
+  %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>unknown command &quot;%1&quot;; see plumbrix-solutions --help</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir plumbrix-solutions --help</translation>
+    </message>
+    <message>
+        <location filename="../cli/solver_commands.cpp" line="+38"/>
+        <source>usage: plumbrix-solutions solve [--out FILE]</source>
+        <translation>utilisation&#xa0;: plumbrix-solutions solve [--out FILE]</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>solutions: %L1
+up to the board&apos;s symmetries: %L2</source>
+        <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
+        <translation>solutions&#xa0;: %L1
+à symétrie du plateau près&#xa0;: %L2</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>distinct solutions: %L1</source>
+        <translation>solutions distinctes&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>of them found only with help: %L1</source>
+        <translation>dont trouvées seulement avec aide&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>duplicate records: %L1</source>
+        <translation>enregistrements en double&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>invalid records: %L1</source>
+        <translation>enregistrements invalides&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>solutions still lacking: %L1</source>
+        <translation>solutions qui manquent encore&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No solution completes the first record.</source>
+        <translation>Aucune solution ne complète le premier enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>write every solution as a record (to standard output without --out) and print how many there are</source>
+        <translation>écrire chaque solution comme un enregistrement (sur la sortie standard sans --out) et afficher leur nombre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>count distinct, duplicate and invalid records, solutions still lacking, and the solutions and classes up to symmetry found</source>
+        <translation>compter les enregistrements distincts, en double et invalides, les solutions qui manquent encore, et les solutions et classes à symétrie près trouvées</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>print a solution that extends the first record (pieces in slot 0 still to place); exit 1 when none does</source>
+        <translation>afficher une solution qui complète le premier enregistrement (pièces en case 0 encore à placer)&#xa0;; code de sortie 1 s’il n’y en a aucune</translation>
     </message>
 </context>
 <context>
@@ -2003,6 +2328,79 @@ Date d’enregistrement&#xa0;: %2</translation>
         <location line="+1"/>
         <source>a device</source>
         <translation>un périphérique</translation>
+    </message>
+</context>
+<context>
+    <name>plumbrix::ui::BoardView</name>
+    <message>
+        <location filename="../ui/board_view.cpp" line="+109"/>
+        <source>Keyboard cursor</source>
+        <translation>Curseur clavier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrows move it, Enter picks up and puts down, R turns, F mirrors</source>
+        <translation>Les flèches le déplacent, Entrée prend et pose, R tourne, F retourne</translation>
+    </message>
+    <message>
+        <location line="+450"/>
+        <source>Keyboard cursor, tray place %1, holding piece %2</source>
+        <translation>Curseur clavier, place %1 de la réserve, tient la pièce %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard cursor, slot %1, holding piece %2</source>
+        <translation>Curseur clavier, case %1, tient la pièce %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keyboard cursor, tray place %1, piece %2</source>
+        <translation>Curseur clavier, place %1 de la réserve, pièce %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard cursor, slot %1, piece %2</source>
+        <translation>Curseur clavier, case %1, pièce %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keyboard cursor, tray place %1</source>
+        <translation>Curseur clavier, place %1 de la réserve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard cursor, slot %1</source>
+        <translation>Curseur clavier, case %1</translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>Move the keyboard cursor (the first press shows it)</source>
+        <translation>Déplacer le curseur clavier (le premier appui l’affiche)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pick up the piece under the cursor, or put the picked-up one down</source>
+        <translation>Prendre la pièce sous le curseur, ou poser celle qu’on tient</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Put a picked-up piece back where it came from</source>
+        <translation>Remettre la pièce prise là d’où elle vient</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn the piece 60° clockwise</source>
+        <translation>Tourner la pièce de 60° dans le sens horaire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn the piece 60° counter-clockwise</source>
+        <translation>Tourner la pièce de 60° dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mirror the piece</source>
+        <translation>Retourner la pièce</translation>
     </message>
 </context>
 </TS>

@@ -36,11 +36,6 @@ double angle_of_point(int x, int y) {
     return std::atan2(static_cast<double>(y), static_cast<double>(x)) * 57.29577951308232;
 }
 
-QString place_name(Place place) {
-    return place.in_tray ? QStringLiteral("tray place %1").arg(place.number)
-                         : QStringLiteral("slot %1").arg(place.number);
-}
-
 } // namespace
 
 BoardView::BoardView(SceneArea* scene, const BoardState& state, QObject* parent)
@@ -111,9 +106,9 @@ void BoardView::make_cursor() {
     cursor_ = new KeyboardCursor(scene_);
     scene_->place(cursor_, QRect(0, 0, KeyboardCursor::kSize, KeyboardCursor::kSize));
     cursor_->hide();
-    cursor_->setAccessibleName(QStringLiteral("Keyboard cursor"));
+    cursor_->setAccessibleName(tr("Keyboard cursor"));
     cursor_->setAccessibleDescription(
-        QStringLiteral("Arrows move it, Enter picks up and puts down, R turns, F mirrors"));
+        tr("Arrows move it, Enter picks up and puts down, R turns, F mirrors"));
     raise_top_controls();
 }
 
@@ -556,11 +551,29 @@ int BoardView::key_target_piece() const {
 void BoardView::describe_cursor() {
     if (!cursor_)
         return;
-    QString text = QStringLiteral("Keyboard cursor, ") + place_name(cursor_place_);
+    // Each of the six sentences whole, so that a language can order its words its own way.
+    const int number = cursor_place_.number;
+    const int lying = piece_at(cursor_place_);
+    QString text;
     if (held_piece_ != 0)
-        text += QStringLiteral(", holding piece %1").arg(held_piece_);
-    else if (const int p = piece_at(cursor_place_); p != 0)
-        text += QStringLiteral(", piece %1").arg(p);
+        text = cursor_place_.in_tray
+                   //: Spoken by a screen reader: %1 is the place's number, %2 the held piece's.
+                   ? tr("Keyboard cursor, tray place %1, holding piece %2")
+                   : tr("Keyboard cursor, slot %1, holding piece %2");
+    else if (lying != 0)
+        text =
+            cursor_place_.in_tray
+                //: Spoken by a screen reader: %1 is the place's number, %2 the piece lying there.
+                ? tr("Keyboard cursor, tray place %1, piece %2")
+                : tr("Keyboard cursor, slot %1, piece %2");
+    else
+        text = cursor_place_.in_tray ? tr("Keyboard cursor, tray place %1")
+                                     : tr("Keyboard cursor, slot %1");
+    text = text.arg(number);
+    if (held_piece_ != 0)
+        text = text.arg(held_piece_);
+    else if (lying != 0)
+        text = text.arg(lying);
     cursor_->setAccessibleName(text); // listeners hear of it as a name change
 }
 
@@ -709,28 +722,28 @@ void BoardView::shake_tick() {
     }
 }
 
-const QList<BoardKey>& board_keys() {
+QList<BoardKey> board_keys() {
     using Does = BoardKey::Does;
-    static const QList<BoardKey> keys{
+    // Made at each call, so that the texts speak the language installed now.
+    return {
         {Does::MoveCursor,
          {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Up),
           QKeySequence(Qt::Key_Down)},
-         QStringLiteral("Move the keyboard cursor (the first press shows it)")},
+         BoardView::tr("Move the keyboard cursor (the first press shows it)")},
         {Does::PickUpOrPutDown,
          {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-         QStringLiteral("Pick up the piece under the cursor, or put the picked-up one down")},
+         BoardView::tr("Pick up the piece under the cursor, or put the picked-up one down")},
         {Does::PutBack,
          {QKeySequence(Qt::Key_Escape)},
-         QStringLiteral("Put a picked-up piece back where it came from")},
+         BoardView::tr("Put a picked-up piece back where it came from")},
         {Does::TurnClockwise,
          {QKeySequence(Qt::Key_R), QKeySequence(Qt::Key_BracketRight)},
-         QStringLiteral("Turn the piece 60\u00b0 clockwise")},
+         BoardView::tr("Turn the piece 60\u00b0 clockwise")},
         {Does::TurnBack,
          {QKeySequence(Qt::SHIFT | Qt::Key_R), QKeySequence(Qt::Key_BracketLeft)},
-         QStringLiteral("Turn the piece 60\u00b0 counter-clockwise")},
-        {Does::Mirror, {QKeySequence(Qt::Key_F)}, QStringLiteral("Mirror the piece")},
+         BoardView::tr("Turn the piece 60\u00b0 counter-clockwise")},
+        {Does::Mirror, {QKeySequence(Qt::Key_F)}, BoardView::tr("Mirror the piece")},
     };
-    return keys;
 }
 
 std::optional<BoardKey::Does> board_key_for(int key, Qt::KeyboardModifiers modifiers) {

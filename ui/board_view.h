@@ -42,7 +42,8 @@ struct BoardKey {
     QList<QKeySequence> keys;
     QString text; // what it does, for the player
 };
-const QList<BoardKey>& board_keys();
+// The texts in the language installed at the call.
+QList<BoardKey> board_keys();
 // What the board does with `key` and `modifiers`, or nothing: Ctrl, Alt and Meta are never the
 // board's.
 std::optional<BoardKey::Does> board_key_for(int key, Qt::KeyboardModifiers modifiers);

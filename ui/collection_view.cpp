@@ -16,6 +16,7 @@
 
 #include "board_export.h"
 #include "collection_model.h"
+#include "storage/progress_text.h"
 #include "storage/solution_record.h"
 #include "thumbnail_delegate.h"
 
@@ -33,7 +34,7 @@ CollectionView::CollectionView(const QStringList& lines, QWidget* parent)
     setWindowTitle(QCoreApplication::translate("CollectionView", "Collection"));
     delegate_ = new ThumbnailDelegate(this);
 
-    progress_ = new QLabel(QString::fromStdString(progress_text(collection_->progress)), this);
+    progress_ = new QLabel(progress_text(collection_->progress), this);
     QFont bold = progress_->font();
     bold.setBold(true);
     progress_->setFont(bold);

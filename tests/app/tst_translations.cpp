@@ -2,8 +2,10 @@
 // actions in it, Qt's own texts with them, and English where no translation is; the side panel,
 // the status line and the clock in German, French and Spanish, every text of the window whole in
 // each language; the game's other windows in German, their texts whole at their first size and on
-// a screen of 1280 x 720; the messages of saving, the players and the slideshow in German.
+// a screen of 1280 x 720; the messages of saving, the players and the slideshow in German; what
+// the board tells a screen reader and the collection's progress in German and French.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -17,10 +19,12 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
-#include "app/translations.h"
 #include "game_fixture.h"
 #include "model/move.h"
 #include "storage/scores_file.h"
+#include "storage/translations.h"
+#include "ui/board_view.h"
+#include "ui/keyboard_cursor.h"
 #include "ui/help_window.h"
 #include "ui/scene_scale.h"
 #include "ui/shortcuts_window.h"
@@ -137,6 +141,8 @@ class TestTranslations : public QObject {
     void germanMessages();
     void solveDatesShownInTheLanguage_data();
     void solveDatesShownInTheLanguage();
+    void boardAndProgressSpeakTheLanguage_data();
+    void boardAndProgressSpeakTheLanguage();
 };
 
 void TestTranslations::cleanup() {
@@ -535,6 +541,50 @@ void TestTranslations::solveDatesShownInTheLanguage() {
     QFETCH(QString, shown);
     install_translations(QLocale(language));
     QCOMPARE(ui::shown_solve_date(stored), shown);
+}
+
+void TestTranslations::boardAndProgressSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("progress");
+    QTest::addColumn<QString>("on_a_piece");
+    QTest::addColumn<QString>("holding");
+    QTest::addColumn<QString>("mirror_key");
+    QTest::newRow("German") << "de"
+                            << QStringLiteral("0 von 7188 L\u00f6sungen gefunden \u00b7 0 von 1797 "
+                                              "bis auf Symmetrie")
+                            << "Tastaturcursor, Feld 5, Teil 3"
+                            << "Tastaturcursor, Feld 5, h\u00e4lt Teil 3"
+                            << "Das Teil spiegeln";
+    // French counts none as one: "0 solution trouvée".
+    QTest::newRow("French") << "fr"
+                            << QStringLiteral("0 solution trouv\u00e9e sur 7188 \u00b7 0 sur 1797 "
+                                              "\u00e0 sym\u00e9trie pr\u00e8s")
+                            << QStringLiteral("Curseur clavier, case 5, pi\u00e8ce 3")
+                            << QStringLiteral("Curseur clavier, case 5, tient la pi\u00e8ce 3")
+                            << QStringLiteral("Retourner la pi\u00e8ce");
+}
+
+void TestTranslations::boardAndProgressSpeakTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, progress);
+    QFETCH(QString, on_a_piece);
+    QFETCH(QString, holding);
+    QFETCH(QString, mirror_key);
+    install_translations(QLocale(language));
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QTRY_COMPARE(form.panel().ProgressLabel->text(), progress);
+    const auto cursor_name = [&form] {
+        QCoreApplication::processEvents();
+        return QAccessible::queryAccessibleInterface(form.board().cursor())
+            ->text(QAccessible::Name);
+    };
+    place_by_mouse(form, 3, 5); // the piece stays selected, and the cursor shows on it
+    key(form, Qt::Key_Up);
+    QCOMPARE(cursor_name(), on_a_piece);
+    key(form, Qt::Key_Return);
+    QCOMPARE(cursor_name(), holding);
+    QCOMPARE(ui::board_keys().constLast().text, mirror_key);
 }
 
 QTEST_MAIN(TestTranslations)

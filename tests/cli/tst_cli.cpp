@@ -45,6 +45,8 @@ class TestCli : public QObject {
     void usage_and_unknown_commands();
     void help_explains_records_and_exit_codes();
     void version_and_unknown_options();
+    void speaks_the_players_language_data();
+    void speaks_the_players_language();
     void a_failed_output_is_no_success_data();
     void a_failed_output_is_no_success();
     void manual_pages_keep_up();
@@ -452,6 +454,40 @@ void TestCli::version_and_unknown_options() {
     QCOMPARE(unknown.exit_code, 2);
     QVERIFY2(unknown.err.contains("--help"), qPrintable(unknown.err));
     QCOMPARE(run_tool({"check", "--version"}).exit_code, 2);
+}
+
+void TestCli::speaks_the_players_language_data() {
+    QTest::addColumn<QString>("languages");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("German error")
+        << "de" << QStringList{"frobnicate"}
+        << "plumbrix-solutions: unbekannter Befehl \u201efrobnicate\u201c; "
+           "siehe plumbrix-solutions --help\n"
+        << "";
+    QTest::newRow("the first language translated") << "xx:fr" << QStringList{"solve", "x"}
+                                                   << "plumbrix-solutions: utilisation\u00a0: "
+                                                      "plumbrix-solutions solve [--out FILE]\n"
+                                                   << "";
+    // The record stays as files hold it; the summary beside it is translated, counts and all.
+    QTest::newRow("Spanish summary, record as it is")
+        << "es" << QStringList{"challenge", "1"} << "reto 1: nivel 1 de 4, 1 de "
+        << "\"challenge 1, level 1\"\n";
+    QTest::newRow("English first") << "en:de" << QStringList{"frobnicate"}
+                                   << "plumbrix-solutions: unknown command \"frobnicate\""
+                                   << "";
+}
+
+// The messages follow LANGUAGE as the game's do; what is written for other programs does not.
+void TestCli::speaks_the_players_language() {
+    QFETCH(QString, languages);
+    QFETCH(QStringList, args);
+    QFETCH(QString, err);
+    QFETCH(QString, out);
+    const Run run = run_tool(args, QString(), QString(), languages);
+    QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+    QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.endsWith(out), qPrintable(run.out));
 }
 
 void TestCli::a_failed_output_is_no_success_data() {

@@ -9,6 +9,7 @@
 #include "model/move_history.h"
 #include "model/progress.h"
 #include "model/spikes.h"
+#include "storage/progress_text.h"
 
 using namespace plumbrix;
 
@@ -243,9 +244,9 @@ class TestHint : public QObject {
                                                canonical_key(broken)};
         const Progress progress = collection_progress(held_solutions(keys));
         QCOMPARE(progress, (Progress{3, 7188, 2, symmetry_classes().class_count}));
-        QCOMPARE(progress_text(progress), "3 of 7188 solutions found \u00b7 2 of " +
-                                              std::to_string(symmetry_classes().class_count) +
-                                              " up to symmetry");
+        QCOMPARE(progress_text(progress),
+                 QStringLiteral("3 of 7188 solutions found \u00b7 2 of %1 up to symmetry")
+                     .arg(symmetry_classes().class_count));
         QCOMPARE(collection_progress(held_solutions({})).solutions_found, 0);
     }
 

@@ -1,5 +1,7 @@
 // Tests of the translation files (translations/*.ts): each message has a finished translation that
-// keeps its source's placeholders and menu key, on small made-up files and on the real ones.
+// keeps its source's placeholders and menu key, on small made-up files and on the real ones; and
+// every language translated has its name, comment and keywords in the desktop entry and its
+// summary and description in the AppStream metadata.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -126,6 +128,60 @@ QStringList problems_of(const QByteArray& ts) {
     return problems;
 }
 
+// What the desktop entry lacks in `language`: a line "Key[language]=" for each key English has.
+QStringList desktop_lacks(const QByteArray& desktop, const QString& language) {
+    QStringList lacking;
+    for (const char* key : {"Name", "Comment", "Keywords"}) {
+        const QString line = QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language);
+        if (!QString::fromUtf8(desktop).contains(line))
+            lacking << QStringLiteral("%1[%2]").arg(QLatin1String(key), language);
+    }
+    return lacking;
+}
+
+// What the AppStream metadata lacks in `language`: its summary, and in the game's description
+// (not a release's) as many paragraphs and list items as English has.
+QStringList metainfo_lacks(const QByteArray& metainfo, const QString& language) {
+    QXmlStreamReader xml(metainfo);
+    QStringList path;
+    bool summary = false;
+    int english = 0;
+    int translated = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement()) {
+            path.removeLast();
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        path << xml.name().toString();
+        const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+        if (path == QStringList{"component", "summary"} && lang == language)
+            summary = true;
+        const bool in_description = path.size() >= 3 && path.at(0) == QLatin1String("component") &&
+                                    path.at(1) == QLatin1String("description");
+        if (in_description &&
+            (path.last() == QLatin1String("p") || path.last() == QLatin1String("li"))) {
+            if (lang.isEmpty())
+                ++english;
+            else if (lang == language)
+                ++translated;
+        }
+    }
+    QStringList lacking;
+    if (xml.hasError())
+        lacking << QStringLiteral("unreadable: %1").arg(xml.errorString());
+    if (!summary)
+        lacking << QStringLiteral("summary in %1").arg(language);
+    if (english == 0 || translated != english)
+        lacking << QStringLiteral("description in %1: %2 of %3 paragraphs and items")
+                       .arg(language)
+                       .arg(translated)
+                       .arg(english);
+    return lacking;
+}
+
 QByteArray ts_with(const QByteArray& messages) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
            "<TS version=\"2.1\" language=\"de\">\n<context>\n<name>GameActions</name>\n" +
@@ -141,6 +197,9 @@ class TestTranslationFiles : public QObject {
     void findsWhatIsWrong_data();
     void findsWhatIsWrong();
     void everyTextIsTranslated();
+    void findsWhatTheDesktopFilesLack_data();
+    void findsWhatTheDesktopFilesLack();
+    void desktopFilesSpeakEveryLanguage();
 };
 
 void TestTranslationFiles::findsWhatIsWrong_data() {
@@ -203,6 +262,63 @@ void TestTranslationFiles::everyTextIsTranslated() {
         QVERIFY2(problems.isEmpty(),
                  qPrintable(name + QStringLiteral(":\n") + problems.join(QLatin1Char('\n'))));
     }
+}
+
+void TestTranslationFiles::findsWhatTheDesktopFilesLack_data() {
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<QByteArray>("metainfo");
+    QTest::addColumn<QStringList>("lacking");
+    const QByteArray entry = "[Desktop Entry]\nName=P\nName[de]=P\nComment=C\nComment[de]=K\n"
+                             "Keywords=a;\nKeywords[de]=b;\n";
+    const QByteArray summary = "<summary>S</summary><summary xml:lang=\"de\">Z</summary>";
+    const QByteArray description = "<description><p>A</p><p xml:lang=\"de\">B</p><ul><li>C</li>"
+                                   "<li xml:lang=\"de\">D</li></ul></description>";
+    const QByteArray release = "<releases><release><description><p>R</p></description></release>"
+                               "</releases>";
+    const auto component = [](const QByteArray& inside) {
+        return "<?xml version=\"1.0\"?><component>" + inside + "</component>";
+    };
+    QTest::newRow("all there, a release untranslated")
+        << entry << component(summary + description + release) << QStringList();
+    QTest::newRow("no comment") << QByteArray(entry).replace("Comment[de]=K\n", "")
+                                << component(summary + description) << QStringList{"Comment[de]"};
+    QTest::newRow("another language's name")
+        << QByteArray(entry).replace("Name[de]", "Name[fr]") << component(summary + description)
+        << QStringList{"Name[de]"};
+    QTest::newRow("no summary") << entry << component("<summary>S</summary>" + description)
+                                << QStringList{"summary in de"};
+    QTest::newRow("a list item untranslated")
+        << entry
+        << component(summary + QByteArray(description).replace("<li xml:lang=\"de\">D</li>", ""))
+        << QStringList{"description in de: 1 of 2 paragraphs and items"};
+}
+
+void TestTranslationFiles::findsWhatTheDesktopFilesLack() {
+    QFETCH(QByteArray, desktop);
+    QFETCH(QByteArray, metainfo);
+    QFETCH(QStringList, lacking);
+    const QString de = QStringLiteral("de");
+    QCOMPARE(desktop_lacks(desktop, de) + metainfo_lacks(metainfo, de), lacking);
+}
+
+// A language added to translations/ fails here until the desktop entry and the AppStream
+// metadata speak it too.
+void TestTranslationFiles::desktopFilesSpeakEveryLanguage() {
+    QFile desktop(QStringLiteral(PLUMBRIX_DESKTOP_FILE));
+    QFile metainfo(QStringLiteral(PLUMBRIX_METAINFO_FILE));
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QByteArray desktop_text = desktop.readAll();
+    const QByteArray metainfo_text = metainfo.readAll();
+    const QDir folder(QStringLiteral(PLUMBRIX_TRANSLATIONS_DIR));
+    static const QRegularExpression ts_name(QStringLiteral("^plumbrix_(.+)\\.ts$"));
+    QStringList lacking;
+    for (const QString& name : folder.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+        const QString language = ts_name.match(name).captured(1);
+        QVERIFY2(!language.isEmpty(), qPrintable(name));
+        lacking << desktop_lacks(desktop_text, language) << metainfo_lacks(metainfo_text, language);
+    }
+    QVERIFY2(lacking.isEmpty(), qPrintable(lacking.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTranslationFiles)

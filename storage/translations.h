@@ -1,4 +1,5 @@
-// The game's texts in the player's language: its own translation and Qt's, chosen by locale.
+// The texts of the game and of plumbrix-solutions in the player's language: their translation
+// and Qt's own, chosen by locale.
 #pragma once
 
 #include <QLocale>

@@ -1,5 +1,6 @@
-// Finds and installs the game's translation and Qt's own for the player's languages.
-#include "app/translations.h"
+// Finds and installs the translation of the game and plumbrix-solutions, and Qt's own, for the
+// player's languages.
+#include "storage/translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
