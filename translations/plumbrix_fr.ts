@@ -22,6 +22,20 @@
     </message>
 </context>
 <context>
+    <name>BoardExport</name>
+    <message>
+        <location filename="../ui/board_export.cpp" line="+19"/>
+        <source>%1 is %2, not a regular file.</source>
+        <extracomment>%1 is the file chosen, %2 what it is instead (&quot;a folder&quot;).</extracomment>
+        <translation>%1 est %2, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the picture could not be encoded</source>
+        <translation>l’image n’a pas pu être encodée</translation>
+    </message>
+</context>
+<context>
     <name>ChallengeDialog</name>
     <message>
         <location filename="../ui/challenge_dialog.cpp" line="+19"/>

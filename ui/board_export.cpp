@@ -2,6 +2,7 @@
 #include "board_export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include "board_picture.h"
 #include "storage/text_file.h"
@@ -14,7 +15,9 @@ namespace plumbrix::ui {
 bool save_picture_bytes(const QByteArray& bytes, const QString& path, QString* error) {
     if (const QString kind = non_regular_file_kind(path); !kind.isEmpty()) {
         if (error)
-            *error = QStringLiteral("%1 is %2, not a regular file.").arg(path, kind);
+            //: %1 is the file chosen, %2 what it is instead ("a folder").
+            *error = QCoreApplication::translate("BoardExport", "%1 is %2, not a regular file.")
+                         .arg(path, kind);
         return false;
     }
     return write_bytes_atomically(path, bytes, error);
@@ -26,7 +29,7 @@ bool save_png_picture(const QImage& image, const QString& path, QString* error) 
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
         if (error)
-            *error = QStringLiteral("the picture could not be encoded");
+            *error = QCoreApplication::translate("BoardExport", "the picture could not be encoded");
         return false;
     }
     return save_picture_bytes(bytes, path, error);
