@@ -1988,7 +1988,7 @@ up to the board&apos;s symmetries: %L2</source>
     <message>
         <location line="-145"/>
         <source>Statistics of %1</source>
-        <translation>Statistiques de %1</translation>
+        <translation>Statistiques&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+28"/>

@@ -24,8 +24,8 @@
 #include "storage/scores_file.h"
 #include "storage/translations.h"
 #include "ui/board_view.h"
-#include "ui/keyboard_cursor.h"
 #include "ui/help_window.h"
+#include "ui/keyboard_cursor.h"
 #include "ui/scene_scale.h"
 #include "ui/shortcuts_window.h"
 #include "ui/shown_date.h"
@@ -134,9 +134,10 @@ class TestTranslations : public QObject {
     void movesCountedInTheLanguage();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
-    void germanWindowsShowTheirTextsWhole_data();
-    void germanWindowsShowTheirTextsWhole();
-    void germanStatisticsTextsStayInsideAndApart();
+    void windowsShowTheirTextsWhole_data();
+    void windowsShowTheirTextsWhole();
+    void statisticsTextsStayInsideAndApart_data();
+    void statisticsTextsStayInsideAndApart();
     void germanMessages_data();
     void germanMessages();
     void solveDatesShownInTheLanguage_data();
@@ -338,39 +339,53 @@ void TestTranslations::textsFitInEveryLanguage() {
     all_fit();
 }
 
-void TestTranslations::germanWindowsShowTheirTextsWhole_data() {
+void TestTranslations::windowsShowTheirTextsWhole_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("shown"); // texts the window shows among others
-    QTest::newRow("help") << "help" << QStringLiteral("Spielanleitung")
-                          << QStringList{"Das Ziel", "Maus", "Tastatur"};
-    QTest::newRow("challenges") << "challenges" << QStringLiteral("Aufgaben")
-                                << QStringList{"Stufe 1 (die meisten Teile vorgegeben)",
-                                               "Nummer der Aufgabe:", "1 spielen"};
-    QTest::newRow("collection") << "collection" << QStringLiteral("Sammlung")
-                                << QStringList{"Gespeicherte Lösungen (0)",
-                                               "Noch keine gespeicherten Lösungen"};
+    QTest::newRow("German help") << "de"
+                                 << "help" << QStringLiteral("Spielanleitung")
+                                 << QStringList{"Das Ziel", "Maus", "Tastatur"};
+    QTest::newRow("German challenges") << "de"
+                                       << "challenges" << QStringLiteral("Aufgaben")
+                                       << QStringList{"Stufe 1 (die meisten Teile vorgegeben)",
+                                                      "Nummer der Aufgabe:", "1 spielen"};
+    QTest::newRow("German collection")
+        << "de"
+        << "collection" << QStringLiteral("Sammlung")
+        << QStringList{"Gespeicherte Lösungen (0)", "Noch keine gespeicherten Lösungen"};
     // The date as German writes it; the moves as they were stored.
-    QTest::newRow("scores") << "scores" << QStringLiteral("Bestenliste")
-                            << QStringList{"Neue Lösungen (freies Spiel)",
-                                           "Stufe 2",
-                                           "Rang",
-                                           "Wenigste Züge",
-                                           "Aufgabe 7",
-                                           "17.12.2026   13:40"};
-    QTest::newRow("statistics") << "statistics" << QStringLiteral("Statistik")
-                                << QStringList{"Als PNG speichern…", "Als SVG speichern…"};
-    QTest::newRow("shortcuts") << "shortcuts" << QStringLiteral("Tastenkürzel")
-                               << QStringList{"Tasten", "Auf dem Brett"};
+    QTest::newRow("German scores") << "de"
+                                   << "scores" << QStringLiteral("Bestenliste")
+                                   << QStringList{"Neue Lösungen (freies Spiel)",
+                                                  "Stufe 2",
+                                                  "Rang",
+                                                  "Wenigste Züge",
+                                                  "Aufgabe 7",
+                                                  "17.12.2026   13:40"};
+    QTest::newRow("German statistics") << "de"
+                                       << "statistics" << QStringLiteral("Statistik")
+                                       << QStringList{"Als PNG speichern…", "Als SVG speichern…"};
+    QTest::newRow("German shortcuts")
+        << "de"
+        << "shortcuts" << QStringLiteral("Tastenkürzel") << QStringList{"Tasten", "Auf dem Brett"};
+    // French and Spanish: every text whole.
+    for (const char* language : {"fr", "es"})
+        for (const char* which :
+             {"help", "challenges", "collection", "scores", "statistics", "shortcuts"})
+            QTest::addRow("%s %s", language, which)
+                << language << which << QString() << QStringList();
 }
 
-// German is the longest of the languages: at each window's first size and on a screen of
-// 1280 x 720 every label, button, tab and column heading shows its whole text.
-void TestTranslations::germanWindowsShowTheirTextsWhole() {
+// In each language, at each window's first size and on a screen of 1280 x 720 every label,
+// button, tab and column heading shows its whole text; the German title and texts as written.
+void TestTranslations::windowsShowTheirTextsWhole() {
+    QFETCH(QString, language);
     QFETCH(QString, which);
     QFETCH(QString, title);
     QFETCH(QStringList, shown);
-    install_translations(QLocale(QStringLiteral("de_DE")));
+    install_translations(QLocale(language));
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     form.show();
@@ -403,7 +418,8 @@ void TestTranslations::germanWindowsShowTheirTextsWhole() {
         window = form.shortcuts_window();
     }
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->windowTitle(), title);
+    if (!title.isEmpty())
+        QCOMPARE(window->windowTitle(), title);
     const QString texts = window_texts(window);
     for (const QString& text : shown)
         QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" in:\n") + texts));
@@ -416,10 +432,30 @@ void TestTranslations::germanWindowsShowTheirTextsWhole() {
     window->close();
 }
 
-// The charts in German at their smallest size: every text inside the picture and clear of the
-// others, the day under the axis as German writes it.
-void TestTranslations::germanStatisticsTextsStayInsideAndApart() {
-    install_translations(QLocale(QStringLiteral("de_DE")));
+void TestTranslations::statisticsTextsStayInsideAndApart_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("best");
+    QTest::newRow("German") << "de" << QStringLiteral("Statistik von Anna")
+                            << QStringLiteral("20.11.2026")
+                            << QStringLiteral("1:05 \u00b7 14 Z\u00fcge");
+    QTest::newRow("French") << "fr" << QStringLiteral("Statistiques\u00a0: Anna")
+                            << QStringLiteral("20/11/2026")
+                            << QStringLiteral("1:05 \u00b7 14 coups");
+    QTest::newRow("Spanish") << "es" << QStringLiteral("Estad\u00edsticas de Anna")
+                             << QStringLiteral("20/11/2026")
+                             << QStringLiteral("1:05 \u00b7 14 movimientos");
+}
+
+// The charts in each language at their smallest size: every text inside the picture and clear of
+// the others, the day under the axis as the language writes it.
+void TestTranslations::statisticsTextsStayInsideAndApart() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, day);
+    QFETCH(QString, best);
+    install_translations(QLocale(language));
     PlayerStatistics s;
     s.found_over_time = {{QDate(2026, 11, 20), 4, 6}, {QDate(2026, 12, 17), 60, 75}};
     s.solutions_own = 60;
@@ -442,11 +478,10 @@ void TestTranslations::germanStatisticsTextsStayInsideAndApart() {
         QStringList all;
         for (const ui::PaintedText& t : texts)
             all << t.text;
-        QVERIFY(all.contains(QStringLiteral("Statistik von Anna")));
+        QVERIFY2(all.contains(title), qPrintable(all.join(" | ")));
         if (!empty) {
-            QVERIFY2(all.contains(QStringLiteral("20.11.2026")), qPrintable(all.join(" | ")));
-            QVERIFY2(all.contains(QStringLiteral("1:05 \u00b7 14 Z\u00fcge")),
-                     qPrintable(all.join(" | ")));
+            QVERIFY2(all.contains(day), qPrintable(all.join(" | ")));
+            QVERIFY2(all.contains(best), qPrintable(all.join(" | ")));
         }
         const QRectF area(QPointF(), size);
         for (size_t i = 0; i < texts.size(); ++i) {
