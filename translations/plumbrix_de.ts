@@ -2219,15 +2219,15 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <location filename="../storage/solution_record.cpp" line="+130"/>
         <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
-        <translation>hat „%1“ in Feld %L2, wo eine Zahl stehen muss</translation>
+        <translation>hat „%1“ in Spalte %L2, wo eine Zahl stehen muss</translation>
     </message>
     <message numerus="yes">
         <location line="+16"/>
         <source>has only %n fields; a record needs %L1</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %n fields were found, %1 are needed.</extracomment>
         <translation>
-            <numerusform>hat nur %n Feld; ein Eintrag braucht %L1</numerusform>
-            <numerusform>hat nur %n Felder; ein Eintrag braucht %L1</numerusform>
+            <numerusform>hat nur %n Spalte; ein Eintrag braucht %L1</numerusform>
+            <numerusform>hat nur %n Spalten; ein Eintrag braucht %L1</numerusform>
         </translation>
     </message>
     <message>
