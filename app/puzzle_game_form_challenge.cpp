@@ -6,7 +6,6 @@
 #include "app/puzzle_game_form.h"
 #include "model/challenge.h"
 #include "model/daily_challenge.h"
-#include "storage/challenge_file.h"
 #include "ui/pictures.h"
 
 namespace plumbrix {
@@ -22,8 +21,7 @@ QString PuzzleGameForm::challenge_file_path() const {
 }
 
 std::set<int> PuzzleGameForm::solved_challenges() const {
-    const QString path = challenge_file_path();
-    return path.isEmpty() ? std::set<int>{} : read_solved_challenges(path).numbers;
+    return roster_.solved_challenges().numbers;
 }
 
 void PuzzleGameForm::ChallengesButtonClick() {
@@ -40,18 +38,15 @@ void PuzzleGameForm::ChallengesButtonClick() {
         ShowSavedSolutionsButtonClick(); // ends it: a challenge will take the board
 
     const ChallengeSeries& series = challenge_series();
-    SolvedChallenges solved;
-    if (const QString path = challenge_file_path(); !path.isEmpty()) {
+    const SolvedChallenges solved = roster_.solved_challenges();
+    if (!solved.ok)
         // Counts of none solved would hide a file that holds the player's challenges.
-        solved = read_solved_challenges(path);
-        if (!solved.ok)
-            //: %1 is the file of solved challenges, %2 the system's reason.
-            show_message_centered(
-                QCoreApplication::translate("GameMessages",
-                                            "Unable to read the solved challenges:\r\n%1\r\n%2")
-                    .arg(path, solved.error),
-                MessageKind::Error);
-    }
+        //: %1 is the file of solved challenges, %2 the system's reason.
+        show_message_centered(
+            QCoreApplication::translate("GameMessages",
+                                        "Unable to read the solved challenges:\r\n%1\r\n%2")
+                .arg(challenge_file_path(), solved.error),
+            MessageKind::Error);
     ui::ChallengeOverview overview;
     overview.player = selected_player_name();
     overview.series_size = series.size();
@@ -93,10 +88,8 @@ ui::DailyRow PuzzleGameForm::daily_row(const SolvedChallenges& solved) const {
 }
 
 void PuzzleGameForm::show_daily_status() {
-    const QString path = challenge_file_path();
     // A file that cannot be read counts no day solved; the challenges window names its problem.
-    const ui::DailyRow row =
-        daily_row(path.isEmpty() ? SolvedChallenges{} : read_solved_challenges(path));
+    const ui::DailyRow row = daily_row(roster_.solved_challenges());
     const QString text =
         row.solved_today
             //: The status line at start: %1 is the challenge's number, %2 the days in a row

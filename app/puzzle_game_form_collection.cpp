@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 
 #include "app/puzzle_game_form.h"
-#include "storage/solutions_file.h"
 #include "ui/collection_view.h"
 
 namespace plumbrix {
@@ -20,7 +19,7 @@ void PuzzleGameForm::CollectionButtonClick() {
 
     // A missing or unreadable file shows as an empty collection; a line that cannot be read is
     // named, and the records around it show.
-    const ShownSolutions file = read_solutions_for_showing(roster_.files().solutions);
+    const ShownSolutions file = roster_.shown_solutions();
     if (!file.note.isEmpty())
         show_message(file.note);
     auto* window = new ui::CollectionView(file.ok ? file.lines : QStringList(), this);

@@ -5,7 +5,6 @@
 #include "app/accessibility.h"
 #include "app/puzzle_game_form.h"
 #include "model/hint.h"
-#include "storage/solutions_file.h"
 
 namespace plumbrix {
 
@@ -111,12 +110,7 @@ void PuzzleGameForm::side_panel_follows(GameMode mode) {
 }
 
 void PuzzleGameForm::refresh_progress() {
-    const QString& path = roster_.files().solutions;
-    if (path.isEmpty()) {
-        refresh_progress_from({});
-        return;
-    }
-    const ShownSolutions file = read_solutions_for_showing(path);
+    const ShownSolutions file = roster_.shown_solutions();
     refresh_progress_from(file.lines);
     if (!file.note.isEmpty())
         show_message(file.note);

@@ -1,7 +1,6 @@
 // The Scores window: its menu entry and key, and the selected player's scores read when it opens.
 #include "app/puzzle_game_form.h"
 #include "session/play_clock.h"
-#include "storage/scores_file.h"
 
 namespace plumbrix {
 
@@ -10,12 +9,7 @@ void PuzzleGameForm::ScoresButtonClick() {
         return;
     // Read now and not at start-up: the file changes with every kept solve, of this copy or
     // another running one.
-    const PlayerFiles& files = roster_.files();
-    ScoreBook book;
-    if (files.scores.isEmpty())
-        book.error = files.refusal;
-    else
-        book = read_scores(files.scores);
+    const ScoreBook book = roster_.scores();
     if (scores_window_)
         scores_window_->show_book(book);
     else

@@ -1,9 +1,6 @@
 // The statistics window: the selected player's files read when it opens, shown as charts.
 #include "app/puzzle_game_form.h"
 #include "session/player_statistics.h"
-#include "storage/challenge_file.h"
-#include "storage/scores_file.h"
-#include "storage/solutions_file.h"
 
 namespace plumbrix {
 
@@ -17,16 +14,13 @@ void PuzzleGameForm::show_statistics() {
     }
     // Files that are missing or cannot be read count as nothing done yet; a line left out of the
     // solutions file is named, as the collection names it.
-    const PlayerFiles& files = roster_.files();
-    const ShownSolutions solutions = read_solutions_for_showing(files.solutions);
+    const ShownSolutions solutions = roster_.shown_solutions();
     if (!solutions.note.isEmpty())
         show_message(solutions.note);
-    const SolvedChallenges challenges =
-        files.challenges.isEmpty() ? SolvedChallenges{} : read_solved_challenges(files.challenges);
-    const ScoreBook scores = files.scores.isEmpty() ? ScoreBook{} : read_scores(files.scores);
-    auto* window = new ui::StatisticsWindow(
-        player_statistics(solutions.ok ? solutions.lines : QStringList(), challenges, scores),
-        selected_player_name(), this);
+    auto* window =
+        new ui::StatisticsWindow(player_statistics(solutions.ok ? solutions.lines : QStringList(),
+                                                   roster_.solved_challenges(), roster_.scores()),
+                                 selected_player_name(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);
     statistics_window_ = window;

@@ -6,9 +6,7 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "storage/challenge_file.h"
 #include "storage/settings.h"
-#include "storage/solutions_file.h"
 #include "storage/text_file.h"
 
 namespace plumbrix {
@@ -215,6 +213,27 @@ QStringList PlayerRoster::players() const {
 
 QString PlayerRoster::selected_name() const {
     return players().at(selected_);
+}
+
+ShownSolutions PlayerRoster::shown_solutions() const {
+    return files_.solutions.isEmpty() ? ShownSolutions{}
+                                      : read_solutions_for_showing(files_.solutions);
+}
+
+SolvedChallenges PlayerRoster::solved_challenges() const {
+    if (!files_.challenges.isEmpty())
+        return read_solved_challenges(files_.challenges);
+    SolvedChallenges none;
+    none.ok = true;
+    return none;
+}
+
+ScoreBook PlayerRoster::scores() const {
+    if (!files_.scores.isEmpty())
+        return read_scores(files_.scores);
+    ScoreBook none;
+    none.error = files_.refusal;
+    return none;
 }
 
 std::optional<RosterMessage> PlayerRoster::missing_solutions_file() const {

@@ -6,8 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "storage/challenge_file.h"
 #include "storage/data_folder.h"
 #include "storage/players.h"
+#include "storage/scores_file.h"
+#include "storage/solutions_file.h"
 
 namespace plumbrix {
 
@@ -74,6 +77,14 @@ class PlayerRoster {
     // The selected player's solutions file refreshed from a newer copy in the working folder, as
     // at start-up; nothing when the player has no file or the file is missing.
     RosterMessages refresh_solutions_file();
+
+    // --- the selected player's records, read anew at each call: another running copy of the game
+    // may have changed them since. A player without files has none to read.
+    // The solutions file as the collection, the progress and the statistics show it.
+    ShownSolutions shown_solutions() const;
+    SolvedChallenges solved_challenges() const; // a missing file, or none: none solved
+    // The best times; for a player without files, an error naming why they have none.
+    ScoreBook scores() const;
 
     // --- the players
     QStringList players() const; // the default player "Player" first, then the names listed

@@ -1,6 +1,7 @@
 // Tests of the players and their files, without widgets: start-up, add, select, delete, refusals.
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +71,7 @@ class TestPlayerRoster : public QObject {
     void listedNamesAreDeletedAsListed();
     void startUpUsesNewerCopiesAndTellsWhatItMissed();
     void startUpProblemsAreToldInOrder();
+    void selectedPlayersRecordsAreReadAnew();
 };
 
 void TestPlayerRoster::firstStartMakesTheDefaultPlayersFiles() {
@@ -344,6 +346,10 @@ void TestPlayerRoster::handEditedNameThatCannotBeAFileName() {
     QVERIFY(roster.files().solutions.isEmpty());
     QVERIFY(roster.files().challenges.isEmpty());
     QCOMPARE(roster.refusal(), std::optional<QString>(why));
+    // No files to read: nothing found, nothing solved, and the scores say why.
+    QVERIFY(roster.shown_solutions().lines.isEmpty());
+    QVERIFY(roster.solved_challenges().ok && roster.solved_challenges().numbers.empty());
+    QCOMPARE(roster.scores().error, why);
     roster.select(0);
     QVERIFY(!roster.refusal());
     QCOMPARE(told(roster.select(1).messages), QStringList{"error: " + why});
@@ -442,6 +448,29 @@ void TestPlayerRoster::startUpProblemsAreToldInOrder() {
                      "error: Error: file not found:\r\n" + folders.data() + "Player.txt"}));
     QCOMPARE(roster.players(), QStringList{"Player"});
     QCOMPARE(roster.selected(), 0);
+}
+
+// The selected player's solutions, challenges and scores are read at each call, so a change
+// another running copy made since shows.
+void TestPlayerRoster::selectedPlayersRecordsAreReadAnew() {
+    Folders folders;
+    PlayerRoster roster(folders.data(), folders.working());
+    roster.start();
+    const PlayerFiles& files = roster.files();
+    QVERIFY(roster.shown_solutions().lines.isEmpty());
+    QVERIFY(roster.solved_challenges().numbers.empty());
+    QVERIFY(roster.scores().tables[1].fastest.empty());
+
+    write_bytes(files.solutions, record_bytes());
+    QVERIFY(QDir().mkpath(QFileInfo(files.challenges).path()));
+    write_bytes(files.challenges, "3\r\n12 (with help)\r\n");
+    QVERIFY(QDir().mkpath(QFileInfo(files.scores).path()));
+    write_bytes(files.scores, "level 1;83412;17;3;2026-12-17   13:40\r\n");
+    QCOMPARE(roster.shown_solutions().lines.size(), 1);
+    QCOMPARE(roster.solved_challenges().numbers, (std::set<int>{3, 12}));
+    QCOMPARE(roster.solved_challenges().helped, std::set<int>{12});
+    QCOMPARE(roster.scores().tables[1].fastest.size(), size_t(1));
+    QCOMPARE(roster.scores().tables[1].fastest[0].time_ms, qint64(83412));
 }
 
 QTEST_MAIN(TestPlayerRoster)
