@@ -1,13 +1,11 @@
 // Replaying saved solutions: the record loader, the slideshow, and the repair of a file.
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include "app/puzzle_game_form.h"
 #include "model/record_loader.h"
 #include "model/solver.h"
 #include "storage/repair.h"
 #include "storage/solution_record.h"
-#include "storage/solutions_file.h"
 #include "ui/pictures.h"
 #include "ui/shown_date.h"
 
@@ -23,14 +21,6 @@ const QColor kLabelBackground(133, 106, 86);
 int solution_total() {
     static const int total = static_cast<int>(enumerate_solutions().size());
     return total;
-}
-
-// Whether the file at `path` is there, readable and holds no record at all: nothing to replay.
-bool holds_no_records(const QString& path) {
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return false; // the slideshow says why it has nothing to show
-    const ShownSolutions file = read_solutions_for_showing(path);
-    return file.ok && file.lines.isEmpty() && file.note.isEmpty();
 }
 
 } // namespace
@@ -56,7 +46,7 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     }
     if (!session_.allows(Command::ToggleSlideshow))
         return;
-    if (holds_no_records(roster_.files().solutions)) {
+    if (roster_.holds_no_solutions()) {
         //: %1 is the player's name.
         show_message(QCoreApplication::translate("GameMessages",
                                                  "No saved solutions yet: every board you solve is "

@@ -220,6 +220,13 @@ ShownSolutions PlayerRoster::shown_solutions() const {
                                       : read_solutions_for_showing(files_.solutions);
 }
 
+bool PlayerRoster::holds_no_solutions() const {
+    if (files_.solutions.isEmpty() || !QFileInfo::exists(files_.solutions))
+        return false;
+    const ShownSolutions file = shown_solutions();
+    return file.ok && file.lines.isEmpty() && file.note.isEmpty();
+}
+
 SolvedChallenges PlayerRoster::solved_challenges() const {
     if (!files_.challenges.isEmpty())
         return read_solved_challenges(files_.challenges);

@@ -82,6 +82,9 @@ class PlayerRoster {
     // may have changed them since. A player without files has none to read.
     // The solutions file as the collection, the progress and the statistics show it.
     ShownSolutions shown_solutions() const;
+    // True when the solutions file is there, readable and holds no record at all: nothing to
+    // replay yet. A missing or unreadable file is not empty: the slideshow says what is wrong.
+    bool holds_no_solutions() const;
     SolvedChallenges solved_challenges() const; // a missing file, or none: none solved
     // The best times; for a player without files, an error naming why they have none.
     ScoreBook scores() const;

@@ -348,6 +348,7 @@ void TestPlayerRoster::handEditedNameThatCannotBeAFileName() {
     QCOMPARE(roster.refusal(), std::optional<QString>(why));
     // No files to read: nothing found, nothing solved, and the scores say why.
     QVERIFY(roster.shown_solutions().lines.isEmpty());
+    QVERIFY(!roster.holds_no_solutions()); // the slideshow says why there is nothing
     QVERIFY(roster.solved_challenges().ok && roster.solved_challenges().numbers.empty());
     QCOMPARE(roster.scores().error, why);
     roster.select(0);
@@ -458,6 +459,7 @@ void TestPlayerRoster::selectedPlayersRecordsAreReadAnew() {
     roster.start();
     const PlayerFiles& files = roster.files();
     QVERIFY(roster.shown_solutions().lines.isEmpty());
+    QVERIFY(roster.holds_no_solutions());
     QVERIFY(roster.solved_challenges().numbers.empty());
     QVERIFY(roster.scores().tables[1].fastest.empty());
 
@@ -467,6 +469,7 @@ void TestPlayerRoster::selectedPlayersRecordsAreReadAnew() {
     QVERIFY(QDir().mkpath(QFileInfo(files.scores).path()));
     write_bytes(files.scores, "level 1;83412;17;3;2026-12-17   13:40\r\n");
     QCOMPARE(roster.shown_solutions().lines.size(), 1);
+    QVERIFY(!roster.holds_no_solutions());
     QCOMPARE(roster.solved_challenges().numbers, (std::set<int>{3, 12}));
     QCOMPARE(roster.solved_challenges().helped, std::set<int>{12});
     QCOMPARE(roster.scores().tables[1].fastest.size(), size_t(1));
