@@ -102,6 +102,8 @@ void ScoresWindow::show_book(const ScoreBook& book) {
                 : QCoreApplication::translate("ScoresWindow", "The scores could not be read: %1")
                       .arg(book.error),
             content);
+        // Wide enough that the sentence reads in a few lines, not as a narrow column.
+        note_->setMinimumWidth(note_->fontMetrics().averageCharWidth() * 40);
         layout->addWidget(note_);
     } else {
         for (const int table : kShownOrder) {

@@ -134,6 +134,13 @@ void TestScores::says_when_there_is_nothing_to_show() {
     QCOMPARE(label_texts(window),
              QStringList{"No scores yet: solve a challenge or find a new solution without hints "
                          "and your time appears here."});
+    // At the window's own width the sentence takes a few lines, not a narrow column.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QLabel* note = window.note();
+    QVERIFY2(note->heightForWidth(note->width()) <= 3 * note->fontMetrics().lineSpacing(),
+             qPrintable(QString::number(note->width())));
+    window.hide();
 
     ScoreBook unread;
     unread.error = "Permission denied";
