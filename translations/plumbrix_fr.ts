@@ -758,13 +758,13 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <location filename="../app/puzzle_game_form_replay.cpp" line="+61"/>
         <source>No saved solutions yet: every board you solve is saved to %1’s collection, and the slideshow replays them.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation>Pas encore de solution enregistrée&#xa0;: chaque plateau que vous résolvez rejoint la collection de %1, et le diaporama les remontre.</translation>
+        <translation>Pas encore de solution enregistrée&#xa0;: chaque plateau que vous résolvez rejoint la collection du joueur %1, et le diaporama les remontre.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1’s solutions</source>
         <extracomment>The caption over the slideshow; %1 is the player&apos;s name.</extracomment>
-        <translation>Solutions de %1</translation>
+        <translation>Solutions&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+64"/>
@@ -1260,12 +1260,12 @@ Choisissez un autre nom ou supprimez l’ancien joueur %1.</translation>
         <location line="+6"/>
         <source>%1’s %2 will be moved to the backups folder:</source>
         <extracomment>%1 is the player&apos;s name, %2 what goes, as in &quot;3 saved solutions and 1 solved challenge&quot;; the folder follows on the next line.</extracomment>
-        <translation>Le jeu déplacera %2 de %1 dans le dossier des sauvegardes&#xa0;:</translation>
+        <translation>Le jeu déplacera %2 du joueur %1 dans le dossier des sauvegardes&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1’s %2 will be moved to the backups folders:</source>
-        <translation>Le jeu déplacera %2 de %1 dans les dossiers des sauvegardes&#xa0;:</translation>
+        <translation>Le jeu déplacera %2 du joueur %1 dans les dossiers des sauvegardes&#xa0;:</translation>
     </message>
     <message>
         <location line="+19"/>
