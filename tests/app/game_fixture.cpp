@@ -6,8 +6,15 @@
 #include <QTest>
 #include <cmath>
 
+#include "storage/scores_file.h"
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
+#include "ui/challenge_dialog.h"
+#include "ui/collection_view.h"
+#include "ui/help_window.h"
+#include "ui/scores_window.h"
+#include "ui/shortcuts_window.h"
+#include "ui/statistics_window.h"
 
 namespace plumbrix::testing {
 
@@ -79,6 +86,41 @@ void write_file(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write the test file %s", qPrintable(path));
+}
+
+void write_full_scores(const GameFixture& fixture, const QStringList& tables) {
+    QByteArray lines;
+    for (const QString& table : tables)
+        for (int i = 0; i <= kKeptFastest; ++i)
+            lines += table.toUtf8() + ";" + QByteArray::number(60000 + i) + ";" +
+                     QByteArray::number(40 - i) + (table == "free" ? ";0;" : ";7;") +
+                     "2026-12-17   13:40\r\n";
+    QDir().mkpath(fixture.data_folder() + "scores");
+    write_file(fixture.data_folder() + "scores/Player.txt", lines);
+}
+
+QWidget* open_window(PuzzleGameForm& form, const QString& which) {
+    QWidget* window = nullptr;
+    if (which == QLatin1String("help")) {
+        form.HelpButtonClick();
+        window = form.help_window();
+    } else if (which == QLatin1String("challenges")) {
+        form.ChallengesButtonClick();
+        window = form.challenge_dialog();
+    } else if (which == QLatin1String("collection")) {
+        form.CollectionButtonClick();
+        window = form.collection_window();
+    } else if (which == QLatin1String("scores")) {
+        form.actions().scores->trigger();
+        window = form.scores_window();
+    } else if (which == QLatin1String("statistics")) {
+        form.actions().statistics->trigger();
+        window = form.statistics_window();
+    } else if (which == QLatin1String("shortcuts")) {
+        form.show_shortcuts();
+        window = form.shortcuts_window();
+    }
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
 void choose_entry(PuzzleGameForm& form, int entry) {

@@ -57,6 +57,13 @@ class GameFixture {
 QByteArray file_bytes(const QString& path); // empty when missing
 QStringList file_lines(const QString& path);
 void write_file(const QString& path, const QByteArray& bytes);
+// The default player's scores file with one solve more than a table keeps in each of `tables`
+// ("free", "level 2"), dated 2026-12-17 13:40.
+void write_full_scores(const GameFixture& fixture, const QStringList& tables);
+
+// One of the game's other windows opened by its command and returned once shown: "help",
+// "challenges", "collection", "scores", "statistics" or "shortcuts". Null if it did not open.
+QWidget* open_window(PuzzleGameForm& form, const QString& which);
 
 // The selector entry chosen as the player does it (the change handler runs).
 void choose_entry(PuzzleGameForm& form, int entry);

@@ -6,7 +6,6 @@
 // the board tells a screen reader and the collection's progress in German and French.
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QDir>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -390,34 +389,10 @@ void TestTranslations::windowsShowTheirTextsWhole() {
     PuzzleGameForm& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QWidget* window = nullptr;
-    if (which == QLatin1String("help")) {
-        form.HelpButtonClick();
-        window = form.help_window();
-    } else if (which == QLatin1String("challenges")) {
-        form.ChallengesButtonClick();
-        window = form.challenge_dialog();
-    } else if (which == QLatin1String("collection")) {
-        form.CollectionButtonClick();
-        window = form.collection_window();
-    } else if (which == QLatin1String("scores")) {
-        QByteArray lines;
-        for (const char* table : {"free;", "level 2;"})
-            for (int i = 0; i <= kKeptFastest; ++i)
-                lines += table + QByteArray::number(60000 + i) + ";" + QByteArray::number(40 - i) +
-                         (table[0] == 'f' ? ";0;" : ";7;") + "2026-12-17   13:40\r\n";
-        QVERIFY(QDir().mkpath(fixture.data_folder() + "scores"));
-        write_file(fixture.data_folder() + "scores/Player.txt", lines);
-        form.actions().scores->trigger();
-        window = form.scores_window();
-    } else if (which == QLatin1String("statistics")) {
-        form.actions().statistics->trigger();
-        window = form.statistics_window();
-    } else {
-        form.show_shortcuts();
-        window = form.shortcuts_window();
-    }
-    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    if (which == QLatin1String("scores"))
+        write_full_scores(fixture, {"free", "level 2"});
+    QWidget* window = open_window(form, which);
+    QVERIFY(window);
     if (!title.isEmpty())
         QCOMPARE(window->windowTitle(), title);
     const QString texts = window_texts(window);

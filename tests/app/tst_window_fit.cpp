@@ -2,7 +2,6 @@
 // inside the free part of the screen, captions whole at the main window's smallest size, the help
 // drawn for the screen's pixels and listing every key the menus and the board answer.
 #include <QAbstractButton>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -107,29 +106,10 @@ void TestWindowFit::other_windows_lie_inside_the_free_screen() {
         form.move(area.bottomRight() - QPoint(form.width() / 2, form.height() / 2));
 
     const bool help = which == QLatin1String("help");
-    QWidget* window = nullptr;
-    if (help) {
-        form.HelpButtonClick();
-        window = form.help_window();
-    } else if (which == QLatin1String("collection")) {
-        form.CollectionButtonClick();
-        window = form.collection_window();
-    } else if (which == QLatin1String("scores")) {
-        // Every table full: more than a small screen holds.
-        QByteArray lines;
-        for (const char* table : {"free;", "level 1;", "level 2;", "level 3;", "level 4;"})
-            for (int i = 0; i <= kKeptFastest; ++i)
-                lines += table + QByteArray::number(60000 + i) + ";" + QByteArray::number(40 - i) +
-                         (table[0] == 'f' ? ";0;" : ";7;") + "2026-12-17   13:40\r\n";
-        QVERIFY(QDir().mkpath(fixture.data_folder() + "scores"));
-        write_file(fixture.data_folder() + "scores/Player.txt", lines);
-        form.actions().scores->trigger();
-        window = form.scores_window();
-    } else {
-        form.show_shortcuts();
-        window = form.shortcuts_window();
-    }
-    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    if (which == QLatin1String("scores")) // every table full: more than a small screen holds
+        write_full_scores(fixture, {"free", "level 1", "level 2", "level 3", "level 4"});
+    QWidget* window = open_window(form, which);
+    QVERIFY(window);
     const QRect outer = window->frameGeometry();
     QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("at %1,%2 %3x%4 in %5x%6")
                                                   .arg(outer.x())
