@@ -195,12 +195,12 @@ Von %1 gelöste Aufgaben:</translation>
     <name>CollectionView</name>
     <message>
         <location filename="../ui/collection_view.cpp" line="+34"/>
-        <location line="+158"/>
+        <location line="+164"/>
         <source>Collection</source>
         <translation>Sammlung</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-145"/>
         <source>No saved solutions yet</source>
         <translation>Noch keine gespeicherten Lösungen</translation>
     </message>
@@ -233,24 +233,12 @@ Von %1 gelöste Aufgaben:</translation>
         <translation>Als PNG exportieren</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>PNG pictures (*.png)</source>
-        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
-        <translation>PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Export SVG</source>
         <translation>Als SVG exportieren</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>SVG pictures (*.svg)</source>
-        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
-        <translation>SVG-Bilder (*.svg)</translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+96"/>
         <source>Copy record</source>
         <translation>Eintrag kopieren</translation>
     </message>
@@ -548,7 +536,7 @@ Von %1 gelöste Aufgaben:</translation>
 <context>
     <name>GameChallenges</name>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="+104"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="+97"/>
         <source>Today’s challenge %1 is solved · streak: %2</source>
         <translation>Die heutige Aufgabe %1 ist gelöst · Serie: %2</translation>
     </message>
@@ -717,7 +705,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="-145"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-142"/>
         <source>Unable to read the solved challenges:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -727,13 +715,13 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_collection.cpp" line="+47"/>
+        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
         <source>Saved solution #%L1</source>
         <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
         <translation>Gespeicherte Lösung Nr. %L1</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_moves.cpp" line="+93"/>
+        <location filename="../app/puzzle_game_form_moves.cpp" line="+92"/>
         <source>Every slot holds its piece: there is nothing left to hint.</source>
         <translation>Jedes Feld trägt sein Teil: Es gibt keinen Tipp mehr.</translation>
     </message>
@@ -755,7 +743,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_replay.cpp" line="+61"/>
+        <location filename="../app/puzzle_game_form_replay.cpp" line="+51"/>
         <source>No saved solutions yet: every board you solve is saved to %1’s collection, and the slideshow replays them.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Noch keine gespeicherten Lösungen: Jedes Brett, das du löst, kommt in die Sammlung von %1, und die Diashow zeigt sie dann noch einmal.</translation>
@@ -1108,9 +1096,24 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <location filename="../ui/collection_view.cpp" line="-32"/>
+        <source>PNG pictures (*.png)</source>
+        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SVG pictures (*.svg)</source>
+        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+</context>
+<context>
     <name>PlayerRoster</name>
     <message>
-        <location filename="../session/player_roster.cpp" line="+37"/>
+        <location filename="../session/player_roster.cpp" line="+35"/>
         <source>Unable to create the data folder:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -1199,7 +1202,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 %1</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+172"/>
         <source>Player with %1 name already exists.<byte value="xd"/>
 Please choose another name or delete old %1 player.</source>
         <extracomment>%1 is the name typed, listed already.</extracomment>
@@ -1381,7 +1384,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>Die Bestenliste konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>No times yet.</source>
         <translation>Noch keine Zeiten.</translation>
     </message>
@@ -1853,7 +1856,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
 <context>
     <name>StatisticsWindow</name>
     <message>
-        <location filename="../ui/statistics_window.cpp" line="+165"/>
+        <location filename="../ui/statistics_window.cpp" line="+164"/>
         <source>Solutions found over time</source>
         <translation>Gefundene Lösungen im Lauf der Zeit</translation>
     </message>
@@ -1982,12 +1985,12 @@ bis auf die Symmetrien des Bretts: %L2</translation>
     <message>
         <location line="+40"/>
         <location line="+112"/>
-        <location line="+35"/>
+        <location line="+30"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-140"/>
         <source>Statistics of %1</source>
         <translation>Statistik von %1</translation>
     </message>
@@ -2024,29 +2027,17 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Save as PNG</source>
         <translation>Als PNG speichern</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>PNG pictures (*.png)</source>
-        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
-        <translation>PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save as SVG</source>
         <translation>Als SVG speichern</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>SVG pictures (*.svg)</source>
-        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
-        <translation>SVG-Bilder (*.svg)</translation>
-    </message>
-    <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Unable to save the picture to %1:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>

@@ -195,12 +195,12 @@ Desafíos resueltos por %1:</translation>
     <name>CollectionView</name>
     <message>
         <location filename="../ui/collection_view.cpp" line="+34"/>
-        <location line="+158"/>
+        <location line="+164"/>
         <source>Collection</source>
         <translation>Colección</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-145"/>
         <source>No saved solutions yet</source>
         <translation>Aún no hay soluciones guardadas</translation>
     </message>
@@ -233,24 +233,12 @@ Desafíos resueltos por %1:</translation>
         <translation>Exportar como PNG</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>PNG pictures (*.png)</source>
-        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
-        <translation>Imágenes PNG (*.png)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Export SVG</source>
         <translation>Exportar como SVG</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>SVG pictures (*.svg)</source>
-        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
-        <translation>Imágenes SVG (*.svg)</translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+96"/>
         <source>Copy record</source>
         <translation>Copiar el registro</translation>
     </message>
@@ -548,7 +536,7 @@ Desafíos resueltos por %1:</translation>
 <context>
     <name>GameChallenges</name>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="+104"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="+97"/>
         <source>Today’s challenge %1 is solved · streak: %2</source>
         <translation>El desafío de hoy, el %1, está resuelto · racha: %2</translation>
     </message>
@@ -717,7 +705,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="-145"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-142"/>
         <source>Unable to read the solved challenges:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -727,13 +715,13 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_collection.cpp" line="+47"/>
+        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
         <source>Saved solution #%L1</source>
         <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
         <translation>Solución guardada n.º %L1</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_moves.cpp" line="+93"/>
+        <location filename="../app/puzzle_game_form_moves.cpp" line="+92"/>
         <source>Every slot holds its piece: there is nothing left to hint.</source>
         <translation>Cada casilla tiene su pieza: no queda ninguna pista que dar.</translation>
     </message>
@@ -755,7 +743,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_replay.cpp" line="+61"/>
+        <location filename="../app/puzzle_game_form_replay.cpp" line="+51"/>
         <source>No saved solutions yet: every board you solve is saved to %1’s collection, and the slideshow replays them.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Aún no hay soluciones guardadas: cada tablero que resuelves se guarda en la colección de %1, y la presentación los vuelve a mostrar.</translation>
@@ -1108,9 +1096,24 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <location filename="../ui/collection_view.cpp" line="-32"/>
+        <source>PNG pictures (*.png)</source>
+        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SVG pictures (*.svg)</source>
+        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
+        <translation>Imágenes SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
     <name>PlayerRoster</name>
     <message>
-        <location filename="../session/player_roster.cpp" line="+37"/>
+        <location filename="../session/player_roster.cpp" line="+35"/>
         <source>Unable to create the data folder:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -1199,7 +1202,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 %1</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+172"/>
         <source>Player with %1 name already exists.<byte value="xd"/>
 Please choose another name or delete old %1 player.</source>
         <extracomment>%1 is the name typed, listed already.</extracomment>
@@ -1381,7 +1384,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>No se pudieron leer las puntuaciones: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>No times yet.</source>
         <translation>Aún no hay tiempos.</translation>
     </message>
@@ -1854,7 +1857,7 @@ salvo las simetrías del tablero: %L2</translation>
 <context>
     <name>StatisticsWindow</name>
     <message>
-        <location filename="../ui/statistics_window.cpp" line="+165"/>
+        <location filename="../ui/statistics_window.cpp" line="+164"/>
         <source>Solutions found over time</source>
         <translation>Soluciones encontradas con el tiempo</translation>
     </message>
@@ -1983,12 +1986,12 @@ salvo las simetrías del tablero: %L2</translation>
     <message>
         <location line="+40"/>
         <location line="+112"/>
-        <location line="+35"/>
+        <location line="+30"/>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-140"/>
         <source>Statistics of %1</source>
         <translation>Estadísticas de %1</translation>
     </message>
@@ -2025,29 +2028,17 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Save as PNG</source>
         <translation>Guardar como PNG</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>PNG pictures (*.png)</source>
-        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
-        <translation>Imágenes PNG (*.png)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save as SVG</source>
         <translation>Guardar como SVG</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>SVG pictures (*.svg)</source>
-        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
-        <translation>Imágenes SVG (*.svg)</translation>
-    </message>
-    <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Unable to save the picture to %1:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>

@@ -195,12 +195,12 @@ Défis résolus par %1&#xa0;:</translation>
     <name>CollectionView</name>
     <message>
         <location filename="../ui/collection_view.cpp" line="+34"/>
-        <location line="+158"/>
+        <location line="+164"/>
         <source>Collection</source>
         <translation>Collection</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-145"/>
         <source>No saved solutions yet</source>
         <translation>Pas encore de solution enregistrée</translation>
     </message>
@@ -233,24 +233,12 @@ Défis résolus par %1&#xa0;:</translation>
         <translation>Exporter en PNG</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>PNG pictures (*.png)</source>
-        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
-        <translation>Images PNG (*.png)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Export SVG</source>
         <translation>Exporter en SVG</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>SVG pictures (*.svg)</source>
-        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
-        <translation>Images SVG (*.svg)</translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+96"/>
         <source>Copy record</source>
         <translation>Copier l’enregistrement</translation>
     </message>
@@ -548,7 +536,7 @@ Défis résolus par %1&#xa0;:</translation>
 <context>
     <name>GameChallenges</name>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="+104"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="+97"/>
         <source>Today’s challenge %1 is solved · streak: %2</source>
         <translation>Le défi du jour %1 est résolu · série&#xa0;: %2</translation>
     </message>
@@ -717,7 +705,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="-145"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-142"/>
         <source>Unable to read the solved challenges:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -727,13 +715,13 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_collection.cpp" line="+47"/>
+        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
         <source>Saved solution #%L1</source>
         <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
         <translation>Solution enregistrée n° %L1</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_moves.cpp" line="+93"/>
+        <location filename="../app/puzzle_game_form_moves.cpp" line="+92"/>
         <source>Every slot holds its piece: there is nothing left to hint.</source>
         <translation>Chaque case porte sa pièce&#xa0;: il n’y a plus rien à indiquer.</translation>
     </message>
@@ -755,7 +743,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_replay.cpp" line="+61"/>
+        <location filename="../app/puzzle_game_form_replay.cpp" line="+51"/>
         <source>No saved solutions yet: every board you solve is saved to %1’s collection, and the slideshow replays them.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Pas encore de solution enregistrée&#xa0;: chaque plateau que vous résolvez rejoint la collection du joueur %1, et le diaporama les remontre.</translation>
@@ -1108,9 +1096,24 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <location filename="../ui/collection_view.cpp" line="-32"/>
+        <source>PNG pictures (*.png)</source>
+        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SVG pictures (*.svg)</source>
+        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
+        <translation>Images SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
     <name>PlayerRoster</name>
     <message>
-        <location filename="../session/player_roster.cpp" line="+37"/>
+        <location filename="../session/player_roster.cpp" line="+35"/>
         <source>Unable to create the data folder:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -1199,7 +1202,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 %1</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+172"/>
         <source>Player with %1 name already exists.<byte value="xd"/>
 Please choose another name or delete old %1 player.</source>
         <extracomment>%1 is the name typed, listed already.</extracomment>
@@ -1381,7 +1384,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>Impossible de lire les scores&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>No times yet.</source>
         <translation>Pas encore de temps.</translation>
     </message>
@@ -1852,7 +1855,7 @@ up to the board&apos;s symmetries: %L2</source>
 <context>
     <name>StatisticsWindow</name>
     <message>
-        <location filename="../ui/statistics_window.cpp" line="+165"/>
+        <location filename="../ui/statistics_window.cpp" line="+164"/>
         <source>Solutions found over time</source>
         <translation>Solutions trouvées au fil du temps</translation>
     </message>
@@ -1981,12 +1984,12 @@ up to the board&apos;s symmetries: %L2</source>
     <message>
         <location line="+40"/>
         <location line="+112"/>
-        <location line="+35"/>
+        <location line="+30"/>
         <source>Statistics</source>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-140"/>
         <source>Statistics of %1</source>
         <translation>Statistiques&#xa0;: %1</translation>
     </message>
@@ -2023,29 +2026,17 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Save as PNG</source>
         <translation>Enregistrer en PNG</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>PNG pictures (*.png)</source>
-        <extracomment>A file filter: keep &quot;(*.png)&quot; as it is.</extracomment>
-        <translation>Images PNG (*.png)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save as SVG</source>
         <translation>Enregistrer en SVG</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>SVG pictures (*.svg)</source>
-        <extracomment>A file filter: keep &quot;(*.svg)&quot; as it is.</extracomment>
-        <translation>Images SVG (*.svg)</translation>
-    </message>
-    <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Unable to save the picture to %1:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the picture&apos;s file, %2 why it could not be written.</extracomment>

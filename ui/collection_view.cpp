@@ -79,17 +79,11 @@ CollectionView::CollectionView(const QStringList& lines, QWidget* parent)
     layout->addWidget(tabs_);
 
     ask_export_path = [this](PictureFormat format) {
-        return format == PictureFormat::Png
-                   ? QFileDialog::getSaveFileName(
-                         this, QCoreApplication::translate("CollectionView", "Export PNG"),
-                         QStringLiteral("solution.png"),
-                         //: A file filter: keep "(*.png)" as it is.
-                         QCoreApplication::translate("CollectionView", "PNG pictures (*.png)"))
-                   : QFileDialog::getSaveFileName(
-                         this, QCoreApplication::translate("CollectionView", "Export SVG"),
-                         QStringLiteral("solution.svg"),
-                         //: A file filter: keep "(*.svg)" as it is.
-                         QCoreApplication::translate("CollectionView", "SVG pictures (*.svg)"));
+        return ask_picture_path(this, format,
+                                format == PictureFormat::Png
+                                    ? QCoreApplication::translate("CollectionView", "Export PNG")
+                                    : QCoreApplication::translate("CollectionView", "Export SVG"),
+                                QStringLiteral("solution"));
     };
 }
 
@@ -164,6 +158,18 @@ QString CollectionView::picture_path(const QString& chosen, PictureFormat format
     const QString suffix =
         format == PictureFormat::Png ? QStringLiteral(".png") : QStringLiteral(".svg");
     return chosen.endsWith(suffix, Qt::CaseInsensitive) ? chosen : chosen + suffix;
+}
+
+QString CollectionView::ask_picture_path(QWidget* parent, PictureFormat format,
+                                         const QString& title, const QString& stem) {
+    QString filter;
+    if (format == PictureFormat::Png)
+        //: A file filter: keep "(*.png)" as it is.
+        filter = QCoreApplication::translate("PictureFiles", "PNG pictures (*.png)");
+    else
+        //: A file filter: keep "(*.svg)" as it is.
+        filter = QCoreApplication::translate("PictureFiles", "SVG pictures (*.svg)");
+    return QFileDialog::getSaveFileName(parent, title, picture_path(stem, format), filter);
 }
 
 void CollectionView::show_context_menu(QListView* view, const QPoint& at) {

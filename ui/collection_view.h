@@ -51,6 +51,10 @@ class CollectionView : public QDialog {
     // suffix (any case), else with the suffix added, so a picture never lands under another
     // format's name.
     static QString picture_path(const QString& chosen, PictureFormat format);
+    // A file dialog over `parent` asking where to save a picture: `title` on it, "<stem>.png" or
+    // "<stem>.svg" proposed, only the format's files listed. Empty: cancelled.
+    static QString ask_picture_path(QWidget* parent, PictureFormat format, const QString& title,
+                                    const QString& stem);
 
   signals:
     // A thumbnail was clicked (or chosen with Enter): the record's number and fields. The window

@@ -3,7 +3,6 @@
 #include "statistics_window.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QImage>
@@ -601,17 +600,12 @@ StatisticsWindow::StatisticsWindow(PlayerStatistics stats, QString player, QWidg
     layout->addLayout(buttons);
 
     ask_export_path = [this](PictureFormat format) {
-        return format == PictureFormat::Png
-                   ? QFileDialog::getSaveFileName(
-                         this, QCoreApplication::translate("StatisticsWindow", "Save as PNG"),
-                         QStringLiteral("statistics.png"),
-                         //: A file filter: keep "(*.png)" as it is.
-                         QCoreApplication::translate("StatisticsWindow", "PNG pictures (*.png)"))
-                   : QFileDialog::getSaveFileName(
-                         this, QCoreApplication::translate("StatisticsWindow", "Save as SVG"),
-                         QStringLiteral("statistics.svg"),
-                         //: A file filter: keep "(*.svg)" as it is.
-                         QCoreApplication::translate("StatisticsWindow", "SVG pictures (*.svg)"));
+        return CollectionView::ask_picture_path(
+            this, format,
+            format == PictureFormat::Png
+                ? QCoreApplication::translate("StatisticsWindow", "Save as PNG")
+                : QCoreApplication::translate("StatisticsWindow", "Save as SVG"),
+            QStringLiteral("statistics"));
     };
     report_failure = [this](const QString& message) {
         QMessageBox::warning(this, QCoreApplication::translate("StatisticsWindow", "Statistics"),
