@@ -1841,7 +1841,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
 <context>
     <name>SolveDates</name>
     <message>
-        <location filename="../ui/shown_date.cpp" line="+14"/>
+        <location filename="../ui/shown_date.cpp" line="+15"/>
         <source>%1 (with help)</source>
         <extracomment>A solve&apos;s date (%1) when the solve was found with help (a hint).</extracomment>
         <translation>%1 (mit Hilfe)</translation>
@@ -1852,11 +1852,17 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <extracomment>The format of a solve&apos;s date and time in the scores and the collection, as QDateTime::toString reads it: dd day, MM month, yyyy year, hh:mm the time.</extracomment>
         <translation>dd.MM.yyyy   hh:mm</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>yyyy-MM-dd</source>
+        <extracomment>The format of a day alone, as under the statistics chart, as QDate::toString reads it: dd day, MM month, yyyy year.</extracomment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
-        <location filename="../ui/statistics_window.cpp" line="+164"/>
+        <location filename="../ui/statistics_window.cpp" line="+165"/>
         <source>Solutions found over time</source>
         <translation>Gefundene Lösungen im Lauf der Zeit</translation>
     </message>
@@ -1911,13 +1917,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Lösungen</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <source>yyyy-MM-dd</source>
-        <extracomment>The format of the days under the chart, as QDate::toString reads it: dd day, MM month, yyyy year.</extracomment>
-        <translation>dd.MM.yyyy</translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+139"/>
         <source>Free game</source>
         <translation>Freies Spiel</translation>
     </message>

@@ -1842,7 +1842,7 @@ salvo las simetrías del tablero: %L2</translation>
 <context>
     <name>SolveDates</name>
     <message>
-        <location filename="../ui/shown_date.cpp" line="+14"/>
+        <location filename="../ui/shown_date.cpp" line="+15"/>
         <source>%1 (with help)</source>
         <extracomment>A solve&apos;s date (%1) when the solve was found with help (a hint).</extracomment>
         <translation>%1 (con ayuda)</translation>
@@ -1853,11 +1853,17 @@ salvo las simetrías del tablero: %L2</translation>
         <extracomment>The format of a solve&apos;s date and time in the scores and the collection, as QDateTime::toString reads it: dd day, MM month, yyyy year, hh:mm the time.</extracomment>
         <translation>dd/MM/yyyy   hh:mm</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>yyyy-MM-dd</source>
+        <extracomment>The format of a day alone, as under the statistics chart, as QDate::toString reads it: dd day, MM month, yyyy year.</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
-        <location filename="../ui/statistics_window.cpp" line="+164"/>
+        <location filename="../ui/statistics_window.cpp" line="+165"/>
         <source>Solutions found over time</source>
         <translation>Soluciones encontradas con el tiempo</translation>
     </message>
@@ -1912,13 +1918,7 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>Soluciones</translation>
     </message>
     <message>
-        <location line="+46"/>
-        <source>yyyy-MM-dd</source>
-        <extracomment>The format of the days under the chart, as QDate::toString reads it: dd day, MM month, yyyy year.</extracomment>
-        <translation>dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location line="+139"/>
         <source>Free game</source>
         <translation>Partida libre</translation>
     </message>

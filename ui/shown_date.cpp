@@ -1,4 +1,5 @@
-// A solve's date as the windows show it: the stored "yyyy-MM-dd   hh:mm" in the player's language.
+// Dates as the windows show them: a solve's stored "yyyy-MM-dd   hh:mm", or a day, in the player's
+// language.
 #include "shown_date.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,12 @@ QString shown_solve_date(const QString& stored) {
     //: The format of a solve's date and time in the scores and the collection, as
     //: QDateTime::toString reads it: dd day, MM month, yyyy year, hh:mm the time.
     return when.toString(QCoreApplication::translate("SolveDates", "yyyy-MM-dd   hh:mm"));
+}
+
+QString shown_day(const QDate& day) {
+    //: The format of a day alone, as under the statistics chart, as QDate::toString reads it:
+    //: dd day, MM month, yyyy year.
+    return day.toString(QCoreApplication::translate("SolveDates", "yyyy-MM-dd"));
 }
 
 } // namespace plumbrix::ui

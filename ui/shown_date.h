@@ -1,6 +1,8 @@
-// A solve's date as the windows show it: the stored "yyyy-MM-dd   hh:mm" in the player's language.
+// Dates as the windows show them: a solve's stored "yyyy-MM-dd   hh:mm", or a day, in the player's
+// language.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace plumbrix::ui {
@@ -10,5 +12,7 @@ namespace plumbrix::ui {
 // did not write that way is shown as it is. A date marked " (with help)" keeps its mark, in the
 // language too.
 QString shown_solve_date(const QString& stored);
+// A day alone in the language's format ("17.12.2026" in German, "2026-12-17" in English).
+QString shown_day(const QDate& day);
 
 } // namespace plumbrix::ui

@@ -18,6 +18,7 @@
 #include "board_export.h"
 #include "model/challenge.h"
 #include "session/play_clock.h"
+#include "shown_date.h"
 #include "svg_picture.h"
 
 namespace plumbrix::ui {
@@ -261,11 +262,8 @@ void paint_found_over_time(Writer& w, const Metrics& m, const QRectF& panel,
 
     // The first and the last day under the ends of the axis, when they differ.
     const QRectF dates(plot.left(), chart.bottom() - m.em, plot.width(), m.em);
-    //: The format of the days under the chart, as QDate::toString reads it: dd day, MM month,
-    //: yyyy year.
-    const QString day_format = QCoreApplication::translate("StatisticsWindow", "yyyy-MM-dd");
-    const QString first_text = first.toString(day_format);
-    const QString last_text = last.toString(day_format);
+    const QString first_text = shown_day(first);
+    const QString last_text = shown_day(last);
     if (first == last || w.width(m.font, first_text + last_text) + m.em > dates.width()) {
         w.line(m.font, kQuietInk, dates, Qt::AlignLeft | Qt::AlignVCenter,
                first == last ? first_text : first_text + QStringLiteral(" – ") + last_text);
