@@ -33,7 +33,8 @@ bool flush_output(CommandIo& io) {
 }
 
 std::optional<QStringList> read_input_lines(const QString& path, CommandIo& io) {
-    ReadLinesResult read = read_lines(path);
+    // A file named on the command line may be a device or a pipe, read as it comes.
+    ReadLinesResult read = read_lines(path, ReadFrom::AnyFile);
     if (!read.ok) {
         //: %1 is the file, %2 the reason.
         report_error(io, QCoreApplication::translate("SolutionsTool", "cannot read %1: %2")

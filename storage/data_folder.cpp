@@ -187,7 +187,14 @@ bool back_up_data_file(const QString& path, QString* error) {
     if (!QFileInfo::exists(path))
         return true;
     if (!read_file_bytes(path, &bytes, &reason)) {
-        // A file too large or odd to read back whole is kept by moving it aside unread.
+        // A FIFO or a device in the file's place is no content to keep, and copying it could wait
+        // for ever: the reason goes back instead.
+        if (!special_file_kind(path).isEmpty()) {
+            if (error)
+                *error = reason;
+            return false;
+        }
+        // A file too large or odd to read back whole is kept by copying it unread.
         bytes.clear();
     }
     const QString folder = backups_folder(path);
@@ -295,6 +302,17 @@ std::optional<QString> refuse_player_name(const QString& name) {
             return QCoreApplication::translate("StorageMessages",
                                                "A player name cannot contain control characters.");
     }
+    // Bytes that are not UTF-8 could name no file the game can open: it would open another.
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const bool paired =
+            name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
+        if (paired)
+            ++i;
+        else if (name.at(i).isSurrogate())
+            return QCoreApplication::translate(
+                "StorageMessages",
+                "A player name must be UTF-8 text; the game cannot open a file of this name.");
+    }
     if ((name + QStringLiteral(".txt")).toUtf8().size() + kTemporarySuffixBytes > kMaxFileNameBytes)
         return QCoreApplication::translate("StorageMessages", "The player name is too long.");
     if (name + QStringLiteral(".txt") == kDefaultSolutionsFileName)
@@ -306,6 +324,11 @@ std::optional<QString> refuse_player_name(const QString& name) {
         //: %1 is the name typed.
         return QCoreApplication::translate("StorageMessages",
                                            "\"%1\" is the name of the game’s own players file.")
+            .arg(name);
+    if (name + QStringLiteral(".txt") == kRepairOutputFileName)
+        //: %1 is the name typed.
+        return QCoreApplication::translate("StorageMessages",
+                                           "\"%1\" is the name of the file the repair writes.")
             .arg(name);
     return std::nullopt;
 }

@@ -10,6 +10,8 @@ namespace plumbrix {
 inline const QString kPlayersFileName = QStringLiteral("puzzle_game_players.txt");
 inline const QString kDefaultPlayerName = QStringLiteral("Player");
 inline const QString kDefaultSolutionsFileName = QStringLiteral("Player.txt");
+// What the repair of a solutions file writes, in the working folder.
+inline const QString kRepairOutputFileName = QStringLiteral("fixed.txt");
 
 // The XDG data home (normally ~/.local/share) followed by "Dravento/Plumbrix_Puzzle_No_5280/",
 // with exactly one trailing "/". Does not create it.
@@ -67,9 +69,12 @@ void remove_stale_temporary_files(const QString& folder);
 // Why `name` cannot be a player: a message of our own, or nothing when the name is acceptable.
 // Refuses names that would put or find the file anywhere but directly in the data folder, or that
 // cannot be a file name there ("/", "\", the names "." and "..", a drive part, control
-// characters, so long that the file name with 7 bytes more would not fit in 255 bytes, which keeps
-// its lock file fitting) and names whose file is one of the program's own: "Player" and
-// "puzzle_game_players". Other dots are fine: ".Ann" and "A..B" have files in the data folder.
+// characters, bytes that are not UTF-8 (kept by player_name_from_bytes: file names are UTF-8 text
+// to the game), so long that the file name with 7 bytes more would not fit in 255 bytes, which
+// keeps its lock file fitting) and names whose file is one of the program's own: "Player",
+// "puzzle_game_players" and "fixed" (the repair's output, which the start-up refresh would
+// otherwise take for the player's file). Other dots are fine: ".Ann" and "A..B" have files in the
+// data folder.
 // The empty name is not refused here (adding ignores it, deleting reports it as not found).
 std::optional<QString> refuse_player_name(const QString& name);
 

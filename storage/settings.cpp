@@ -1,6 +1,7 @@
 // The game's view settings, kept in a small file in the data folder.
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -61,6 +62,14 @@ GameSettings load_settings(const QString& path) {
 }
 
 bool save_settings(const QString& path, const GameSettings& settings, QString* error) {
+    // A FIFO or device in the file's place stays: the settings are not worth replacing it.
+    if (const QString kind = special_file_kind(path); !kind.isEmpty()) {
+        if (error)
+            //: %1 is what stands where the settings file should be ("a FIFO", "a device").
+            *error = QCoreApplication::translate("StorageMessages", "It is %1, not a regular file.")
+                         .arg(kind);
+        return false;
+    }
     QStringList lines{kCornerPointsKey + QStringLiteral("=") +
                       QString::number(settings.show_corner_points ? 1 : 0)};
     if (settings.window) {

@@ -19,11 +19,12 @@ struct GameSettings {
 };
 
 // Lines "key=value" ("window=x,y,width,height"); unknown keys and unreadable values are ignored
-// (a window of no size too). A missing or unreadable
-// file gives the defaults.
+// (a window of no size too). A missing or unreadable file gives the defaults, as does a FIFO or a
+// device in its place, which is not waited for.
 GameSettings load_settings(const QString& path);
 
-// Writes the file whole through a temporary file. On failure returns false and sets `error`.
+// Writes the file whole through a temporary file. A FIFO or a device in its place is left there
+// and refused. On failure returns false and sets `error`.
 bool save_settings(const QString& path, const GameSettings& settings, QString* error);
 
 } // namespace plumbrix

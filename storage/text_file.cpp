@@ -24,6 +24,16 @@ QString too_large_reason() {
         "StorageMessages", "The file is larger than 16 MiB; no file of the game is that large.");
 }
 
+// What a file that is no regular file is, said as what follows "is" in a sentence about it.
+QString kind_of_file(mode_t mode) {
+    const char* kind = S_ISDIR(mode)    ? QT_TRANSLATE_NOOP("StorageMessages", "a folder")
+                       : S_ISFIFO(mode) ? QT_TRANSLATE_NOOP("StorageMessages", "a FIFO")
+                       : S_ISLNK(mode)  ? QT_TRANSLATE_NOOP("StorageMessages", "a symbolic link")
+                       : S_ISSOCK(mode) ? QT_TRANSLATE_NOOP("StorageMessages", "a socket")
+                                        : QT_TRANSLATE_NOOP("StorageMessages", "a device");
+    return QCoreApplication::translate("StorageMessages", kind);
+}
+
 QString long_line_reason(qsizetype line) {
     //: %1 is the number of the line in the file.
     return QCoreApplication::translate(
@@ -86,9 +96,41 @@ namespace {
 // Reads at most kMaxDataFileBytes + 1 bytes of a file. With `refuse_over_limits` a file over the
 // size limit or with a line over the line limit is refused as soon as that is seen; without it
 // what was read comes back, one byte over the limit telling a file too large.
-bool read_bounded(const QString& path, QByteArray* out, QString* error, bool refuse_over_limits) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+bool read_bounded(const QString& path, QByteArray* out, QString* error, bool refuse_over_limits,
+                  ReadFrom from = ReadFrom::RegularFile) {
+    // Opened without waiting: a FIFO with no writer would hold the open (and the game) for ever.
+    // What was opened is then looked at, so nothing can be put in the file's place in between.
+    const int flags = O_RDONLY | O_CLOEXEC | (from == ReadFrom::RegularFile ? O_NONBLOCK : 0);
+    const auto not_regular = [&](const QString& kind) {
+        //: %1 is what stands where a file of the game should be ("a FIFO", "a device").
+        *error = QCoreApplication::translate("StorageMessages", "It is %1, not a regular file.")
+                     .arg(kind);
+        return false;
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0) {
+        const int reason = errno;
+        // A socket cannot be opened at all: it is named as what it is, not by the system's
+        // "No such device or address".
+        if (const QString kind = special_file_kind(path);
+            from == ReadFrom::RegularFile && !kind.isEmpty())
+            return not_regular(kind);
+        *error = system_error_message(reason);
+        return false;
+    }
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        *error = system_error_message(errno);
+        return false;
+    }
+    if (from == ReadFrom::RegularFile && !S_ISREG(st.st_mode))
+        return not_regular(kind_of_file(st.st_mode));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
         *error = file.errorString();
         return false;
     }
@@ -148,10 +190,10 @@ bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
     return read_bounded(path, out, error, true);
 }
 
-ReadByteLinesResult read_byte_lines(const QString& path) {
+ReadByteLinesResult read_byte_lines(const QString& path, ReadFrom from) {
     ReadByteLinesResult result;
     QByteArray bytes;
-    result.ok = read_file_bytes(path, &bytes, &result.error) &&
+    result.ok = read_bounded(path, &bytes, &result.error, true, from) &&
                 split_lines(bytes, &result.lines, &result.error);
     if (!result.ok)
         result.lines.clear();
@@ -179,8 +221,8 @@ ReadByteLinesResult read_byte_lines_if_present(const QString& path) {
     return read_byte_lines(path);
 }
 
-ReadLinesResult read_lines(const QString& path) {
-    ReadByteLinesResult bytes = read_byte_lines(path);
+ReadLinesResult read_lines(const QString& path, ReadFrom from) {
+    ReadByteLinesResult bytes = read_byte_lines(path, from);
     ReadLinesResult result;
     result.ok = bytes.ok;
     result.error = std::move(bytes.error);
@@ -371,14 +413,14 @@ QString non_regular_file_kind(const QString& path) {
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
-    // What the path is, said as what follows "is" in a sentence about it.
-    const char* kind = S_ISDIR(st.st_mode)    ? QT_TRANSLATE_NOOP("StorageMessages", "a folder")
-                       : S_ISFIFO(st.st_mode) ? QT_TRANSLATE_NOOP("StorageMessages", "a FIFO")
-                       : S_ISLNK(st.st_mode)
-                           ? QT_TRANSLATE_NOOP("StorageMessages", "a symbolic link")
-                       : S_ISSOCK(st.st_mode) ? QT_TRANSLATE_NOOP("StorageMessages", "a socket")
-                                              : QT_TRANSLATE_NOOP("StorageMessages", "a device");
-    return QCoreApplication::translate("StorageMessages", kind);
+    return kind_of_file(st.st_mode);
+}
+
+QString special_file_kind(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    return kind_of_file(st.st_mode);
 }
 
 bool write_lines(const QString& path, const QStringList& lines, QString* error) {

@@ -27,6 +27,12 @@ struct ReadByteLinesResult {
     QString error;
 };
 
+// What a read takes. The game's data files are regular files: a FIFO, socket, device or folder put
+// in one's place is refused at once with the reason ("It is a FIFO, not a regular file."), and the
+// file is opened without waiting, so nothing there can hold the game. A file named on the command
+// line may be anything that reads (a device, a pipe), read as it comes.
+enum class ReadFrom { RegularFile, AnyFile };
+
 // Reads a whole file's bytes under the limits read_byte_lines gives. False with the reason.
 bool read_file_bytes(const QString& path, QByteArray* bytes, QString* error);
 
@@ -35,16 +41,16 @@ bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error)
 
 // Reads a whole file as lines ended by CR LF, LF or CR; a last line may lack its ending.
 // Refuses, with a reason, a file over kMaxDataFileBytes, a line over kMaxLineBytes and a file
-// that starts with a UTF-16 byte order mark; reads at most kMaxDataFileBytes + 1 bytes of any
-// file or device. The bytes of each line are kept as they are.
-ReadByteLinesResult read_byte_lines(const QString& path);
+// that starts with a UTF-16 byte order mark; reads at most kMaxDataFileBytes + 1 bytes. Only a
+// regular file is read unless `from` is AnyFile. The bytes of each line are kept as they are.
+ReadByteLinesResult read_byte_lines(const QString& path, ReadFrom from = ReadFrom::RegularFile);
 
 // read_byte_lines, with a missing file read as one without lines: a data file about to be
 // written whole under its lock, whose lines other copies may have added, is read so.
 ReadByteLinesResult read_byte_lines_if_present(const QString& path);
 
 // read_byte_lines with every line decoded as UTF-8 (bytes that are not UTF-8 become U+FFFD).
-ReadLinesResult read_lines(const QString& path);
+ReadLinesResult read_lines(const QString& path, ReadFrom from = ReadFrom::RegularFile);
 
 struct ShownLinesResult {
     bool ok = false;      // false: nothing could be read (error says why)
@@ -128,6 +134,9 @@ bool create_file_unless_present(const QString& path, const QByteArray& bytes, QS
 // link", "a socket" or "a device". Empty when nothing is there or a regular file is. Writers that
 // replace a file refuse these: a rename would put a file in place of a link or a device.
 QString non_regular_file_kind(const QString& path);
+// The same for what `path` leads to, a symbolic link followed: empty for a regular file reached
+// through a link too.
+QString special_file_kind(const QString& path);
 
 // Writes every line followed by CR LF through a temporary file that is renamed over `path`, so a
 // crash or a full disk leaves the old file whole. On failure returns false and sets `error`.

@@ -5,6 +5,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 
 #include "model/canonical.h"
@@ -54,5 +60,41 @@ inline bool set_modified(const QString& path, const QDateTime& when) {
     return file.open(QIODevice::ReadWrite) &&
            file.setFileTime(when, QFileDevice::FileModificationTime);
 }
+
+// A FIFO put where a file of the game should be. Code that waits on it (an open or a read that
+// waits for a writer) is let go after `patience`: a writer comes and goes at once, so the reader
+// sees an empty file, and the test fails on the time taken instead of hanging for ever.
+class WaitedForFifo {
+  public:
+    explicit WaitedForFifo(const QString& path,
+                           std::chrono::milliseconds patience = std::chrono::seconds(8))
+        : path_(QFile::encodeName(path)), made_(::mkfifo(path_.constData(), 0600) == 0),
+          helper_([this, patience] {
+              const auto due = std::chrono::steady_clock::now() + patience;
+              while (!stop_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                  if (std::chrono::steady_clock::now() < due)
+                      continue;
+                  // Opens only while a reader has the FIFO open, and so lets that reader go.
+                  const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          }) {}
+    ~WaitedForFifo() {
+        stop_ = true;
+        helper_.join();
+    }
+    WaitedForFifo(const WaitedForFifo&) = delete;
+    WaitedForFifo& operator=(const WaitedForFifo&) = delete;
+
+    bool made() const { return made_; }
+
+  private:
+    QByteArray path_;
+    bool made_;
+    std::atomic<bool> stop_{false};
+    std::thread helper_;
+};
 
 } // namespace plumbrix::test

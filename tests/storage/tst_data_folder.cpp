@@ -1,5 +1,6 @@
 // Tests of the data folder, the start-up refresh of data files and the player name guard.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -9,6 +10,9 @@
 #include <QTest>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include "storage/data_folder.h"
 #include "storage/settings.h"
@@ -41,6 +45,8 @@ class TestDataFolder : public QObject {
     void settings_read_data();
     void settings_read();
     void settings_round_trip_and_failed_write();
+    void special_files_are_refused_at_once_data();
+    void special_files_are_refused_at_once();
 };
 
 void TestDataFolder::folder_lies_in_the_data_home() {
@@ -432,6 +438,11 @@ void TestDataFolder::refuses_unsafe_player_names_data() {
     QTest::newRow("too long in bytes") << QString(123, QChar(0xe9)) << true;
     QTest::newRow("default player") << "Player" << true;
     QTest::newRow("players file") << "puzzle_game_players" << true;
+    QTest::newRow("the repair's output") << "fixed" << true;
+    QTest::newRow("other case of fixed") << "Fixed" << false;
+    QTest::newRow("a byte that is not UTF-8") << QStringLiteral("Jos") + QChar(0xdce9) << true;
+    QTest::newRow("a lone high surrogate") << QStringLiteral("Jos") + QChar(0xd800) << true;
+    QTest::newRow("a character beyond 16 bits") << QStringLiteral("Jo\U0001F600") << false;
 }
 
 void TestDataFolder::refuses_unsafe_player_names() {
@@ -501,6 +512,68 @@ void TestDataFolder::settings_round_trip_and_failed_write() {
     QVERIFY(!plumbrix::save_settings(dir.filePath("missing/settings.ini"),
                                      plumbrix::GameSettings{true}, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestDataFolder::special_files_are_refused_at_once_data() {
+    QTest::addColumn<QString>("kind"); // what stands where the file should be
+    QTest::newRow("FIFO") << "a FIFO";
+    QTest::newRow("socket") << "a socket";
+    QTest::newRow("device") << "a device";
+    QTest::newRow("link to a FIFO") << "a FIFO";
+}
+
+// A FIFO, socket or device where a data file should be is read, kept in the backups or written
+// over by nothing: each is refused at once, saying what it is, and stays where it is. A FIFO with
+// no writer would otherwise hold the game for ever.
+void TestDataFolder::special_files_are_refused_at_once() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath("Player.txt");
+    std::unique_ptr<WaitedForFifo> fifo;
+    int socket_fd = -1;
+    if (QString(QTest::currentDataTag()) == "device") {
+        path = "/dev/null";
+    } else if (kind == "a socket") {
+        socket_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(size_t(name.size()) < sizeof(address.sun_path));
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(::bind(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    } else {
+        fifo = std::make_unique<WaitedForFifo>(dir.filePath("fifo"));
+        QVERIFY(fifo->made());
+        if (QString(QTest::currentDataTag()).startsWith("link"))
+            QVERIFY(QFile::link(dir.filePath("fifo"), path));
+        else
+            QVERIFY(QFile::rename(dir.filePath("fifo"), path));
+    }
+    const QString reason = "It is " + kind + ", not a regular file.";
+    QElapsedTimer taken;
+    taken.start();
+
+    const ReadLinesResult read = read_lines(path);
+    QVERIFY(!read.ok);
+    QCOMPARE(read.error, reason);
+    const ShownLinesResult shown = read_lines_for_showing(path);
+    QVERIFY(!shown.ok);
+    QCOMPARE(shown.error, reason);
+    QCOMPARE(read_byte_lines_if_present(path).error, reason);
+    QString error;
+    if (path != "/dev/null") {
+        QVERIFY(!back_up_data_file(path, &error));
+        QCOMPARE(error, reason);
+        QVERIFY(!QDir(dir.filePath("backups")).exists() || QDir(dir.filePath("backups")).isEmpty());
+        // The settings: the defaults, and nothing written over what stands there.
+        QVERIFY(!load_settings(path).window);
+        QVERIFY(!save_settings(path, GameSettings{true}, &error));
+        QCOMPARE(error, reason);
+        QCOMPARE(special_file_kind(path), kind);
+    }
+    QVERIFY2(taken.elapsed() < 6000, "waited for a writer");
+    if (socket_fd >= 0)
+        ::close(socket_fd);
 }
 
 QTEST_GUILESS_MAIN(TestDataFolder)
