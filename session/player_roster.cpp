@@ -4,16 +4,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <set>
 #include <utility>
 
+#include "model/challenge.h"
 #include "storage/settings.h"
 #include "storage/text_file.h"
 
 namespace plumbrix {
 
 namespace {
-
-const QString kFixedFileName = QStringLiteral("fixed.txt");
 
 RosterMessage information(const QString& text) {
     return {RosterMessage::Kind::Information, text, {}, {}, {}};
@@ -53,6 +54,23 @@ constexpr FileTask kWritePlayersFile{
 constexpr FileTask kDeleteSolutionsFile{
     "delete the solutions file",
     QT_TRANSLATE_NOOP("PlayerRoster", "Unable to delete the solutions file:\r\n%1\r\n%2")};
+//: %1 is the player's file of solved challenges, %2 the system's reason.
+constexpr FileTask kDeleteChallengesFile{
+    "delete the file of solved challenges",
+    QT_TRANSLATE_NOOP("PlayerRoster",
+                      "Unable to delete the file of solved challenges:\r\n%1\r\n%2")};
+//: %1 is the player's scores file, %2 the system's reason.
+constexpr FileTask kDeleteScoresFile{
+    "delete the scores file",
+    QT_TRANSLATE_NOOP("PlayerRoster", "Unable to delete the scores file:\r\n%1\r\n%2")};
+//: %1 is the player's solutions file, %2 the reason.
+constexpr FileTask kReadSolutionsFile{
+    "read the solutions file",
+    QT_TRANSLATE_NOOP("PlayerRoster", "Unable to read the solutions file:\r\n%1\r\n%2")};
+//: %1 is the settings file, %2 the reason.
+constexpr FileTask kReadSettings{
+    "read the settings",
+    QT_TRANSLATE_NOOP("PlayerRoster", "Unable to read the settings:\r\n%1\r\n%2")};
 
 RosterMessage file_problem(const FileTask& task, const QString& path, const QString& reason) {
     return {RosterMessage::Kind::Error,
@@ -85,6 +103,10 @@ class PlayerRoster::CopyRefresh {
         : data_folder_(std::move(data_folder)), working_folder_(std::move(working_folder)) {}
 
     void refresh(const QString& file_name, DataFileKind kind) {
+        // The repair writes its output into the working folder: never a player's newer copy, in
+        // any letter case (the working folder may be on a file system that ignores it).
+        if (file_name.compare(kRepairOutputFileName, Qt::CaseInsensitive) == 0)
+            return;
         const QString source = working_folder_ + file_name;
         QString error;
         switch (copy_file_if_newer(source, data_folder_ + file_name, kind, &error)) {
@@ -132,7 +154,7 @@ QString PlayerRoster::settings_path() const {
 }
 
 QString PlayerRoster::fixed_file_path() const {
-    return working_folder_ + kFixedFileName;
+    return working_folder_ + kRepairOutputFileName;
 }
 
 std::optional<QString> PlayerRoster::refusal() const {
@@ -159,6 +181,14 @@ RosterMessages PlayerRoster::start() {
     if (!create_file_unless_present(players_file_path(), encode_lines({QStringLiteral("0")}),
                                     &error))
         messages.push_back(file_problem(kCreatePlayersFile, players_file_path(), error));
+
+    // Settings in place of a FIFO or a device are neither read nor written (that could hold the
+    // game); the player is told once.
+    if (const QString kind = special_file_kind(settings_path()); !kind.isEmpty())
+        messages.push_back(file_problem(
+            kReadSettings, settings_path(),
+            QCoreApplication::translate("StorageMessages", "It is %1, not a regular file.")
+                .arg(kind)));
 
     const PlayerFiles default_player = player_files(data_folder_, QString());
     refresh.refresh(default_player.solutions_file_name, DataFileKind::Solutions);
@@ -208,7 +238,10 @@ RosterMessages PlayerRoster::refresh_solutions_file() {
 }
 
 QStringList PlayerRoster::players() const {
-    return QStringList{kDefaultPlayerName} + players_.names();
+    QStringList shown{kDefaultPlayerName};
+    for (const QString& name : players_.names())
+        shown.append(shown_player_name(name));
+    return shown;
 }
 
 QString PlayerRoster::selected_name() const {
@@ -246,9 +279,16 @@ ScoreBook PlayerRoster::scores() const {
 std::optional<RosterMessage> PlayerRoster::missing_solutions_file() const {
     if (files_.solutions.isEmpty())
         return error_message(files_.refusal);
-    if (QFile::exists(files_.solutions))
-        return std::nullopt;
-    return not_found(files_.solutions);
+    if (!QFile::exists(files_.solutions))
+        return not_found(files_.solutions);
+    // A FIFO or a device is never read (that could hold the game): saying so once here spares
+    // the player a collection that reads as empty without a word.
+    if (const QString kind = special_file_kind(files_.solutions); !kind.isEmpty())
+        return file_problem(
+            kReadSolutionsFile, files_.solutions,
+            QCoreApplication::translate("StorageMessages", "It is %1, not a regular file.")
+                .arg(kind));
+    return std::nullopt;
 }
 
 void PlayerRoster::follow_selection(int player) {
@@ -304,8 +344,16 @@ RosterResult PlayerRoster::add(const QString& typed) {
 
 QString PlayerRoster::name_to_delete(const QString& typed) const {
     // A name is found as it is listed; spaces typed around it are dropped only when no listed
-    // name is the text as typed, so a name listed with spaces around it can be deleted too.
-    return players_.contains(typed) ? typed : typed.trimmed();
+    // name is the text as typed, so a name listed with spaces around it can be deleted too. A
+    // name with bytes that are not UTF-8 is typed as it is shown ("Jos\xE9").
+    for (const QString& text : {typed, typed.trimmed()}) {
+        if (players_.contains(text))
+            return text;
+        for (const QString& name : players_.names())
+            if (shown_player_name(name) == text)
+                return name;
+    }
+    return typed.trimmed();
 }
 
 std::optional<PlayerDeletion> PlayerRoster::deletion(const QString& typed) const {
@@ -313,7 +361,7 @@ std::optional<PlayerDeletion> PlayerRoster::deletion(const QString& typed) const
     if (name.isEmpty() || !players_.contains(name))
         return std::nullopt;
     PlayerDeletion deletion;
-    deletion.name = name;
+    deletion.name = shown_player_name(name);
     const PlayerFiles files = player_files(data_folder_, name);
     if (!files.refusal.isEmpty())
         return deletion; // a name listed by hand that has no files: its line alone goes
@@ -329,8 +377,13 @@ std::optional<PlayerDeletion> PlayerRoster::deletion(const QString& typed) const
         deletion.backup_folders.append(backups_folder(files.solutions));
     }
     if (there(files.challenges)) {
+        // The file may hold numbers of no challenge (edited by hand, or from a longer series):
+        // only the challenges the game has are counted, as its overview counts them.
+        const std::set<int> numbers = read_solved_challenges(files.challenges).numbers;
         deletion.solved_challenges =
-            static_cast<int>(read_solved_challenges(files.challenges).numbers.size());
+            static_cast<int>(std::count_if(numbers.begin(), numbers.end(), [](int n) {
+                return n >= 1 && n <= kChallengeLevelCount * kChallengesPerLevel;
+            }));
         deletion.backup_folders.append(backups_folder(files.challenges));
     }
     if (there(files.scores))
@@ -409,13 +462,23 @@ RosterResult PlayerRoster::remove(const QString& typed) {
         return {false, {file_problem(kWritePlayersFile, players_file_path(), error)}};
     RosterResult result;
     result.done = true;
-    if (const PlayerFiles gone = player_files(data_folder_, name);
-        gone.refusal.isEmpty() &&
-        !delete_player_files(data_folder_, gone.solutions_file_name, &error))
-        result.messages.push_back(file_problem(kDeleteSolutionsFile, gone.solutions, error));
+    std::vector<UndeletedFile> undeleted;
+    const PlayerFiles gone = player_files(data_folder_, name);
+    if (gone.refusal.isEmpty())
+        delete_player_files(data_folder_, gone.solutions_file_name, &error, &undeleted);
+    // Each file that stays is named with what it is; the player is said to be deleted only when
+    // nothing of theirs stays.
+    for (const UndeletedFile& file : undeleted) {
+        const FileTask& task = file.path == gone.challenges ? kDeleteChallengesFile
+                               : file.path == gone.scores   ? kDeleteScoresFile
+                                                            : kDeleteSolutionsFile;
+        result.messages.push_back(file_problem(task, file.path, file.reason));
+    }
     append(result.messages, reload());
-    result.messages.push_back(
-        information(QCoreApplication::translate("PlayerRoster", "Player %1 deleted.").arg(name)));
+    if (undeleted.empty())
+        result.messages.push_back(
+            information(QCoreApplication::translate("PlayerRoster", "Player %1 deleted.")
+                            .arg(shown_player_name(name))));
     return result;
 }
 

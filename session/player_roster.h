@@ -37,10 +37,10 @@ struct RosterResult {
 
 // What deleting a player takes away, told before it is done.
 struct PlayerDeletion {
-    QString name;               // as listed
+    QString name;               // as shown
     int saved_solutions = 0;    // the non-empty lines of the solutions file
     bool solutions_read = true; // false: the file is there but could not be read
-    int solved_challenges = 0;  // the challenge numbers recorded for the player
+    int solved_challenges = 0;  // the challenges of the series recorded for the player
     QStringList backup_folders; // where the files that are there will be kept
     // "Delete player Ann?" with what goes and where it is kept.
     QString question() const;
@@ -69,7 +69,9 @@ class PlayerRoster {
 
     // --- start-up: the data folder made, files left by killed saves removed, the players file and
     // the default player's solutions file refreshed from newer copies in the working folder and
-    // made when missing, then the players file read as reload() reads it.
+    // made when missing, then the players file read as reload() reads it. Settings that are a
+    // FIFO or a device are told (they are neither read nor written). The repair's output is never
+    // taken for a newer copy.
     RosterMessages start();
     // Reads the players file again, refreshes every listed player's solutions file from a newer
     // copy in the working folder and selects the player the file names.
@@ -90,10 +92,12 @@ class PlayerRoster {
     ScoreBook scores() const;
 
     // --- the players
-    QStringList players() const; // the default player "Player" first, then the names listed
+    // The default player "Player" first, then the names listed, as shown (shown_player_name).
+    QStringList players() const;
     int selected() const { return selected_; } // an index into players()
-    QString selected_name() const;             // "Player" for the default player
-    // The selected player's solutions file is missing, or the player has none: what to say.
+    QString selected_name() const;             // as shown; "Player" for the default player
+    // The selected player's solutions file is missing, is no regular file (a FIFO, which is never
+    // read), or the player has none: what to say.
     std::optional<RosterMessage> missing_solutions_file() const;
 
     // Selects player `player` (an index into players()) and stores the choice in the players
@@ -104,9 +108,10 @@ class PlayerRoster {
     // file name, is refused with a message and nothing changes.
     RosterResult add(const QString& typed);
     // Deletes the player named `typed` (exact, case-sensitive; spaces around it dropped when no
-    // listed name is `typed` itself) with their files, kept in the backups, and selects the
-    // default player. A name listed by hand that cannot be a file name loses its line, and no
-    // file is touched.
+    // listed name is `typed` itself; a name with bytes that are not UTF-8 typed as shown) with
+    // their files, kept in the backups, and selects the default player. A name listed by hand
+    // that cannot be a file name loses its line, and no file is touched. Each file that could not
+    // be deleted is told, and "Player … deleted." only when none stays.
     RosterResult remove(const QString& typed);
     // What remove(typed) would delete; nothing when it would refuse the name (it says why).
     std::optional<PlayerDeletion> deletion(const QString& typed) const;

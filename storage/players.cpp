@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QUtf8StringView>
 #include <cerrno>
 #include <unistd.h>
 
@@ -16,6 +17,66 @@
 #include "text_file.h"
 
 namespace plumbrix {
+
+QString player_name_from_bytes(const QByteArray& bytes) {
+    if (QUtf8StringView(bytes).isValidUtf8())
+        return QString::fromUtf8(bytes);
+    QString name;
+    const char* const data = bytes.constData();
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto lead = static_cast<uchar>(data[i]);
+        const qsizetype length = lead < 0x80   ? 1
+                                 : lead < 0xc2 ? 0
+                                 : lead < 0xe0 ? 2
+                                 : lead < 0xf0 ? 3
+                                 : lead < 0xf5 ? 4
+                                               : 0;
+        if (length > 0 && i + length <= bytes.size() &&
+            QUtf8StringView(data + i, length).isValidUtf8()) {
+            name += QString::fromUtf8(data + i, length);
+            i += length;
+        } else {
+            name += QChar(0xdc00 + lead); // lead >= 0x80: a byte that is no UTF-8
+            ++i;
+        }
+    }
+    return name;
+}
+
+namespace {
+
+// A byte kept by player_name_from_bytes: a low surrogate with no high surrogate before it.
+bool is_kept_byte(const QString& name, qsizetype i) {
+    const char16_t c = name.at(i).unicode();
+    return c >= 0xdc80 && c <= 0xdcff && (i == 0 || !name.at(i - 1).isHighSurrogate());
+}
+
+} // namespace
+
+QByteArray player_name_bytes(const QString& name) {
+    QByteArray bytes;
+    qsizetype from = 0; // the text not yet converted
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (!is_kept_byte(name, i))
+            continue;
+        bytes += QStringView(name).mid(from, i - from).toUtf8();
+        bytes += char(name.at(i).unicode() - 0xdc00);
+        from = i + 1;
+    }
+    return bytes + QStringView(name).mid(from).toUtf8();
+}
+
+QString shown_player_name(const QString& name) {
+    QString shown;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (is_kept_byte(name, i))
+            shown += QStringLiteral("\\x") +
+                     QString::number(name.at(i).unicode() - 0xdc00, 16).toUpper();
+        else
+            shown += name.at(i);
+    }
+    return shown;
+}
 
 QString solutions_file_name_for(const QStringList& players_list, int player) {
     if (player >= 1 && player < players_list.size())
@@ -34,7 +95,7 @@ PlayerFiles player_files(const QString& data_folder, const QString& name) {
             files.refusal = QCoreApplication::translate(
                                 "StorageMessages",
                                 "The player %1 has no solutions file, because of the name:\r\n%2")
-                                .arg(name, *refusal);
+                                .arg(shown_player_name(name), *refusal);
             return files;
         }
     }
@@ -44,26 +105,44 @@ PlayerFiles player_files(const QString& data_folder, const QString& name) {
     return files;
 }
 
+namespace {
+
+// Deletes one of a player's files, kept in its backups folder first. False with the reason.
+bool delete_kept(const QString& path, QString* error) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    // A running copy saving into the file meanwhile has either saved before the backup, or
+    // finds the file gone and starts it anew.
+    DataFileLock lock(path);
+    if (!lock.lock(error) || !back_up_data_file(path, error))
+        return false;
+    if (::unlink(QFile::encodeName(path).constData()) != 0) {
+        *error = system_error_message(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool delete_player_files(const QString& data_folder, const QString& solutions_file_name,
-                         QString* error) {
+                         QString* error, std::vector<UndeletedFile>* undeleted) {
+    bool all = true;
+    // One file that stays does not keep the others: each is tried, and each that stays is named.
     for (const QString& path :
          {data_folder + solutions_file_name, challenge_file_path(data_folder, solutions_file_name),
           scores_file_path(data_folder, solutions_file_name)}) {
-        const QFileInfo info(path);
-        if (!info.exists() && !info.isSymLink())
+        QString reason;
+        if (delete_kept(path, &reason))
             continue;
-        // A running copy saving into the file meanwhile has either saved before the backup, or
-        // finds the file gone and starts it anew.
-        DataFileLock lock(path);
-        if (!lock.lock(error) || !back_up_data_file(path, error))
-            return false;
-        if (::unlink(QFile::encodeName(path).constData()) != 0) {
-            if (error)
-                *error = system_error_message(errno);
-            return false;
-        }
+        if (all && error)
+            *error = reason;
+        if (undeleted)
+            undeleted->push_back({path, reason});
+        all = false;
     }
-    return true;
+    return all;
 }
 
 PlayersList::PlayersList(QString players_file_path) : path_(std::move(players_file_path)) {}
@@ -100,14 +179,34 @@ bool PlayersList::tidy(QStringList& lines) {
     return changed;
 }
 
-bool PlayersList::load(QString* error) {
-    ReadLinesResult read = read_lines(path_);
+namespace {
+
+// The players file's lines, names kept byte for byte (player_name_from_bytes).
+bool read_players_file(const QString& path, QStringList* lines, QString* error) {
+    ReadByteLinesResult read = read_byte_lines(path);
     if (!read.ok) {
         if (error)
             *error = read.error;
         return false;
     }
-    lines_ = std::move(read.lines);
+    lines->clear();
+    for (const QByteArray& line : read.lines)
+        lines->append(player_name_from_bytes(line));
+    return true;
+}
+
+bool write_players_file(const QString& path, const QStringList& lines, QString* error) {
+    QByteArrayList bytes;
+    for (const QString& line : lines)
+        bytes.append(player_name_bytes(line));
+    return write_bytes_atomically(path, join_byte_lines(bytes), error);
+}
+
+} // namespace
+
+bool PlayersList::load(QString* error) {
+    if (!read_players_file(path_, &lines_, error))
+        return false;
     QStringList tidied = lines_;
     if (!tidy(tidied))
         return true;
@@ -175,21 +274,14 @@ bool PlayersList::update(const std::function<bool(QStringList&)>& change, QStrin
     if (!lock.lock(error))
         return false;
     QStringList lines;
-    if (QFileInfo::exists(path_)) {
-        ReadLinesResult read = read_lines(path_);
-        if (!read.ok) {
-            if (error)
-                *error = read.error;
-            return false;
-        }
-        lines = std::move(read.lines);
-    }
+    if (QFileInfo::exists(path_) && !read_players_file(path_, &lines, error))
+        return false;
     tidy(lines);
     if (!change(lines)) {
         lines_ = std::move(lines);
         return false;
     }
-    if (!write_lines(path_, lines, error))
+    if (!write_players_file(path_, lines, error))
         return false;
     lines_ = std::move(lines);
     return true;

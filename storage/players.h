@@ -4,8 +4,19 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace plumbrix {
+
+// A players file may hold names that are not UTF-8 (written by another program, or in another
+// encoding). Such a name is kept byte for byte: each byte that is not part of UTF-8 text becomes
+// the lone surrogate U+DC80..U+DCFF, so two names that differ in such bytes stay two names, and
+// player_name_bytes gives back the very bytes. Valid UTF-8 reads as itself.
+QString player_name_from_bytes(const QByteArray& bytes);
+QByteArray player_name_bytes(const QString& name);
+// The name for showing: each byte kept so appears as "\xE9" (two upper-case hex digits), which
+// no name a player types can contain (a name cannot contain "\"); other names are unchanged.
+QString shown_player_name(const QString& name);
 
 // The solutions file name of player `player` as the file numbers players (0 the default player,
 // k the name on line k + 1): "<name>.txt" for a listed name, "Player.txt" for any other number.
@@ -24,21 +35,29 @@ struct PlayerFiles {
 // all, so nothing is ever read or written outside the folder.
 PlayerFiles player_files(const QString& data_folder, const QString& name);
 
+// A file that could not be deleted, and why.
+struct UndeletedFile {
+    QString path;
+    QString reason;
+};
+
 // Deletes a player's files: the solutions file "<data_folder><solutions_file_name>", the file of
 // the challenges they solved (challenge_file_path) and their scores (scores_file_path), each under
-// its lock and kept in the backups
-// folder beside it first, so a new player of the same name starts with nothing solved and the old
-// files can be restored by hand. A missing file is no failure. On failure returns false with the
-// reason; the files not yet reached stay. Precondition: `data_folder` ends with "/" and
-// `solutions_file_name` is the file name of a name refuse_player_name accepts.
+// its lock and kept in the backups folder beside it first, so a new player of the same name
+// starts with nothing solved and the old files can be restored by hand. A missing file is no
+// failure. Each file is tried, also after one failed; false when any failed, with the first
+// reason in `error` and every file that stays, with its reason, in `undeleted`. Precondition:
+// `data_folder` ends with "/" and `solutions_file_name` is the file name of a name
+// refuse_player_name accepts.
 bool delete_player_files(const QString& data_folder, const QString& solutions_file_name,
-                         QString* error);
+                         QString* error, std::vector<UndeletedFile>* undeleted = nullptr);
 
 class PlayersList {
   public:
     explicit PlayersList(QString players_file_path);
 
-    // Reads the file into lines(). A first line that is not a number selects the default player;
+    // Reads the file into lines(), each name as player_name_from_bytes reads it and written back
+    // as it was. A first line that is not a number selects the default player;
     // an empty file, or a number beyond the last player, selects the default player, a name
     // listed twice is listed once, and the file is rewritten so. Returns false (with the reason)
     // when the file cannot be read or rewritten.

@@ -1,6 +1,7 @@
 // Tests of the players and their files, without widgets: start-up, add, select, delete, refusals.
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,25 @@ struct Folders {
 // One saved solution, as a solutions file holds it.
 QByteArray record_bytes() {
     return (solution_record(solved(), kSolvedDate) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// The bytes of a file whose name need not be UTF-8, as Qt's file classes cannot name it; empty
+// when missing.
+QByteArray raw_bytes(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    QByteArray bytes(4096, '\0');
+    const ssize_t n = fd < 0 ? 0 : ::read(fd, bytes.data(), bytes.size());
+    if (fd >= 0)
+        ::close(fd);
+    return bytes.left(n < 0 ? 0 : n);
+}
+
+bool write_raw(const QByteArray& path, const QByteArray& bytes) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size();
+    if (fd >= 0)
+        ::close(fd);
+    return written;
 }
 
 QStringList lines_of(const QString& path) {
@@ -72,6 +92,11 @@ class TestPlayerRoster : public QObject {
     void startUpUsesNewerCopiesAndTellsWhatItMissed();
     void startUpProblemsAreToldInOrder();
     void selectedPlayersRecordsAreReadAnew();
+    void namesThatAreNotUtf8StayPlayersOfTheirOwn();
+    void theRepairsOutputIsNoPlayersFile();
+    void deletionNamesEachFileThatStays();
+    void specialFilesAreToldNotWaitedFor_data();
+    void specialFilesAreToldNotWaitedFor();
 };
 
 void TestPlayerRoster::firstStartMakesTheDefaultPlayersFiles() {
@@ -232,6 +257,11 @@ void TestPlayerRoster::deletionSaysWhatGoesAndWhere_data() {
                              "to the backups folders:\r\n%1backups/\r\n%1challenges/backups/";
     QTest::newRow("challenges alone")
         << QByteArray() << QByteArray("4\r\n") << false
+        << "Ann\u2019s 1 solved challenge will be moved to the backups folders:\r\n%1backups/"
+           "\r\n%1challenges/backups/";
+    // Numbers of no challenge the game has (a hand-edited file) are not counted.
+    QTest::newRow("numbers of no challenge")
+        << QByteArray() << QByteArray("7188\r\n7189\r\n123456789\r\n") << false
         << "Ann\u2019s 1 solved challenge will be moved to the backups folders:\r\n%1backups/"
            "\r\n%1challenges/backups/";
     QTest::newRow("with scores")
@@ -474,6 +504,130 @@ void TestPlayerRoster::selectedPlayersRecordsAreReadAnew() {
     QCOMPARE(roster.solved_challenges().helped, std::set<int>{12});
     QCOMPARE(roster.scores().tables[1].fastest.size(), size_t(1));
     QCOMPARE(roster.scores().tables[1].fastest[0].time_ms, qint64(83412));
+}
+
+// Names in another encoding than UTF-8 (here Latin-1, by hand or by another program) are players
+// of their own, listed once each and shown with their bytes, and their names are written back as
+// they were. The game cannot open files of such names: it says so and touches none.
+void TestPlayerRoster::namesThatAreNotUtf8StayPlayersOfTheirOwn() {
+    Folders folders;
+    QVERIFY(QDir().mkpath(folders.data()));
+    write_bytes(folders.players_file(), "1\r\nJos\xe9\r\nJos\xe8\r\n");
+    const QByteArray data = QFile::encodeName(folders.data());
+    QVERIFY(write_raw(data + "Jos\xe9.txt", record_bytes()));
+    QVERIFY(write_raw(data + "Jos\xe8.txt", "Jos\xe8's"));
+    const QString why = QStringLiteral("The player Jos\\xE9 has no solutions file, because of the "
+                                       "name:\r\nA player name must be UTF-8 text; the game "
+                                       "cannot open a file of this name.");
+
+    PlayerRoster roster(folders.data(), folders.working());
+    QCOMPARE(told(roster.start()), QStringList{"error: " + why});
+    QCOMPARE(roster.players(), (QStringList{"Player", "Jos\\xE9", "Jos\\xE8"}));
+    QCOMPARE(roster.selected_name(), QStringLiteral("Jos\\xE9"));
+    QVERIFY(roster.files().solutions.isEmpty());
+    QCOMPARE(read_bytes(folders.players_file()), QByteArray("1\r\nJos\xe9\r\nJos\xe8\r\n"));
+
+    QVERIFY(roster.add("Ann").done);
+    QCOMPARE(read_bytes(folders.players_file()), QByteArray("3\r\nJos\xe9\r\nJos\xe8\r\nAnn\r\n"));
+    // Deleted as shown: the line goes, the file stays where the game cannot reach it.
+    const std::optional<PlayerDeletion> deletion = roster.deletion("Jos\\xE8");
+    QVERIFY(deletion);
+    QVERIFY(deletion->question().startsWith("Delete player Jos\\xE8?"));
+    QCOMPARE(told(roster.remove("Jos\\xE8").messages),
+             QStringList{"information: Player Jos\\xE8 deleted."});
+    QCOMPARE(read_bytes(folders.players_file()), QByteArray("0\r\nJos\xe9\r\nAnn\r\n"));
+    QCOMPARE(raw_bytes(data + "Jos\xe9.txt"), record_bytes());
+    QCOMPARE(raw_bytes(data + "Jos\xe8.txt"), QByteArray("Jos\xe8's"));
+    QVERIFY(!QFile::exists(folders.data() + QStringLiteral("Jos\uFFFD.txt")));
+}
+
+// The repair writes "fixed.txt" into the working folder: no player may be named so that it
+// becomes their solutions file, and the start-up never takes it for a newer copy of one.
+void TestPlayerRoster::theRepairsOutputIsNoPlayersFile() {
+    Folders folders;
+    PlayerRoster roster(folders.data(), folders.working());
+    roster.start();
+    const RosterResult refused = roster.add("fixed");
+    QVERIFY(!refused.done);
+    QCOMPARE(told(refused.messages),
+             QStringList{"information: \"fixed\" is the name of the file the repair writes."});
+    QCOMPARE(lines_of(folders.players_file()), QStringList{"0"});
+
+    // Listed by hand, in its own letter case and another: the repair's output is never copied.
+    write_bytes(folders.players_file(), "2\r\nfixed\r\nFIXED\r\n");
+    QVERIFY(QDir().mkpath(folders.working()));
+    for (const QString& name : {"fixed.txt", "FIXED.txt"})
+        write_bytes(folders.working() + name, record_bytes());
+    PlayerRoster restarted(folders.data(), folders.working());
+    restarted.start();
+    QVERIFY(!QFile::exists(folders.data() + "fixed.txt"));
+    QVERIFY(!QFile::exists(folders.data() + "FIXED.txt"));
+    QCOMPARE(restarted.selected_name(), QStringLiteral("FIXED"));
+}
+
+// A file of a deleted player that cannot go (its backup cannot be kept) is named, with what it
+// is; the others go all the same, and the player is not said to be deleted.
+void TestPlayerRoster::deletionNamesEachFileThatStays() {
+    Folders folders;
+    PlayerRoster roster(folders.data(), folders.working());
+    roster.start();
+    roster.add("Ann");
+    write_bytes(folders.data() + "Ann.txt", record_bytes());
+    QVERIFY(QDir().mkpath(folders.data() + "challenges"));
+    QVERIFY(QDir().mkpath(folders.data() + "scores"));
+    write_bytes(folders.data() + "challenges/Ann.txt", "3\r\n");
+    write_bytes(folders.data() + "scores/backups", "a file where the folder would be");
+    write_bytes(folders.data() + "scores/Ann.txt", "free;1000;13;0;2026-12-17   13:40\r\n");
+
+    const RosterResult deleted = roster.remove("Ann");
+    QVERIFY(deleted.done);
+    QCOMPARE(told(deleted.messages), QStringList{"error: Unable to delete the scores file " +
+                                                 folders.data() + "scores/Ann.txt"});
+    QVERIFY(deleted.messages[0].text.startsWith("Unable to delete the scores file:\r\n"));
+    QCOMPARE(lines_of(folders.players_file()), QStringList{"0"});
+    QVERIFY(!QFile::exists(folders.data() + "Ann.txt"));
+    QVERIFY(!QFile::exists(folders.data() + "challenges/Ann.txt"));
+    QVERIFY(QFile::exists(folders.data() + "scores/Ann.txt"));
+}
+
+void TestPlayerRoster::specialFilesAreToldNotWaitedFor_data() {
+    QTest::addColumn<QString>("file"); // in the data folder
+    QTest::addColumn<QString>("told"); // "error: Unable to <what> <path>"
+    QTest::newRow("players file") << "puzzle_game_players.txt"
+                                  << "read the players file";
+    QTest::newRow("settings") << "settings.ini"
+                              << "read the settings";
+    QTest::newRow("solutions file") << "Player.txt"
+                                    << "read the solutions file";
+}
+
+// A FIFO where a data file should be: the start does not wait for a writer, and says what is
+// wrong with which file. The solutions file is told again whenever it would be used.
+void TestPlayerRoster::specialFilesAreToldNotWaitedFor() {
+    QFETCH(QString, file);
+    QFETCH(QString, told);
+    Folders folders;
+    QVERIFY(QDir().mkpath(folders.data()));
+    write_bytes(folders.players_file(), "0\r\n");
+    write_bytes(folders.data() + "Player.txt", "");
+    QFile::remove(folders.data() + file);
+    WaitedForFifo fifo(folders.data() + file);
+    QVERIFY(fifo.made());
+    QElapsedTimer taken;
+    taken.start();
+
+    PlayerRoster roster(folders.data(), folders.working());
+    const RosterMessages messages = roster.start();
+    QCOMPARE(::told(messages),
+             QStringList{"error: Unable to " + told + " " + folders.data() + file});
+    QVERIFY2(messages[0].reason == "It is a FIFO, not a regular file.",
+             qPrintable(messages[0].reason));
+    QVERIFY(roster.shown_solutions().lines.isEmpty());
+    QVERIFY(roster.solved_challenges().numbers.empty());
+    QCOMPARE(roster.selected_name(), QStringLiteral("Player"));
+    QVERIFY2(taken.elapsed() < 6000, "waited for a writer");
+    QVERIFY(QFileInfo(folders.data() + file).exists() &&
+            !QFileInfo(folders.data() + file).isFile());
 }
 
 QTEST_MAIN(TestPlayerRoster)

@@ -23,6 +23,10 @@ class TestPlayers : public QObject {
     void solutions_file_names_data();
     void solutions_file_names();
     void player_files_are_in_the_folder_or_nowhere();
+    void names_that_are_not_utf8_are_kept_byte_for_byte();
+    void name_bytes_come_back_as_they_were_data();
+    void name_bytes_come_back_as_they_were();
+    void each_file_that_stays_is_named();
 };
 
 void TestPlayers::add_select_delete_and_restart() {
@@ -238,6 +242,78 @@ void TestPlayers::player_files_are_in_the_folder_or_nowhere() {
                  refused);
         QVERIFY2(none.refusal.startsWith(QStringLiteral("The player ") + refused), refused);
     }
+}
+
+// Names written in Latin-1 (or any bytes that are not UTF-8) are players of their own: two that
+// differ only there are not merged, and every rewrite of the file keeps their bytes.
+void TestPlayers::names_that_are_not_utf8_are_kept_byte_for_byte() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("puzzle_game_players.txt");
+    QVERIFY(write_bytes(path, "2\r\nJos\xe9\r\nJos\xe8\r\nAnn\r\n"));
+    QString error;
+    PlayersList players(path);
+    QVERIFY(players.load(&error));
+    QCOMPARE(players.names().size(), 3);
+    QCOMPARE(players.selected(), 2);
+    QCOMPARE(read_bytes(path), QByteArray("2\r\nJos\xe9\r\nJos\xe8\r\nAnn\r\n"));
+
+    QVERIFY(players.add("Bob", &error));
+    QCOMPARE(read_bytes(path), QByteArray("4\r\nJos\xe9\r\nJos\xe8\r\nAnn\r\nBob\r\n"));
+    QVERIFY(players.select(1, &error));
+    QCOMPARE(read_bytes(path), QByteArray("1\r\nJos\xe9\r\nJos\xe8\r\nAnn\r\nBob\r\n"));
+    QVERIFY(players.remove(players.names().at(1), &error));
+    QCOMPARE(read_bytes(path), QByteArray("0\r\nJos\xe9\r\nAnn\r\nBob\r\n"));
+    QCOMPARE(shown_player_name(players.names().at(0)), QStringLiteral("Jos\\xE9"));
+}
+
+void TestPlayers::name_bytes_come_back_as_they_were_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("UTF-8") << QByteArray("Jos\xc3\xa9") << QStringLiteral("José");
+    QTest::newRow("beyond 16 bits") << QByteArray("\xf0\x9f\x98\x80!") << QStringLiteral("😀!");
+    QTest::newRow("Latin-1") << QByteArray("Jos\xe9") << QStringLiteral("Jos\\xE9");
+    QTest::newRow("a lone continuation byte") << QByteArray("a\x80"
+                                                            "b")
+                                              << QStringLiteral("a\\x80b");
+    QTest::newRow("cut short") << QByteArray("a\xc3") << QStringLiteral("a\\xC3");
+    QTest::newRow("an encoded surrogate")
+        << QByteArray("\xed\xb2\x80") << QStringLiteral("\\xED\\xB2\\x80");
+    QTest::newRow("overlong") << QByteArray("\xc0\x80") << QStringLiteral("\\xC0\\x80");
+    QTest::newRow("beyond U+10FFFF")
+        << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("\\xF4\\x90\\x80\\x80");
+    QTest::newRow("UTF-8 and not")
+        << QByteArray("\xc3\xa9\xe9\xc3\xa9") << QStringLiteral("é\\xE9é");
+}
+
+void TestPlayers::name_bytes_come_back_as_they_were() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString name = player_name_from_bytes(bytes);
+    QCOMPARE(player_name_bytes(name), bytes);
+    QCOMPARE(shown_player_name(name), shown);
+}
+
+// One file that cannot be deleted (its backup cannot be kept) does not keep the others: each is
+// tried, and the one that stays is named with its reason.
+void TestPlayers::each_file_that_stays_is_named() {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    QVERIFY(QDir().mkpath(folder + "challenges"));
+    QVERIFY(QDir().mkpath(folder + "scores"));
+    QVERIFY(write_bytes(folder + "Ann.txt", "solutions"));
+    QVERIFY(write_bytes(folder + "challenges/Ann.txt", "3\r\n"));
+    QVERIFY(write_bytes(folder + "challenges/backups", "a file where the folder would be"));
+    QVERIFY(write_bytes(folder + "scores/Ann.txt", "times"));
+    QString error;
+    std::vector<UndeletedFile> undeleted;
+    QVERIFY(!delete_player_files(folder, "Ann.txt", &error, &undeleted));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(undeleted.size(), size_t(1));
+    QCOMPARE(undeleted[0].path, folder + "challenges/Ann.txt");
+    QCOMPARE(undeleted[0].reason, error);
+    QVERIFY(!QFile::exists(folder + "Ann.txt"));
+    QCOMPARE(read_bytes(folder + "challenges/Ann.txt"), QByteArray("3\r\n"));
+    QVERIFY(!QFile::exists(folder + "scores/Ann.txt"));
 }
 
 QTEST_GUILESS_MAIN(TestPlayers)
