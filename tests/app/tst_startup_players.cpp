@@ -2,10 +2,13 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "game_fixture.h"
+#include "storage/test_support.h"
 
 using namespace plumbrix;
 using namespace plumbrix::testing;
@@ -33,6 +36,8 @@ class TestStartupPlayers : public QObject {
     void nameBoxIsLeftWithEscOrCancel_data();
     void nameBoxIsLeftWithEscOrCancel();
     void firstStartShowsWhereToBegin();
+    void specialFileDoesNotHoldTheWindow_data();
+    void specialFileDoesNotHoldTheWindow();
 };
 
 namespace {
@@ -478,6 +483,42 @@ void TestStartupPlayers::firstStartShowsWhereToBegin() {
     QCoreApplication::processEvents();
     QVERIFY2(form->status_text().startsWith(QStringLiteral("Today\u2019s challenge")),
              qPrintable(form->status_text()));
+}
+
+void TestStartupPlayers::specialFileDoesNotHoldTheWindow_data() {
+    QTest::addColumn<QString>("file"); // in the data folder
+    QTest::addColumn<QString>("told"); // how the message about it begins
+    QTest::newRow("players file") << "puzzle_game_players.txt"
+                                  << "Unable to read the players file:";
+    QTest::newRow("settings") << "settings.ini"
+                              << "Unable to read the settings:";
+    QTest::newRow("solutions file") << "Player.txt"
+                                    << "Unable to read the solutions file:";
+}
+
+// A FIFO where a data file should be (with no program writing into it): the window comes up at
+// once, says which file is no file, and plays on.
+void TestStartupPlayers::specialFileDoesNotHoldTheWindow() {
+    QFETCH(QString, file);
+    QFETCH(QString, told);
+    GameFixture fixture;
+    const QString path = fixture.data_folder() + file;
+    QFile::remove(path);
+    test::WaitedForFifo fifo(path);
+    QVERIFY(fifo.made());
+    fixture.messages.messages.clear();
+    QElapsedTimer taken;
+    taken.start();
+
+    PuzzleGameForm& form = fixture.restart();
+    QVERIFY(form.isVisible());
+    QCOMPARE(fixture.messages.messages,
+             QStringList{told + "\r\n" + path + "\r\nIt is a FIFO, not a regular file."});
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Player"));
+    place_by_mouse(form, 3, 5);
+    QCOMPARE(lie_of(form).slot[3], 5);
+    QVERIFY2(taken.elapsed() < 6000, "the window waited for a writer");
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
 }
 
 QTEST_MAIN(TestStartupPlayers)
