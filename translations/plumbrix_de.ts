@@ -1113,7 +1113,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>PlayerRoster</name>
     <message>
-        <location filename="../session/player_roster.cpp" line="+35"/>
+        <location filename="../session/player_roster.cpp" line="+36"/>
         <source>Unable to create the data folder:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -1173,6 +1173,46 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 %2</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Unable to delete the file of solved challenges:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s file of solved challenges, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Datei der gelösten Aufgaben konnte nicht gelöscht werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unable to delete the scores file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s scores file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Datei der Bestenliste konnte nicht gelöscht werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to read the solutions file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s solutions file, %2 the reason.</extracomment>
+        <translation>Die Lösungsdatei konnte nicht gelesen werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to read the settings:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the settings file, %2 the reason.</extracomment>
+        <translation>Die Einstellungen konnten nicht gelesen werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>Error: file not found:<byte value="xd"/>
 %1</source>
@@ -1186,7 +1226,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>Bitte gib den Namen des Spielers ein.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>These copies in the working folder are dated in the future, so they were not used:<byte value="xd"/>
 %1</source>
         <extracomment>%1 lists the files, one a line.</extracomment>
@@ -1202,7 +1242,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 %1</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+190"/>
         <source>Player with %1 name already exists.<byte value="xd"/>
 Please choose another name or delete old %1 player.</source>
         <extracomment>%1 is the name typed, listed already.</extracomment>
@@ -1210,7 +1250,7 @@ Please choose another name or delete old %1 player.</source>
 Bitte wähle einen anderen Namen oder lösche den alten Spieler %1.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+77"/>
         <source>saved solutions</source>
         <extracomment>What goes with a deleted player when their solutions file could not be read.</extracomment>
         <translation>die gespeicherten Lösungen</translation>
@@ -1281,7 +1321,7 @@ Hint: please write the name case-sensitive.</source>
 Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Player %1 deleted.</source>
         <translation>Spieler %1 gelöscht.</translation>
     </message>
@@ -1608,7 +1648,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>nicht alles wurde geschrieben</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>kann %1 nicht lesen: %2</translation>
@@ -2080,7 +2120,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Der Ordner konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+177"/>
         <source>The old file could not be kept in %1</source>
         <extracomment>%1 is the backups folder.</extracomment>
         <translation>Die alte Datei konnte nicht in %1 aufbewahrt werden</translation>
@@ -2106,7 +2146,12 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Ein Spielername darf keine Steuerzeichen enthalten.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>A player name must be UTF-8 text; the game cannot open a file of this name.</source>
+        <translation>Ein Spielername muss UTF-8-Text sein; eine Datei dieses Namens kann das Spiel nicht öffnen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The player name is too long.</source>
         <translation>Der Spielername ist zu lang.</translation>
     </message>
@@ -2121,6 +2166,12 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <source>&quot;%1&quot; is the name of the game’s own players file.</source>
         <extracomment>%1 is the name typed.</extracomment>
         <translation>„%1“ ist der Name der Spielerdatei des Spiels selbst.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is the name of the file the repair writes.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation>„%1“ ist der Name der Datei, die die Reparatur schreibt.</translation>
     </message>
     <message>
         <location filename="../storage/file_lock.cpp" line="+144"/>
@@ -2144,7 +2195,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Die Sperrdatei daneben konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../storage/players.cpp" line="+34"/>
+        <location filename="../storage/players.cpp" line="+95"/>
         <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
@@ -2287,13 +2338,13 @@ Gespeichert: %2</translation>
         <translation>Die Datei ist größer als 16 MiB; keine Datei des Spiels ist so groß.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
         <source>Line %L1 is longer than 4 KiB; no line of a file of the game is that long.</source>
         <extracomment>%1 is the number of the line in the file.</extracomment>
         <translation>Zeile %L1 ist länger als 4 KiB; keine Zeile einer Datei des Spiels ist so lang.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+120"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>Die Datei ist UTF-16-Text (sie beginnt mit einer UTF-16-Bytereihenfolgemarke); gelesen wird nur UTF-8-Text.</translation>
     </message>
@@ -2311,7 +2362,7 @@ Gespeichert: %2</translation>
         <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="-270"/>
         <source>a folder</source>
         <translation>ein Ordner</translation>
     </message>
@@ -2321,7 +2372,7 @@ Gespeichert: %2</translation>
         <translation>ein FIFO</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>a symbolic link</source>
         <translation>ein symbolischer Link</translation>
     </message>
@@ -2334,6 +2385,17 @@ Gespeichert: %2</translation>
         <location line="+1"/>
         <source>a device</source>
         <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <location filename="../session/player_roster.cpp" line="-290"/>
+        <location line="+99"/>
+        <location filename="../storage/settings.cpp" line="+69"/>
+        <location filename="../storage/text_file.cpp" line="+73"/>
+        <source>It is %1, not a regular file.</source>
+        <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
+----------
+%1 is what stands where a file of the game should be (&quot;a FIFO&quot;, &quot;a device&quot;).</extracomment>
+        <translation>Es ist %1, keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>

@@ -1113,7 +1113,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>PlayerRoster</name>
     <message>
-        <location filename="../session/player_roster.cpp" line="+35"/>
+        <location filename="../session/player_roster.cpp" line="+36"/>
         <source>Unable to create the data folder:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -1173,6 +1173,46 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 %2</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Unable to delete the file of solved challenges:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s file of solved challenges, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo eliminar el archivo de desafíos resueltos:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unable to delete the scores file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s scores file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo eliminar el archivo de puntuaciones:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to read the solutions file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s solutions file, %2 the reason.</extracomment>
+        <translation>No se pudo leer el archivo de soluciones:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to read the settings:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the settings file, %2 the reason.</extracomment>
+        <translation>No se pudieron leer los ajustes:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>Error: file not found:<byte value="xd"/>
 %1</source>
@@ -1186,7 +1226,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>Escribe el nombre del jugador.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>These copies in the working folder are dated in the future, so they were not used:<byte value="xd"/>
 %1</source>
         <extracomment>%1 lists the files, one a line.</extracomment>
@@ -1202,7 +1242,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 %1</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+190"/>
         <source>Player with %1 name already exists.<byte value="xd"/>
 Please choose another name or delete old %1 player.</source>
         <extracomment>%1 is the name typed, listed already.</extracomment>
@@ -1210,7 +1250,7 @@ Please choose another name or delete old %1 player.</source>
 Elige otro nombre o elimina el jugador %1 anterior.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+77"/>
         <source>saved solutions</source>
         <extracomment>What goes with a deleted player when their solutions file could not be read.</extracomment>
         <translation>las soluciones guardadas</translation>
@@ -1281,7 +1321,7 @@ No se encontró a %1.<byte value="xd"/>
 Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Player %1 deleted.</source>
         <translation>Jugador %1 eliminado.</translation>
     </message>
@@ -1608,7 +1648,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>no se escribió todo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>no se puede leer %1: %2</translation>
@@ -2081,7 +2121,7 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>No se pudo crear la carpeta</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+177"/>
         <source>The old file could not be kept in %1</source>
         <extracomment>%1 is the backups folder.</extracomment>
         <translation>No se pudo conservar el archivo anterior en %1</translation>
@@ -2107,7 +2147,12 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>Un nombre de jugador no puede contener caracteres de control.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>A player name must be UTF-8 text; the game cannot open a file of this name.</source>
+        <translation>Un nombre de jugador debe ser texto UTF-8; el juego no puede abrir un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The player name is too long.</source>
         <translation>El nombre del jugador es demasiado largo.</translation>
     </message>
@@ -2122,6 +2167,12 @@ salvo las simetrías del tablero: %L2</translation>
         <source>&quot;%1&quot; is the name of the game’s own players file.</source>
         <extracomment>%1 is the name typed.</extracomment>
         <translation>«%1» es el nombre del propio archivo de jugadores del juego.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is the name of the file the repair writes.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation>«%1» es el nombre del archivo que escribe la reparación.</translation>
     </message>
     <message>
         <location filename="../storage/file_lock.cpp" line="+144"/>
@@ -2145,7 +2196,7 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>No se pudo crear el archivo de bloqueo a su lado.</translation>
     </message>
     <message>
-        <location filename="../storage/players.cpp" line="+34"/>
+        <location filename="../storage/players.cpp" line="+95"/>
         <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
@@ -2288,13 +2339,13 @@ Fecha en que se guardó: %2</translation>
         <translation>El archivo ocupa más de 16 MiB; ningún archivo del juego es tan grande.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
         <source>Line %L1 is longer than 4 KiB; no line of a file of the game is that long.</source>
         <extracomment>%1 is the number of the line in the file.</extracomment>
         <translation>La línea %L1 ocupa más de 4 KiB; ninguna línea de un archivo del juego es tan larga.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+120"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>El archivo es texto UTF-16 (empieza con una marca de orden de bytes UTF-16); solo se lee texto UTF-8.</translation>
     </message>
@@ -2312,7 +2363,7 @@ Fecha en que se guardó: %2</translation>
         <translation>El disco está lleno.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="-270"/>
         <source>a folder</source>
         <translation>una carpeta</translation>
     </message>
@@ -2322,7 +2373,7 @@ Fecha en que se guardó: %2</translation>
         <translation>un FIFO</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>a symbolic link</source>
         <translation>un enlace simbólico</translation>
     </message>
@@ -2335,6 +2386,17 @@ Fecha en que se guardó: %2</translation>
         <location line="+1"/>
         <source>a device</source>
         <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../session/player_roster.cpp" line="-290"/>
+        <location line="+99"/>
+        <location filename="../storage/settings.cpp" line="+69"/>
+        <location filename="../storage/text_file.cpp" line="+73"/>
+        <source>It is %1, not a regular file.</source>
+        <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
+----------
+%1 is what stands where a file of the game should be (&quot;a FIFO&quot;, &quot;a device&quot;).</extracomment>
+        <translation>Es %1, no un archivo normal.</translation>
     </message>
 </context>
 <context>

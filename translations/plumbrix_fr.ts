@@ -1113,7 +1113,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 <context>
     <name>PlayerRoster</name>
     <message>
-        <location filename="../session/player_roster.cpp" line="+35"/>
+        <location filename="../session/player_roster.cpp" line="+36"/>
         <source>Unable to create the data folder:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -1173,6 +1173,46 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 %2</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Unable to delete the file of solved challenges:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s file of solved challenges, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de supprimer le fichier des défis résolus&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unable to delete the scores file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s scores file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de supprimer le fichier des scores&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to read the solutions file:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the player&apos;s solutions file, %2 the reason.</extracomment>
+        <translation>Impossible de lire le fichier des solutions&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unable to read the settings:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the settings file, %2 the reason.</extracomment>
+        <translation>Impossible de lire les réglages&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>Error: file not found:<byte value="xd"/>
 %1</source>
@@ -1186,7 +1226,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>Saisissez le nom du joueur.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>These copies in the working folder are dated in the future, so they were not used:<byte value="xd"/>
 %1</source>
         <extracomment>%1 lists the files, one a line.</extracomment>
@@ -1202,7 +1242,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 %1</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+190"/>
         <source>Player with %1 name already exists.<byte value="xd"/>
 Please choose another name or delete old %1 player.</source>
         <extracomment>%1 is the name typed, listed already.</extracomment>
@@ -1210,7 +1250,7 @@ Please choose another name or delete old %1 player.</source>
 Choisissez un autre nom ou supprimez l’ancien joueur %1.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+77"/>
         <source>saved solutions</source>
         <extracomment>What goes with a deleted player when their solutions file could not be read.</extracomment>
         <translation>les solutions enregistrées</translation>
@@ -1281,7 +1321,7 @@ Hint: please write the name case-sensitive.</source>
 Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Player %1 deleted.</source>
         <translation>Joueur %1 supprimé.</translation>
     </message>
@@ -1608,7 +1648,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>tout n’a pas été écrit</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>impossible de lire %1&#xa0;: %2</translation>
@@ -2079,7 +2119,7 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>Le dossier n’a pas pu être créé</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+177"/>
         <source>The old file could not be kept in %1</source>
         <extracomment>%1 is the backups folder.</extracomment>
         <translation>L’ancien fichier n’a pas pu être conservé dans %1</translation>
@@ -2105,7 +2145,12 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>Un nom de joueur ne peut pas contenir de caractères de contrôle.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>A player name must be UTF-8 text; the game cannot open a file of this name.</source>
+        <translation>Un nom de joueur doit être du texte UTF-8&#xa0;; le jeu ne peut pas ouvrir un fichier de ce nom.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The player name is too long.</source>
         <translation>Le nom du joueur est trop long.</translation>
     </message>
@@ -2120,6 +2165,12 @@ up to the board&apos;s symmetries: %L2</source>
         <source>&quot;%1&quot; is the name of the game’s own players file.</source>
         <extracomment>%1 is the name typed.</extracomment>
         <translation>«&#xa0;%1&#xa0;» est le nom du fichier des joueurs du jeu lui-même.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is the name of the file the repair writes.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est le nom du fichier qu’écrit la réparation.</translation>
     </message>
     <message>
         <location filename="../storage/file_lock.cpp" line="+144"/>
@@ -2143,7 +2194,7 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>Le fichier de verrou à côté n’a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../storage/players.cpp" line="+34"/>
+        <location filename="../storage/players.cpp" line="+95"/>
         <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
@@ -2286,13 +2337,13 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>Le fichier dépasse 16 Mio&#xa0;; aucun fichier du jeu n’est aussi gros.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
         <source>Line %L1 is longer than 4 KiB; no line of a file of the game is that long.</source>
         <extracomment>%1 is the number of the line in the file.</extracomment>
         <translation>La ligne %L1 dépasse 4 Kio&#xa0;; aucune ligne d’un fichier du jeu n’est aussi longue.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+120"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>Le fichier est un texte UTF-16 (il commence par une marque d’ordre des octets UTF-16)&#xa0;; seul le texte UTF-8 est lu.</translation>
     </message>
@@ -2310,7 +2361,7 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>Le disque est plein.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="-270"/>
         <source>a folder</source>
         <translation>un dossier</translation>
     </message>
@@ -2320,7 +2371,7 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>un FIFO</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>a symbolic link</source>
         <translation>un lien symbolique</translation>
     </message>
@@ -2333,6 +2384,17 @@ Date d’enregistrement&#xa0;: %2</translation>
         <location line="+1"/>
         <source>a device</source>
         <translation>un périphérique</translation>
+    </message>
+    <message>
+        <location filename="../session/player_roster.cpp" line="-290"/>
+        <location line="+99"/>
+        <location filename="../storage/settings.cpp" line="+69"/>
+        <location filename="../storage/text_file.cpp" line="+73"/>
+        <source>It is %1, not a regular file.</source>
+        <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
+----------
+%1 is what stands where a file of the game should be (&quot;a FIFO&quot;, &quot;a device&quot;).</extracomment>
+        <translation>C’est %1, pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
