@@ -541,13 +541,13 @@ void TestDataFolder::special_files_are_refused_at_once() {
         QVERIFY(size_t(name.size()) < sizeof(address.sun_path));
         std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
         QCOMPARE(::bind(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    } else {
+    } else if (QString(QTest::currentDataTag()).startsWith("link")) {
         fifo = std::make_unique<WaitedForFifo>(dir.filePath("fifo"));
         QVERIFY(fifo->made());
-        if (QString(QTest::currentDataTag()).startsWith("link"))
-            QVERIFY(QFile::link(dir.filePath("fifo"), path));
-        else
-            QVERIFY(QFile::rename(dir.filePath("fifo"), path));
+        QVERIFY(QFile::link(dir.filePath("fifo"), path));
+    } else {
+        fifo = std::make_unique<WaitedForFifo>(path);
+        QVERIFY(fifo->made());
     }
     const QString reason = "It is " + kind + ", not a regular file.";
     QElapsedTimer taken;
