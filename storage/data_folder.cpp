@@ -28,8 +28,30 @@ QDateTime file_stamp(const QFileInfo& info) {
     return QDateTime::fromSecsSinceEpoch(secs - ((secs % 2) + 2) % 2);
 }
 
-// Why the folder could not be made: the system's answer for the first missing component.
+// Why the folder could not be made: a file in its place, or a link to something missing on its
+// way, said as such; else the system's answer for the first missing component ("Not a
+// directory" for a file further up).
 QString mkpath_failure_reason(const QString& folder) {
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    for (qsizetype end = clean.indexOf(u'/', 1);; end = clean.indexOf(u'/', end + 1)) {
+        const QString part = end < 0 ? clean : clean.left(end);
+        const QByteArray name = QFile::encodeName(part);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0)
+            break; // missing: made below, or the system says why not
+        if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0)
+            //: %1 is a folder of the path, %2 the missing file its link points to.
+            return QCoreApplication::translate("StorageMessages",
+                                               "%1 is a symbolic link to %2, which is missing.")
+                .arg(part, written_file_path(part));
+        if (end < 0) {
+            if (!S_ISDIR(st.st_mode))
+                //: %1 is a file that stands where a folder belongs.
+                return QCoreApplication::translate("StorageMessages", "%1 is a file, not a folder.")
+                    .arg(part);
+            break;
+        }
+    }
     QString missing = QDir::cleanPath(QDir(folder).absolutePath());
     QString parent = QFileInfo(missing).path();
     while (!QFileInfo::exists(parent) && parent != missing) {
