@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "storage/data_folder.h"
+#include "storage/scores_file.h"
 #include "storage/solutions_file.h"
 #include "storage/text_file.h"
 #include "test_support.h"
@@ -103,6 +104,7 @@ void TestWrittenFiles::dangling_link_is_refused_and_kept_data() {
     QTest::addColumn<QString>("writer");
     QTest::newRow("a rewrite") << "rewrite";
     QTest::newRow("saving a solution") << "save";
+    QTest::newRow("recording a score") << "score";
 }
 
 // A data file that is a link to a drive not mounted keeps its link, and the message names the
@@ -116,10 +118,14 @@ void TestWrittenFiles::dangling_link_is_refused_and_kept() {
     QString message;
     if (writer == "rewrite") {
         QVERIFY(!write_bytes_atomically(path, "new\r\n", &message));
-    } else {
+    } else if (writer == "save") {
         const SaveResult saved = save_solution(path, solved(), kSolvedDate);
         QCOMPARE(saved.outcome, SaveResult::Outcome::Failed);
         message = saved.message;
+    } else {
+        const ScoreOutcome recorded = record_score(path, 0, ScoreEntry{1000, 10, kSolvedDate, 0});
+        QVERIFY(!recorded.ok);
+        message = recorded.error;
     }
     QVERIFY2(message.contains(target) && message.contains("missing"), qPrintable(message));
     QCOMPARE(QFileInfo(path).symLinkTarget(), target);
