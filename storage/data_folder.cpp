@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "file_lock.h"
@@ -213,8 +214,19 @@ bool back_up_data_file(const QString& path, QString* error) {
         bytes.clear();
     }
     const QString folder = backups_folder(path);
+    const bool made = !QFileInfo::exists(folder);
     if (!ensure_folder(folder, error))
         return false;
+    // A backups folder made by another user (root running the repair) is given to the owner of
+    // the folder it is in, or the player could keep no backup there any more.
+    struct stat above {};
+    if (made &&
+        ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &above) == 0 &&
+        (above.st_uid != ::geteuid() || above.st_gid != ::getegid())) {
+        const bool given =
+            ::chown(QFile::encodeName(folder).constData(), above.st_uid, above.st_gid) == 0;
+        Q_UNUSED(given); // else it stays the writer's, as any folder of theirs
+    }
 
     QDateTime now = QDateTime::currentDateTimeUtc();
     const QString base = backup_base_name(QFileInfo(path).fileName());

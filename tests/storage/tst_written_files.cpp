@@ -77,8 +77,9 @@ void TestWrittenFiles::folder_is_synced_after_the_rename() {
              qPrintable(disk_calls.join(", ")));
 }
 
-// Root rewriting a player's file (the repair run with sudo) leaves it the player's, with its
-// permissions.
+// Root writing over a player's file (the repair run with sudo) leaves it the player's, with its
+// permissions, and a backups folder it makes is the player's too, so the player's own later
+// backups still find room there.
 void TestWrittenFiles::keeps_owner_and_group() {
     if (::geteuid() != 0)
         QSKIP("only root can give a file to another user");
@@ -88,14 +89,20 @@ void TestWrittenFiles::keeps_owner_and_group() {
     const QString path = dir.filePath("Player.txt");
     QVERIFY(write_bytes(path, "old\r\n"));
     const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::chown(QFile::encodeName(dir.path()).constData(), kPlayer, kGroup), 0);
     QCOMPARE(::chown(name.constData(), kPlayer, kGroup), 0);
     QCOMPARE(::chmod(name.constData(), 0640), 0);
     QString error;
+    QVERIFY2(back_up_data_file(path, &error), qPrintable(error));
     QVERIFY2(write_bytes_atomically(path, "new\r\n", &error), qPrintable(error));
+    for (const QString& written : {path, dir.filePath("backups")}) {
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(written).constData(), &st), 0);
+        QCOMPARE(st.st_uid, kPlayer);
+        QCOMPARE(st.st_gid, kGroup);
+    }
     struct stat st {};
     QCOMPARE(::stat(name.constData(), &st), 0);
-    QCOMPARE(st.st_uid, kPlayer);
-    QCOMPARE(st.st_gid, kGroup);
     QCOMPARE(st.st_mode & 07777, mode_t(0640));
     QCOMPARE(read_bytes(path), QByteArray("new\r\n"));
 }
