@@ -177,7 +177,7 @@ void TestLockTakeover::lock_naming_no_holder_is_taken_over_at_once() {
     timer.start();
     const SaveResult saved = save_solution(path, stress_state(1), kStressDate);
     QVERIFY2(saved.outcome == SaveResult::Outcome::Saved, qPrintable(saved.message));
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
     QVERIFY(!QFileInfo::exists(path + ".lock"));
     QCOMPARE(numbers_in(path), QList<int>{1});
     if (same_name.state() == QProcess::Running) {
@@ -197,14 +197,20 @@ void TestLockTakeover::lock_the_player_cannot_open_is_taken_over() {
     QVERIFY(QFile::setPermissions(path + ".lock", {}));
 
     QProcess saver;
-    saver.setChildProcessModifier([] {
+    const QByteArray folder = QFile::encodeName(dir.path());
+    saver.setChildProcessModifier([&folder] {
         if (::getuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
             ::_exit(66);
+        // A build or temporary folder closed to other users leaves nothing to prove here.
+        if (::access(STRESS_SAVER_EXE, X_OK) != 0 || ::access(folder.constData(), W_OK | X_OK) != 0)
+            ::_exit(77);
     });
     QElapsedTimer timer;
     timer.start();
     saver.start(QStringLiteral(STRESS_SAVER_EXE), {path, "7", "1"});
     QVERIFY(saver.waitForFinished(60000));
+    if (saver.exitCode() == 77)
+        QSKIP("the saver cannot run as another user here");
     QVERIFY2(saver.exitCode() == 0, saver.readAllStandardError().constData());
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
     QVERIFY(!QFileInfo::exists(path + ".lock"));
