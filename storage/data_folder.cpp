@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "file_lock.h"
@@ -28,8 +29,30 @@ QDateTime file_stamp(const QFileInfo& info) {
     return QDateTime::fromSecsSinceEpoch(secs - ((secs % 2) + 2) % 2);
 }
 
-// Why the folder could not be made: the system's answer for the first missing component.
+// Why the folder could not be made: a file in its place, or a link to something missing on its
+// way, said as such; else the system's answer for the first missing component ("Not a
+// directory" for a file further up).
 QString mkpath_failure_reason(const QString& folder) {
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    for (qsizetype end = clean.indexOf(u'/', 1);; end = clean.indexOf(u'/', end + 1)) {
+        const QString part = end < 0 ? clean : clean.left(end);
+        const QByteArray name = QFile::encodeName(part);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0)
+            break; // missing: made below, or the system says why not
+        if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0)
+            //: %1 is a folder of the path, %2 the missing file its link points to.
+            return QCoreApplication::translate("StorageMessages",
+                                               "%1 is a symbolic link to %2, which is missing.")
+                .arg(part, written_file_path(part));
+        if (end < 0) {
+            if (!S_ISDIR(st.st_mode))
+                //: %1 is a file that stands where a folder belongs.
+                return QCoreApplication::translate("StorageMessages", "%1 is a file, not a folder.")
+                    .arg(part);
+            break;
+        }
+    }
     QString missing = QDir::cleanPath(QDir(folder).absolutePath());
     QString parent = QFileInfo(missing).path();
     while (!QFileInfo::exists(parent) && parent != missing) {
@@ -198,8 +221,19 @@ bool back_up_data_file(const QString& path, QString* error) {
         bytes.clear();
     }
     const QString folder = backups_folder(path);
+    const bool made = !QFileInfo::exists(folder);
     if (!ensure_folder(folder, error))
         return false;
+    // A backups folder made by another user (root running the repair) is given to the owner of
+    // the folder it is in, or the player could keep no backup there any more.
+    struct stat above {};
+    if (made &&
+        ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &above) == 0 &&
+        (above.st_uid != ::geteuid() || above.st_gid != ::getegid())) {
+        const bool given =
+            ::chown(QFile::encodeName(folder).constData(), above.st_uid, above.st_gid) == 0;
+        Q_UNUSED(given); // else it stays the writer's, as any folder of theirs
+    }
 
     QDateTime now = QDateTime::currentDateTimeUtc();
     const QString base = backup_base_name(QFileInfo(path).fileName());

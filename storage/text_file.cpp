@@ -312,13 +312,78 @@ bool AtomicFile::fail(int system_error) {
     return false;
 }
 
+namespace {
+
+// `folder` without its links, or as it is when it cannot be resolved (it is missing).
+QString resolved_folder(const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? folder : canonical;
+}
+
+QString joined(const QString& folder, const QString& name) {
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+// The target a symbolic link holds, or an empty name when `path` is no link.
+QString link_target(const QString& path) {
+    QByteArray target(4096, Qt::Uninitialized);
+    const ssize_t n =
+        ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size())
+        return {};
+    target.truncate(n);
+    return QFile::decodeName(target);
+}
+
+} // namespace
+
+QString written_file_path(const QString& path) {
+    QString current = QFileInfo(path).absoluteFilePath();
+    // As many links as the system itself follows before it gives up with ELOOP.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        const QFileInfo info(current);
+        if (::lstat(QFile::encodeName(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return joined(resolved_folder(info.path()), info.fileName());
+        const QString target = link_target(current);
+        if (target.isEmpty())
+            return {};
+        // A relative target is read from the link's own folder as the system reads it: after
+        // that folder's links, so "../x" leads where the kernel's lookup leads.
+        current = target.startsWith(u'/') ? target : joined(resolved_folder(info.path()), target);
+    }
+    return {};
+}
+
+QString dangling_link_reason(const QString& path) {
+    if (link_target(path).isEmpty())
+        return {};
+    const QString target = written_file_path(path);
+    struct stat st {};
+    if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &st) == 0 ||
+        (errno != ENOENT && errno != ENOTDIR))
+        return {};
+    //: %1 is the file a symbolic link points to.
+    return QCoreApplication::translate("StorageMessages",
+                                       "It is a symbolic link to %1, which is missing (is its "
+                                       "drive not mounted?). The link was left as it is.")
+        .arg(target);
+}
+
 bool AtomicFile::open() {
-    // A link is followed, so the file it points to gets the new content and the link stays.
-    const QFileInfo info(path_);
-    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
-        path_ = info.canonicalFilePath();
+    // A link is followed, so the file it points to gets the new content and the link stays; a link
+    // to a missing file (a drive not mounted) is left alone, or the file on the drive would no
+    // longer be reached through it once the drive is back.
+    if (QString reason = dangling_link_reason(path_); !reason.isEmpty()) {
+        error_ = std::move(reason);
+        return false;
+    }
+    const QString target = written_file_path(path_);
+    if (target.isEmpty())
+        return fail(ELOOP);
     struct stat existing {};
-    const bool exists = ::stat(QFile::encodeName(path_).constData(), &existing) == 0;
+    const bool exists = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+    path_ = target;
     if (exists && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
     if (exists && ::access(QFile::encodeName(path_).constData(), W_OK) != 0)
@@ -334,9 +399,18 @@ bool AtomicFile::open() {
         fd_ = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temporary_ = folder + name;
-            // The new content keeps the permissions the file had.
-            if (exists)
+            if (exists) {
+                // The new content stays its owner's: a rewrite by another user (root running the
+                // repair) must not leave a file its player can no longer write. Where the system
+                // refuses that, the group alone is kept if it can be.
+                if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
+                    const bool kept = ::fchown(fd_, existing.st_uid, existing.st_gid) == 0 ||
+                                      ::fchown(fd_, static_cast<uid_t>(-1), existing.st_gid) == 0;
+                    Q_UNUSED(kept); // else it is the writer's, as any new file of theirs
+                }
+                // Last, as a change of owner drops the set-user and set-group bits.
                 ::fchmod(fd_, existing.st_mode & 07777);
+            }
             return true;
         }
         if (errno != EEXIST)
@@ -370,6 +444,21 @@ bool AtomicFile::commit() {
         0)
         return fail(errno);
     temporary_.clear();
+    // The rename is on the disk only once the folder is: without this, a power cut soon after a
+    // save was reported done could bring the old file back. A file system that cannot sync a
+    // folder (EINVAL) keeps its own promises.
+    const int folder = ::open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return true;
+    const bool synced = ::fsync(folder) == 0 || errno == EINVAL || errno == EROFS;
+    const int reason = errno;
+    ::close(folder);
+    if (!synced) {
+        // The new content is in place but may not survive a power cut: said, not hidden.
+        error_ = system_error_message(reason);
+        return false;
+    }
     return true;
 }
 

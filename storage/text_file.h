@@ -87,10 +87,22 @@ QString system_error_message(int system_error);
 // the program's own leftovers.
 inline const QString kTemporaryFilePrefix = QStringLiteral(".plumbrix-tmp-");
 
-// A new content for `path`, written into a temporary file beside it and renamed over it by
-// commit() after fsync, so a crash or a full disk leaves the old file whole. A link at `path` is
-// followed, and an existing file's permissions are kept. Without commit() the temporary file is
-// removed when the writer goes out of scope.
+// The file a write of `path` replaces: `path` made absolute with every symbolic link resolved, the
+// links of its folders and a chain of links at its own name, so that one file named through a link
+// and named directly is one file. A link whose target is missing resolves to that missing target.
+// Empty when the links loop.
+QString written_file_path(const QString& path);
+
+// Why nothing may be written at `path` when it is a symbolic link to a missing file (a drive not
+// mounted): a message naming the missing file. Empty for anything else.
+QString dangling_link_reason(const QString& path);
+
+// A new content for `path`, written into a temporary file beside the file it replaces and renamed
+// over it by commit() after fsync, and the folder synced after the rename, so a crash, a power cut
+// or a full disk leaves the old file or the new one whole. A link at `path` is followed
+// (written_file_path), and a link whose target is missing (a drive not mounted) is refused, never
+// replaced. An existing file's permissions are kept, and its owner and group where the system
+// allows it. Without commit() the temporary file is removed when the writer goes out of scope.
 class AtomicFile {
   public:
     explicit AtomicFile(QString path);
@@ -103,8 +115,9 @@ class AtomicFile {
     bool open();
     // Appends all of `bytes` (write_whole). Precondition: open() succeeded.
     bool write(const QByteArray& bytes);
-    // Forces the content onto the disk and renames it over the file. False with error() on
-    // failure; the file is then as it was.
+    // Forces the content onto the disk, renames it over the file and syncs the folder. False with
+    // error() on failure; the file is then as it was, except when only the folder's sync failed
+    // (the new content is in place, but a power cut might still undo it).
     bool commit();
     // Removes the temporary file; the file stays as it was.
     void cancel();
