@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "file_lock.h"
+#include "native_path.h"
 #include "solution_record.h"
 #include "text_file.h"
 
@@ -184,7 +185,9 @@ QString backups_folder(const QString& path) {
 bool back_up_data_file(const QString& path, QString* error) {
     QByteArray bytes;
     QString reason;
-    if (!QFileInfo::exists(path))
+    // Looked for by the name's own bytes: a name that is not UTF-8 has its file kept too.
+    struct stat st {};
+    if (::stat(native_path(path).constData(), &st) != 0 && errno == ENOENT)
         return true;
     if (!read_file_bytes(path, &bytes, &reason)) {
         // A file too large or odd to read back whole is kept by moving it aside unread.

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "native_path.h"
+
 namespace plumbrix {
 
 namespace {
@@ -36,10 +38,11 @@ QString long_line_reason(qsizetype line) {
 
 namespace {
 
-// A line ends at CR LF, LF or a lone CR; text after the last ending is a line of its own. A line
-// over kMaxLineBytes fails the split, or with `left_out` is left out and named there.
+// A line ends at CR LF, LF or a lone CR; text after the last ending is a line of its own. A UTF-8
+// byte order mark before the first line is skipped. A line over kMaxLineBytes fails the split, is
+// kept whole with LongLines::Keep, or with `left_out` is left out and named there.
 bool split_lines_leaving_out(const QByteArray& bytes, QByteArrayList* lines, QString* error,
-                             QStringList* left_out) {
+                             QStringList* left_out, LongLines long_lines = LongLines::Refuse) {
     const char* const data = bytes.constData();
     const qsizetype n = bytes.size();
     // The next LF and the next CR at or after `start`, each searched for again only once the line
@@ -47,7 +50,7 @@ bool split_lines_leaving_out(const QByteArray& bytes, QByteArrayList* lines, QSt
     // whether the lines end in CR LF, LF or CR alone. -1: none left; -2: not searched yet.
     qsizetype next_lf = -2;
     qsizetype next_cr = -2;
-    qsizetype start = 0;
+    qsizetype start = bytes.startsWith(kUtf8ByteOrderMark) ? qsizetype(3) : 0;
     qsizetype number = 0; // of the line at `start`, less one
     while (start < n) {
         ++number;
@@ -60,7 +63,7 @@ bool split_lines_leaving_out(const QByteArray& bytes, QByteArrayList* lines, QSt
             end = next_cr;
         if (end < 0)
             end = n;
-        if (end - start <= kMaxLineBytes) {
+        if (end - start <= kMaxLineBytes || (!left_out && long_lines == LongLines::Keep)) {
             lines->append(bytes.mid(start, end - start));
         } else if (left_out) {
             left_out->append(long_line_reason(number));
@@ -77,23 +80,55 @@ bool split_lines_leaving_out(const QByteArray& bytes, QByteArrayList* lines, QSt
 
 } // namespace
 
-bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error) {
-    return split_lines_leaving_out(bytes, lines, error, nullptr);
+bool line_is_too_long(QStringView line) {
+    // UTF-8 takes at most three bytes for one UTF-16 unit (four for a pair of two).
+    if (line.size() * 3 <= kMaxLineBytes)
+        return false;
+    qsizetype bytes = 0;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        bytes += u < 0x80 ? 1 : u < 0x800 || c.isSurrogate() ? 2 : 3;
+        if (bytes > kMaxLineBytes)
+            return true;
+    }
+    return false;
+}
+
+bool line_is_too_long(QByteArrayView line) {
+    // A byte decodes to at most one UTF-16 unit, and three bytes of UTF-8 hold any unit.
+    if (line.size() * 3 <= kMaxLineBytes)
+        return false;
+    return line_is_too_long(QString::fromUtf8(line));
+}
+
+bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error,
+                 LongLines long_lines) {
+    return split_lines_leaving_out(bytes, lines, error, nullptr, long_lines);
 }
 
 namespace {
 
-// Reads at most kMaxDataFileBytes + 1 bytes of a file. With `refuse_over_limits` a file over the
-// size limit or with a line over the line limit is refused as soon as that is seen; without it
-// what was read comes back, one byte over the limit telling a file too large.
-bool read_bounded(const QString& path, QByteArray* out, QString* error, bool refuse_over_limits) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+// What read_bounded refuses as soon as it sees it: a file over the size limit and a line over the
+// line limit, only the first, or nothing (what was read comes back, one byte over the size limit
+// telling a file too large).
+enum class Refused { SizeAndLines, Size, Nothing };
+
+// Reads at most kMaxDataFileBytes + 1 bytes of a file.
+bool read_bounded(const QString& path, QByteArray* out, QString* error, Refused refused) {
+    // Opened by the name's own bytes, so a name that is not UTF-8 reads its own file.
+    const int fd = ::open(native_path(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         *error = file.errorString();
         return false;
     }
     // A regular file tells its size; a device or pipe says 0 and is read up to the limit.
-    if (refuse_over_limits && file.size() > kMaxDataFileBytes) {
+    if (refused != Refused::Nothing && file.size() > kMaxDataFileBytes) {
         *error = too_large_reason();
         return false;
     }
@@ -119,12 +154,14 @@ bool read_bounded(const QString& path, QByteArray* out, QString* error, bool ref
                                    "mark); only UTF-8 text is read.");
             return false;
         }
-        if (!refuse_over_limits)
+        if (refused == Refused::Nothing)
             continue;
         if (bytes.size() > kMaxDataFileBytes) {
             *error = too_large_reason();
             return false;
         }
+        if (refused == Refused::Size)
+            continue;
         // A line that already runs past the limit needs no more reading (a device of zeros).
         // Only the new chunk is searched, so a file without LF (or without CR) is not searched
         // whole at every chunk.
@@ -132,7 +169,10 @@ bool read_bounded(const QString& path, QByteArray* out, QString* error, bool ref
         if (const qsizetype in_chunk = std::max(chunk.lastIndexOf('\n'), chunk.lastIndexOf('\r'));
             in_chunk >= 0)
             last_end = before + in_chunk;
-        if (bytes.size() - (last_end + 1) > kMaxLineBytes) {
+        // The first line begins after a byte order mark, which is no part of it.
+        const qsizetype line_start =
+            last_end >= 0 ? last_end + 1 : (bytes.startsWith(kUtf8ByteOrderMark) ? 3 : 0);
+        if (bytes.size() - line_start > kMaxLineBytes) {
             const QByteArray head = bytes.left(last_end + 1);
             *error = long_line_reason(head.count('\n') + head.count('\r') - head.count("\r\n") + 1);
             return false;
@@ -145,14 +185,16 @@ bool read_bounded(const QString& path, QByteArray* out, QString* error, bool ref
 } // namespace
 
 bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
-    return read_bounded(path, out, error, true);
+    return read_bounded(path, out, error, Refused::SizeAndLines);
 }
 
-ReadByteLinesResult read_byte_lines(const QString& path) {
+ReadByteLinesResult read_byte_lines(const QString& path, LongLines long_lines) {
     ReadByteLinesResult result;
     QByteArray bytes;
-    result.ok = read_file_bytes(path, &bytes, &result.error) &&
-                split_lines(bytes, &result.lines, &result.error);
+    const Refused refused = long_lines == LongLines::Refuse ? Refused::SizeAndLines : Refused::Size;
+    result.ok = read_bounded(path, &bytes, &result.error, refused) &&
+                split_lines(bytes, &result.lines, &result.error, long_lines);
+    result.byte_order_mark = result.ok && bytes.startsWith(kUtf8ByteOrderMark);
     if (!result.ok)
         result.lines.clear();
     return result;
@@ -170,17 +212,18 @@ QStringList decoded(const QByteArrayList& lines) {
 
 } // namespace
 
-ReadByteLinesResult read_byte_lines_if_present(const QString& path) {
-    if (!QFileInfo::exists(path)) {
+ReadByteLinesResult read_byte_lines_if_present(const QString& path, LongLines long_lines) {
+    struct stat st {};
+    if (::stat(native_path(path).constData(), &st) != 0 && errno == ENOENT) {
         ReadByteLinesResult none;
         none.ok = true;
         return none;
     }
-    return read_byte_lines(path);
+    return read_byte_lines(path, long_lines);
 }
 
-ReadLinesResult read_lines(const QString& path) {
-    ReadByteLinesResult bytes = read_byte_lines(path);
+ReadLinesResult read_lines(const QString& path, LongLines long_lines) {
+    ReadByteLinesResult bytes = read_byte_lines(path, long_lines);
     ReadLinesResult result;
     result.ok = bytes.ok;
     result.error = std::move(bytes.error);
@@ -191,7 +234,7 @@ ReadLinesResult read_lines(const QString& path) {
 ShownLinesResult read_lines_for_showing(const QString& path) {
     ShownLinesResult result;
     QByteArray bytes;
-    if (!read_bounded(path, &bytes, &result.error, false))
+    if (!read_bounded(path, &bytes, &result.error, Refused::Nothing))
         return result;
     const bool too_large = bytes.size() > kMaxDataFileBytes;
     if (too_large) {
@@ -227,12 +270,14 @@ QByteArray encode_lines(const QStringList& lines) {
     return text.toUtf8();
 }
 
-QByteArray join_byte_lines(const QByteArrayList& lines) {
-    qsizetype size = 0;
+QByteArray join_byte_lines(const QByteArrayList& lines, bool byte_order_mark) {
+    qsizetype size = 3;
     for (const QByteArray& line : lines)
         size += line.size() + 2;
     QByteArray bytes;
     bytes.reserve(size);
+    if (byte_order_mark)
+        bytes += kUtf8ByteOrderMark;
     for (const QByteArray& line : lines) {
         bytes += line;
         bytes += "\r\n";
@@ -369,7 +414,7 @@ bool create_file_unless_present(const QString& path, const QByteArray& bytes, QS
 
 QString non_regular_file_kind(const QString& path) {
     struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+    if (::lstat(native_path(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
     // What the path is, said as what follows "is" in a sentence about it.
     const char* kind = S_ISDIR(st.st_mode)    ? QT_TRANSLATE_NOOP("StorageMessages", "a folder")
