@@ -599,7 +599,7 @@ void TestReplay::repairDropsAnExchangedDuplicate() {
     QCOMPARE(fixture.messages.messages,
              QStringList({"#2 solution already exists in saved file as #1 solution.",
                           "Saved solutions fixed."}));
-    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), kKnownCode.toUtf8() + "\r\n");
+    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), known_record().toUtf8() + "\r\n");
     QCOMPARE(file_bytes(file), before);
     for (int p = 1; p <= 13; ++p)
         QCOMPARE(form.session().state().piece_slot_address[p], 0);
@@ -617,7 +617,7 @@ void TestReplay::repairLeavesOutAShortLine() {
              QStringList({"#2 solution already exists in saved file as #1 solution.",
                           "Record #3 has only 3 fields; a record needs 39.",
                           "Saved solutions fixed. 1 damaged record was left out."}));
-    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), kKnownCode.toUtf8() + "\r\n");
+    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), known_record().toUtf8() + "\r\n");
 }
 
 // The repair's refresh follows the start-up rule: an older working-folder copy is not used, a
@@ -638,7 +638,7 @@ void TestReplay::repairRefreshKeepsTheCollection() {
     set_time(copy, QDateTime::currentDateTime().addDays(-1));
     form.FixButtonClick();
     QCOMPARE(file_lines(file), QStringList{known_record()});
-    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), kKnownCode.toUtf8() + "\r\n");
+    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), known_record().toUtf8() + "\r\n");
     QVERIFY(!QDir(fixture.data_folder() + "backups").exists());
 
     QStringList other = record_fields(kKnownCode);
