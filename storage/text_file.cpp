@@ -95,9 +95,12 @@ bool line_is_too_long(QStringView line) {
 }
 
 bool line_is_too_long(QByteArrayView line) {
-    // A byte decodes to at most one UTF-16 unit, and three bytes of UTF-8 hold any unit.
+    // A byte decodes to at most one UTF-16 unit, and three bytes of UTF-8 hold any unit; the text
+    // of bytes that are no UTF-8 takes three bytes for at most four.
     if (line.size() * 3 <= kMaxLineBytes)
         return false;
+    if (line.size() / 4 * 3 > kMaxLineBytes)
+        return true;
     return line_is_too_long(QString::fromUtf8(line));
 }
 

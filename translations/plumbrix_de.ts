@@ -1591,13 +1591,18 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>Aufgabe N als Datensatz (leere Spalten für die gesuchten Teile) und ihre Stufe ausgeben; --daily gibt ebenso die Tagesaufgabe von DATE aus (YYYY-MM-DD, sonst das heutige Datum); --check sagt, ob der erste Datensatz von FILE die Aufgabe löst, die seine letzte Spalte nennt; Rückgabewert 1, wenn nicht</translation>
     </message>
     <message>
-        <location filename="../cli/command.cpp" line="+14"/>
+        <location filename="../cli/command.cpp" line="+20"/>
         <source>%1: Record #%2 %3.</source>
         <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
         <translation>%1: Datensatz Nr. %2 %3.</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>standard output is closed</source>
+        <translation>die Standardausgabe ist geschlossen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>cannot write standard output: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>kann nicht auf die Standardausgabe schreiben: %1</translation>
@@ -1608,7 +1613,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>nicht alles wurde geschrieben</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>kann %1 nicht lesen: %2</translation>
@@ -1620,19 +1625,19 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>Aufruf: plumbrix-solutions %1 FILE</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+83"/>
         <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
         <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
         <translation>schreibe %1 nicht: es ist %2, keine gewöhnliche Datei (nimm - für die Standardausgabe)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>kann %1 nicht schreiben: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>%1 holds no record</source>
         <extracomment>%1 is the file.</extracomment>
         <translation>%1 enthält keinen Datensatz</translation>
@@ -1649,13 +1654,13 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>Aufruf: plumbrix-solutions repair FILE [--out FILE]</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>cannot lock %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>kann %1 nicht sperren: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>cannot keep a backup of %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>kann keine Sicherung von %1 anlegen: %2</translation>
@@ -1673,11 +1678,11 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>write the distinct canonical codes of the sound records to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
-        <translation>die verschiedenen kanonischen Codes der heilen Datensätze nach FILE schreiben (sonst fixed.txt); Rückgabewert 1, wenn ein beschädigter Datensatz ausgelassen wurde</translation>
+        <source>write the first record of each solution, in canonical form with its date, to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
+        <translation>den ersten Datensatz jeder Lösung in kanonischer Form mit seinem Datum nach FILE schreiben (sonst fixed.txt); Rückgabewert 1, wenn ein beschädigter Datensatz ausgelassen wurde</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+32"/>
+        <location filename="../cli/main.cpp" line="+35"/>
         <source>Usage: plumbrix-solutions COMMAND ARGUMENTS
        plumbrix-solutions --help | --version
 
@@ -1743,7 +1748,10 @@ Exit status:
   1  the command found a problem: check, a record that is not a solved board;
      repair, a damaged record left out; complete, a board no solution fits;
      canonical, a line that is no record
-  2  bad arguments, or a file or standard output that cannot be read or written
+  2  bad arguments, a file that cannot be read or written, or standard output
+     that cannot be written (closed, a full disk) when it carries the result;
+     repair and solve --out, whose result is the file, say so on standard error
+     and keep their own status
 </source>
         <translation>
 Rückgabewert:
@@ -1751,17 +1759,19 @@ Rückgabewert:
   1  der Befehl hat ein Problem gefunden: check, ein Datensatz, der kein gelöstes
      Brett ist; repair, ein beschädigter Datensatz wurde ausgelassen; complete, ein
      Brett, zu dem keine Lösung passt; canonical, eine Zeile, die kein Datensatz ist
-  2  falsche Argumente, oder eine Datei oder die Standardausgabe lässt sich nicht
-     lesen oder schreiben
+  2  falsche Argumente, eine Datei, die sich nicht lesen oder schreiben lässt, oder
+     eine Standardausgabe, die sich nicht schreiben lässt (geschlossen, Datenträger
+     voll), wenn sie das Ergebnis trägt; repair und solve --out, deren Ergebnis die
+     Datei ist, melden das auf der Standardfehlerausgabe und behalten ihren Wert
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+70"/>
         <source>Show the help.</source>
         <translation>Die Hilfe zeigen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 See plumbrix-solutions --help.</source>
         <extracomment>%1 says what is wrong with the options, as a sentence.</extracomment>
         <translation>%1 Siehe plumbrix-solutions --help.</translation>
@@ -1785,7 +1795,7 @@ Rückgabewert:
         <translation>Aufruf: plumbrix-solutions solve [--out FILE]</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>solutions: %L1
 up to the board&apos;s symmetries: %L2</source>
         <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
@@ -2048,7 +2058,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
 <context>
     <name>StorageMessages</name>
     <message>
-        <location filename="../storage/collection.cpp" line="+138"/>
+        <location filename="../storage/collection.cpp" line="+146"/>
         <source>empty line</source>
         <extracomment>What a line of the saved solutions is, when it holds no solved board.</extracomment>
         <translation>leere Zeile</translation>
@@ -2075,12 +2085,12 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Teile fehlen</translation>
     </message>
     <message>
-        <location filename="../storage/data_folder.cpp" line="+40"/>
+        <location filename="../storage/data_folder.cpp" line="+41"/>
         <source>The folder could not be created</source>
         <translation>Der Ordner konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+172"/>
         <source>The old file could not be kept in %1</source>
         <extracomment>%1 is the backups folder.</extracomment>
         <translation>Die alte Datei konnte nicht in %1 aufbewahrt werden</translation>
@@ -2152,7 +2162,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/repair.cpp" line="+29"/>
+        <location filename="../storage/repair.cpp" line="+40"/>
         <source>Record #%L1 %2.</source>
         <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
         <translation>Eintrag Nr. %L1 %2.</translation>
@@ -2164,7 +2174,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Lösung Nr. %L1 ist in der gespeicherten Datei schon als Lösung Nr. %L2 vorhanden.</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+28"/>
         <source>... and %n more invalid records.</source>
         <translation>
             <numerusform>... und %n weiterer ungültiger Eintrag.</numerusform>
@@ -2207,7 +2217,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/solution_record.cpp" line="+130"/>
+        <location filename="../storage/solution_record.cpp" line="+131"/>
         <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
         <translation>hat „%1“ in Spalte %L2, wo eine Zahl stehen muss</translation>
@@ -2232,6 +2242,12 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
         <translation>dreht Teil %L1 um %2 Grad; Drehungen sind Vielfache von 60</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>is longer than 4 KiB; no record is that long</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject.</extracomment>
+        <translation>ist länger als 4 KiB; kein Eintrag ist so lang</translation>
     </message>
     <message>
         <location filename="../storage/solutions_file.cpp" line="+20"/>
@@ -2264,7 +2280,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
 which was saved %2</source>
         <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
@@ -2282,7 +2298,7 @@ Gespeichert: %2</translation>
         <translation>Lösung gespeichert.</translation>
     </message>
     <message>
-        <location filename="../storage/text_file.cpp" line="+23"/>
+        <location filename="../storage/text_file.cpp" line="+25"/>
         <source>The file is larger than 16 MiB; no file of the game is that large.</source>
         <translation>Die Datei ist größer als 16 MiB; keine Datei des Spiels ist so groß.</translation>
     </message>
@@ -2293,12 +2309,12 @@ Gespeichert: %2</translation>
         <translation>Zeile %L1 ist länger als 4 KiB; keine Zeile einer Datei des Spiels ist so lang.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+121"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>Die Datei ist UTF-16-Text (sie beginnt mit einer UTF-16-Bytereihenfolgemarke); gelesen wird nur UTF-8-Text.</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+98"/>
         <source>Only its first %n lines were read.</source>
         <translation>
             <numerusform>Nur %n Zeile davon wurde gelesen.</numerusform>
@@ -2306,7 +2322,7 @@ Gespeichert: %2</translation>
         </translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>The disk is full.</source>
         <translation>Der Datenträger ist voll.</translation>
     </message>

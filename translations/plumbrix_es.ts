@@ -1591,13 +1591,18 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>mostrar el reto N como registro (campos vacíos para las piezas por encontrar) y su nivel; --daily muestra igual el reto del día de DATE (YYYY-MM-DD, por defecto la fecha local de hoy); --check dice si el primer registro de FILE resuelve el reto que nombra su último campo; sale con 1 si no</translation>
     </message>
     <message>
-        <location filename="../cli/command.cpp" line="+14"/>
+        <location filename="../cli/command.cpp" line="+20"/>
         <source>%1: Record #%2 %3.</source>
         <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
         <translation>%1: registro n.º %2 %3.</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>standard output is closed</source>
+        <translation>la salida estándar está cerrada</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>cannot write standard output: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>no se puede escribir en la salida estándar: %1</translation>
@@ -1608,7 +1613,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>no se escribió todo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>no se puede leer %1: %2</translation>
@@ -1620,19 +1625,19 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>uso: plumbrix-solutions %1 FILE</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+83"/>
         <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
         <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
         <translation>no escribo %1: es %2, no un archivo normal (usa - para la salida estándar)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>%1 holds no record</source>
         <extracomment>%1 is the file.</extracomment>
         <translation>%1 no contiene ningún registro</translation>
@@ -1649,13 +1654,13 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>uso: plumbrix-solutions repair FILE [--out FILE]</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>cannot lock %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>no se puede bloquear %1: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>cannot keep a backup of %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>no se puede guardar una copia de seguridad de %1: %2</translation>
@@ -1673,11 +1678,11 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>write the distinct canonical codes of the sound records to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
-        <translation>escribir los códigos canónicos distintos de los registros sanos en FILE (fixed.txt por defecto); sale con 1 si se dejó fuera un registro dañado</translation>
+        <source>write the first record of each solution, in canonical form with its date, to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
+        <translation>escribir el primer registro de cada solución, en forma canónica y con su fecha, en FILE (fixed.txt por defecto); sale con 1 si se dejó fuera un registro dañado</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+32"/>
+        <location filename="../cli/main.cpp" line="+35"/>
         <source>Usage: plumbrix-solutions COMMAND ARGUMENTS
        plumbrix-solutions --help | --version
 
@@ -1744,7 +1749,10 @@ Exit status:
   1  the command found a problem: check, a record that is not a solved board;
      repair, a damaged record left out; complete, a board no solution fits;
      canonical, a line that is no record
-  2  bad arguments, or a file or standard output that cannot be read or written
+  2  bad arguments, a file that cannot be read or written, or standard output
+     that cannot be written (closed, a full disk) when it carries the result;
+     repair and solve --out, whose result is the file, say so on standard error
+     and keep their own status
 </source>
         <translation>
 Estado de salida:
@@ -1752,17 +1760,19 @@ Estado de salida:
   1  la orden encontró un problema: check, un registro que no es un tablero resuelto;
      repair, se dejó fuera un registro dañado; complete, un tablero que ninguna
      solución completa; canonical, una línea que no es un registro
-  2  argumentos erróneos, o un archivo o la salida estándar que no se puede leer
-     o escribir
+  2  argumentos erróneos, un archivo que no se puede leer o escribir, o la salida
+     estándar que no se puede escribir (cerrada, disco lleno) cuando lleva el
+     resultado; repair y solve --out, cuyo resultado es el archivo, lo dicen en la
+     salida de error y conservan su propio estado
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+70"/>
         <source>Show the help.</source>
         <translation>Mostrar la ayuda.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 See plumbrix-solutions --help.</source>
         <extracomment>%1 says what is wrong with the options, as a sentence.</extracomment>
         <translation>%1 Consulta plumbrix-solutions --help.</translation>
@@ -1786,7 +1796,7 @@ Estado de salida:
         <translation>uso: plumbrix-solutions solve [--out FILE]</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>solutions: %L1
 up to the board&apos;s symmetries: %L2</source>
         <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
@@ -2049,7 +2059,7 @@ salvo las simetrías del tablero: %L2</translation>
 <context>
     <name>StorageMessages</name>
     <message>
-        <location filename="../storage/collection.cpp" line="+138"/>
+        <location filename="../storage/collection.cpp" line="+146"/>
         <source>empty line</source>
         <extracomment>What a line of the saved solutions is, when it holds no solved board.</extracomment>
         <translation>línea vacía</translation>
@@ -2076,12 +2086,12 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>faltan piezas</translation>
     </message>
     <message>
-        <location filename="../storage/data_folder.cpp" line="+40"/>
+        <location filename="../storage/data_folder.cpp" line="+41"/>
         <source>The folder could not be created</source>
         <translation>No se pudo crear la carpeta</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+172"/>
         <source>The old file could not be kept in %1</source>
         <extracomment>%1 is the backups folder.</extracomment>
         <translation>No se pudo conservar el archivo anterior en %1</translation>
@@ -2153,7 +2163,7 @@ salvo las simetrías del tablero: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/repair.cpp" line="+29"/>
+        <location filename="../storage/repair.cpp" line="+40"/>
         <source>Record #%L1 %2.</source>
         <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
         <translation>El registro n.º %L1 %2.</translation>
@@ -2165,7 +2175,7 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>La solución n.º %L1 ya existe en el archivo guardado como solución n.º %L2.</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+28"/>
         <source>... and %n more invalid records.</source>
         <translation>
             <numerusform>... y %n registro no válido más.</numerusform>
@@ -2208,7 +2218,7 @@ salvo las simetrías del tablero: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/solution_record.cpp" line="+130"/>
+        <location filename="../storage/solution_record.cpp" line="+131"/>
         <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
         <translation>tiene «%1» en el campo %L2, donde va un número</translation>
@@ -2233,6 +2243,12 @@ salvo las simetrías del tablero: %L2</translation>
         <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
         <translation>gira la pieza %L1 %2 grados; los giros son múltiplos de 60</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>is longer than 4 KiB; no record is that long</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject.</extracomment>
+        <translation>ocupa más de 4 KiB; ningún registro es tan largo</translation>
     </message>
     <message>
         <location filename="../storage/solutions_file.cpp" line="+20"/>
@@ -2265,7 +2281,7 @@ salvo las simetrías del tablero: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
 which was saved %2</source>
         <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
@@ -2283,7 +2299,7 @@ Fecha en que se guardó: %2</translation>
         <translation>Solución guardada.</translation>
     </message>
     <message>
-        <location filename="../storage/text_file.cpp" line="+23"/>
+        <location filename="../storage/text_file.cpp" line="+25"/>
         <source>The file is larger than 16 MiB; no file of the game is that large.</source>
         <translation>El archivo ocupa más de 16 MiB; ningún archivo del juego es tan grande.</translation>
     </message>
@@ -2294,12 +2310,12 @@ Fecha en que se guardó: %2</translation>
         <translation>La línea %L1 ocupa más de 4 KiB; ninguna línea de un archivo del juego es tan larga.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+121"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>El archivo es texto UTF-16 (empieza con una marca de orden de bytes UTF-16); solo se lee texto UTF-8.</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+98"/>
         <source>Only its first %n lines were read.</source>
         <translation>
             <numerusform>Solo se leyó %n línea.</numerusform>
@@ -2307,7 +2323,7 @@ Fecha en que se guardó: %2</translation>
         </translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>The disk is full.</source>
         <translation>El disco está lleno.</translation>
     </message>

@@ -1591,13 +1591,18 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>afficher le défi N comme un enregistrement (champs vides pour les pièces à trouver) et son niveau&#xa0;; --daily affiche de même le défi du jour de DATE (YYYY-MM-DD, par défaut la date locale du jour)&#xa0;; --check dit si le premier enregistrement de FILE résout le défi que nomme son dernier champ&#xa0;; code de sortie 1 sinon</translation>
     </message>
     <message>
-        <location filename="../cli/command.cpp" line="+14"/>
+        <location filename="../cli/command.cpp" line="+20"/>
         <source>%1: Record #%2 %3.</source>
         <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
         <translation>%1&#xa0;: enregistrement nº %2 %3.</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>standard output is closed</source>
+        <translation>la sortie standard est fermée</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>cannot write standard output: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
@@ -1608,7 +1613,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>tout n’a pas été écrit</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>impossible de lire %1&#xa0;: %2</translation>
@@ -1620,19 +1625,19 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>utilisation&#xa0;: plumbrix-solutions %1 FILE</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+83"/>
         <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
         <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
         <translation>refus d’écrire %1&#xa0;: c’est %2, pas un fichier ordinaire (utilisez - pour la sortie standard)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>%1 holds no record</source>
         <extracomment>%1 is the file.</extracomment>
         <translation>%1 ne contient aucun enregistrement</translation>
@@ -1649,13 +1654,13 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>utilisation&#xa0;: plumbrix-solutions repair FILE [--out FILE]</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>cannot lock %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>impossible de verrouiller %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>cannot keep a backup of %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>impossible de garder une copie de sauvegarde de %1&#xa0;: %2</translation>
@@ -1673,11 +1678,11 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>write the distinct canonical codes of the sound records to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
-        <translation>écrire les codes canoniques distincts des enregistrements sains dans FILE (fixed.txt par défaut)&#xa0;; code de sortie 1 si un enregistrement abîmé a été écarté</translation>
+        <source>write the first record of each solution, in canonical form with its date, to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
+        <translation>écrire le premier enregistrement de chaque solution, sous forme canonique avec sa date, dans FILE (fixed.txt par défaut)&#xa0;; code de sortie 1 si un enregistrement abîmé a été écarté</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+32"/>
+        <location filename="../cli/main.cpp" line="+35"/>
         <source>Usage: plumbrix-solutions COMMAND ARGUMENTS
        plumbrix-solutions --help | --version
 
@@ -1743,7 +1748,10 @@ Exit status:
   1  the command found a problem: check, a record that is not a solved board;
      repair, a damaged record left out; complete, a board no solution fits;
      canonical, a line that is no record
-  2  bad arguments, or a file or standard output that cannot be read or written
+  2  bad arguments, a file that cannot be read or written, or standard output
+     that cannot be written (closed, a full disk) when it carries the result;
+     repair and solve --out, whose result is the file, say so on standard error
+     and keep their own status
 </source>
         <translation>
 Code de sortie&#xa0;:
@@ -1751,16 +1759,19 @@ Code de sortie&#xa0;:
   1  la commande a trouvé un problème&#xa0;: check, un enregistrement qui n’est pas un
      plateau résolu&#xa0;; repair, un enregistrement abîmé écarté&#xa0;; complete, un plateau
      qu’aucune solution ne complète&#xa0;; canonical, une ligne qui n’est pas un enregistrement
-  2  arguments erronés, ou un fichier ou la sortie standard impossible à lire ou à écrire
+  2  arguments erronés, un fichier impossible à lire ou à écrire, ou la sortie
+     standard impossible à écrire (fermée, disque plein) quand elle porte le
+     résultat&#xa0;; repair et solve --out, dont le résultat est le fichier, le disent
+     sur la sortie d’erreur et gardent leur propre code
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+70"/>
         <source>Show the help.</source>
         <translation>Afficher l’aide.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 See plumbrix-solutions --help.</source>
         <extracomment>%1 says what is wrong with the options, as a sentence.</extracomment>
         <translation>%1 Voir plumbrix-solutions --help.</translation>
@@ -1784,7 +1795,7 @@ Code de sortie&#xa0;:
         <translation>utilisation&#xa0;: plumbrix-solutions solve [--out FILE]</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>solutions: %L1
 up to the board&apos;s symmetries: %L2</source>
         <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
@@ -2047,7 +2058,7 @@ up to the board&apos;s symmetries: %L2</source>
 <context>
     <name>StorageMessages</name>
     <message>
-        <location filename="../storage/collection.cpp" line="+138"/>
+        <location filename="../storage/collection.cpp" line="+146"/>
         <source>empty line</source>
         <extracomment>What a line of the saved solutions is, when it holds no solved board.</extracomment>
         <translation>ligne vide</translation>
@@ -2074,12 +2085,12 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>pièces manquantes</translation>
     </message>
     <message>
-        <location filename="../storage/data_folder.cpp" line="+40"/>
+        <location filename="../storage/data_folder.cpp" line="+41"/>
         <source>The folder could not be created</source>
         <translation>Le dossier n’a pas pu être créé</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+172"/>
         <source>The old file could not be kept in %1</source>
         <extracomment>%1 is the backups folder.</extracomment>
         <translation>L’ancien fichier n’a pas pu être conservé dans %1</translation>
@@ -2151,7 +2162,7 @@ up to the board&apos;s symmetries: %L2</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/repair.cpp" line="+29"/>
+        <location filename="../storage/repair.cpp" line="+40"/>
         <source>Record #%L1 %2.</source>
         <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
         <translation>L’enregistrement n° %L1 %2.</translation>
@@ -2163,7 +2174,7 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>La solution n° %L1 existe déjà dans le fichier enregistré comme solution n° %L2.</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+28"/>
         <source>... and %n more invalid records.</source>
         <translation>
             <numerusform>... et %n autre enregistrement non valide.</numerusform>
@@ -2206,7 +2217,7 @@ up to the board&apos;s symmetries: %L2</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/solution_record.cpp" line="+130"/>
+        <location filename="../storage/solution_record.cpp" line="+131"/>
         <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
         <translation>contient «&#xa0;%1&#xa0;» dans le champ %L2, où il faut un nombre</translation>
@@ -2231,6 +2242,12 @@ up to the board&apos;s symmetries: %L2</source>
         <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
         <translation>tourne la pièce %L1 de %2 degrés&#xa0;; les rotations sont des multiples de 60</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>is longer than 4 KiB; no record is that long</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject.</extracomment>
+        <translation>dépasse 4 Kio&#xa0;; aucun enregistrement n’est aussi long</translation>
     </message>
     <message>
         <location filename="../storage/solutions_file.cpp" line="+20"/>
@@ -2263,7 +2280,7 @@ up to the board&apos;s symmetries: %L2</source>
 %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
 which was saved %2</source>
         <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
@@ -2281,7 +2298,7 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>Solution enregistrée.</translation>
     </message>
     <message>
-        <location filename="../storage/text_file.cpp" line="+23"/>
+        <location filename="../storage/text_file.cpp" line="+25"/>
         <source>The file is larger than 16 MiB; no file of the game is that large.</source>
         <translation>Le fichier dépasse 16 Mio&#xa0;; aucun fichier du jeu n’est aussi gros.</translation>
     </message>
@@ -2292,12 +2309,12 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>La ligne %L1 dépasse 4 Kio&#xa0;; aucune ligne d’un fichier du jeu n’est aussi longue.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+121"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>Le fichier est un texte UTF-16 (il commence par une marque d’ordre des octets UTF-16)&#xa0;; seul le texte UTF-8 est lu.</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+98"/>
         <source>Only its first %n lines were read.</source>
         <translation>
             <numerusform>Seule %n ligne a été lue.</numerusform>
@@ -2305,7 +2322,7 @@ Date d’enregistrement&#xa0;: %2</translation>
         </translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>The disk is full.</source>
         <translation>Le disque est plein.</translation>
     </message>

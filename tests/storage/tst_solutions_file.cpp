@@ -514,6 +514,9 @@ void TestSolutionsFile::reading_for_showing_leaves_out_only_what_cannot_be_read_
     QTest::newRow("a line of exactly 4 KiB is kept")
         << QByteArray(4096, '2') + "\n" + record << QStringList{QString(4096, u'2'), kSolvedCode}
         << QStringList();
+    QTest::newRow("a byte order mark, then a line of exactly 4 KiB")
+        << "\xEF\xBB\xBF" + QByteArray(4096, '2') + "\n" + record
+        << QStringList{QString(4096, u'2'), kSolvedCode} << QStringList();
     QTest::newRow("a long line between records")
         << record + long_line + "\r\n" + record << QStringList{kSolvedCode, kSolvedCode}
         << QStringList{too_long(2)};
