@@ -2,7 +2,13 @@
 #include "command.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "storage/native_path.h"
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
 
@@ -17,6 +23,17 @@ void report_invalid_record(CommandIo& io, const QString& file, qsizetype index,
 
 bool flush_output(CommandIo& io) {
     io.out.flush();
+    if (io.out_closed) {
+        // `out` then holds in a string what could not be printed.
+        if (!io.out.string() || io.out.string()->isEmpty())
+            return true;
+        if (!io.out_failed) {
+            io.out_failed = true;
+            report_error(io,
+                         QCoreApplication::translate("SolutionsTool", "standard output is closed"));
+        }
+        return false;
+    }
     if (io.out.status() == QTextStream::Ok)
         return true;
     if (!io.out_failed) {
@@ -33,8 +50,9 @@ bool flush_output(CommandIo& io) {
 }
 
 std::optional<QStringList> read_input_lines(const QString& path, CommandIo& io) {
-    // A file named on the command line may be a device or a pipe, read as it comes.
-    ReadLinesResult read = read_lines(path, ReadFrom::AnyFile);
+    // A file named on the command line may be a device or a pipe, read as it comes; a line too
+    // long to be a record is kept, for the command to name like any damaged record.
+    ReadLinesResult read = read_lines(path, LongLines::Keep, ReadFrom::AnyFile);
     if (!read.ok) {
         //: %1 is the file, %2 the reason.
         report_error(io, QCoreApplication::translate("SolutionsTool", "cannot read %1: %2")
@@ -56,6 +74,75 @@ std::optional<QStringList> read_single_file_argument(const QStringList& args,
     return read_input_lines(args.at(0), io);
 }
 
+bool same_file(const QString& a, const QString& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(native_path(a).constData(), &sa) == 0 &&
+           ::stat(native_path(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+namespace {
+
+// Writes `bytes` over `path`, a name Qt's file functions cannot give (it is not UTF-8), as
+// write_bytes_atomically does for any other: into a temporary file beside it, forced onto the disk
+// and renamed over it, with the permissions an existing file had. False with the reason.
+bool write_by_native_name(const QString& path, const QByteArray& bytes, QString* error) {
+    const QByteArray name = native_path(path);
+    const qsizetype slash = name.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? "/" : name.left(slash);
+    const auto failed = [&](int reason) {
+        *error = system_error_message(reason);
+        return false;
+    };
+    struct stat existing {};
+    const bool exists = ::stat(name.constData(), &existing) == 0;
+    if (exists && ::access(name.constData(), W_OK) != 0)
+        return failed(errno);
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder + '/' + kTemporaryFilePrefix.toLatin1();
+        for (int i = 0; i < 6; ++i)
+            temporary += kLetters[QRandomGenerator::global()->bounded(62)];
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failed(errno);
+    }
+    if (fd < 0)
+        return failed(EEXIST);
+    if (exists)
+        ::fchmod(fd, existing.st_mode & 07777);
+    qsizetype done = 0;
+    int reason = 0;
+    while (done < bytes.size() && reason == 0) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EINTR)
+            reason = errno;
+    }
+    if (reason == 0 && ::fsync(fd) != 0)
+        reason = errno;
+    if (::close(fd) != 0 && reason == 0)
+        reason = errno;
+    if (reason == 0 && ::rename(temporary.constData(), name.constData()) != 0)
+        reason = errno;
+    if (reason != 0) {
+        ::unlink(temporary.constData());
+        return failed(reason);
+    }
+    // The rename itself reaches the disk with the folder.
+    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+} // namespace
+
 bool write_output(const QString& path, const QStringList& lines, CommandIo& io) {
     if (path == QLatin1String("-")) {
         io.out << QString::fromUtf8(encode_lines(lines));
@@ -70,7 +157,8 @@ bool write_output(const QString& path, const QStringList& lines, CommandIo& io) 
         return false;
     }
     QString error;
-    if (!write_lines(path, lines, &error)) {
+    if (qt_names_it(path) ? !write_lines(path, lines, &error)
+                          : !write_by_native_name(path, encode_lines(lines), &error)) {
         //: %1 is the file, %2 the reason.
         report_error(
             io,
@@ -90,12 +178,16 @@ std::optional<QString> read_first_record_argument(const QStringList& args, const
         const QString& line = lines->at(i);
         if (line.isEmpty())
             continue;
-        // An empty field leaves a piece to be found (a partial board), so it reads as 0 here.
-        QStringList fields = record_fields(line);
-        for (QString& field : fields)
-            if (field.isEmpty())
-                field = QStringLiteral("0");
-        if (const std::optional<QString> problem = record_problem(fields)) {
+        QStringList fields;
+        std::optional<QString> problem = line_problem(line, &fields);
+        if (!line_is_too_long(line)) {
+            // An empty field leaves a piece to be found (a partial board), so it reads as 0 here.
+            for (QString& field : fields)
+                if (field.isEmpty())
+                    field = QStringLiteral("0");
+            problem = record_problem(fields);
+        }
+        if (problem) {
             report_invalid_record(io, args.at(0), i, *problem);
             return std::nullopt;
         }

@@ -66,8 +66,8 @@ int run_canonical(const QStringList& args, CommandIo& io) {
     for (qsizetype i = 0; i < lines->size(); ++i) {
         if (lines->at(i).isEmpty())
             continue;
-        const QStringList fields = record_fields(lines->at(i));
-        if (const std::optional<QString> problem = record_problem(fields)) {
+        QStringList fields;
+        if (const std::optional<QString> problem = line_problem(lines->at(i), &fields)) {
             report_invalid_record(io, args.at(0), i, *problem);
             all_records = false;
             continue;
@@ -100,9 +100,7 @@ int run_repair(const QStringList& args, CommandIo& io) {
     }
     // Writing over the input itself: from reading to writing no running game may save into it,
     // or its save would be lost; its old content is kept in backups/ beside it.
-    const bool in_place =
-        output != QLatin1String("-") && QFileInfo::exists(output) &&
-        QFileInfo(output).canonicalFilePath() == QFileInfo(input).canonicalFilePath();
+    const bool in_place = output != QLatin1String("-") && same_file(output, input);
     DataFileLock lock(input);
     QString error;
     if (in_place && !lock.lock(&error)) {
@@ -116,7 +114,9 @@ int run_repair(const QStringList& args, CommandIo& io) {
     if (!lines)
         return kExitUsage;
     const RepairResult result = repair_lines(*lines);
-    // With the codes on standard output the messages go to the error stream.
+    // The repaired file is the result; what standard output carries are messages about it.
+    io.out_is_the_result = output == QLatin1String("-");
+    // With the records on standard output the messages go to the error stream.
     QTextStream& messages = output == QLatin1String("-") ? io.err : io.out;
     for (const RepairNote& note : result.notes)
         messages << note.text << '\n';
@@ -130,7 +130,7 @@ int run_repair(const QStringList& args, CommandIo& io) {
                          .arg(input, error));
         return kExitUsage;
     }
-    if (!write_output(output, result.codes, io))
+    if (!write_output(output, result.records, io))
         return kExitUsage;
     messages << repair_done_text(result) << '\n';
     return result.all_sound() ? kExitOk : kExitFindings;
@@ -152,8 +152,9 @@ std::vector<Command> file_commands() {
          run_canonical},
         {QStringLiteral("repair"), QStringLiteral("FILE [--out FILE]"),
          QCoreApplication::translate(
-             "SolutionsTool", "write the distinct canonical codes of the sound records to FILE "
-                              "(default fixed.txt); exit 1 when a damaged record was left out"),
+             "SolutionsTool",
+             "write the first record of each solution, in canonical form with its date, to FILE "
+             "(default fixed.txt); exit 1 when a damaged record was left out"),
          run_repair},
     };
 }

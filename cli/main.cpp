@@ -2,12 +2,15 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "challenge_commands.h"
 #include "command.h"
 #include "file_commands.h"
 #include "solver_commands.h"
+#include "storage/native_path.h"
 #include "storage/translations.h"
 
 namespace plumbrix::cli {
@@ -71,27 +74,61 @@ void print_formats(QTextStream& stream) {
                "  1  the command found a problem: check, a record that is not a solved board;\n"
                "     repair, a damaged record left out; complete, a board no solution fits;\n"
                "     canonical, a line that is no record\n"
-               "  2  bad arguments, or a file or standard output that cannot be read or written\n");
+               "  2  bad arguments, a file that cannot be read or written, or standard output\n"
+               "     that cannot be written (closed, a full disk) when it carries the result;\n"
+               "     repair and solve --out, whose result is the file, say so on standard error\n"
+               "     and keep their own status\n");
 }
 
 } // namespace
 
 } // namespace plumbrix::cli
 
+namespace {
+
+// A standard descriptor the caller closed (">&-") would be taken by the next file opened, and what
+// is printed would land in that file: each is held by /dev/null instead. True when standard
+// output was closed.
+bool hold_closed_descriptors() {
+    bool out_closed = false;
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        out_closed = out_closed || fd == STDOUT_FILENO;
+        const int null = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (null >= 0 && null != fd) {
+            ::dup2(null, fd);
+            ::close(null);
+        }
+    }
+    return out_closed;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     using namespace plumbrix::cli;
+    const bool out_closed = hold_closed_descriptors();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("plumbrix-solutions"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLUMBRIX_VERSION));
     // The language of the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as the game chooses it.
     plumbrix::install_translations(QLocale::system());
-    // Written straight to the descriptor, so that a write that fails (a full disk, a closed
-    // descriptor) leaves its reason in the device and the stream's status.
+    // Written straight to the descriptor, so that a write that fails (a full disk) leaves its
+    // reason in the device and the stream's status. With the descriptor closed what would be
+    // printed is held in a string, which flush_output finds not empty.
     QFile out_file;
-    (void)out_file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    QTextStream out(&out_file);
+    QString not_printed;
+    QTextStream out;
+    if (out_closed) {
+        out.setString(&not_printed, QIODevice::WriteOnly);
+    } else {
+        (void)out_file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+        out.setDevice(&out_file);
+    }
     QTextStream err(stderr);
     CommandIo io{out, err};
+    io.out_closed = out_closed;
     const std::vector<Command> commands = all_commands();
 
     // Options before the command belong to the program; everything from the command on is the
@@ -103,7 +140,11 @@ int main(int argc, char** argv) {
         QCoreApplication::translate("SolutionsTool", "Show the help."));
     parser.addOption(help_option);
     const QCommandLineOption version_option = parser.addVersionOption();
-    if (!parser.parse(QCoreApplication::arguments())) {
+    // File names are taken as the very bytes given, which need not be UTF-8.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(plumbrix::path_from_native(argv[i]));
+    if (!parser.parse(arguments)) {
         //: %1 says what is wrong with the options, as a sentence.
         report_error(
             io, QCoreApplication::translate("SolutionsTool", "%1 See plumbrix-solutions --help.")
@@ -139,7 +180,7 @@ int main(int argc, char** argv) {
             return flush_output(io) ? kExitOk : kExitUsage;
         }
         const int code = c.run(args, io);
-        return flush_output(io) ? code : kExitUsage;
+        return flush_output(io) || !io.out_is_the_result ? code : kExitUsage;
     }
     report_error(io, QCoreApplication::translate(
                          "SolutionsTool", "unknown command \"%1\"; see plumbrix-solutions --help")

@@ -58,6 +58,7 @@ int run_solve(const QStringList& args, CommandIo& io) {
     } else {
         if (!write_output(output, records, io))
             return kExitUsage;
+        io.out_is_the_result = false; // the file is; the counts are a message about it
     }
     //: The summary of solve: how many solutions there are (%L1), and how many classes up to the
     //: board's symmetries (%L2).
@@ -82,8 +83,8 @@ int run_stats(const QStringList& args, CommandIo& io) {
         const QString& line = lines->at(i);
         if (line.isEmpty())
             continue;
-        const QStringList fields = record_fields(line);
-        if (const std::optional<QString> problem = record_problem(fields)) {
+        QStringList fields;
+        if (const std::optional<QString> problem = line_problem(line, &fields)) {
             report_invalid_record(io, args.at(0), i, *problem);
             ++invalid;
             continue;

@@ -1,4 +1,4 @@
-// Fuzz target: a whole solutions file read from disk and repaired into distinct canonical codes.
+// Fuzz target: a whole solutions file read from disk and repaired into distinct canonical records.
 #include <QRegularExpression>
 #include <QSet>
 
@@ -67,6 +67,12 @@ void check_repair(const QStringList& lines) {
     FUZZ_CHECK(result.codes.size() + result.duplicates.size() + result.invalid.size() == records,
                "a record was neither kept nor reported");
 
+    FUZZ_CHECK(result.records.size() == result.codes.size(), "a kept record without its code");
+    for (qsizetype k = 0; k < result.records.size(); ++k)
+        FUZZ_CHECK(result.records.at(k) == result.codes.at(k) ||
+                       result.records.at(k).startsWith(result.codes.at(k) + QStringLiteral(";\"")),
+                   "a kept record is not its code and its date");
+
     const QSet<QString> distinct(result.codes.cbegin(), result.codes.cend());
     FUZZ_CHECK(distinct.size() == result.codes.size(), "the output holds one code twice");
     for (const QString& code : result.codes) {
@@ -97,6 +103,14 @@ void check_repair(const QStringList& lines) {
     const RepairResult again = repair_lines(result.codes);
     FUZZ_CHECK(again.all_sound() && again.codes == result.codes && again.duplicates.isEmpty(),
                "repairing a repaired file changed it");
+    // The dates written back read as they were (a record the canonical form and the quotes made
+    // longer than a line may be is no record any more, so those are left aside).
+    for (const QString& record : result.records)
+        if (line_is_too_long(record))
+            return;
+    const RepairResult dated = repair_lines(result.records);
+    FUZZ_CHECK(dated.all_sound() && dated.records == result.records,
+               "repairing a repaired file changed its dates");
 }
 
 } // namespace

@@ -127,7 +127,7 @@ SolvedChallenges record_solved_challenge(const QString& path, int number, Help h
         stored.append(line.toUtf8());
         lines.append(line);
     }
-    if (!write_bytes_atomically(path, join_byte_lines(stored), &error))
+    if (!write_bytes_atomically(path, join_byte_lines(stored, read.byte_order_mark), &error))
         return failure(error);
     return from_lines(lines);
 }

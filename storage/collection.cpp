@@ -8,6 +8,7 @@
 #include "model/record_loader.h"
 #include "model/solution_catalog.h"
 #include "storage/solution_record.h"
+#include "storage/text_file.h"
 
 namespace plumbrix {
 
@@ -37,6 +38,13 @@ RecordVerdict record_verdict(const QString& line) {
     RecordVerdict verdict;
     if (line.isEmpty())
         return verdict;
+    // A line too long to be a record is none, whatever it begins with.
+    if (line_is_too_long(line)) {
+        QStringList fields;
+        verdict.condition = RecordCondition::Invalid;
+        verdict.problem = line_problem(line, &fields).value_or(QString());
+        return verdict;
+    }
     const QStringView view(line);
     const auto plain = read_plain_record(std::u16string_view(view.utf16(), size_t(view.size())));
     if (plain && plain_record_is_sound(line, *plain)) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "file_lock.h"
+#include "native_path.h"
 #include "solution_record.h"
 #include "text_file.h"
 
@@ -207,7 +208,9 @@ QString backups_folder(const QString& path) {
 bool back_up_data_file(const QString& path, QString* error) {
     QByteArray bytes;
     QString reason;
-    if (!QFileInfo::exists(path))
+    // Looked for by the name's own bytes: a name that is not UTF-8 has its file kept too.
+    struct stat st {};
+    if (::stat(native_path(path).constData(), &st) != 0 && errno == ENOENT)
         return true;
     if (!read_file_bytes(path, &bytes, &reason)) {
         // A FIFO or a device in the file's place is no content to keep, and copying it could wait

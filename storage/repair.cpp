@@ -1,8 +1,10 @@
-// Rewriting a solutions file as a list of distinct canonical solution codes.
+// Rewriting a solutions file as a list of distinct solutions in canonical form, each with its date.
 #include "repair.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <optional>
+#include <vector>
 
 #include "solution_record.h"
 #include "text_file.h"
@@ -13,17 +15,26 @@ namespace {
 
 constexpr qsizetype kInvalidShown = 10; // more would not fit a message box
 
+// The date field as a record holds it: in double quotes, a quote inside it doubled, so that the
+// splitting rule reads back the very text.
+QString quoted(const QString& date) {
+    QString text = date;
+    text.replace(u'"', QLatin1String("\"\""));
+    return u'"' + text + u'"';
+}
+
 } // namespace
 
 RepairResult repair_lines(const QStringList& lines) {
     RepairResult result;
-    QHash<QString, qsizetype> seen; // code -> 1-based entry in result.codes
+    QHash<QString, qsizetype> seen;            // code -> 1-based entry in result.codes
+    std::vector<std::optional<QString>> dates; // the date of each kept record, if it has one
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         if (line.isEmpty())
             continue;
-        const QStringList fields = record_fields(line);
-        if (const std::optional<QString> problem = record_problem(fields)) {
+        QStringList fields;
+        if (const std::optional<QString> problem = line_problem(line, &fields)) {
             //: %1 is the number of the record in the file, %2 what is wrong with it, as in
             //: "has only 3 fields; a record needs 39".
             result.invalid.append(QCoreApplication::translate("StorageMessages", "Record #%L1 %2.")
@@ -45,10 +56,23 @@ RepairResult repair_lines(const QStringList& lines) {
                                      .arg(*found);
             result.duplicates.append(text);
             result.notes.append({RepairNote::Kind::Duplicate, text});
+            // Found again without help (a record without a date is an own find too): the kept
+            // record counts as the player's own find, as a save without help would make it.
+            std::optional<QString>& kept = dates[std::size_t(*found - 1)];
+            if (kept && !record_date(fields).endsWith(kWithHelpMark))
+                kept = date_marked(*kept, false);
             continue;
         }
         result.codes.append(code);
         seen.insert(code, result.codes.size());
+        dates.push_back(fields.size() >= kRecordFieldCount
+                            ? std::optional<QString>(fields.at(kRecordFieldCount - 1))
+                            : std::nullopt);
+    }
+    for (qsizetype k = 0; k < result.codes.size(); ++k) {
+        const std::optional<QString>& date = dates[std::size_t(k)];
+        result.records.append(date ? result.codes.at(k) + u';' + quoted(*date)
+                                   : result.codes.at(k));
     }
     if (!result.invalid.isEmpty()) {
         QStringList shown = result.invalid.mid(0, kInvalidShown);
@@ -75,7 +99,7 @@ QString repair_done_text(const RepairResult& repair) {
 
 FileRepair repair_file(const QString& source, const QString& fixed) {
     FileRepair result;
-    const ReadLinesResult file = read_lines(source);
+    const ReadLinesResult file = read_lines(source, LongLines::Keep);
     if (!file.ok) {
         //: %1 is the file, %2 the reason it could not be read.
         result.problem = QCoreApplication::translate("StorageMessages", "Unable to read %1:\r\n%2")
@@ -85,7 +109,7 @@ FileRepair repair_file(const QString& source, const QString& fixed) {
     result.read = true;
     result.repair = repair_lines(file.lines);
     QString error;
-    if (!write_lines(fixed, result.repair.codes, &error))
+    if (!write_lines(fixed, result.repair.records, &error))
         //: %1 is the file, %2 the reason it could not be written.
         result.problem = QCoreApplication::translate("StorageMessages", "Unable to write %1:\r\n%2")
                              .arg(fixed, error);

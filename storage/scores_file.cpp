@@ -226,7 +226,7 @@ ScoreOutcome record_score(const QString& path, int table, const ScoreEntry& entr
     own = std::move(still);
 
     if (!back_up_data_file(path, &error) ||
-        !write_bytes_atomically(path, join_byte_lines(written), &error))
+        !write_bytes_atomically(path, join_byte_lines(written, read.byte_order_mark), &error))
         return failure(error);
     outcome.book = book_of(solves);
     return outcome;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/geometry.h"
+#include "text_file.h"
 
 namespace plumbrix {
 
@@ -180,6 +181,15 @@ std::optional<QString> record_problem(const QStringList& fields) {
             return not_a_number(flag, k);
     }
     return std::nullopt;
+}
+
+std::optional<QString> line_problem(const QString& line, QStringList* fields) {
+    if (line_is_too_long(line))
+        //: What is wrong with a saved record, said after "Record #N" or "record" as its subject.
+        return QCoreApplication::translate("StorageMessages",
+                                           "is longer than 4 KiB; no record is that long");
+    *fields = record_fields(line);
+    return record_problem(*fields);
 }
 
 bool truth_reading(const QString& field) {

@@ -50,6 +50,11 @@ bool truth_reading(const QString& field);
 // truth_reading takes, all as plain decimal integers (flags also "true" or "false").
 std::optional<QString> record_problem(const QStringList& fields);
 
+// What keeps a line of a solutions file from being a record: that it is longer than a line of a
+// data file may be (line_is_too_long; it is then not split at all), else record_problem of its
+// fields, which `fields` receives.
+std::optional<QString> line_problem(const QString& line, QStringList* fields);
+
 // Fields 1..39 read into a solution; missing fields read as 0 / false. A turn beyond one whole turn
 // either way loses its extra whole turns (without_extra_turns), so every reader of records (the
 // game's loader, repair, stats, check, canonical) sees one solution in 60 and 60 + 360 * k.

@@ -82,8 +82,8 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
         return failure(path, error);
 
     // The records are kept byte for byte: a line the player did not touch is written back as it
-    // was, even where it is not UTF-8.
-    ReadByteLinesResult read = read_byte_lines_if_present(path);
+    // was, even where it is not UTF-8 or too long to be a record, and so is a byte order mark.
+    ReadByteLinesResult read = read_byte_lines_if_present(path, LongLines::Keep);
     if (!read.ok)
         return failure(path, read.error);
     QByteArrayList stored = std::move(read.lines);
@@ -91,7 +91,9 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
     SaveResult result;
     const QByteArray code = solution_code(solution).toLatin1();
     for (qsizetype i = 0; i < stored.size(); ++i) {
-        if (stored.at(i).isEmpty() || stored_code(stored.at(i)) != code)
+        // A line too long to be a record is none, whatever it begins with.
+        if (stored.at(i).isEmpty() || stored_code(stored.at(i)) != code ||
+            line_is_too_long(stored.at(i)))
             continue;
         const QString earlier = stored_date(stored.at(i));
         result.outcome = SaveResult::Outcome::Duplicate;
@@ -106,7 +108,7 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
             // The mark is the end of the date, just before the closing character.
             QByteArray& line = stored[i];
             line.remove(line.size() - 1 - kWithHelpMark.size(), kWithHelpMark.size());
-            if (!out.write(join_byte_lines(stored)) || !out.commit())
+            if (!out.write(join_byte_lines(stored, read.byte_order_mark)) || !out.commit())
                 return failure(path, out.error());
             result.now_own = true;
             result.message +=
@@ -124,7 +126,7 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
 
     result.stored_date = date_marked(date, help == Help::Taken);
     stored.append(solution_record(solution, result.stored_date).toUtf8());
-    const QByteArray bytes = join_byte_lines(stored);
+    const QByteArray bytes = join_byte_lines(stored, read.byte_order_mark);
     if (!out.write(bytes) || !out.commit())
         return failure(path, out.error());
     for (const QByteArray& line : stored)

@@ -34,13 +34,15 @@ struct SaveResult {
 };
 
 // Appends `solution` (already in canonical form) with `date` to the file at `path`, unless a line
-// whose code part equals its solution_code is already there. The file is read afresh, under a lock
-// file beside it held until the new file is in place, so two running copies never lose a record;
-// the write is atomic. Messages: "Solution saved.", "This solution already exists in saved file
-// as #<i> solution\r\nwhich was saved <date>", or on failure one that gives the system's reason.
-// With Help::Taken the date is stored with kWithHelpMark. A solve without help of a solution stored
-// as found with help takes the mark off that record (the rest of the file written back byte for
-// byte) and says so after the duplicate message.
+// whose code part equals its solution_code is already there (a line too long to be a record
+// matches nothing and is kept as it is, as is a UTF-8 byte order mark at the start of the file,
+// which no line holds). The file is read afresh, under a lock file beside it held until the new
+// file is in place, so two running copies never lose a record; the write is atomic. Messages:
+// "Solution saved.", "This solution already exists in saved file as #<i> solution\r\nwhich was
+// saved <date>", or on failure one that gives the system's reason. With Help::Taken the date is
+// stored with kWithHelpMark. A solve without help of a solution stored as found with help takes the
+// mark off that record (the rest of the file written back byte for byte) and says so after the
+// duplicate message.
 SaveResult save_solution(const QString& path, const SolutionState& solution, const QString& date,
                          Help help = Help::None);
 

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "native_path.h"
+
 namespace plumbrix {
 
 namespace {
@@ -46,10 +48,11 @@ QString long_line_reason(qsizetype line) {
 
 namespace {
 
-// A line ends at CR LF, LF or a lone CR; text after the last ending is a line of its own. A line
-// over kMaxLineBytes fails the split, or with `left_out` is left out and named there.
+// A line ends at CR LF, LF or a lone CR; text after the last ending is a line of its own. A UTF-8
+// byte order mark before the first line is skipped. A line over kMaxLineBytes fails the split, is
+// kept whole with LongLines::Keep, or with `left_out` is left out and named there.
 bool split_lines_leaving_out(const QByteArray& bytes, QByteArrayList* lines, QString* error,
-                             QStringList* left_out) {
+                             QStringList* left_out, LongLines long_lines = LongLines::Refuse) {
     const char* const data = bytes.constData();
     const qsizetype n = bytes.size();
     // The next LF and the next CR at or after `start`, each searched for again only once the line
@@ -57,7 +60,7 @@ bool split_lines_leaving_out(const QByteArray& bytes, QByteArrayList* lines, QSt
     // whether the lines end in CR LF, LF or CR alone. -1: none left; -2: not searched yet.
     qsizetype next_lf = -2;
     qsizetype next_cr = -2;
-    qsizetype start = 0;
+    qsizetype start = bytes.startsWith(kUtf8ByteOrderMark) ? qsizetype(3) : 0;
     qsizetype number = 0; // of the line at `start`, less one
     while (start < n) {
         ++number;
@@ -70,7 +73,7 @@ bool split_lines_leaving_out(const QByteArray& bytes, QByteArrayList* lines, QSt
             end = next_cr;
         if (end < 0)
             end = n;
-        if (end - start <= kMaxLineBytes) {
+        if (end - start <= kMaxLineBytes || (!left_out && long_lines == LongLines::Keep)) {
             lines->append(bytes.mid(start, end - start));
         } else if (left_out) {
             left_out->append(long_line_reason(number));
@@ -87,19 +90,48 @@ bool split_lines_leaving_out(const QByteArray& bytes, QByteArrayList* lines, QSt
 
 } // namespace
 
-bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error) {
-    return split_lines_leaving_out(bytes, lines, error, nullptr);
+bool line_is_too_long(QStringView line) {
+    // UTF-8 takes at most three bytes for one UTF-16 unit (four for a pair of two).
+    if (line.size() * 3 <= kMaxLineBytes)
+        return false;
+    qsizetype bytes = 0;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        bytes += u < 0x80 ? 1 : u < 0x800 || c.isSurrogate() ? 2 : 3;
+        if (bytes > kMaxLineBytes)
+            return true;
+    }
+    return false;
+}
+
+bool line_is_too_long(QByteArrayView line) {
+    // A byte decodes to at most one UTF-16 unit, and three bytes of UTF-8 hold any unit; the text
+    // of bytes that are no UTF-8 takes three bytes for at most four.
+    if (line.size() * 3 <= kMaxLineBytes)
+        return false;
+    if (line.size() / 4 * 3 > kMaxLineBytes)
+        return true;
+    return line_is_too_long(QString::fromUtf8(line));
+}
+
+bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error,
+                 LongLines long_lines) {
+    return split_lines_leaving_out(bytes, lines, error, nullptr, long_lines);
 }
 
 namespace {
 
-// Reads at most kMaxDataFileBytes + 1 bytes of a file. With `refuse_over_limits` a file over the
-// size limit or with a line over the line limit is refused as soon as that is seen; without it
-// what was read comes back, one byte over the limit telling a file too large.
-bool read_bounded(const QString& path, QByteArray* out, QString* error, bool refuse_over_limits,
+// What read_bounded refuses as soon as it sees it: a file over the size limit and a line over the
+// line limit, only the first, or nothing (what was read comes back, one byte over the size limit
+// telling a file too large).
+enum class Refused { SizeAndLines, Size, Nothing };
+
+// Reads at most kMaxDataFileBytes + 1 bytes of a file.
+bool read_bounded(const QString& path, QByteArray* out, QString* error, Refused refused,
                   ReadFrom from = ReadFrom::RegularFile) {
     // Opened without waiting: a FIFO with no writer would hold the open (and the game) for ever.
     // What was opened is then looked at, so nothing can be put in the file's place in between.
+    // Opened by the name's own bytes, so a name that is not UTF-8 reads its own file.
     const int flags = O_RDONLY | O_CLOEXEC | (from == ReadFrom::RegularFile ? O_NONBLOCK : 0);
     const auto not_regular = [&](const QString& kind) {
         //: %1 is what stands where a file of the game should be ("a FIFO", "a device").
@@ -107,7 +139,7 @@ bool read_bounded(const QString& path, QByteArray* out, QString* error, bool ref
                      .arg(kind);
         return false;
     };
-    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    const int fd = ::open(native_path(path).constData(), flags);
     if (fd < 0) {
         const int reason = errno;
         // A socket cannot be opened at all: it is named as what it is, not by the system's
@@ -135,7 +167,7 @@ bool read_bounded(const QString& path, QByteArray* out, QString* error, bool ref
         return false;
     }
     // A regular file tells its size; a device or pipe says 0 and is read up to the limit.
-    if (refuse_over_limits && file.size() > kMaxDataFileBytes) {
+    if (refused != Refused::Nothing && file.size() > kMaxDataFileBytes) {
         *error = too_large_reason();
         return false;
     }
@@ -161,12 +193,14 @@ bool read_bounded(const QString& path, QByteArray* out, QString* error, bool ref
                                    "mark); only UTF-8 text is read.");
             return false;
         }
-        if (!refuse_over_limits)
+        if (refused == Refused::Nothing)
             continue;
         if (bytes.size() > kMaxDataFileBytes) {
             *error = too_large_reason();
             return false;
         }
+        if (refused == Refused::Size)
+            continue;
         // A line that already runs past the limit needs no more reading (a device of zeros).
         // Only the new chunk is searched, so a file without LF (or without CR) is not searched
         // whole at every chunk.
@@ -174,7 +208,10 @@ bool read_bounded(const QString& path, QByteArray* out, QString* error, bool ref
         if (const qsizetype in_chunk = std::max(chunk.lastIndexOf('\n'), chunk.lastIndexOf('\r'));
             in_chunk >= 0)
             last_end = before + in_chunk;
-        if (bytes.size() - (last_end + 1) > kMaxLineBytes) {
+        // The first line begins after a byte order mark, which is no part of it.
+        const qsizetype line_start =
+            last_end >= 0 ? last_end + 1 : (bytes.startsWith(kUtf8ByteOrderMark) ? 3 : 0);
+        if (bytes.size() - line_start > kMaxLineBytes) {
             const QByteArray head = bytes.left(last_end + 1);
             *error = long_line_reason(head.count('\n') + head.count('\r') - head.count("\r\n") + 1);
             return false;
@@ -187,14 +224,16 @@ bool read_bounded(const QString& path, QByteArray* out, QString* error, bool ref
 } // namespace
 
 bool read_file_bytes(const QString& path, QByteArray* out, QString* error) {
-    return read_bounded(path, out, error, true);
+    return read_bounded(path, out, error, Refused::SizeAndLines);
 }
 
-ReadByteLinesResult read_byte_lines(const QString& path, ReadFrom from) {
+ReadByteLinesResult read_byte_lines(const QString& path, LongLines long_lines, ReadFrom from) {
     ReadByteLinesResult result;
     QByteArray bytes;
-    result.ok = read_bounded(path, &bytes, &result.error, true, from) &&
-                split_lines(bytes, &result.lines, &result.error);
+    const Refused refused = long_lines == LongLines::Refuse ? Refused::SizeAndLines : Refused::Size;
+    result.ok = read_bounded(path, &bytes, &result.error, refused, from) &&
+                split_lines(bytes, &result.lines, &result.error, long_lines);
+    result.byte_order_mark = result.ok && bytes.startsWith(kUtf8ByteOrderMark);
     if (!result.ok)
         result.lines.clear();
     return result;
@@ -212,17 +251,18 @@ QStringList decoded(const QByteArrayList& lines) {
 
 } // namespace
 
-ReadByteLinesResult read_byte_lines_if_present(const QString& path) {
-    if (!QFileInfo::exists(path)) {
+ReadByteLinesResult read_byte_lines_if_present(const QString& path, LongLines long_lines) {
+    struct stat st {};
+    if (::stat(native_path(path).constData(), &st) != 0 && errno == ENOENT) {
         ReadByteLinesResult none;
         none.ok = true;
         return none;
     }
-    return read_byte_lines(path);
+    return read_byte_lines(path, long_lines);
 }
 
-ReadLinesResult read_lines(const QString& path, ReadFrom from) {
-    ReadByteLinesResult bytes = read_byte_lines(path, from);
+ReadLinesResult read_lines(const QString& path, LongLines long_lines, ReadFrom from) {
+    ReadByteLinesResult bytes = read_byte_lines(path, long_lines, from);
     ReadLinesResult result;
     result.ok = bytes.ok;
     result.error = std::move(bytes.error);
@@ -233,7 +273,7 @@ ReadLinesResult read_lines(const QString& path, ReadFrom from) {
 ShownLinesResult read_lines_for_showing(const QString& path) {
     ShownLinesResult result;
     QByteArray bytes;
-    if (!read_bounded(path, &bytes, &result.error, false))
+    if (!read_bounded(path, &bytes, &result.error, Refused::Nothing))
         return result;
     const bool too_large = bytes.size() > kMaxDataFileBytes;
     if (too_large) {
@@ -269,12 +309,14 @@ QByteArray encode_lines(const QStringList& lines) {
     return text.toUtf8();
 }
 
-QByteArray join_byte_lines(const QByteArrayList& lines) {
-    qsizetype size = 0;
+QByteArray join_byte_lines(const QByteArrayList& lines, bool byte_order_mark) {
+    qsizetype size = 3;
     for (const QByteArray& line : lines)
         size += line.size() + 2;
     QByteArray bytes;
     bytes.reserve(size);
+    if (byte_order_mark)
+        bytes += kUtf8ByteOrderMark;
     for (const QByteArray& line : lines) {
         bytes += line;
         bytes += "\r\n";
@@ -500,7 +542,7 @@ bool create_file_unless_present(const QString& path, const QByteArray& bytes, QS
 
 QString non_regular_file_kind(const QString& path) {
     struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+    if (::lstat(native_path(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
     return kind_of_file(st.st_mode);
 }

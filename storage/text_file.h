@@ -25,6 +25,7 @@ struct ReadByteLinesResult {
     bool ok = false;
     QByteArrayList lines; // as stored, endings removed
     QString error;
+    bool byte_order_mark = false; // the file began with a UTF-8 byte order mark (not in lines)
 };
 
 // What a read takes. The game's data files are regular files: a FIFO, socket, device or folder put
@@ -33,24 +34,45 @@ struct ReadByteLinesResult {
 // line may be anything that reads (a device, a pipe), read as it comes.
 enum class ReadFrom { RegularFile, AnyFile };
 
+// Some editors begin a UTF-8 file with these three bytes. Readers of lines skip them.
+inline constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// What a reader of lines does with a line over kMaxLineBytes: refuse the whole file, or keep the
+// line whole for the caller to judge. A solutions file is read with Keep: such a line is no record
+// (line_is_too_long), and one of them must not stop the player from saving or repairing.
+enum class LongLines { Refuse, Keep };
+
+// Whether `line` is longer than a line of a data file may be: over kMaxLineBytes as UTF-8 text.
+// The bytes of a stored line are judged as the text they decode to, so a line read as bytes and
+// the same line read as text are judged alike.
+bool line_is_too_long(QStringView line);
+bool line_is_too_long(QByteArrayView line);
+
 // Reads a whole file's bytes under the limits read_byte_lines gives. False with the reason.
 bool read_file_bytes(const QString& path, QByteArray* bytes, QString* error);
 
-// Splits bytes as read_byte_lines does. False with the reason at a line over kMaxLineBytes.
-bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error);
+// Splits bytes as read_byte_lines does (a UTF-8 byte order mark before the first line is no part
+// of it). With LongLines::Refuse, false with the reason at a line over kMaxLineBytes.
+bool split_lines(const QByteArray& bytes, QByteArrayList* lines, QString* error,
+                 LongLines long_lines = LongLines::Refuse);
 
-// Reads a whole file as lines ended by CR LF, LF or CR; a last line may lack its ending.
-// Refuses, with a reason, a file over kMaxDataFileBytes, a line over kMaxLineBytes and a file
-// that starts with a UTF-16 byte order mark; reads at most kMaxDataFileBytes + 1 bytes. Only a
-// regular file is read unless `from` is AnyFile. The bytes of each line are kept as they are.
-ReadByteLinesResult read_byte_lines(const QString& path, ReadFrom from = ReadFrom::RegularFile);
+// Reads a whole file as lines ended by CR LF, LF or CR; a last line may lack its ending, and a
+// UTF-8 byte order mark at the start is taken off (byte_order_mark tells it was there).
+// Refuses, with a reason, a file over kMaxDataFileBytes, a line over kMaxLineBytes (unless
+// LongLines::Keep) and a file that starts with a UTF-16 byte order mark; reads at most
+// kMaxDataFileBytes + 1 bytes. Only a regular file is read unless `from` is AnyFile. The bytes of
+// each line are kept as they are.
+ReadByteLinesResult read_byte_lines(const QString& path, LongLines long_lines = LongLines::Refuse,
+                                    ReadFrom from = ReadFrom::RegularFile);
 
 // read_byte_lines, with a missing file read as one without lines: a data file about to be
 // written whole under its lock, whose lines other copies may have added, is read so.
-ReadByteLinesResult read_byte_lines_if_present(const QString& path);
+ReadByteLinesResult read_byte_lines_if_present(const QString& path,
+                                               LongLines long_lines = LongLines::Refuse);
 
 // read_byte_lines with every line decoded as UTF-8 (bytes that are not UTF-8 become U+FFFD).
-ReadLinesResult read_lines(const QString& path, ReadFrom from = ReadFrom::RegularFile);
+ReadLinesResult read_lines(const QString& path, LongLines long_lines = LongLines::Refuse,
+                           ReadFrom from = ReadFrom::RegularFile);
 
 struct ShownLinesResult {
     bool ok = false;      // false: nothing could be read (error says why)
@@ -69,8 +91,9 @@ ShownLinesResult read_lines_for_showing(const QString& path);
 
 // The bytes write_lines puts in a file: every line as UTF-8 followed by CR LF.
 QByteArray encode_lines(const QStringList& lines);
-// Every line as it is, followed by CR LF.
-QByteArray join_byte_lines(const QByteArrayList& lines);
+// Every line as it is, followed by CR LF; after kUtf8ByteOrderMark when `byte_order_mark` (a file
+// read with one is written back with it).
+QByteArray join_byte_lines(const QByteArrayList& lines, bool byte_order_mark = false);
 
 // Writes all of `bytes` into `file`. Precondition: `file` is open with QIODevice::Unbuffered, so a
 // short write (a full disk) is seen here and not in a buffer flushed later. On failure returns

@@ -81,6 +81,7 @@ class TestReplay : public QObject {
     void slideshowKeysDoNothingOutsideIt();
     void repairDropsAnExchangedDuplicate();
     void repairLeavesOutAShortLine();
+    void repairKeepsWhatARecordCarries();
     void repairRefreshKeepsTheCollection();
     void slideshowReadsTheFileOnlyWhenItChanged();
 };
@@ -599,7 +600,7 @@ void TestReplay::repairDropsAnExchangedDuplicate() {
     QCOMPARE(fixture.messages.messages,
              QStringList({"#2 solution already exists in saved file as #1 solution.",
                           "Saved solutions fixed."}));
-    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), kKnownCode.toUtf8() + "\r\n");
+    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), known_record().toUtf8() + "\r\n");
     QCOMPARE(file_bytes(file), before);
     for (int p = 1; p <= 13; ++p)
         QCOMPARE(form.session().state().piece_slot_address[p], 0);
@@ -617,7 +618,22 @@ void TestReplay::repairLeavesOutAShortLine() {
              QStringList({"#2 solution already exists in saved file as #1 solution.",
                           "Record #3 has only 3 fields; a record needs 39.",
                           "Saved solutions fixed. 1 damaged record was left out."}));
-    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), kKnownCode.toUtf8() + "\r\n");
+    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), known_record().toUtf8() + "\r\n");
+}
+
+// The button writes each record with its date and keeps a find made with help as one; a line too
+// long to be a record is one more damaged record.
+void TestReplay::repairKeepsWhatARecordCarries() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const QString helped = known_record(kKnownDate + " (with help)");
+    write_records(fixture.data_folder() + "Player.txt", {helped, QString(5000, u'7')});
+
+    form.FixButtonClick();
+    QCOMPARE(fixture.messages.messages,
+             QStringList({"Record #2 is longer than 4 KiB; no record is that long.",
+                          "Saved solutions fixed. 1 damaged record was left out."}));
+    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), helped.toUtf8() + "\r\n");
 }
 
 // The repair's refresh follows the start-up rule: an older working-folder copy is not used, a
@@ -638,7 +654,7 @@ void TestReplay::repairRefreshKeepsTheCollection() {
     set_time(copy, QDateTime::currentDateTime().addDays(-1));
     form.FixButtonClick();
     QCOMPARE(file_lines(file), QStringList{known_record()});
-    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), kKnownCode.toUtf8() + "\r\n");
+    QCOMPARE(file_bytes(fixture.work_folder() + "/fixed.txt"), known_record().toUtf8() + "\r\n");
     QVERIFY(!QDir(fixture.data_folder() + "backups").exists());
 
     QStringList other = record_fields(kKnownCode);

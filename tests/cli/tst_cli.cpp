@@ -5,7 +5,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli_run.h"
 #include "storage/test_support.h"
@@ -38,6 +43,13 @@ class TestCli : public QObject {
     void invalid_records_are_named();
     void refuses_inputs_beyond_the_limits_data();
     void refuses_inputs_beyond_the_limits();
+    void a_long_line_is_a_damaged_record_data();
+    void a_long_line_is_a_damaged_record();
+    void byte_order_mark_is_no_part_of_the_first_record();
+    void file_names_are_the_bytes_given_data();
+    void file_names_are_the_bytes_given();
+    void closed_standard_output_data();
+    void closed_standard_output();
     void out_refuses_what_is_no_regular_file_data();
     void out_refuses_what_is_no_regular_file();
     void out_dash_is_standard_output();
@@ -112,11 +124,11 @@ void TestCli::repair_writes_fixed_txt() {
     QCOMPARE(run.exit_code, 0);
     QCOMPARE(run.out, QStringLiteral("#4 solution already exists in saved file as #1 solution.\n"
                                      "Saved solutions fixed.\n"));
-    QCOMPARE(read_bytes(dir.filePath("fixed.txt")), lines_bytes({kSolvedCode, other}));
+    QCOMPARE(read_bytes(dir.filePath("fixed.txt")), lines_bytes({record(solved()), other}));
 
     const QString out = dir.filePath("elsewhere.txt");
     QCOMPARE(run_tool({"repair", path, "--out", out}).exit_code, 0);
-    QCOMPARE(read_bytes(out), lines_bytes({kSolvedCode, other}));
+    QCOMPARE(read_bytes(out), lines_bytes({record(solved()), other}));
 
     QVERIFY(write_bytes(path, ""));
     QCOMPARE(run_tool({"repair", path, "--out", out}).exit_code, 0);
@@ -139,7 +151,8 @@ void TestCli::whole_turns_make_no_other_solution() {
 
     const Run repair = run_tool({"repair", path, "--out", "-"});
     QCOMPARE(repair.exit_code, 0);
-    QCOMPARE(repair.out, QString::fromUtf8(lines_bytes({kSolvedCode})));
+    // The date's time, after a space outside quotes, is a field of its own.
+    QCOMPARE(repair.out, QString::fromUtf8(lines_bytes({kSolvedCode + ";\"2026-12-15\""})));
     QVERIFY2(repair.err.contains("#2 solution already exists in saved file as #1 solution.\n"
                                  "#3 solution already exists in saved file as #1 solution.\n"),
              qPrintable(repair.err));
@@ -178,7 +191,7 @@ void TestCli::repair_leaves_out_damaged_records_data() {
     QTest::addColumn<QString>("out");          // the --out argument; empty for none (fixed.txt)
     QTest::addColumn<QStringList>("input");    // the lines of Player.txt
     QTest::addColumn<QStringList>("codes");    // what the repaired file holds
-    QTest::addColumn<QStringList>("messages"); // told after the codes, on the messages' stream
+    QTest::addColumn<QStringList>("messages"); // told after the records, on the messages' stream
     const QString other = solution_code(solved_with_slots_swapped(1, 2));
     const QStringList input{record(solved()), "1;2;3", other,
                             record(solved_with_12_13_exchanged())};
@@ -187,11 +200,10 @@ void TestCli::repair_leaves_out_damaged_records_data() {
     const QStringList one_left_out{"#4 solution already exists in saved file as #1 solution.",
                                    short_record,
                                    "Saved solutions fixed. 1 damaged record was left out."};
-    QTest::newRow("to fixed.txt") << "" << input << QStringList{kSolvedCode, other} << one_left_out;
-    QTest::newRow("to standard output")
-        << "-" << input << QStringList{kSolvedCode, other} << one_left_out;
-    QTest::newRow("over its input")
-        << "%1" << input << QStringList{kSolvedCode, other} << one_left_out;
+    const QStringList kept{record(solved()), other};
+    QTest::newRow("to fixed.txt") << "" << input << kept << one_left_out;
+    QTest::newRow("to standard output") << "-" << input << kept << one_left_out;
+    QTest::newRow("over its input") << "%1" << input << kept << one_left_out;
     QTest::newRow("every record damaged")
         << "" << QStringList{"1;2;3", "", "x"} << QStringList{}
         << QStringList{"plumbrix-solutions: %1: Record #1 has only 3 fields; a record needs 39.",
@@ -292,7 +304,7 @@ void TestCli::invalid_records_are_named() {
     QVERIFY2(run.out.contains(out), qPrintable(run.out));
     QVERIFY2(run.err.contains(err.arg(path)), qPrintable(run.err));
     if (command == "repair") // the sound record is written without the damaged ones
-        QCOMPARE(read_bytes(dir.filePath("fixed.txt")), lines_bytes({kSolvedCode}));
+        QCOMPARE(read_bytes(dir.filePath("fixed.txt")), lines_bytes({record(solved())}));
     else
         QVERIFY(!QFile::exists(dir.filePath("fixed.txt")));
 }
@@ -301,11 +313,11 @@ void TestCli::refuses_inputs_beyond_the_limits_data() {
     QTest::addColumn<QString>("path"); // empty: the file below
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("endless device") << "/dev/zero" << QByteArray() << "Line 1 is longer than 4 KiB";
+    QTest::newRow("endless device") << "/dev/zero" << QByteArray() << "larger than 16 MiB";
     QTest::newRow("over 16 MiB") << "" << QByteArray(16 * 1024 * 1024 + 1, '\n')
                                  << "larger than 16 MiB";
-    QTest::newRow("one 4 KiB + 1 line")
-        << "" << lines_bytes({kSolvedCode, QString(4097, u'0')}) << "Line 2 is longer than 4 KiB";
+    QTest::newRow("one line of 16 MiB + 1")
+        << "" << QByteArray(16 * 1024 * 1024 + 1, '0') << "larger than 16 MiB";
     QTest::newRow("UTF-16") << ""
                             << QByteArray("\xff\xfe"
                                           "1\0;\0",
@@ -340,6 +352,196 @@ void TestCli::refuses_inputs_beyond_the_limits() {
     QVERIFY2(run.out.startsWith("1 invalid: record has only 1 fields"), qPrintable(run.out));
     QVERIFY(write_bytes(path, ""));
     QCOMPARE(run_tool({"check", path}).out, path + " holds no records.\n");
+}
+
+void TestCli::a_long_line_is_a_damaged_record_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("out"); // what standard output holds
+    QTest::addColumn<QString>("err"); // what standard error holds, %1 the file
+    const QString named =
+        "plumbrix-solutions: %1: Record #1 is longer than 4 KiB; no record is that long.\n";
+    QTest::newRow("check") << "check" << 1
+                           << "1 invalid: record is longer than 4 KiB; no record is that long\n"
+                              "3 solved\n4 solved\n"
+                           << "";
+    QTest::newRow("canonical") << "canonical" << 1 << kSolvedCode + "\n" + kSolvedCode + "\n"
+                               << named;
+    QTest::newRow("repair") << "repair" << 1
+                            << "#4 solution already exists in saved file as #1 solution.\n"
+                               "Saved solutions fixed. 1 damaged record was left out.\n"
+                            << named;
+    QTest::newRow("stats") << "stats" << 0 << "invalid records: 1\n" << named;
+    QTest::newRow("complete") << "complete" << 2 << "" << named;
+}
+
+// A line over 4 KiB (here the first, a record with a date far too long) is named like any damaged
+// record and the command goes on with the others; the file is not refused as a whole.
+void TestCli::a_long_line_is_a_damaged_record() {
+    QFETCH(QString, command);
+    QFETCH(int, exit_code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(
+        write_bytes(path, lines_bytes({solution_record(solved(), QString(4096, u'x')), "",
+                                       record(solved()), record(solved_with_12_13_exchanged())})));
+    const Run run = run_tool({command, path}, dir.path());
+    QCOMPARE(run.exit_code, exit_code);
+    QVERIFY2(command == "stats" ? run.out.contains(out) : run.out == out, qPrintable(run.out));
+    QCOMPARE(run.err, err.arg(path));
+    if (command == "repair")
+        QCOMPARE(read_bytes(dir.filePath("fixed.txt")), lines_bytes({record(solved())}));
+}
+
+// A file some editor began with a UTF-8 byte order mark reads as without it; the repaired file,
+// a file of the game's own form, has none.
+void TestCli::byte_order_mark_is_no_part_of_the_first_record() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(
+        path,
+        "\xEF\xBB\xBF" + lines_bytes({record(solved()), record(solved_with_12_13_exchanged())})));
+    const Run check = run_tool({"check", path});
+    QCOMPARE(check.out, QStringLiteral("1 solved\n2 solved\n"));
+    QCOMPARE(check.exit_code, 0);
+    QCOMPARE(run_tool({"canonical", path}).out, QString(kSolvedCode + '\n').repeated(2));
+    const Run repair = run_tool({"repair", path, "--out", "-"});
+    QCOMPARE(repair.exit_code, 0);
+    QCOMPARE(repair.out, QString::fromUtf8(lines_bytes({record(solved())})));
+    QVERIFY2(repair.err.contains("#2 solution already exists in saved file as #1 solution."),
+             qPrintable(repair.err));
+}
+
+namespace {
+
+// Runs plumbrix-solutions through sh, for what QProcess cannot give it (a file name that is not
+// UTF-8, a closed descriptor): in `script` "$0" is the program and "$@" the `args`.
+Run run_in_shell(const QString& script, const QStringList& args, const QString& folder,
+                 const QString& locale = QStringLiteral("C.UTF-8")) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{"-c", script, QStringLiteral(PLUMBRIX_SOLUTIONS_EXE)} + args);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exit_code = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// The names in `folder` as the system has them, sorted.
+QByteArrayList names_in(const QString& folder) {
+    QByteArrayList names;
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(dir))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QByteArray read_native(const QByteArray& path) {
+    QByteArray bytes;
+    if (const int fd = ::open(path.constData(), O_RDONLY); fd >= 0) {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, n);
+        ::close(fd);
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TestCli::file_names_are_the_bytes_given_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("UTF-8 locale") << "C.UTF-8";
+    QTest::newRow("C locale") << "C";
+    QTest::newRow("POSIX locale") << "POSIX";
+}
+
+// Names that are not UTF-8 (a Latin-1 é) read and write the very files they name, never one whose
+// name has a replacement character for the byte.
+void TestCli::file_names_are_the_bytes_given() {
+    QFETCH(QString, locale);
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QByteArray input = lines_bytes({record(solved()), record(solved_with_12_13_exchanged())});
+    {
+        const int fd = ::open(folder + "in\xe9.txt", O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, input.constData(), size_t(input.size())), ssize_t(input.size()));
+        ::close(fd);
+    }
+    const QString in = "\"$(printf 'in\\351.txt')\"";
+    const QString out = "\"$(printf 'out\\351.txt')\"";
+
+    const Run check = run_in_shell("\"$0\" check " + in, {}, dir.path(), locale);
+    QCOMPARE(check.out, QStringLiteral("1 solved\n2 solved\n"));
+    QCOMPARE(check.exit_code, 0);
+
+    const Run repair =
+        run_in_shell("\"$0\" repair " + in + " --out " + out, {}, dir.path(), locale);
+    QVERIFY2(repair.exit_code == 0, qPrintable(repair.err));
+    QCOMPARE(read_native(folder + "out\xe9.txt"), lines_bytes({record(solved())}));
+    QCOMPARE(names_in(dir.path()), (QByteArrayList{"in\xe9.txt", "out\xe9.txt"}));
+
+    // Over its input: the input itself is rewritten, its old content kept among the backups.
+    const Run in_place =
+        run_in_shell("\"$0\" repair " + in + " --out " + in, {}, dir.path(), locale);
+    QVERIFY2(in_place.exit_code == 0, qPrintable(in_place.err));
+    QCOMPARE(read_native(folder + "in\xe9.txt"), lines_bytes({record(solved())}));
+    QCOMPARE(names_in(dir.path()), (QByteArrayList{"backups", "in\xe9.txt", "out\xe9.txt"}));
+    const QByteArrayList backups = names_in(dir.filePath("backups"));
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(read_native(folder + "backups/" + backups.at(0)), input);
+}
+
+void TestCli::closed_standard_output_data() {
+    QTest::addColumn<QStringList>("args"); // %1 stands for a file of records
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("written"); // the file the command writes; empty for none
+    // Their result is what they print: without standard output they fail.
+    QTest::newRow("check") << QStringList{"check", "%1"} << 2 << "";
+    QTest::newRow("canonical") << QStringList{"canonical", "%1"} << 2 << "";
+    QTest::newRow("repair --out -") << QStringList{"repair", "%1", "--out", "-"} << 2 << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 2 << "";
+    // Their result is a file, written whole; only the messages about it are lost.
+    QTest::newRow("repair to fixed.txt") << QStringList{"repair", "%1"} << 0 << "fixed.txt";
+    QTest::newRow("repair over its input")
+        << QStringList{"repair", "%1", "--out", "%1"} << 0 << "Player.txt";
+}
+
+// Started with standard output closed (>&-), the program says so on standard error, and nothing
+// meant for standard output lands in a file it opens in its place.
+void TestCli::closed_standard_output() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exit_code);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(
+        write_bytes(path, lines_bytes({record(solved()), record(solved_with_12_13_exchanged())})));
+    args.replaceInStrings("%1", path);
+    const Run run = run_in_shell("exec \"$0\" \"$@\" >&-", args, dir.path());
+    QCOMPARE(run.exit_code, exit_code);
+    QCOMPARE(run.err.count("plumbrix-solutions: standard output is closed\n"), 1);
+    QVERIFY(!run.err.contains("Saved solutions fixed."));
+    if (!written.isEmpty())
+        QCOMPARE(read_bytes(dir.filePath(written)), lines_bytes({record(solved())}));
+    else
+        QVERIFY(!QFile::exists(dir.filePath("fixed.txt")));
 }
 
 void TestCli::out_refuses_what_is_no_regular_file_data() {
@@ -391,7 +593,7 @@ void TestCli::out_dash_is_standard_output() {
         write_bytes(input, lines_bytes({record(solved()), record(solved_with_12_13_exchanged())})));
     const Run run = run_tool({"repair", input, "--out", "-"}, dir.path());
     QCOMPARE(run.exit_code, 0);
-    QCOMPARE(run.out, QString::fromUtf8(lines_bytes({kSolvedCode})));
+    QCOMPARE(run.out, QString::fromUtf8(lines_bytes({record(solved())})));
     QVERIFY2(run.err.contains("Saved solutions fixed."), qPrintable(run.err));
     QVERIFY(!QFile::exists(dir.filePath("-")));
 }
@@ -492,25 +694,30 @@ void TestCli::speaks_the_players_language() {
 
 void TestCli::a_failed_output_is_no_success_data() {
     QTest::addColumn<QStringList>("args"); // %1 stands for a file of records
-    QTest::newRow("check") << QStringList{"check", "%1"};
-    QTest::newRow("canonical") << QStringList{"canonical", "%1"};
-    QTest::newRow("repair --out -") << QStringList{"repair", "%1", "--out", "-"};
-    QTest::newRow("repair to fixed.txt") << QStringList{"repair", "%1"};
-    QTest::newRow("stats") << QStringList{"stats", "%1"};
-    QTest::newRow("complete") << QStringList{"complete", "%1"};
-    QTest::newRow("solve") << QStringList{"solve"};
-    QTest::newRow("solve --out") << QStringList{"solve", "--out", "all.txt"};
-    QTest::newRow("challenge N") << QStringList{"challenge", "1"};
-    QTest::newRow("challenge --check") << QStringList{"challenge", "--check", "%1"};
-    QTest::newRow("--help") << QStringList{"--help"};
-    QTest::newRow("--version") << QStringList{"--version"};
-    QTest::newRow("command --help") << QStringList{"check", "--help"};
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("written"); // the file that is the command's result; empty for none
+    QTest::newRow("check") << QStringList{"check", "%1"} << 2 << "";
+    QTest::newRow("canonical") << QStringList{"canonical", "%1"} << 2 << "";
+    QTest::newRow("repair --out -") << QStringList{"repair", "%1", "--out", "-"} << 2 << "";
+    QTest::newRow("stats") << QStringList{"stats", "%1"} << 2 << "";
+    QTest::newRow("complete") << QStringList{"complete", "%1"} << 2 << "";
+    QTest::newRow("solve") << QStringList{"solve"} << 2 << "";
+    QTest::newRow("challenge N") << QStringList{"challenge", "1"} << 2 << "";
+    QTest::newRow("challenge --check") << QStringList{"challenge", "--check", "%1"} << 2 << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 2 << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 2 << "";
+    QTest::newRow("command --help") << QStringList{"check", "--help"} << 2 << "";
+    // The file is the result: it was written whole, which the exit status must not deny.
+    QTest::newRow("repair to fixed.txt") << QStringList{"repair", "%1"} << 0 << "fixed.txt";
+    QTest::newRow("solve --out") << QStringList{"solve", "--out", "all.txt"} << 0 << "all.txt";
 }
 
-// Standard output on a full disk: whatever was not written whole is a failure, named on the error
-// stream, and no success message follows it.
+// Standard output on a full disk: whatever was not written whole is named on the error stream, no
+// success message follows it, and a command whose result it was fails.
 void TestCli::a_failed_output_is_no_success() {
     QFETCH(QStringList, args);
+    QFETCH(int, exit_code);
+    QFETCH(QString, written);
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("this system has no /dev/full");
     QTemporaryDir dir;
@@ -519,12 +726,14 @@ void TestCli::a_failed_output_is_no_success() {
                                            record(solved_with_12_13_exchanged())})));
     args.replaceInStrings("%1", path);
     const Run run = run_tool(args, dir.path(), "/dev/full");
-    QCOMPARE(run.exit_code, 2);
+    QCOMPARE(run.exit_code, exit_code);
     QCOMPARE(run.err.count("No space left on device"), 1);
     QVERIFY2(run.err.contains("plumbrix-solutions: cannot write standard output: "),
              qPrintable(run.err));
     QVERIFY(!run.err.contains("Saved solutions fixed."));
     QVERIFY(!run.err.contains("up to the board's symmetries"));
+    if (!written.isEmpty())
+        QVERIFY(QFileInfo(dir.filePath(written)).size() > 0);
 }
 
 // Every command --help lists has an entry of its own in plumbrix-solutions(6), and the game's page

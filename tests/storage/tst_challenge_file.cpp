@@ -99,6 +99,9 @@ void TestChallengeFile::reads_odd_files_data() {
                                 << QList<int>{};
     QTest::newRow("too large") << QByteArray("9999999999\r\n12\r\n") << QList<int>{12};
     QTest::newRow("not UTF-8") << QByteArray("caf\xe9 \xff\xfe\r\n3\r\n") << QList<int>{3};
+    QTest::newRow("UTF-8 byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                         "3\r\n5\r\n")
+                                           << QList<int>{3, 5};
 }
 
 void TestChallengeFile::reads_odd_files() {

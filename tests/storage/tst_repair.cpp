@@ -1,4 +1,5 @@
-// Tests of the repair: distinct canonical codes in first-seen order, duplicates and short records.
+// Tests of the repair: distinct canonical records in first-seen order with their dates, duplicates
+// and damaged records.
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +29,8 @@ class TestRepair : public QObject {
   private slots:
     void keeps_first_of_each_solution_data();
     void keeps_first_of_each_solution();
+    void records_keep_their_date_and_help_mark_data();
+    void records_keep_their_date_and_help_mark();
     void damaged_records_are_left_out_data();
     void damaged_records_are_left_out();
     void turns_beyond_one_turn_are_the_turn_within_it();
@@ -72,6 +75,54 @@ void TestRepair::keeps_first_of_each_solution() {
     }
 }
 
+void TestRepair::records_keep_their_date_and_help_mark_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("records");
+    const QString helped = kSolvedDate + " (with help)";
+    const QString canonical_helped = record(solved(), helped);
+    const QString other = record(solved_with_slots_swapped(1, 2), "d2");
+
+    QTest::newRow("own find") << QStringList{record(solved())} << QStringList{record(solved())};
+    QTest::newRow("find with help")
+        << QStringList{canonical_helped, other} << QStringList{canonical_helped, other};
+    // Only the 39 fields of the pieces are brought into canonical form.
+    QTest::newRow("with help, in another form")
+        << QStringList{record(solved_with_12_13_exchanged(), helped)}
+        << QStringList{canonical_helped};
+    QTest::newRow("no date") << QStringList{kSolvedCode} << QStringList{kSolvedCode};
+    QTest::newRow("empty date field")
+        << QStringList{kSolvedCode + ";"} << QStringList{kSolvedCode + ";\"\""};
+    QTest::newRow("quote in the date") << QStringList{kSolvedCode + ";\"a \"\"b\"\"\""}
+                                       << QStringList{kSolvedCode + ";\"a \"\"b\"\"\""};
+    QTest::newRow("date not in quotes")
+        << QStringList{kSolvedCode + ";date"} << QStringList{kSolvedCode + ";\"date\""};
+    // The first record is kept with its date; found again without help (a record without a date
+    // is such a find) it counts as the player's own, as a save without help would make it.
+    QTest::newRow("with help, later alone")
+        << QStringList{canonical_helped, other, record(solved_with_12_13_exchanged(), "later")}
+        << QStringList{record(solved()), other};
+    QTest::newRow("with help, later without a date")
+        << QStringList{canonical_helped, kSolvedCode} << QStringList{record(solved())};
+    QTest::newRow("with help twice")
+        << QStringList{canonical_helped, record(solved(), "later (with help)")}
+        << QStringList{canonical_helped};
+    QTest::newRow("alone, later with help")
+        << QStringList{record(solved()), canonical_helped} << QStringList{record(solved())};
+}
+
+// Repair rewrites the pieces of each record and keeps what else it carries: its date and whether
+// it was found with help. Repairing the result changes nothing more.
+void TestRepair::records_keep_their_date_and_help_mark() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, records);
+    const RepairResult result = repair_lines(lines);
+    QVERIFY2(result.all_sound(), qPrintable(result.error));
+    QCOMPARE(result.records, records);
+    const RepairResult again = repair_lines(result.records);
+    QCOMPARE(again.records, records);
+    QVERIFY(again.duplicates.isEmpty());
+}
+
 void TestRepair::damaged_records_are_left_out_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("error");
@@ -90,6 +141,8 @@ void TestRepair::damaged_records_are_left_out_data() {
     QTest::newRow("word for a slot") << with(1, "x") << "Record #3 has \"x\" in field 1";
     QTest::newRow("word for a turn") << with(14, "") << "Record #3 has \"\" in field 14";
     QTest::newRow("word for a flag") << with(39, "yes") << "Record #3 has \"yes\" in field 39";
+    QTest::newRow("line over 4 KiB") << kSolvedCode + ";\"" + QString(4096, u'x') + "\""
+                                     << "Record #3 is longer than 4 KiB; no record is that long.";
 }
 
 // A record that is not a solution of the rules' form gives no made-up code: it is named and left
@@ -136,17 +189,25 @@ void TestRepair::turns_beyond_one_turn_are_the_turn_within_it() {
     QCOMPARE(result.notes.at(1).text, dup(4, 1));
 }
 
+// The file the button repairs: a byte order mark is no part of its first record, and a line too
+// long to be a record is one more damaged record, never a reason to refuse the whole file.
 void TestRepair::repaired_file_holds_the_sound_records() {
     QTemporaryDir dir;
     const QString source = dir.filePath("Player.txt");
     const QString fixed = dir.filePath("fixed.txt");
-    QVERIFY(write_bytes(source, (record(solved()) + "\r\n1;2;3\r\n").toUtf8()));
+    const QString helped = record(solved(), kSolvedDate + " (with help)");
+    QVERIFY(write_bytes(
+        source, "\xEF\xBB\xBF" + (helped + "\r\n1;2;3\r\n").toUtf8() + QByteArray(5000, '7') +
+                    "\r\n" + record(solved_with_12_13_exchanged(), "d (with help)").toUtf8()));
     QVERIFY(write_bytes(fixed, "earlier result\r\n"));
     const FileRepair repair = repair_file(source, fixed);
     QVERIFY(repair.read);
     QCOMPARE(repair.problem, QString());
-    QCOMPARE(repair.repair.invalid, QStringList{"Record #2 has only 3 fields; a record needs 39."});
-    QCOMPARE(read_bytes(fixed), (kSolvedCode + "\r\n").toUtf8());
+    QCOMPARE(repair.repair.invalid,
+             (QStringList{"Record #2 has only 3 fields; a record needs 39.",
+                          "Record #3 is longer than 4 KiB; no record is that long."}));
+    QCOMPARE(repair.repair.duplicates, QStringList{dup(4, 1)});
+    QCOMPARE(read_bytes(fixed), (helped + "\r\n").toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TestRepair)

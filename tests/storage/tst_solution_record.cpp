@@ -28,6 +28,8 @@ class TestSolutionRecord : public QObject {
     void reads_every_line_ending_data();
     void reads_every_line_ending();
     void writes_crlf_after_every_line();
+    void too_long_lines_data();
+    void too_long_lines();
 };
 
 void TestSolutionRecord::splits_fields_data() {
@@ -214,6 +216,12 @@ void TestSolutionRecord::reads_every_line_ending_data() {
     QTest::newRow("lf cr is two endings") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
     QTest::newRow("only an ending") << QByteArray("\r\n") << QStringList{""};
     QTest::newRow("utf-8") << QByteArray("Zo\xc3\xab\r\n") << QStringList{QStringLiteral("Zoë")};
+    // Some editors begin a UTF-8 file with a byte order mark: it is no part of the first line.
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "a\r\nb")
+                                     << QStringList{"a", "b"};
+    QTest::newRow("byte order mark, then a line of exactly 4 KiB")
+        << "\xEF\xBB\xBF" + QByteArray(4096, 'x') << QStringList{QString(4096, u'x')};
 }
 
 void TestSolutionRecord::reads_every_line_ending() {
@@ -242,6 +250,28 @@ void TestSolutionRecord::writes_crlf_after_every_line() {
     QVERIFY(!missing.error.isEmpty());
     QVERIFY(!write_lines(dir.filePath("missing/x.txt"), {"a"}, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestSolutionRecord::too_long_lines_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("too_long");
+    QTest::newRow("4 KiB") << QByteArray(4096, '1') << false;
+    QTest::newRow("4 KiB + 1") << QByteArray(4097, '1') << true;
+    QTest::newRow("4 KiB of two-byte letters") << QString(2048, u'\u00e9').toUtf8() << false;
+    QTest::newRow("one more") << QString(2049, u'\u00e9').toUtf8() << true;
+    QTest::newRow("a letter outside the basic plane at the end")
+        << QByteArray(4092, '1') + "\xF0\x9F\x98\x80" << false;
+    // Bytes that are no UTF-8 count as the replacement character they read as.
+    QTest::newRow("bytes that are no UTF-8") << QByteArray(1366, '\xff') << true;
+    QTest::newRow("one fewer") << QByteArray(1365, '\xff') << false;
+}
+
+// A line is judged alike as the bytes a save keeps and as the text the repair and check read.
+void TestSolutionRecord::too_long_lines() {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, too_long);
+    QCOMPARE(line_is_too_long(QByteArrayView(line)), too_long);
+    QCOMPARE(line_is_too_long(QString::fromUtf8(line)), too_long);
 }
 
 QTEST_GUILESS_MAIN(TestSolutionRecord)

@@ -105,6 +105,10 @@ class TestSolutionsFile : public QObject {
     void stale_lock_is_taken_over();
     void lock_cut_short_is_taken_over_data();
     void lock_cut_short_is_taken_over();
+    void a_line_too_long_for_a_record_matches_nothing_data();
+    void a_line_too_long_for_a_record_matches_nothing();
+    void byte_order_mark_is_no_part_of_the_first_record_data();
+    void byte_order_mark_is_no_part_of_the_first_record();
     void refuses_what_it_cannot_read_or_lock_data();
     void refuses_what_it_cannot_read_or_lock();
     void date_without_closing_quote();
@@ -301,6 +305,75 @@ void TestSolutionsFile::lock_cut_short_is_taken_over() {
     QVERIFY(!QFileInfo::exists(path + ".lock"));
 }
 
+void TestSolutionsFile::a_line_too_long_for_a_record_matches_nothing_data() {
+    QTest::addColumn<QByteArray>("long_line");
+    QTest::newRow("4 KiB + 1 of digits") << QByteArray(4097, '1');
+    // The solution's own code part, then a date too long for any record: still no record.
+    QTest::newRow("the same code with a long date")
+        << (kSolvedCode + ";\"" + QString(4096, u'x') + "\"").toUtf8();
+    QTest::newRow("4 KiB + 1 of a file's own accented text")
+        << (kSolvedCode + ";\"" + QString(2040, u'\u00e9') + "\"").toUtf8();
+}
+
+// A line over 4 KiB is no record: the save goes on as always, appends the solution (the long line
+// matches nothing) and keeps that line byte for byte, as it keeps every other.
+void TestSolutionsFile::a_line_too_long_for_a_record_matches_nothing() {
+    QFETCH(QByteArray, long_line);
+    QVERIFY(long_line.size() > 4096);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    const QByteArray other = line_bytes(solution_record(solved_with_slots_swapped(1, 2), "d1"));
+    const QByteArray bytes = other + long_line + "\r\n";
+    QVERIFY(write_bytes(path, bytes));
+    const SaveResult saved = save_solution(path, solved(), kSolvedDate);
+    QCOMPARE(saved.outcome, Outcome::Saved);
+    QCOMPARE(saved.message, QStringLiteral("Solution saved."));
+    const QByteArray after = bytes + line_bytes(solution_record(solved(), kSolvedDate));
+    QCOMPARE(read_bytes(path), after);
+    // The records around it are still found.
+    const SaveResult again = save_solution(path, solved(), "later");
+    QCOMPARE(again.outcome, Outcome::Duplicate);
+    QCOMPARE(again.duplicate_record, 3);
+    QCOMPARE(save_solution(path, solved_with_slots_swapped(1, 2), "later").duplicate_record, 1);
+    QCOMPARE(read_bytes(path), after);
+}
+
+void TestSolutionsFile::byte_order_mark_is_no_part_of_the_first_record_data() {
+    QTest::addColumn<QString>("first");       // the first line, after the mark
+    QTest::addColumn<int>("help");            // of the save: 0 none, 1 taken
+    QTest::addColumn<QString>("first_after"); // the first line as the save leaves it
+    const QString own = solution_record(solved(), kSolvedDate);
+    const QString helped = solution_record(solved(), kSolvedDate + " (with help)");
+    QTest::newRow("own find, solved again") << own << 0 << own;
+    QTest::newRow("find with help, solved alone") << helped << 0 << own;
+    QTest::newRow("dateless record, solved again") << kSolvedCode << 1 << kSolvedCode;
+}
+
+// A file some editor began with a UTF-8 byte order mark: its first record is recognised like any
+// other, and the mark, which the player did not put there through the game, stays where it was.
+void TestSolutionsFile::byte_order_mark_is_no_part_of_the_first_record() {
+    QFETCH(QString, first);
+    QFETCH(int, help);
+    QFETCH(QString, first_after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    const QByteArray rest = line_bytes(solution_record(solved_with_slots_swapped(1, 2), "d2"));
+    QVERIFY(write_bytes(path, "\xEF\xBB\xBF" + line_bytes(first) + rest));
+    const SaveResult result =
+        save_solution(path, solved(), "later", help == 1 ? Help::Taken : Help::None);
+    QCOMPARE(result.outcome, Outcome::Duplicate);
+    QCOMPARE(result.duplicate_record, 1);
+    QCOMPARE(result.lines.at(0), first_after);
+    QCOMPARE(read_bytes(path), "\xEF\xBB\xBF" + line_bytes(first_after) + rest);
+
+    // A new solution is appended after the same bytes.
+    const SaveResult saved = save_solution(path, solved_with_slots_swapped(3, 4), "new");
+    QCOMPARE(saved.outcome, Outcome::Saved);
+    QCOMPARE(read_bytes(path),
+             "\xEF\xBB\xBF" + line_bytes(first_after) + rest +
+                 line_bytes(solution_record(solved_with_slots_swapped(3, 4), "new")));
+}
+
 void TestSolutionsFile::refuses_what_it_cannot_read_or_lock_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("reason");
@@ -310,8 +383,6 @@ void TestSolutionsFile::refuses_what_it_cannot_read_or_lock_data() {
                                              << "is a symbolic link";
     QTest::newRow("file over 16 MiB") << "large"
                                       << "larger than 16 MiB";
-    QTest::newRow("line over 4 KiB") << "long line"
-                                     << "Line 2 is longer than 4 KiB";
     QTest::newRow("UTF-16") << "utf-16"
                             << "UTF-16";
 }
@@ -330,8 +401,6 @@ void TestSolutionsFile::refuses_what_it_cannot_read_or_lock() {
         QVERIFY(QFile::link(dir.filePath("nowhere"), path + ".lock"));
     if (what == "large")
         bytes = QByteArray(16 * 1024 * 1024 + 1, '\n');
-    if (what == "long line")
-        bytes += QByteArray(4097, '1') + "\r\n";
     if (what == "utf-16")
         bytes = "\xff\xfe" + QString(kSolvedCode).toUtf8();
     QVERIFY(write_bytes(path, bytes));
@@ -445,6 +514,9 @@ void TestSolutionsFile::reading_for_showing_leaves_out_only_what_cannot_be_read_
     QTest::newRow("a line of exactly 4 KiB is kept")
         << QByteArray(4096, '2') + "\n" + record << QStringList{QString(4096, u'2'), kSolvedCode}
         << QStringList();
+    QTest::newRow("a byte order mark, then a line of exactly 4 KiB")
+        << "\xEF\xBB\xBF" + QByteArray(4096, '2') + "\n" + record
+        << QStringList{QString(4096, u'2'), kSolvedCode} << QStringList();
     QTest::newRow("a long line between records")
         << record + long_line + "\r\n" + record << QStringList{kSolvedCode, kSolvedCode}
         << QStringList{too_long(2)};
