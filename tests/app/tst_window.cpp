@@ -129,7 +129,10 @@ void TestWindow::cursorsAndIconWaitForTheFirstPicture() {
     form.hide();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(20);
+    // What the expose set going is posted before this marker: once it has run, so has that.
+    bool marked = false;
+    QTimer::singleShot(0, &form, [&marked] { marked = true; });
+    QTRY_VERIFY(marked);
     QCOMPARE(runs, 1);
 }
 
