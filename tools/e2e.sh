@@ -262,20 +262,16 @@ dialog_id() {
 }
 # Waits for a message dialog, checks that it is centred on the window, and closes it with Enter.
 close_dialog() {
-    local dlg= _ d
+    local dlg= _
     for _ in $(seq 50); do
         dlg=$(dialog_id) || true
         [ -n "$dlg" ] && break
         sleep 0.1
     done
     [ -n "$dlg" ] || fail "no message dialog appeared ($1)"
-    sleep 0.3
-    d=$(xdotool getwindowgeometry --shell "$dlg")
-    local dx dy dw dh
-    dx=$(sed -n 's/^X=//p' <<<"$d")
-    dy=$(sed -n 's/^Y=//p' <<<"$d")
-    dw=$(sed -n 's/^WIDTH=//p' <<<"$d")
-    dh=$(sed -n 's/^HEIGHT=//p' <<<"$d")
+    local X Y WIDTH HEIGHT SCREEN WINDOW # the dialog's, once it stands where it was placed
+    settled_geometry "$dlg"
+    local dx=$X dy=$Y dw=$WIDTH dh=$HEIGHT
     local off_x=$((2 * dx + dw - 2 * origin_x - 1440))
     local off_y=$((2 * dy + dh - 2 * window_y - window_height))
     [ "${off_x#-}" -le 4 ] && [ "${off_y#-}" -le 4 ] ||
