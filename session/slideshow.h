@@ -39,6 +39,7 @@ class Slideshow : public QObject {
     void pause();        // the record shown stays; during the title it ends the slideshow
     void toggle_pause(); // pauses, or goes on a second later
     bool ticking() const { return tick_.isActive(); }
+    bool title_showing() const { return title_.isActive(); } // its pause still to run out
     int index() const { return index_; } // of the record shown; -1 before the first
 
   signals:

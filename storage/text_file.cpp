@@ -461,18 +461,21 @@ bool AtomicFile::open() {
     return fail(EEXIST);
 }
 
+WriteCall atomic_file_write_call = ::write;
+
 bool AtomicFile::write(const QByteArray& bytes) {
-    QFile file;
-    if (!file.open(fd_, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
-        return fail(EBADF);
-    errno = 0;
-    if (write_whole(file, bytes))
-        return true;
-    if (const int reason = errno; reason != 0)
-        return fail(reason);
-    error_ = file.errorString();
-    cancel();
-    return false;
+    // A write that stops short is repeated for the rest, so the second attempt reports the reason.
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = atomic_file_write_call(fd_, bytes.constData() + done,
+                                                 static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n == 0 ? EIO : errno);
+        done += n;
+    }
+    return true;
 }
 
 bool AtomicFile::commit() {

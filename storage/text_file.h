@@ -7,6 +7,7 @@
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
+#include <sys/types.h>
 
 namespace plumbrix {
 
@@ -136,7 +137,8 @@ class AtomicFile {
     // Creates the temporary file, so a folder that cannot take the file is known before anything
     // else is done. False with error() on failure.
     bool open();
-    // Appends all of `bytes` (write_whole). Precondition: open() succeeded.
+    // Appends all of `bytes`, a short write tried again for the rest. Precondition: open()
+    // succeeded.
     bool write(const QByteArray& bytes);
     // Forces the content onto the disk, renames it over the file and syncs the folder. False with
     // error() on failure; the file is then as it was, except when only the folder's sync failed
@@ -155,6 +157,11 @@ class AtomicFile {
     int fd_ = -1;
     QString error_;
 };
+
+// The system call AtomicFile::write writes with: ::write, unless a test puts one in its place that
+// fails as a full disk does (no other way makes a disk full for an unprivileged test).
+using WriteCall = ssize_t (*)(int fd, const void* data, size_t size);
+extern WriteCall atomic_file_write_call;
 
 // Writes `bytes` through a temporary file that is renamed over `path`, so a crash or a full disk
 // leaves the old file whole. On failure returns false and sets `error`.

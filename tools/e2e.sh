@@ -70,6 +70,20 @@ start_display() {
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
+# Sets X, Y, WIDTH and HEIGHT to the geometry of window $1 once it stands still (the game places
+# its window after showing it), waiting up to 10 s.
+settled_geometry() {
+    local before= now= _
+    for _ in $(seq 50); do
+        now=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || now=
+        [ -n "$now" ] && [ "$now" = "$before" ] && break
+        before=$now
+        sleep 0.2
+    done
+    [ -n "$now" ] || fail "no geometry of window $1"
+    eval "$now"
+}
+
 # The game with data home $1 and working folder $2 (and Qt's scale factor $3, 1 unless given);
 # sets wid to its window.
 start_game() {
@@ -111,17 +125,22 @@ new_display() {
 
 start_display 1600x1000
 start_game "$work/data" "$work/cwd"
-sleep 1 # the window is placed once it is shown
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+settled_geometry "$wid"
 # The menu bar lies above the 1440 x 860 scene and the status line below it.
 chrome=$((HEIGHT - 860))
 [ "$WIDTH" = 1440 ] && [ "$chrome" -gt 0 ] && [ "$chrome" -lt 120 ] ||
     fail "window is ${WIDTH}x$HEIGHT, not bars above and below 1440x860"
 # The menu bar's height: the player selector's top edge lies 8 scene pixels below it, and the
 # first pixel down the column at x = 1000 that is not the light ground of the bars is that edge.
-import -window root "$work/screen.png"
-edge=$(convert "$work/screen.png" -crop "1x$chrome+$((X + 1000))+$Y" -colorspace Gray \
-    -depth 8 txt:- | awk -F'[,:() ]+' 'NR > 1 && $5 < 200 { print $2; exit }')
+# Taken once the window shows its first picture.
+edge=
+for _ in $(seq 50); do
+    import -window root "$work/screen.png"
+    edge=$(convert "$work/screen.png" -crop "1x$chrome+$((X + 1000))+$Y" -colorspace Gray \
+        -depth 8 txt:- | awk -F'[,:() ]+' 'NR > 1 && $5 < 200 { print $2; exit }')
+    [ -n "$edge" ] && break
+    sleep 0.2
+done
 [ -n "$edge" ] || fail "no player selector below the menu bar"
 menu=$((edge - 8))
 [ "$menu" -gt 0 ] && [ "$menu" -lt "$chrome" ] || fail "a menu bar $menu pixels tall"
@@ -137,6 +156,31 @@ sy() { echo $((origin_y + $1)); }
 screen="$work/screen.png"
 snap() { import -window root "$screen"; }
 
+# Every check waits for the state it needs, up to 10 s, instead of sleeping a fixed time: glides,
+# windows and repaints take longer while other tests load the machine. A failure says what was
+# seen.
+# Runs the check "$@" on fresh snapshots of the screen until it holds; the last snapshot stays for
+# the checks that follow. False when the check never held.
+until_shown() {
+    local deadline=$((SECONDS + 10))
+    while :; do
+        snap
+        "$@" && return 0
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+# Waits until the command "$@" succeeds (a file's line, a window gone); false when it never did.
+until_true() {
+    local deadline=$((SECONDS + 10))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+# What the last snapshot shows at client point (x, y), for a failure's message.
+seen() { echo "the screen shows $(pixel "$1" "$2") at $1,$2"; }
+
 # "r,g,b" of the last snapshot at client point (x, y).
 pixel() {
     local x y
@@ -145,6 +189,20 @@ pixel() {
     convert "$screen" -format \
         "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" \
         info:
+}
+
+# "r,g,b" of the last snapshot at each client point of x1 y1 x2 y2 ..., one a line: one reading
+# of the picture for all of them.
+pixels() {
+    local format= x y
+    while [ $# -ge 2 ]; do
+        x=$(sx "$1")
+        y=$(sy "$2")
+        shift 2
+        format+="%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],"
+        format+="%[fx:int(255*p{$x,$y}.b+0.5)]\n"
+    done
+    convert "$screen" -format "$format" info:
 }
 
 is_blue() { # the blue disc of a piece
@@ -204,20 +262,16 @@ dialog_id() {
 }
 # Waits for a message dialog, checks that it is centred on the window, and closes it with Enter.
 close_dialog() {
-    local dlg= _ d
+    local dlg= _
     for _ in $(seq 50); do
         dlg=$(dialog_id) || true
         [ -n "$dlg" ] && break
         sleep 0.1
     done
     [ -n "$dlg" ] || fail "no message dialog appeared ($1)"
-    sleep 0.3
-    d=$(xdotool getwindowgeometry --shell "$dlg")
-    local dx dy dw dh
-    dx=$(sed -n 's/^X=//p' <<<"$d")
-    dy=$(sed -n 's/^Y=//p' <<<"$d")
-    dw=$(sed -n 's/^WIDTH=//p' <<<"$d")
-    dh=$(sed -n 's/^HEIGHT=//p' <<<"$d")
+    local X Y WIDTH HEIGHT SCREEN WINDOW # the dialog's, once it stands where it was placed
+    settled_geometry "$dlg"
+    local dx=$X dy=$Y dw=$WIDTH dh=$HEIGHT
     local off_x=$((2 * dx + dw - 2 * origin_x - 1440))
     local off_y=$((2 * dy + dh - 2 * window_y - window_height))
     [ "${off_x#-}" -le 4 ] && [ "${off_y#-}" -le 4 ] ||
@@ -237,13 +291,12 @@ slot_cy=(0 130 130 130 130 250 250 250 250 250 370 370 370 370)
 tray_cx() { echo $((($1 - 1) % 7 * 200 + 100)); }
 tray_cy() { if [ "$1" -le 7 ]; then echo 560; else echo 760; fi; }
 
-snap
+until_shown is_blue 100 585 || fail "piece 1 is not in its tray place ($(seen 100 585))"
 background=$(pixel 1430 300) # nothing is drawn there
 # 25 px below a slot's centre: inside a piece's blue disc, clear of the selection disc.
 for s in 1 2; do
     is_background "${slot_cx[$s]}" $((slot_cy[s] + 25)) || fail "slot $s is not empty at start"
 done
-is_blue 100 585 || fail "piece 1 is not in its tray place"
 if [ -n "${PLUMBRIX_E2E_START_ONLY:-}" ]; then # enough to show the game starts with its pictures
     [ -n "$shot" ] && cp "$screen" "$shot"
     echo "e2e: passed (start-up only)"
@@ -279,51 +332,47 @@ xdotool key d # the diagnostic line off again
 
 # Piece 1 dropped between slots 1 and 2, nearer to slot 2: it goes into slot 2.
 drag 100 560 280 130
-sleep 0.6 # the glide takes at most ten 30 ms ticks
-snap
-is_blue 324 155 || fail "piece 1 did not go into the nearer slot 2"
-is_background 188 155 || fail "slot 1 should still be empty"
-is_background 100 585 || fail "piece 1 is still shown in the tray"
+until_shown is_blue 324 155 || fail "piece 1 did not go into the nearer slot 2 ($(seen 324 155))"
+is_background 188 155 || fail "slot 1 should still be empty ($(seen 188 155))"
+until_shown is_background 100 585 || fail "piece 1 is still shown in the tray ($(seen 100 585))"
 
 # Piece 12 (one spike, at the top) into slot 1, then turned 60 degrees by its rim.
 drag 900 760 188 130
-sleep 0.6
-snap
-is_blue 188 155 || fail "piece 12 did not land in slot 1"
-is_dark 188 45 || fail "piece 12's spike is not at the top"
+until_shown is_blue 188 155 || fail "piece 12 did not land in slot 1 ($(seen 188 155))"
+until_shown is_dark 188 45 || fail "piece 12's spike is not at the top ($(seen 188 45))"
 arc 188 130 58 0 60
-sleep 0.4
-snap
-is_dark 262 88 || fail "piece 12's spike did not turn to the upper right"
-is_background 188 45 || fail "piece 12 still shows a spike at the top"
+until_shown is_dark 262 88 || fail "piece 12's spike did not turn to the upper right ($(seen 262 88))"
+until_shown is_background 188 45 || fail "piece 12 still shows a spike at the top ($(seen 188 45))"
 
 # Undo and redo: Ctrl+Z turns piece 12 back, the Undo button takes it out of slot 1, Ctrl+Y
 # brings it back.
 xdotool key ctrl+z
-sleep 0.4
-snap
-is_dark 188 45 || fail "Ctrl+Z did not turn piece 12 back"
+until_shown is_dark 188 45 || fail "Ctrl+Z did not turn piece 12 back ($(seen 188 45))"
 xdotool mousemove "$(sx 834)" "$(sy 342)" click 1
-sleep 0.6
-snap
-is_background 188 155 || fail "Undo did not take piece 12 out of slot 1"
-is_blue 900 785 || fail "Undo did not glide piece 12 back to the tray"
+until_shown is_background 188 155 ||
+    fail "Undo did not take piece 12 out of slot 1 ($(seen 188 155))"
+until_shown is_blue 900 785 || fail "Undo did not glide piece 12 back to the tray ($(seen 900 785))"
 xdotool key ctrl+y
-sleep 0.6
-snap
-is_blue 188 155 || fail "Ctrl+Y did not put piece 12 back into slot 1"
+until_shown is_blue 188 155 || fail "Ctrl+Y did not put piece 12 back into slot 1 ($(seen 188 155))"
 
 # From an empty board, a hint lays one piece.
+# The number of slots that show a piece in the last snapshot, in `filled`.
+count_filled() {
+    local points=() shown
+    for s in $(seq 1 13); do
+        points+=("${slot_cx[$s]}" $((slot_cy[s] + 25)))
+    done
+    filled=0
+    while read -r shown; do
+        [ "$shown" = "$background" ] || filled=$((filled + 1))
+    done < <(pixels "${points[@]}")
+}
+filled_is() { count_filled && [ "$filled" -eq "$1" ]; }
 xdotool key ctrl+z ctrl+z
-sleep 0.8
+until_shown filled_is 0 || fail "two undos left $filled slots filled"
+until_shown is_blue 100 585 || fail "two undos did not bring piece 1 back to the tray"
 xdotool key h
-sleep 0.6
-snap
-filled=0
-for s in $(seq 1 13); do
-    is_background "${slot_cx[$s]}" $((slot_cy[s] + 25)) || filled=$((filled + 1))
-done
-[ "$filled" -eq 1 ] || fail "a hint on an empty board filled $filled slots, not one"
+until_shown filled_is 1 || fail "a hint on an empty board filled $filled slots, not one"
 
 if [ -n "$shot" ]; then
     cp "$screen" "$shot"
@@ -337,7 +386,7 @@ echo "e2e: screenshot $shot"
 # the arrows step to the nearest place their way (the tray below the board included), Enter picks
 # a piece up and puts it down, R turns the held piece 60 degrees clockwise.
 xdotool mousemove "$(sx 994)" "$(sy 246)" click 1
-sleep 0.3
+until_shown filled_is 0 || fail "new game left $filled slots filled"
 keys() { xdotool key --delay 60 "$@"; sleep 0.5; }
 keys Right Down Down Down Down Right Right Right Right Return # piece 12, from its tray place
 keys Up Up Up Up Left Left r Return                            # turned, into slot 1
@@ -345,29 +394,29 @@ keys Down Down Down Return                                     # piece 1 from th
 keys Up Right Right Up Up Right Return                         # into slot 3
 keys Down Down Down Down Right Right Right Right Return        # piece 13
 keys Up Up Left Left Left Up                                   # carried over slot 5
-snap
-is_background 1100 785 || fail "keys did not pick piece 13 up"
-is_blue 110 263 || fail "the held piece 13 does not hang over slot 5"
+until_shown is_background 1100 785 || fail "keys did not pick piece 13 up ($(seen 1100 785))"
+until_shown is_blue 110 263 ||
+    fail "the held piece 13 does not hang over slot 5 ($(seen 110 263))"
 keys Return
-snap
-is_blue 188 155 || fail "keys did not lay piece 12 into slot 1"
-is_dark 262 88 || fail "R did not turn piece 12's spike to the upper right"
-is_blue 460 155 || fail "keys did not lay piece 1 into slot 3"
-is_background 100 585 || fail "piece 1 is still shown in the tray after keys moved it"
-is_blue 120 275 || fail "keys did not lay piece 13 into slot 5"
+until_shown is_blue 188 155 || fail "keys did not lay piece 12 into slot 1 ($(seen 188 155))"
+until_shown is_dark 262 88 ||
+    fail "R did not turn piece 12's spike to the upper right ($(seen 262 88))"
+until_shown is_blue 460 155 || fail "keys did not lay piece 1 into slot 3 ($(seen 460 155))"
+until_shown is_background 100 585 ||
+    fail "piece 1 is still shown in the tray after keys moved it ($(seen 100 585))"
+until_shown is_blue 120 275 || fail "keys did not lay piece 13 into slot 5 ($(seen 120 275))"
 
 # A whole solve by mouse from a new game (Ctrl+N, the menu's key): drags from the tray, rim
 # turns, one flip.
 xdotool key ctrl+n
-sleep 0.8
-snap
-is_background "${slot_cx[1]}" $((slot_cy[1] + 25)) || fail "Ctrl+N did not empty the board"
+until_shown filled_is 0 || fail "Ctrl+N did not empty the board ($filled slots filled)"
 slots=(0 10 13 1 12 3 4 2 9 11 5 6 7 8)
 angles=(0 0 120 0 120 180 240 0 60 180 0 120 300 0)
 for p in $(seq 1 13); do
     s=${slots[$p]}
     drag "$(tray_cx "$p")" "$(tray_cy "$p")" "${slot_cx[$s]}" "${slot_cy[$s]}"
-    sleep 0.5
+    until_shown is_blue "${slot_cx[$s]}" $((slot_cy[s] + 25)) ||
+        fail "piece $p did not land in slot $s ($(seen "${slot_cx[$s]}" $((slot_cy[s] + 25))))"
     turn=${angles[$p]}
     [ "$turn" -gt 180 ] && turn=$((turn - 360))
     if [ "$turn" -ne 0 ]; then
@@ -380,35 +429,39 @@ for p in $(seq 1 13); do
     fi
 done
 close_dialog "after the solve" # the solution is in the file already
-snap
-[ "$(pixel 30 520)" = "192,192,192" ] || fail "the solve was not congratulated"
+congratulated() { [ "$(pixel 30 520)" = "192,192,192" ]; }
+until_shown congratulated || fail "the solve was not congratulated ($(seen 30 520))"
 for s in $(seq 1 13); do
     is_blue "${slot_cx[$s]}" $((slot_cy[s] + 25)) || fail "slot $s is empty after the solve"
 done
 
 # New game takes the congratulation away, and a first-row piece can be dragged again.
 xdotool mousemove "$(sx 994)" "$(sy 246)" click 1
-sleep 0.3
+until_shown filled_is 0 || fail "New game left $filled slots filled after the solve"
 drag 100 560 188 130
-sleep 0.6
-snap
-is_blue 188 155 || fail "piece 1 could not be dragged after a solve and a new game"
-is_background 30 520 || fail "the congratulation is still shown after New game"
+until_shown is_blue 188 155 ||
+    fail "piece 1 could not be dragged after a solve and a new game ($(seen 188 155))"
+until_shown is_background 30 520 ||
+    fail "the congratulation is still shown after New game ($(seen 30 520))"
 
 # The slideshow: a 3 s title, then the first record one second later.
-xdotool mousemove "$(sx 1208)" "$(sy 246)" click 1
-sleep 3.5
-shown=
-for _ in $(seq 10); do
-    sleep 0.5
-    snap
-    shown=yes
+# Whether every slot shows a piece at its centre in the last snapshot; `s` is the first that
+# does not.
+board_full() {
+    local points=() r g b
     for s in $(seq 1 13); do
-        is_blue "${slot_cx[$s]}" "${slot_cy[$s]}" || { shown=; break; }
+        points+=("${slot_cx[$s]}" "${slot_cy[$s]}")
     done
-    [ -n "$shown" ] && break
-done
-[ -n "$shown" ] || fail "the slideshow did not put a saved solution on the board (slot $s)"
+    s=0
+    while IFS=, read -r r g b; do
+        s=$((s + 1))
+        [ "$b" -ge 200 ] && [ "$r" -le 60 ] && [ "$g" -le 60 ] || return 1
+    done < <(pixels "${points[@]}")
+}
+xdotool mousemove "$(sx 1208)" "$(sy 246)" click 1
+sleep 3 # the title shows for 3 s; the record comes within the 10 s that follow
+until_shown board_full ||
+    fail "the slideshow did not put a saved solution on the board (slot $s: $(seen "${slot_cx[$s]}" "${slot_cy[$s]}"))"
 kill -0 "$app_pid" 2>/dev/null || fail "the game ended unexpectedly"
 
 # The collection window: the G key opens it over the game, its first thumbnail shows a drawn
@@ -417,33 +470,27 @@ collection_step() {
     xdotool mousemove "$(sx 1208)" "$(sy 246)" click 1 # stop the slideshow
     sleep 0.3
     xdotool mousemove "$(sx 994)" "$(sy 246)" click 1 # new game: an empty board
-    sleep 0.3
-    snap
-    is_background "${slot_cx[7]}" $((slot_cy[7] + 25)) || fail "new game left the board full"
+    until_shown filled_is 0 || fail "new game left $filled slots filled"
     xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
     xdotool key g
     local cid
     cid=$(window_titled Collection)
     [ -n "$cid" ] || fail "G did not open the collection window"
-    sleep 0.5
     local X Y WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$cid")"
-    snap
+    settled_geometry "$cid"
     # The first tile's board lies about 20..200 px right and 70..190 px down in the window.
-    local blue
-    blue=$(convert "$screen" -crop "180x120+$((X + 20))+$((Y + 70))" +repage -fuzz 10% \
-        -fill white -opaque blue -fill black +opaque white -format '%[fx:mean]' info:)
-    awk -v b="$blue" 'BEGIN { exit !(b > 0.2) }' ||
-        fail "the first thumbnail shows no drawn board (blue share $blue)"
+    local blue=
+    thumbnail_drawn() {
+        blue=$(convert "$screen" -crop "180x120+$((X + 20))+$((Y + 70))" +repage -fuzz 10% \
+            -fill white -opaque blue -fill black +opaque white -format '%[fx:mean]' info:)
+        awk -v b="$blue" 'BEGIN { exit !(b > 0.2) }'
+    }
+    until_shown thumbnail_drawn || fail "the first thumbnail shows no drawn board (blue share $blue)"
     xdotool mousemove $((X + 100)) $((Y + 130)) click 1
-    sleep 0.5
-    xdotool search --onlyvisible --name '^Collection$' >/dev/null 2>&1 &&
-        fail "the collection window stayed open after a click"
-    snap
-    for s in $(seq 1 13); do
-        is_blue "${slot_cx[$s]}" "${slot_cy[$s]}" ||
-            fail "the chosen record is not on the board (slot $s)"
-    done
+    collection_gone() { ! xdotool search --onlyvisible --name '^Collection$' >/dev/null 2>&1; }
+    until_true collection_gone || fail "the collection window stayed open after a click"
+    until_shown board_full ||
+        fail "the chosen record is not on the board (slot $s: $(seen "${slot_cx[$s]}" "${slot_cy[$s]}"))"
 }
 collection_step
 
@@ -457,19 +504,19 @@ challenge_step() {
     [ -n "$cid" ] || fail "the Challenges button opened no window"
     sleep 0.5
     xdotool windowfocus --sync "$cid" key Return
-    sleep 0.8
-    xdotool search --onlyvisible --name '^Challenges$' >/dev/null 2>&1 &&
-        fail "the challenges window stayed open"
-    snap
+    challenges_gone() { ! xdotool search --onlyvisible --name '^Challenges$' >/dev/null 2>&1; }
+    until_true challenges_gone || fail "the challenges window stayed open"
     # Given: piece 2 in slot 4, 3 in 10, 4 in 3, 5 in 12, 8 in 13, 10 in 5, 11 in 6, 12 in 7,
     # each with the dark body of its lock just below the slot's centre.
     local s
+    locked() { [ "$(pixel $((slot_cx[$1] - 8)) $((slot_cy[$1] + 12)))" = "40,40,40" ]; }
     for s in 4 10 3 12 13 5 6 7; do
-        [ "$(pixel $((slot_cx[s] - 8)) $((slot_cy[s] + 12)))" = "40,40,40" ] ||
-            fail "slot $s shows no locked given piece"
+        until_shown locked "$s" ||
+            fail "slot $s shows no locked given piece ($(seen $((slot_cx[s] - 8)) $((slot_cy[s] + 12))))"
     done
     for s in 1 2 8 9 11; do
-        is_background "${slot_cx[$s]}" $((slot_cy[s] + 25)) || fail "slot $s is not empty in challenge 1"
+        is_background "${slot_cx[$s]}" $((slot_cy[s] + 25)) ||
+            fail "slot $s is not empty in challenge 1 ($(seen "${slot_cx[$s]}" $((slot_cy[s] + 25))))"
     done
     local given_before
     given_before=$(region_sum 536 70 120 120)
@@ -483,17 +530,18 @@ challenge_step() {
         p=${pieces[$i]}
         s=${slots[$i]}
         drag "$(tray_cx "$p")" "$(tray_cy "$p")" "${slot_cx[$s]}" "${slot_cy[$s]}"
-        sleep 0.5
+        until_shown is_blue "${slot_cx[$s]}" $((slot_cy[s] + 25)) ||
+            fail "piece $p did not land in slot $s ($(seen "${slot_cx[$s]}" $((slot_cy[s] + 25))))"
         if [ "${turns[$i]}" -ne 0 ]; then
             arc "${slot_cx[$s]}" "${slot_cy[$s]}" 58 0 "${turns[$i]}"
             sleep 0.3
         fi
     done
     close_dialog "the challenge's solution saved"
-    snap
     # The label keeps the slideshow's brown, which it took in the steps before.
-    if is_background 30 520; then fail "the challenge's solve was not congratulated"; fi
-    grep -qx $'1\r' "$data/challenges/Player.txt" || fail "challenge 1 was not recorded"
+    label_shown() { ! is_background 30 520; }
+    until_shown label_shown || fail "the challenge's solve was not congratulated ($(seen 30 520))"
+    until_true grep -qx $'1\r' "$data/challenges/Player.txt" || fail "challenge 1 was not recorded"
 }
 challenge_step
 
@@ -501,24 +549,21 @@ challenge_step
 # challenge, offered once one is solved) lays the next unsolved challenge of level 1, which leaves
 # some slots empty.
 scores_step() {
-    grep -qE '^level 1;[0-9]+;[0-9]+;1;[0-9]{4}-[0-9]{2}-[0-9]{2}   [0-9]{2}:[0-9]{2}'$'\r''$' \
-        "$data/scores/Player.txt" || fail "the challenge's time is not in the scores file"
+    until_true grep -qE '^level 1;[0-9]+;[0-9]+;1;[0-9]{4}-[0-9]{2}-[0-9]{2}   [0-9]{2}:[0-9]{2}'$'\r''$' \
+        "$data/scores/Player.txt" ||
+        fail "the challenge's time is not in the scores file: $(cat "$data/scores/Player.txt" 2>&1)"
     xdotool windowfocus --sync "$wid" key ctrl+i
     local id
     id=$(window_titled Scores)
     [ -n "$id" ] || fail "Ctrl+I opened no Scores window"
     sleep 0.5
     xdotool windowfocus --sync "$id" key Escape
-    sleep 0.3
+    scores_gone() { ! xdotool search --onlyvisible --name '^Scores$' >/dev/null 2>&1; }
+    until_true scores_gone || fail "Escape did not close the Scores window"
     xdotool windowfocus --sync "$wid" key n
-    sleep 0.8
-    snap
-    local s empty=0
-    for s in $(seq 1 13); do
-        is_background "${slot_cx[$s]}" $((slot_cy[s] + 25)) && empty=$((empty + 1))
-    done
-    [ "$empty" -gt 0 ] || fail "N laid no next challenge"
-    echo "e2e: challenge 1 timed into the scores; N laid the next challenge ($empty slots to fill)"
+    next_laid() { count_filled && [ "$filled" -lt 13 ]; }
+    until_shown next_laid || fail "N laid no next challenge"
+    echo "e2e: challenge 1 timed into the scores; N laid the next challenge ($((13 - filled)) slots to fill)"
 }
 scores_step
 
@@ -529,8 +574,7 @@ small_screen_step() {
     new_display 1366x768
     mkdir -p "$work/small-data" "$work/small-cwd"
     start_game "$work/small-data" "$work/small-cwd"
-    sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    settled_geometry "$wid"
     [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1366 ] && [ $((Y + HEIGHT)) -le 768 ] ||
         fail "window ${WIDTH}x$HEIGHT at $X,$Y is not wholly on the 1366x768 screen"
     origin_x=$X
@@ -542,10 +586,8 @@ small_screen_step() {
     left=$(awk -v w="$WIDTH" -v k="$k" 'BEGIN { printf "%d", (w - int(1440 * k + 0.5)) / 2 }')
     at() { awk -v v="$1" -v k="$k" -v o="$2" 'BEGIN { printf "%d", v * k + o + 0.5 }'; }
     drag "$(at 100 "$left")" "$(at 560 0)" "$(at "${slot_cx[1]}" "$left")" "$(at "${slot_cy[1]}" 0)"
-    sleep 0.8
-    snap
-    is_blue "$(at "${slot_cx[1]}" "$left")" "$(at $((slot_cy[1] + 25)) 0)" ||
-        fail "piece 1 did not land in slot 1 on the small screen"
+    until_shown is_blue "$(at "${slot_cx[1]}" "$left")" "$(at $((slot_cy[1] + 25)) 0)" ||
+        fail "piece 1 did not land in slot 1 on the small screen ($(seen "$(at "${slot_cx[1]}" "$left")" "$(at $((slot_cy[1] + 25)) 0)"))"
     is_blue "$(at 100 "$left")" "$(at 585 0)" && fail "piece 1 is still in its tray place"
     echo "e2e: small screen: window ${WIDTH}x$HEIGHT at $X,$Y, piece 1 in slot 1"
 }
@@ -558,13 +600,12 @@ windows_on_screen_step() {
     new_display "$size"
     mkdir -p "$work/data-$size" "$work/cwd-$size"
     start_game "$work/data-$size" "$work/cwd-$size" "$scale"
-    sleep 1
+    settled_geometry "$wid"
     for name in 'How to play:F1' 'Collection:g'; do
         xdotool windowfocus --sync "$wid" key "${name#*:}"
         id=$(window_titled "${name%:*}")
         [ -n "$id" ] || fail "${name#*:} opened no ${name%:*} window on the ${size} screen"
-        sleep 0.3
-        eval "$(xdotool getwindowgeometry --shell "$id")"
+        settled_geometry "$id"
         [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "${size%x*}" ] &&
             [ $((Y + HEIGHT)) -le "${size#*x}" ] ||
             fail "${name%:*} window ${WIDTH}x$HEIGHT at $X,$Y is not wholly on the $size screen"

@@ -1,6 +1,7 @@
 // Shared set-up of the game window tests: private folders, the window, mouse helpers, a solution.
 #include "game_fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -56,8 +57,9 @@ void GameFixture::start() {
     bool shown = false;
     form_->call_when_first_shown([&shown] { shown = true; });
     form_->show();
+    // A window that never shows would let the test go on against a window no player sees.
     if (!QTest::qWaitFor([&shown] { return shown; }))
-        qWarning("the game window was not shown");
+        QTest::qFail("the game window was not shown within 5 s", __FILE__, __LINE__);
     form_->call_when_first_shown(nullptr);
     // The player's keys go to the window they work in: the active one.
     activate(*form_);
@@ -212,11 +214,34 @@ void release_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button)
     QTest::mouseRelease(form.windowHandle(), button, Qt::NoModifier, in_window(form, client));
 }
 
-// Frames of the glide or turn until it stops, as the timer gives them; the number of frames
-// (gives up after 100).
-static int run_while(PuzzleGameForm& form, bool (ui::BoardView::*running)() const) {
+// Frames of the glide or turn until it stops, as the timer gives them; the number of frames. One
+// still running after 100 frames (a glide takes ten) fails the test, naming where each piece
+// stands that is not at its place in the state.
+static int run_while(PuzzleGameForm& form, bool (ui::BoardView::*running)() const,
+                     const char* what) {
     int ticks = 0;
-    while ((form.board().*running)() && ticks < 100) {
+    while ((form.board().*running)()) {
+        if (ticks == 100) {
+            QStringList astray;
+            for (int p = 1; p <= kPieceCount; ++p) {
+                const QPoint shown = form.board().piece(p)->pos();
+                const Point place = form.session().state().piece_position[p];
+                if (Point{shown.x(), shown.y()} != place)
+                    astray << QStringLiteral("piece %1 shown at (%2, %3), its place (%4, %5)")
+                                  .arg(p)
+                                  .arg(shown.x())
+                                  .arg(shown.y())
+                                  .arg(place.x)
+                                  .arg(place.y);
+            }
+            QTest::qFail(
+                qPrintable(QStringLiteral("the %1 still runs after 100 frames: %2")
+                               .arg(QLatin1String(what),
+                                    astray.isEmpty() ? QStringLiteral("every piece at its place")
+                                                     : astray.join(QStringLiteral("; ")))),
+                __FILE__, __LINE__);
+            break;
+        }
         form.board().tick();
         ++ticks;
     }
@@ -224,11 +249,11 @@ static int run_while(PuzzleGameForm& form, bool (ui::BoardView::*running)() cons
 }
 
 int run_glide(PuzzleGameForm& form) {
-    return run_while(form, &ui::BoardView::gliding);
+    return run_while(form, &ui::BoardView::gliding, "glide");
 }
 
 int run_turn(PuzzleGameForm& form) {
-    return run_while(form, &ui::BoardView::turning);
+    return run_while(form, &ui::BoardView::turning, "turn");
 }
 
 void run_animations(PuzzleGameForm& form) {
@@ -240,8 +265,16 @@ void activate(QWidget& window) {
     if (window.isActiveWindow())
         return;
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        qWarning("the window did not become the active one");
+    if (!QTest::qWaitForWindowActive(&window)) {
+        const QWidget* active = QApplication::activeWindow();
+        QTest::qFail(
+            qPrintable(QStringLiteral("the window \"%1\" did not become the active one "
+                                      "within 5 s; the active one is %2")
+                           .arg(window.windowTitle(),
+                                active ? QLatin1Char('"') + active->windowTitle() + QLatin1Char('"')
+                                       : QStringLiteral("none"))),
+            __FILE__, __LINE__);
+    }
 }
 
 void key(PuzzleGameForm& form, int k, Qt::KeyboardModifiers modifiers) {

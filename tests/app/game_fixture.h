@@ -101,7 +101,8 @@ void press_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button = 
 void move_window(PuzzleGameForm& form, QPoint client); // with the buttons pressed so far held
 void release_window(PuzzleGameForm& form, QPoint client, Qt::MouseButton button = Qt::LeftButton);
 
-// Ticks of the running glide or turn until it stops; the number of ticks (gives up after 100).
+// Ticks of the running glide or turn until it stops; the number of ticks. One still running
+// after 100 ticks fails the test with where the pieces stand.
 int run_glide(PuzzleGameForm& form);
 int run_turn(PuzzleGameForm& form);
 void run_animations(PuzzleGameForm& form); // the glide, then the turn

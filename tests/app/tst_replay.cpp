@@ -503,7 +503,8 @@ void TestReplay::buttonDuringTheTitleEndsIt() {
     QVERIFY(!form.panel().PlayerSelectComboBox->isVisible());
     form.panel().ShowSavedSolutionsButton->click();
     QVERIFY(!(form.session().mode() == GameMode::SlideshowTitle));
-    QTest::qWait(200);
+    // Nothing is left to start the slideshow once the title's pause runs out.
+    QVERIFY(!form.slideshow().title_showing());
     QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));

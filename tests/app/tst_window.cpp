@@ -105,6 +105,22 @@ void TestWindow::dialogIsCentredAtItsFinalSize() {
              qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
+namespace {
+
+// Notes an expose of the window it filters the events of.
+class ExposeSeen : public QObject {
+  public:
+    bool seen = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        seen = seen || event->type() == QEvent::Expose;
+        return false;
+    }
+};
+
+} // namespace
+
 // The piece cursors and the program's icon are made right after the first picture, once: until
 // then the pointer cannot be over the window.
 void TestWindow::cursorsAndIconWaitForTheFirstPicture() {
@@ -127,9 +143,15 @@ void TestWindow::cursorsAndIconWaitForTheFirstPicture() {
     for (int p = 1; p <= kPieceCount; ++p)
         QVERIFY2(has_hand(p), qPrintable(QString::number(p)));
     form.hide();
+    // Shown again, the window gets a new expose; what the window sets going while it handles it
+    // is posted before the marker below, so once the marker has run, so has that.
+    ExposeSeen exposes;
+    form.windowHandle()->installEventFilter(&exposes);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(20);
+    QTRY_VERIFY2(exposes.seen, "the window shown again got no expose");
+    bool marked = false;
+    QTimer::singleShot(0, &form, [&marked] { marked = true; });
+    QTRY_VERIFY(marked);
     QCOMPARE(runs, 1);
 }
 

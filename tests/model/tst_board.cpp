@@ -171,12 +171,18 @@ void TestBoard::knownSolutionIsSolved() {
     BoardState state;
     place_solution(state, known_solution());
     QCOMPARE(check_placed_solution(state).outcome, CheckOutcome::Solved);
-    // A solved board puts exactly one spike on each point: the contacts' sums never exceed 1.
-    int spikes = 0;
-    for (int s = 1; s <= kSlotCount; ++s)
-        for (int k = 1; k <= kSpikeCount; ++k)
-            spikes += state.slot_spikes[s][k];
-    QCOMPARE(spikes, 40);
+    // A solved board puts at most one spike on each point: no two corners of a contact both
+    // carry one, and the run's sums never exceed 1.
+    for (const SpikeContact& c : spike_contacts()) {
+        QVERIFY2(state.slot_spikes[c.slot_1][c.spike_1] + state.slot_spikes[c.slot_2][c.spike_2] <=
+                     1,
+                 qPrintable(QStringLiteral("slot %1 spike %2 meets slot %3 spike %4")
+                                .arg(c.slot_1)
+                                .arg(c.spike_1)
+                                .arg(c.slot_2)
+                                .arg(c.spike_2)));
+        QVERIFY(state.slot_spike_sum[c.slot_1][c.spike_1] <= 1);
+    }
 }
 
 void TestBoard::fullBoardWithCollisionIsNotSolved() {

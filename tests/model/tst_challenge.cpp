@@ -27,7 +27,7 @@ SolutionState without_piece(SolutionState board, int p) {
     return board;
 }
 
-// First, last and evenly spread challenges of every level.
+// First, last and evenly spread challenges of every level: the naive search is too slow for all.
 std::vector<int> sample_numbers(const ChallengeSeries& series) {
     std::vector<int> numbers;
     for (int level = 1; level <= kChallengeLevelCount; ++level) {
@@ -46,7 +46,7 @@ class TestChallenge : public QObject {
     Q_OBJECT
 
   private slots:
-    void sampleHasExactlyOneCompletion();
+    void everyChallengeHasExactlyOneCompletion();
     void levelsGiveFewerPiecesAndRiseInEffort();
     void fewestGivensCannotLoseAPiece();
     void seriesIsTheSameInTwoGenerations();
@@ -54,23 +54,29 @@ class TestChallenge : public QObject {
     void givensCompareByKindAndSpikes();
 };
 
-void TestChallenge::sampleHasExactlyOneCompletion() {
+// The series is made with its own index of the solutions; the solver checks every challenge, and
+// the naive search, which shares nothing with either, a sample of them.
+void TestChallenge::everyChallengeHasExactlyOneCompletion() {
     const ChallengeSeries& series = challenge_series();
-    NaiveSearch naive;
-    for (int n : sample_numbers(series)) {
+    for (int n = 1; n <= series.size(); ++n) {
         const Challenge c = series.challenge(n);
         QCOMPARE(c.number, n);
-        const std::vector<Layout> found = naive.run(layout_of(c.givens));
-        QVERIFY2(
-            found.size() == 1,
-            qPrintable(QStringLiteral("challenge %1: %2 completions").arg(n).arg(found.size())));
-        QVERIFY(found.front() == layout_of(c.solution));
-        QVERIFY(has_unique_completion(c.givens));
+        QVERIFY2(has_unique_completion(c.givens),
+                 qPrintable(QStringLiteral("challenge %1 has more than one completion").arg(n)));
         int given = 0;
         for (int p = 1; p <= kPieceCount; ++p)
             given += c.is_given(p) ? 1 : 0;
         QCOMPARE(c.given_count, given);
         QVERIFY(agrees_with_givens(c.solution, c.givens));
+    }
+    NaiveSearch naive;
+    for (int n : sample_numbers(series)) {
+        const Challenge c = series.challenge(n);
+        const std::vector<Layout> found = naive.run(layout_of(c.givens));
+        QVERIFY2(
+            found.size() == 1,
+            qPrintable(QStringLiteral("challenge %1: %2 completions").arg(n).arg(found.size())));
+        QVERIFY(found.front() == layout_of(c.solution));
     }
 }
 
@@ -109,7 +115,7 @@ void TestChallenge::levelsGiveFewerPiecesAndRiseInEffort() {
 void TestChallenge::fewestGivensCannotLoseAPiece() {
     const ChallengeSeries& series = challenge_series();
     const int first = series.first_of_level(kChallengeLevelCount);
-    for (int n = first; n <= series.size(); n += 97) {
+    for (int n = first; n <= series.size(); ++n) {
         const Challenge c = series.challenge(n);
         for (int p = 1; p <= kPieceCount; ++p)
             if (c.is_given(p))

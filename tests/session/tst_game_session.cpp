@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "model/challenge.h"
+#include "model/solution_catalog.h"
 #include "session/game_session.h"
 #include "session/slideshow.h"
 #include "storage/challenge_file.h"
@@ -74,6 +75,8 @@ class TestGameSession : public QObject {
     void hintsPreferASolutionTheCollectionLacks();
     void boardsSolvedWithHintsAreStoredAsFoundWithHelp();
     void helpTakenStaysWithItsGame();
+    void hintsThatLayNoPieceAreHelpToo_data();
+    void hintsThatLayNoPieceAreHelpToo();
     void challengeSolvedWithHintsIsRecordedSo();
     void daysChallengeSolvedOnItsDayIsRecordedWithTheDay();
     void everyStepIsToldWithWhatItChanged();
@@ -89,13 +92,15 @@ void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
     QSignalSpy history(&session, &GameSession::history_changed);
     session.start_afresh();
 
-    const BoardCheck solved = play_solution(session, test::solved());
-    QVERIFY(solved.solved && solved.new_solve && solved.dated_now);
+    // Laid with pieces 12 and 13 exchanged: saved, and shown, in the canonical form.
+    const BoardCheck solved = play_solution(session, test::solved_with_12_13_exchanged());
+    QVERIFY(solved.solved && solved.new_solve && solved.dated_now && solved.exchanged_12_13);
     QCOMPARE(solved.messages, QStringList{"Solution saved."});
     QCOMPARE(solved.collection->size(), 1);
     QCOMPARE(session.state().selected_piece, 0);
+    QCOMPARE(solution_of(session.state()), test::solved());
     const QStringList saved = read_lines(files.solutions()).lines;
-    QVERIFY(saved[0].endsWith('"' + solved.date + '"'));
+    QCOMPARE(saved, QStringList{solution_record(test::solved(), solved.date)});
     QCOMPARE(history.last(), (QVariantList{true, false}));
 
     // Undo and redo bring the solved board back: shown solved with the date it was solved at,
@@ -449,6 +454,31 @@ void TestGameSession::helpTakenStaysWithItsGame() {
     QVERIFY(!session.state().helped);
 }
 
+void TestGameSession::hintsThatLayNoPieceAreHelpToo_data() {
+    QTest::addColumn<QList<int>>("wrong"); // pieces laid turned away from a solution's lie
+    QTest::addColumn<int>("outcome");      // HintOutcome
+    QTest::newRow("blocked") << QList<int>{2} << int(HintOutcome::Blocked);
+    QTest::newRow("hopeless") << QList<int>{2, 3, 5, 6, 9, 10, 8} << int(HintOutcome::Hopeless);
+}
+
+// A hint that names the pieces to take off, or says too many are wrong, tells the player about
+// the board: the game is played with help from then on.
+void TestGameSession::hintsThatLayNoPieceAreHelpToo() {
+    QFETCH(QList<int>, wrong);
+    QFETCH(int, outcome);
+    GameSession session;
+    session.start_afresh();
+    session.set_collection({});
+    const SolutionState laid = solution_catalog().solutions[2000];
+    for (int p : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+        session.play(Move::place_turned(p, laid.slot[p],
+                                        (laid.angle[p] + (wrong.contains(p) ? 60 : 0)) % 360,
+                                        laid.flipped[p]));
+    QVERIFY(!session.state().helped);
+    QCOMPARE(int(session.hint().outcome), outcome);
+    QVERIFY(session.state().helped);
+}
+
 void TestGameSession::challengeSolvedWithHintsIsRecordedSo() {
     Files files;
     GameSession session;
@@ -665,6 +695,15 @@ void TestGameSession::solvesWithoutHelpAreTimedIntoTheScores() {
     QVERIFY(found.score);
     QCOMPARE(found.best, QStringLiteral("Your first time for finding a new solution."));
     QCOMPARE(found.tally.time_ms, 45000);
+    QCOMPARE(read_scores(files.scores()).tables[kFreeGameTable].fastest.size(), size_t(1));
+
+    // Hints lead to a solution the collection lacks: saved as found with help, never timed.
+    session.play(Move::new_game());
+    now += 30000;
+    const BoardCheck hinted = play_hints(session);
+    QVERIFY(hinted.solved && hinted.new_solve);
+    QVERIFY(found_with_help(read_lines(files.solutions()).lines.last()));
+    QVERIFY(!hinted.score && hinted.best.isEmpty());
     QCOMPARE(read_scores(files.scores()).tables[kFreeGameTable].fastest.size(), size_t(1));
 }
 

@@ -153,7 +153,7 @@ void TestPlayerRoster::addedAndSelectedPlayersOutlastARestart() {
 void TestPlayerRoster::choiceThatCannotBeStoredHoldsForThisRun() {
     Folders folders;
     QVERIFY(QDir().mkpath(folders.data()));
-    write_bytes(folders.players_file(), "0\r\nAnn\r\n");
+    QVERIFY(write_bytes(folders.players_file(), "0\r\nAnn\r\n"));
     PlayerRoster roster(folders.data(), folders.working());
     QCOMPARE(told(roster.start()), QStringList());
     QVERIFY(QDir().mkdir(folders.players_file() + ".lock"));
@@ -221,9 +221,9 @@ void TestPlayerRoster::deletingAPlayerTakesTheirFilesToTheBackups() {
     roster.add("Ann");
     roster.add("Bob");
     roster.select(1);
-    write_bytes(folders.data() + "Ann.txt", record_bytes());
+    QVERIFY(write_bytes(folders.data() + "Ann.txt", record_bytes()));
     QVERIFY(QDir().mkpath(folders.data() + "challenges"));
-    write_bytes(folders.data() + "challenges/Ann.txt", "3\r\n");
+    QVERIFY(write_bytes(folders.data() + "challenges/Ann.txt", "3\r\n"));
 
     const RosterResult deleted = roster.remove("Ann");
     QVERIFY(deleted.done);
@@ -360,13 +360,13 @@ void TestPlayerRoster::firstStartIsAFolderTheGameNeverUsed() {
 void TestPlayerRoster::handEditedNameThatCannotBeAFileName() {
     Folders folders;
     QVERIFY(QDir().mkpath(folders.data()));
-    write_bytes(folders.players_file(), "1\r\n../Ann\r\n");
-    write_bytes(folders.home.path() + "/Ann.txt", "keep");
+    QVERIFY(write_bytes(folders.players_file(), "1\r\n../Ann\r\n"));
+    QVERIFY(write_bytes(folders.home.path() + "/Ann.txt", "keep"));
     QVERIFY(
         set_modified(folders.home.path() + "/Ann.txt", QDateTime::currentDateTime().addDays(-1)));
     // Where "../Ann.txt" of the working folder is: never a copy to use.
     QVERIFY(QDir().mkpath(folders.working()));
-    write_bytes(folders.work.path() + "/Ann.txt", record_bytes());
+    QVERIFY(write_bytes(folders.work.path() + "/Ann.txt", record_bytes()));
     const QString why = QStringLiteral("The player ../Ann has no solutions file, because of the "
                                        "name:\r\nA player name cannot contain \"/\" or \"\\\".");
 
@@ -418,9 +418,9 @@ void TestPlayerRoster::listedNamesAreDeletedAsListed() {
     QFETCH(QString, gone);
     Folders folders;
     QVERIFY(QDir().mkpath(folders.data()));
-    write_bytes(folders.players_file(), ("1\r\n" + listed.join("\r\n") + "\r\n").toUtf8());
+    QVERIFY(write_bytes(folders.players_file(), ("1\r\n" + listed.join("\r\n") + "\r\n").toUtf8()));
     for (const QString& name : listed)
-        write_bytes(folders.data() + name + ".txt", record_bytes());
+        QVERIFY(write_bytes(folders.data() + name + ".txt", record_bytes()));
 
     PlayerRoster roster(folders.data(), folders.working());
     QCOMPARE(told(roster.start()), QStringList{});
@@ -448,9 +448,9 @@ void TestPlayerRoster::listedNamesAreDeletedAsListed() {
 void TestPlayerRoster::startUpUsesNewerCopiesAndTellsWhatItMissed() {
     Folders folders;
     QVERIFY(QDir().mkpath(folders.working()));
-    write_bytes(folders.working() + "puzzle_game_players.txt", "1\r\nAnn\r\n");
+    QVERIFY(write_bytes(folders.working() + "puzzle_game_players.txt", "1\r\nAnn\r\n"));
     const QString future = folders.working() + "Player.txt";
-    write_bytes(future, record_bytes());
+    QVERIFY(write_bytes(future, record_bytes()));
     QVERIFY(set_modified(future, QDateTime::currentDateTime().addDays(3)));
 
     PlayerRoster roster(folders.data(), folders.working());
@@ -468,7 +468,7 @@ void TestPlayerRoster::startUpUsesNewerCopiesAndTellsWhatItMissed() {
 // is told, then the files found missing.
 void TestPlayerRoster::startUpProblemsAreToldInOrder() {
     Folders folders;
-    write_bytes(folders.home.path() + "/data", "a file where the folder would be");
+    QVERIFY(write_bytes(folders.home.path() + "/data", "a file where the folder would be"));
     PlayerRoster roster(folders.data(), folders.working());
     QCOMPARE(
         told(roster.start()),
@@ -493,11 +493,11 @@ void TestPlayerRoster::selectedPlayersRecordsAreReadAnew() {
     QVERIFY(roster.solved_challenges().numbers.empty());
     QVERIFY(roster.scores().tables[1].fastest.empty());
 
-    write_bytes(files.solutions, record_bytes());
+    QVERIFY(write_bytes(files.solutions, record_bytes()));
     QVERIFY(QDir().mkpath(QFileInfo(files.challenges).path()));
-    write_bytes(files.challenges, "3\r\n12 (with help)\r\n");
+    QVERIFY(write_bytes(files.challenges, "3\r\n12 (with help)\r\n"));
     QVERIFY(QDir().mkpath(QFileInfo(files.scores).path()));
-    write_bytes(files.scores, "level 1;83412;17;3;2026-12-17   13:40\r\n");
+    QVERIFY(write_bytes(files.scores, "level 1;83412;17;3;2026-12-17   13:40\r\n"));
     QCOMPARE(roster.shown_solutions().lines.size(), 1);
     QVERIFY(!roster.holds_no_solutions());
     QCOMPARE(roster.solved_challenges().numbers, (std::set<int>{3, 12}));

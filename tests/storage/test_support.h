@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <atomic>
@@ -10,6 +11,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
+#include <QThread>
+#include <functional>
+#include <sys/inotify.h>
 #include <unistd.h>
 #include <utility>
 
@@ -95,6 +99,42 @@ class WaitedForFifo {
     bool made_;
     std::atomic<bool> stop_{false};
     std::thread helper_;
+};
+
+// Sees a lock file opened: a copy that finds the lock held reads the lock file to learn whether
+// its holder still runs, so the open tells that it waits. Made before that copy starts.
+class LockWatch {
+  public:
+    explicit LockWatch(const QString& lock_path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0 &&
+            ::inotify_add_watch(fd_, QFile::encodeName(lock_path).constData(), IN_OPEN) < 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~LockWatch() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    LockWatch(const LockWatch&) = delete;
+    LockWatch& operator=(const LockWatch&) = delete;
+
+    // Waits up to 10 s for the lock file to be opened (true); false at once when `done()` says
+    // the copy finished without waiting.
+    bool opened(const std::function<bool()>& done) const {
+        QElapsedTimer waited;
+        waited.start();
+        while (fd_ >= 0 && !done() && waited.elapsed() < 10000) {
+            alignas(inotify_event) char events[4096];
+            if (::read(fd_, events, sizeof events) > 0)
+                return true;
+            QThread::msleep(1);
+        }
+        return false;
+    }
+
+  private:
+    int fd_;
 };
 
 } // namespace plumbrix::test

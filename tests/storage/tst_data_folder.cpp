@@ -8,13 +8,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <optional>
+#include <thread>
 
 #include "storage/data_folder.h"
+#include "storage/file_lock.h"
 #include "storage/settings.h"
 #include "storage/text_file.h"
 #include "test_support.h"
@@ -36,6 +40,7 @@ class TestDataFolder : public QObject {
     void clock_going_back_does_not_make_an_older_copy_newer();
     void refresh_copies_only_sound_files_data();
     void refresh_copies_only_sound_files();
+    void refresh_looks_again_under_the_lock();
     void refresh_keeps_the_last_20_backups();
     void long_names_keep_backups_of_their_own();
     void removes_stale_temporary_files();
@@ -203,6 +208,10 @@ void TestDataFolder::refresh_copies_only_sound_files_data() {
     QTest::newRow("records") << solutions << records << "" << copied;
     QTest::newRow("records, no date") << solutions << (kSolvedCode.toUtf8() + "\n") << "" << copied;
     QTest::newRow("half a line") << solutions << records.left(150) << "" << refused;
+    // Cut inside the last record's date: still 40 fields, but not the record that was written.
+    QTest::newRow("cut inside a date")
+        << solutions << records + kSolvedCode.toUtf8() + ";\"2026-12-15   10"
+        << "" << refused;
     QTest::newRow("empty") << solutions << QByteArray() << "" << refused;
     QTest::newRow("binary") << solutions
                             << QByteArray("\x7f"
@@ -272,6 +281,40 @@ void TestDataFolder::refresh_copies_only_sound_files() {
     if (special == "future")
         QCOMPARE(plumbrix::copy_file_if_newer(source, destination, DataFileKind(kind)),
                  RefreshOutcome::FutureStamp);
+}
+
+// A running copy saves into the data file while the start-up refresh waits for its lock: the copy
+// in the working folder, newer than the file was, is older than the file is now and stays out.
+void TestDataFolder::refresh_looks_again_under_the_lock() {
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("data")));
+    const QString source = dir.filePath("Player.txt");
+    const QString destination = dir.filePath("data/Player.txt");
+    const QByteArray saved = QByteArray(kSolvedCode.toUtf8() + ";\"saved\"\r\n").repeated(2);
+    QVERIFY(write_bytes(destination, kSolvedCode.toUtf8() + ";\"old\"\r\n"));
+    QVERIFY(set_modified(destination, QDateTime::currentDateTime().addDays(-2)));
+    QVERIFY(write_bytes(source, kSolvedCode.toUtf8() + ";\"copy\"\r\n"));
+    QVERIFY(set_modified(source, QDateTime::currentDateTime().addSecs(-3600)));
+
+    std::optional<DataFileLock> held(std::in_place, destination);
+    QString error;
+    QVERIFY(held->lock(&error));
+    const LockWatch watch(DataFileLock::lock_path(destination));
+    std::atomic<bool> done = false;
+    RefreshOutcome outcome = RefreshOutcome::Failed;
+    std::thread refresh([&] {
+        outcome = plumbrix::copy_file_if_newer(source, destination, DataFileKind::Solutions);
+        done = true;
+    });
+    const bool waited = watch.opened([&] { return done.load(); });
+    const bool written = write_bytes_atomically(destination, saved, &error); // the copy's save
+    held.reset();
+    refresh.join();
+    QVERIFY2(waited, "the refresh did not wait for the lock");
+    QVERIFY2(written, qPrintable(error));
+    QCOMPARE(outcome, RefreshOutcome::Unchanged);
+    QCOMPARE(read_bytes(destination), saved);
+    QVERIFY(!QDir(dir.filePath("data/backups")).exists());
 }
 
 void TestDataFolder::refresh_keeps_the_last_20_backups() {

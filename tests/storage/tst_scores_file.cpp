@@ -4,8 +4,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <optional>
+#include <thread>
 
+#include "storage/file_lock.h"
 #include "storage/scores_file.h"
+#include "storage/text_file.h"
 #include "test_support.h"
 
 using namespace plumbrix;
@@ -153,15 +158,31 @@ void TestScoresFile::ranks_solves() {
     QCOMPARE(read_bytes(path).count("\r\n"), lines + 1);
 }
 
-// Under the lock the file is read again: lines another copy wrote after this one's last record
-// stay, and count in the ranking.
+// Another running copy records a solve under the file's lock while this one records its own:
+// this one waits for the lock and reads the file again under it, so the other's line stays and
+// counts in the ranking.
 void TestScoresFile::keeps_what_another_copy_recorded() {
     QTemporaryDir dir;
     const QString path = scores_file_path(dir.path() + "/", "Ann.txt");
     QVERIFY(record_score(path, 1, {5000, 20, "2026-12-17   13:00", 7}).ok);
-    QVERIFY(write_bytes(path, read_bytes(path) + "level 1;4000;30;8;2026-12-17   13:05\r\n"));
-    const ScoreOutcome outcome = record_score(path, 1, {4500, 25, "2026-12-17   13:10", 9});
-    QVERIFY(outcome.ok);
+    std::optional<DataFileLock> other(std::in_place, path);
+    QString error;
+    QVERIFY(other->lock(&error));
+    const LockWatch watch(DataFileLock::lock_path(path));
+    std::atomic<bool> done = false;
+    ScoreOutcome outcome;
+    std::thread mine([&] {
+        outcome = record_score(path, 1, {4500, 25, "2026-12-17   13:10", 9});
+        done = true;
+    });
+    const bool waited = watch.opened([&] { return done.load(); });
+    const bool written = write_bytes_atomically( // the other copy's record, read, added, written
+        path, read_bytes(path) + "level 1;4000;30;8;2026-12-17   13:05\r\n", &error);
+    other.reset();
+    mine.join();
+    QVERIFY2(waited, "the solve was recorded while another copy held the file's lock");
+    QVERIFY2(written, qPrintable(error));
+    QVERIFY2(outcome.ok, qPrintable(outcome.error));
     QVERIFY(!outcome.best_time); // the other copy's 4000 is the fastest
     QCOMPARE(read_bytes(path), QByteArray("level 1;5000;20;7;2026-12-17   13:00\r\n"
                                           "level 1;4000;30;8;2026-12-17   13:05\r\n"

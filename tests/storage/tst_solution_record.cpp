@@ -1,6 +1,9 @@
 // Tests of the record format: splitting into fields, the readings, codes and text line endings.
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "model/plain_record.h"
 #include "model/record_loader.h"
@@ -27,9 +30,13 @@ class TestSolutionRecord : public QObject {
     void code_part_and_date();
     void reads_every_line_ending_data();
     void reads_every_line_ending();
+    void reads_long_files_up_to_the_limit_data();
+    void reads_long_files_up_to_the_limit();
     void writes_crlf_after_every_line();
     void too_long_lines_data();
     void too_long_lines();
+    void rewriting_keeps_permissions_and_links_data();
+    void rewriting_keeps_permissions_and_links();
 };
 
 void TestSolutionRecord::splits_fields_data() {
@@ -235,6 +242,37 @@ void TestSolutionRecord::reads_every_line_ending() {
     QCOMPARE(read.lines, lines);
 }
 
+void TestSolutionRecord::reads_long_files_up_to_the_limit_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("lines"); // -1: refused as too large
+    // Lines ended by CR alone: the file is read in 64 KiB chunks, each searched for the last line
+    // ending; a file without any LF is still made of short lines.
+    const QByteArray line = QByteArray(4095, 'x') + '\r';
+    QTest::newRow("CR only, over 4 KiB") << QByteArray("ab\r").repeated(2000) << 2000;
+    QTest::newRow("CR only, over one chunk") << line.repeated(40) << 40;
+    QTest::newRow("exactly 16 MiB") << line.repeated(4096) << 4096;
+    QTest::newRow("16 MiB and one byte") << line.repeated(4096) + 'x' << -1;
+}
+
+void TestSolutionRecord::reads_long_files_up_to_the_limit() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines.txt");
+    QVERIFY(write_bytes(path, bytes));
+    const ReadByteLinesResult read = read_byte_lines(path);
+    if (lines < 0) {
+        QVERIFY(!read.ok);
+        QCOMPARE(
+            read.error,
+            QStringLiteral("The file is larger than 16 MiB; no file of the game is that large."));
+        return;
+    }
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.lines.size(), lines);
+    QCOMPARE(read.lines.first(), bytes.left(bytes.indexOf('\r')));
+}
+
 void TestSolutionRecord::writes_crlf_after_every_line() {
     QTemporaryDir dir;
     const QString path = dir.filePath("lines.txt");
@@ -272,6 +310,38 @@ void TestSolutionRecord::too_long_lines() {
     QFETCH(bool, too_long);
     QCOMPARE(line_is_too_long(QByteArrayView(line)), too_long);
     QCOMPARE(line_is_too_long(QString::fromUtf8(line)), too_long);
+}
+
+void TestSolutionRecord::rewriting_keeps_permissions_and_links_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("linked"); // the path is a link to the file in another folder
+    QTest::newRow("private file") << 0600 << false;
+    QTest::newRow("group may read") << 0640 << false;
+    QTest::newRow("private file behind a link") << 0600 << true;
+}
+
+// A file written anew through a temporary file keeps what the player gave it: its permissions,
+// and a link at its path, which goes on pointing to the file that now holds the new lines.
+void TestSolutionRecord::rewriting_keeps_permissions_and_links() {
+    QFETCH(int, mode);
+    QFETCH(bool, linked);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("elsewhere")));
+    const QString file = dir.filePath(linked ? "elsewhere/lines.txt" : "lines.txt");
+    const QString path = dir.filePath("lines.txt");
+    QVERIFY(write_bytes(file, "old\r\n"));
+    if (linked)
+        QVERIFY(QFile::link(file, path));
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(mode)) == 0);
+    QString error;
+    QVERIFY2(write_lines(path, {"new"}, &error), qPrintable(error));
+    QCOMPARE(read_bytes(file), QByteArray("new\r\n"));
+    QCOMPARE(QFileInfo(path).isSymLink(), linked);
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+    QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"lines.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestSolutionRecord)

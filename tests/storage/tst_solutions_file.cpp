@@ -7,6 +7,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -115,6 +117,8 @@ class TestSolutionsFile : public QObject {
     void appends_and_rewrites_endings();
     void failed_write_changes_nothing();
     void failed_write_keeps_existing_file();
+    void full_disk_is_named_data();
+    void full_disk_is_named();
     void two_games_saving_at_once_keep_both();
     void reading_for_showing_leaves_out_only_what_cannot_be_read_data();
     void reading_for_showing_leaves_out_only_what_cannot_be_read();
@@ -467,6 +471,54 @@ void TestSolutionsFile::failed_write_keeps_existing_file() {
              qPrintable(result.message));
     QCOMPARE(read_bytes(path), before);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Player.txt"});
+}
+
+void TestSolutionsFile::full_disk_is_named_data() {
+    // Where the disk runs full, as a share of the old file's size plus a number of bytes.
+    QTest::addColumn<double>("share");
+    QTest::addColumn<int>("extra");
+    QTest::newRow("full from the start") << 0.0 << 0;
+    QTest::newRow("full inside the old records") << 0.5 << 0;
+    QTest::newRow("full inside the new record") << 1.0 << 20;
+}
+
+// A disk that fills up while the new copy is written, on every machine (a real small file system
+// needs a user namespace): the save fails, says the disk is full, and leaves the file as it was.
+void TestSolutionsFile::full_disk_is_named() {
+    QFETCH(double, share);
+    QFETCH(int, extra);
+    static qsizetype left; // what the disk still takes
+    struct FullDisk {
+        FullDisk() {
+            atomic_file_write_call = [](int fd, const void* data, size_t size) -> ssize_t {
+                if (left == 0) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                const ssize_t n = ::write(fd, data, std::min(size, size_t(left)));
+                left -= n > 0 ? n : 0;
+                return n;
+            };
+        }
+        ~FullDisk() { atomic_file_write_call = ::write; }
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    const QByteArray before = line_bytes(solution_record(solved_with_slots_swapped(1, 2), "a")) +
+                              line_bytes(solution_record(solved_with_slots_swapped(3, 4), "b"));
+    QVERIFY(write_bytes(path, before));
+    left = static_cast<qsizetype>(share * before.size()) + extra;
+    SaveResult result;
+    {
+        FullDisk full;
+        result = save_solution(path, solved(), kSolvedDate);
+    }
+    QCOMPARE(result.outcome, Outcome::Failed);
+    QCOMPARE(result.message, "Unable to save the solution to " + path + ":\r\nThe disk is full.");
+    QCOMPARE(read_bytes(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Player.txt"});
+    // With room again the same solution saves.
+    QCOMPARE(save_solution(path, solved(), kSolvedDate).outcome, Outcome::Saved);
 }
 
 void TestSolutionsFile::two_games_saving_at_once_keep_both() {

@@ -34,15 +34,19 @@ bool write_file(const QString& path, const QByteArray& bytes, const QDateTime& s
 }
 
 // The numbered solutions a file holds, whole records with or without their date; -1 in the set
-// for any other non-empty line.
+// for any other non-empty line. A line is whole only as written: a record cut inside its date
+// still splits into 40 fields.
 QList<int> numbers_in(const QString& path) {
     QList<int> numbers;
     for (const QString& line : read_lines(path).lines) {
         if (line.isEmpty())
             continue;
-        const QStringList fields = record_fields(line);
-        const bool whole = fields.size() == kRecordFieldCount || fields.size() == kCodeFieldCount;
-        numbers.append(whole ? stress_number(solution_from_fields(fields)) : -1);
+        const int k = stress_number(solution_from_fields(record_fields(line)));
+        // A copy cut right before the date's quote reads as a record with an empty date.
+        const QString code = k >= 0 ? solution_code(stress_state(k)) : QString();
+        const bool whole = k >= 0 && (line == solution_record(stress_state(k), kStressDate) ||
+                                      line == code || line == code + u';');
+        numbers.append(whole ? k : -1);
     }
     return numbers;
 }

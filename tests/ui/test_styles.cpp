@@ -4,7 +4,10 @@
 #include <QAbstractItemView>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProcess>
 #include <QtTest>
+#include <cstdio>
+#include <cstdlib>
 
 #include "painted.h"
 #include "ui/controls.h"
@@ -35,8 +38,12 @@ QString sheet_with_ground(const char* ground) {
 
 class TestStyles : public QObject {
     Q_OBJECT
+  public:
+    static void initMain();
+
   private slots:
-    void menu_bar_loads_no_image_plugin(); // first: before anything else reads a picture
+    void initTestCase();
+    void menu_bar_loads_no_image_plugin();
     void button_ground_matches_its_style_sheet_data();
     void button_ground_matches_its_style_sheet();
     void closed_selector_matches_its_style_sheet_data();
@@ -286,19 +293,70 @@ void TestStyles::caption_text_lies_over_its_shadow_as_drawn_there() {
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("%1 levels apart").arg(worst)));
 }
 
-// A menu bar asks the style for its extension arrows when it is made; read from an image file they
-// would load every image format plugin at the game's start. Under the game's style nothing is read.
-void TestStyles::menu_bar_loads_no_image_plugin() {
+// Every test runs under the game's style, whichever of them run and in whatever order.
+void TestStyles::initTestCase() {
+    QApplication::setStyle(new ui::LeanStyle);
+}
+
+namespace {
+
+constexpr char kMenuBarChild[] = "PLUMBRIX_TEST_MENU_BAR_CHILD";
+
+// Child mode: a fresh process, in which nothing has read a picture yet, makes a window with a
+// menu bar under the game's style. Exit 0 when no image format plugin was loaded and the style
+// still gives the arrows; otherwise 1 with what went wrong on standard error.
+int run_menu_bar_child() {
+    int argc = 1;
+    char name[] = "test_ui_styles";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
     QApplication::setStyle(new ui::LeanStyle);
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("Game"));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window was not shown\n");
+        return 1;
+    }
     QFile maps(QStringLiteral("/proc/self/maps"));
-    QVERIFY(maps.open(QIODevice::ReadOnly));
-    QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image format plugin was loaded");
+    if (!maps.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "/proc/self/maps cannot be read\n");
+        return 1;
+    }
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.contains("/imageformats/")) {
+            std::fprintf(stderr, "an image format plugin was loaded: %s\n", line.constData());
+            return 1;
+        }
+    }
     const QIcon arrows = window.style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    QVERIFY(!arrows.pixmap(16).isNull());
+    if (arrows.pixmap(16).isNull()) {
+        std::fprintf(stderr, "the style gives no extension arrows\n");
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Started as the child of menu_bar_loads_no_image_plugin, the program is that child alone.
+void TestStyles::initMain() {
+    if (qEnvironmentVariableIsSet(kMenuBarChild))
+        std::exit(run_menu_bar_child());
+}
+
+// A menu bar asks the style for its extension arrows when it is made; read from an image file they
+// would load every image format plugin at the game's start. Under the game's style nothing is read.
+// The check runs in a process of its own: in this one, other tests may have read pictures.
+void TestStyles::menu_bar_loads_no_image_plugin() {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kMenuBarChild), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
 }
 
 QTEST_MAIN(TestStyles)
