@@ -56,6 +56,7 @@ void PuzzleGameForm::create_controls() {
     // The board, its pieces and rings at the bottom of the stack; the corner guides and the
     // keyboard cursor join them below.
     board_ = new ui::BoardView(client, session_.state(), this);
+    board_control_ = new BoardController(session_, *board_, this);
 
     panel_ = std::make_unique<ui::SidePanel>(client);
     create_challenge_controls();

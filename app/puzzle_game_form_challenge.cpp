@@ -118,7 +118,7 @@ void PuzzleGameForm::show_board() {
     // kept solved board shows as solved with its own date, without being saved a second time.
     for (int s = 1; s <= kSlotCount; ++s)
         if (is_piece(state().slot_content[s])) {
-            check_board(state().slot_content[s], s, SolveHandling::ShownAgain);
+            session_.check_board(state().slot_content[s], s, SolveHandling::ShownAgain);
             break;
         }
     show_challenge_controls();
@@ -162,16 +162,6 @@ void PuzzleGameForm::LeaveChallengeButtonClick() {
     board_->finish_animations();
     session_.leave_challenge();
     show_board();
-}
-
-// One step on the move path, so undo brings back the board the new game took away.
-void PuzzleGameForm::restart_challenge() {
-    if (challenge_number() == 0 || moves_locked())
-        return;
-    board_->finish_animations();
-    board_->set_marked({});
-    board_->hide_collision_rings();
-    show_step(session_.restart_challenge(), false, -1, false);
 }
 
 void PuzzleGameForm::show_challenge_controls() {

@@ -30,7 +30,7 @@ void PuzzleGameForm::load_solution_record(const QStringList& record_fields) {
     board_->show_board();
     // The record is in the player's file already: it is shown, never saved or recorded again.
     for (int p = 1; p <= kPieceCount; ++p)
-        check_board(p, state().piece_slot_address[p], SolveHandling::ShownAgain);
+        session_.check_board(p, state().piece_slot_address[p], SolveHandling::ShownAgain);
     // A piece whose control stays where it was still shows the record's angle and mirror.
     board_->redraw_all_pieces();
 }
@@ -78,8 +78,7 @@ void PuzzleGameForm::take_board_for_slideshow() {
     board_->hide_collision_rings();
     // The board the slideshow replaces is one undoable step away once the slideshow ends.
     board_->finish_animations();
-    play_move(Move::new_game(), false, 0);
-    board_->show_board(); // every control back in the tray, even one the history saw no change for
+    board_control_->new_game();
     board_->bring_to_front(panel_->OutputImage);
     board_->bring_to_front(panel_->OutputLabel);
 }
@@ -141,12 +140,8 @@ void PuzzleGameForm::NewGameButtonClick() {
     // presses.
     panel_->OutputLabel->hide();
     panel_->DateLabel->hide();
-    if (challenge_number() != 0) {
-        restart_challenge(); // the given pieces stay, the others go back to the tray
-        return;
-    }
-    play_move(Move::new_game(), false, 0);
-    board_->show_board(); // every control back in the tray, even one the history saw no change for
+    // In a challenge the given pieces stay, the others go back to the tray.
+    board_control_->new_game();
 }
 
 void PuzzleGameForm::FixButtonClick() {

@@ -446,7 +446,7 @@ void TestPlay::clockShowsAndPauseCoversTheBoard() {
     form.NewGameButtonClick(); // counted from nothing
     QCOMPARE(form.clock_text(), QStringLiteral("0:00 \u00b7 0 moves"));
     now += 65000;
-    form.play_move(Move::place_turned(1, 1, 0, false), true);
+    form.board_control().play(Move::place_turned(1, 1, 0, false));
     QCOMPARE(form.clock_text(), QStringLiteral("1:05 \u00b7 1 move"));
 
     QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);

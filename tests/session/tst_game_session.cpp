@@ -65,6 +65,7 @@ class TestGameSession : public QObject {
 
   private slots:
     void solvedBoardIsSavedOnceAndShownAgainWithItsDate();
+    void moveIsCheckedAndSavedWhenTheBoardSettles();
     void layingARecordSavesAndAnnouncesNothing();
     void solveWithoutAFileSaysWhy();
     void challengeKeepsItsOwnBoardUndoStepsAndDate();
@@ -118,6 +119,46 @@ void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
     QCOMPARE(refused.messages.size(), 1);
     QVERIFY(refused.messages[0].startsWith("This solution already exists"));
     QCOMPARE(read_lines(files.solutions()).lines, saved);
+}
+
+// The move cycle: a step is checked, and a solve saved, only when the view reports the board
+// settled; a step before that takes the check the last one owed with it.
+void TestGameSession::moveIsCheckedAndSavedWhenTheBoardSettles() {
+    Files files;
+    GameSession session;
+    session.set_target({files.solutions(), files.challenges(), {}});
+    session.start_afresh();
+    QSignalSpy checked(&session, &GameSession::board_checked);
+    const SolutionState solution = test::solved();
+    const auto place = [&](int p) {
+        session.play(
+            Move::place_turned(p, solution.slot[p], solution.angle[p], solution.flipped[p]));
+    };
+    for (int p = 1; p < kPieceCount; ++p) {
+        place(p);
+        session.settle();
+    }
+    QCOMPARE(checked.size(), kPieceCount - 1);
+    QCOMPARE(checked.last().at(0).value<BoardCheck>().result.outcome, CheckOutcome::Incomplete);
+
+    place(13); // the drop that completes the board, its glide still running
+    QCOMPARE(checked.size(), kPieceCount - 1);
+    QVERIFY(!session.shows_solved());
+    QVERIFY(!QFile::exists(files.solutions()));
+    session.undo(); // before it settled: nothing of the completed board is checked or saved
+    session.settle();
+    QCOMPARE(checked.size(), kPieceCount);
+    QVERIFY(!checked.last().at(0).value<BoardCheck>().solved);
+    QVERIFY(!QFile::exists(files.solutions()));
+    session.settle(); // once
+    QCOMPARE(checked.size(), kPieceCount);
+
+    place(13);
+    QVERIFY(!QFile::exists(files.solutions()));
+    session.settle();
+    const BoardCheck solved = checked.last().at(0).value<BoardCheck>();
+    QVERIFY(solved.solved && solved.new_solve);
+    QCOMPARE(read_lines(files.solutions()).lines.size(), 1);
 }
 
 void TestGameSession::layingARecordSavesAndAnnouncesNothing() {
