@@ -39,7 +39,10 @@ QString tally_text(const PlayTally& tally) {
 
 void PuzzleGameForm::create_clock_controls() {
     clock_label_ = new QLabel(statusBar());
-    clock_label_->setAccessibleName(clock_words(QT_TRANSLATE_NOOP("GameClock", "Time and moves")));
+    // No name of its own: a screen reader reads the label's text, the time and the moves, and
+    // hears each change of it.
+    clock_label_->setAccessibleDescription(
+        clock_words(QT_TRANSLATE_NOOP("GameClock", "Time and moves")));
     clock_label_->setContentsMargins(6, 0, 6, 0);
     statusBar()->addPermanentWidget(clock_label_);
     clock_timer_ = new QTimer(this);

@@ -142,13 +142,13 @@ void GameSession::select(int p) {
 
 StepResult GameSession::play(const Move& move, MoveBy by) {
     owed_.reset();
+    StepResult step = history_.play(state_, move);
     if (move.kind == MoveKind::NewGame) { // a new board, counted from nothing
         play_clock_.start();
         tell_clock();
-    } else {
+    } else if (!step.changes.empty()) { // a press, or a piece laid where it lies, is no move
         counted_step(by == MoveBy::Hint ? MoveBy::Hint : MoveBy::Player);
     }
-    StepResult step = history_.play(state_, move);
     if (by == MoveBy::HeldPiece) { // checked once the piece is put down
         held_piece_changed_ = held_piece_changed_ || !step.changes.empty();
         return told(std::move(step), std::nullopt);
@@ -161,14 +161,18 @@ StepResult GameSession::play(const Move& move, MoveBy by) {
 
 StepResult GameSession::undo() {
     owed_.reset();
-    counted_step(MoveBy::Player);
-    return told(history_.undo(state_), SolveHandling::ShownAgain);
+    StepResult step = history_.undo(state_);
+    if (step.done)
+        counted_step(MoveBy::Player);
+    return told(std::move(step), SolveHandling::ShownAgain);
 }
 
 StepResult GameSession::redo() {
     owed_.reset();
-    counted_step(MoveBy::Player);
-    return told(history_.redo(state_), SolveHandling::ShownAgain);
+    StepResult step = history_.redo(state_);
+    if (step.done)
+        counted_step(MoveBy::Player);
+    return told(std::move(step), SolveHandling::ShownAgain);
 }
 
 void GameSession::settle() {
@@ -234,6 +238,8 @@ BoardCheck GameSession::run_check(int piece, int slot, SolveHandling handling) {
                 date_ = known->second;
         }
         check.date = date_;
+        play_clock_.hold(PlayClock::ShowsSolved, true); // until a step leaves the solved board
+        tell_clock();
         return check;
     }
     check.new_solve = true;

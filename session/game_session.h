@@ -108,10 +108,11 @@ class GameSession : public QObject {
     // Piece p becomes the selected one (0: none), in the slot it lies in; not an undo step.
     void select(int p);
 
-    // --- the clock of the board being played: it runs from the board's start while the game is
-    // played (not paused, no slideshow, no name typed, the window shown) and stands at a new
-    // solve's tally until the next step, which starts the count for the next solve. Every board
-    // has its own count: a challenge left and taken up again goes on from where it was.
+    // --- the clock of the board being played: it runs from the board's first move (a move, undo,
+    // redo or hint that changes the board) while the game is played (not paused, no slideshow,
+    // no name typed, the window shown, the board not shown solved) and stands at a new solve's
+    // tally until the next step, which starts the count for the next solve. Every board has its
+    // own count: a challenge left and taken up again goes on from where it was at its next move.
     void set_time_source(TimeSource source) { play_clock_.set_time_source(std::move(source)); }
     PlayTally tally() const { return play_clock_.tally(); }
     bool clock_running() const { return play_clock_.running(); }
