@@ -60,6 +60,7 @@ void PuzzleGameForm::create_clock_controls() {
     const auto pass_solve_time = [this] { pass_status(solve_status_); };
     connect(&session_, &GameSession::step_applied, this, pass_solve_time);
     connect(&session_, &GameSession::mode_changed, this, pass_solve_time);
+    connect(&session_, &GameSession::board_replaced, this, pass_solve_time);
     connect(&session_, &GameSession::mode_changed, this, [this](GameMode mode) {
         if (mode == GameMode::Paused)
             pause_cover_->cover();

@@ -38,8 +38,9 @@ void PuzzleGameForm::show_check(const BoardCheck& check) {
         panel_->DateLabel->setText(ui::shown_solve_date(check.date));
     board_->bring_to_front(panel_->OutputImage);
     board_->bring_to_front(panel_->OutputLabel);
+    // A challenge solved before and taken up again is named as the challenge it is.
     panel_->OutputLabel->setText(
-        check.challenge_recorded
+        check.challenge_recorded || (!check.new_solve && challenge_number() != 0)
             //: The banner over the board when a challenge is solved; %1 is its number.
             ? QCoreApplication::translate("GameRules",
                                           "Congratulations. You have solved challenge %1.")

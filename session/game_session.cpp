@@ -193,6 +193,7 @@ void GameSession::start_afresh() {
     play_clock_.start();
     tell_history();
     tell_clock();
+    emit board_replaced();
 }
 
 void GameSession::record_change(const BoardLayout& before) {
@@ -211,6 +212,7 @@ void GameSession::lay_record(const SolutionState& solution, const QString& date)
     play_clock_.start(); // a board shown, not played: the next step starts a count
     play_clock_.stop();
     tell_clock();
+    emit board_replaced();
 }
 
 BoardCheck GameSession::check_board(int piece, int slot, SolveHandling handling) {
@@ -385,6 +387,7 @@ void GameSession::restore(const KeptBoard& board) {
         play_clock_.stop();
     tell_history();
     tell_clock();
+    emit board_replaced();
 }
 
 void GameSession::start_challenge(int number) {

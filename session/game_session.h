@@ -191,6 +191,9 @@ class GameSession : public QObject {
     void step_applied(const StepResult& step);
     // A board check ran (after settle(), or a board shown again): what it found and wrote.
     void board_checked(const BoardCheck& check);
+    // Another board took the place of the one played, not as a step: a new session, a challenge
+    // started or left, a record laid out. What was said of the board before is said no more.
+    void board_replaced();
     void history_changed(bool can_undo, bool can_redo);
     void mode_changed(GameMode mode);
     // The clock started or stood still (a pause, a hidden window, a solve, another mode).

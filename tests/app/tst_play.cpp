@@ -275,11 +275,13 @@ void TestPlay::rimClickKeepsTheAngle() {
 void TestPlay::flipWithNothingSelectedOrInTheTray() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
+    QVERIFY(!form.actions().flip->isEnabled()); // nothing to mirror
     form.panel().FlipButton->click();
     for (int p = 1; p <= 13; ++p)
         QVERIFY(!form.session().state().piece_is_flipped[p]);
 
     press_piece(form, 3, QPoint(100, 100));
+    QVERIFY(form.actions().flip->isEnabled()); // as soon as the press selects it
     release_piece(form, 3);
     QCOMPARE(form.session().state().selected_piece, 3);
     QCOMPARE(form.session().state().selected_slot, 0);
