@@ -4,8 +4,9 @@
 
 namespace plumbrix {
 
-BoardController::BoardController(GameSession& session, ui::BoardView& view, QObject* parent)
-    : QObject(parent), session_(session), view_(view) {
+BoardController::BoardController(GameSession& session, ui::SceneArea* scene, QObject* parent)
+    : QObject(parent), session_(session), view_(*new ui::BoardView(scene, session.state(), this)) {
+    ui::BoardView& view = view_;
     connect(&view, &ui::BoardView::piece_selected, this, [this](int p) { session_.select(p); });
     connect(&view, &ui::BoardView::move_made, this,
             [this](const Move& move, ui::MoveMotion motion) {

@@ -10,7 +10,8 @@
 
 namespace plumbrix {
 
-// Connects one session and one view for their lifetime (both must outlive it). A move goes view
+// Owns the board view it makes in the scene, and connects it with one session (which must outlive
+// it) for its lifetime. A move goes view
 // -> session (applied, recorded) -> view (shown, animated) -> session (settled: checked, saved,
 // recorded) -> view (rings, redrawn pieces); what the check found reaches everyone else through
 // GameSession::board_checked.
@@ -18,7 +19,10 @@ class BoardController : public QObject {
     Q_OBJECT
 
   public:
-    BoardController(GameSession& session, ui::BoardView& view, QObject* parent = nullptr);
+    // The view is made in `scene`, above the controls it holds now.
+    BoardController(GameSession& session, ui::SceneArea* scene, QObject* parent = nullptr);
+
+    ui::BoardView& view() const { return view_; }
 
     // The pieces take no command: another mode holds the board, or a mouse button is held.
     bool moves_locked() const;

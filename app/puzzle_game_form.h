@@ -130,7 +130,7 @@ class PuzzleGameForm : public QMainWindow {
     const HeldSolutions& held() const { return session_.held(); } // empty until a hint needed it
     int challenge_number() const { return session_.challenge_number(); } // 0 in the normal game
     // The board with its pieces, rings, keyboard cursor and corner guides.
-    ui::BoardView& board() const { return *board_; }
+    ui::BoardView& board() const { return board_control_->view(); }
     // The buttons, labels, selector and name box beside the board.
     ui::SidePanel& panel() const { return *panel_; }
     ui::HelpWindow* help_window() const { return help_window_; } // made when first opened
@@ -309,7 +309,6 @@ class PuzzleGameForm : public QMainWindow {
     void show_roster_messages(const RosterMessages& messages); // centred over the window
 
     ui::SceneArea* scene_ = nullptr;
-    ui::BoardView* board_ = nullptr;
     BoardController* board_control_ = nullptr;
     std::unique_ptr<ui::SidePanel> panel_;
     GameActions actions_;

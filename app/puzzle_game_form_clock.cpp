@@ -100,9 +100,9 @@ QString PuzzleGameForm::clock_text() const {
 }
 
 void PuzzleGameForm::toggle_pause() {
-    if (!session_.allows(Command::Pause) || board_->press_held())
+    if (!session_.allows(Command::Pause) || board().press_held())
         return;
-    board_->finish_animations(); // a glide ends where it was going, its check made
+    board().finish_animations(); // a glide ends where it was going, its check made
     session_.set_paused(session_.mode() != GameMode::Paused);
 }
 

@@ -7,7 +7,7 @@
 namespace plumbrix {
 
 void PuzzleGameForm::create_keyboard_controls(QWidget* client) {
-    board_->make_cursor();
+    board().make_cursor();
     //: The name a screen reader gives the game's window area.
     client->setAccessibleName(QCoreApplication::translate("GameAccess", "Game"));
     // The board area takes the focus by Tab too, and Tab goes on from it through the buttons in

@@ -19,7 +19,7 @@ void PuzzleGameForm::RedoButtonClick() {
 void PuzzleGameForm::HintButtonClick() {
     if (board_control_->moves_locked())
         return;
-    board_->finish_animations();
+    board().finish_animations();
     if (!session_.knows_collection())
         refresh_progress();
     const Hint hint = session_.hint(); // a challenge's given pieces stay
@@ -32,11 +32,11 @@ void PuzzleGameForm::HintButtonClick() {
             "GameMessages", "Every slot holds its piece: there is nothing left to hint."));
         return;
     case HintOutcome::Blocked:
-        board_->set_marked(hint.blocking);
+        board().set_marked(hint.blocking);
         show_message(blocked_hint_text(state(), hint.blocking));
         return;
     case HintOutcome::Hopeless:
-        board_->set_marked({});
+        board().set_marked({});
         show_message(QCoreApplication::translate("GameMessages",
                                                  "The board cannot be completed as it stands."));
         return;

@@ -7,7 +7,7 @@
 namespace plumbrix {
 
 void PuzzleGameForm::wire_board() {
-    ui::BoardView* view = board_;
+    ui::BoardView* view = &board();
     connect(view, &ui::BoardView::piece_selected, this, [this](int p) {
         const QSignalBlocker quiet(panel_->PieceRotationTrackBar);
         panel_->PieceRotationTrackBar->setValue(state().piece_angle[p]);

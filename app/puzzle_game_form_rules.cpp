@@ -36,8 +36,8 @@ void PuzzleGameForm::show_check(const BoardCheck& check) {
     // it was; a board shown again shows its own date.
     if (check.dated_now || !check.new_solve)
         panel_->DateLabel->setText(ui::shown_solve_date(check.date));
-    board_->bring_to_front(panel_->OutputImage);
-    board_->bring_to_front(panel_->OutputLabel);
+    board().bring_to_front(panel_->OutputImage);
+    board().bring_to_front(panel_->OutputLabel);
     // A challenge solved before and taken up again is named as the challenge it is.
     panel_->OutputLabel->setText(
         check.challenge_recorded || (!check.new_solve && challenge_number() != 0)
