@@ -55,11 +55,11 @@ void PuzzleGameForm::create_controls() {
     client->on_rescale = [this] { scene_rescaled(); };
     // The board, its pieces and rings at the bottom of the stack; the corner guides and the
     // keyboard cursor join them below.
-    board_ = new ui::BoardView(client, session_.state(), this);
+    board_control_ = new BoardController(session_, client, this);
 
     panel_ = std::make_unique<ui::SidePanel>(client);
     create_challenge_controls();
-    board_->set_top_controls(panel_->top_controls());
+    board().set_top_controls(panel_->top_controls());
 
     connect(panel_->FixButton, &QPushButton::clicked, this, [this] { FixButtonClick(); });
     connect(panel_->AddDeletePlayerButton, &QPushButton::clicked, this,
@@ -100,7 +100,7 @@ void PuzzleGameForm::create_controls() {
     create_keyboard_controls(client); // last: it sets the Tab order of all the controls
     // A dropped piece lying over the controls on the right would cover them (even its transparent
     // corners catch their clicks).
-    board_->set_keep_clear(panel_->controls_to_keep_clear());
+    board().set_keep_clear(panel_->controls_to_keep_clear());
     wire_board();
 }
 
@@ -124,7 +124,7 @@ void PuzzleGameForm::FormCreate() {
     panel_->PieceRotationTrackBar->hide();
 
     // The pieces get their hand cursors right after the first paint (first_shown).
-    board_->show_board();
+    board().show_board();
     // The figures read the whole solutions file: that waits until the window is up, unless a
     // player change or a hint needs them first.
     session_.forget_collection();
@@ -176,12 +176,12 @@ const ui::SceneScale& PuzzleGameForm::scene_scale() const {
 // the cursors are set once and must be made again.
 void PuzzleGameForm::scene_rescaled() {
     if (cursors_set_)
-        board_->set_piece_cursors();
+        board().set_piece_cursors();
     panel_->DebugLabel->adjustSize(); // it fits its text
 }
 
 void PuzzleGameForm::first_shown() {
-    board_->set_piece_cursors();
+    board().set_piece_cursors();
     cursors_set_ = true;
     // Choosing today's challenge makes the series (some 60 ms): not before the first picture.
     // A first start's line on where to begin comes first.

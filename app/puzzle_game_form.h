@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "app/board_controller.h"
 #include "app/messages.h"
 #include "model/move.h"
 #include "session/game_session.h"
@@ -129,7 +130,7 @@ class PuzzleGameForm : public QMainWindow {
     const HeldSolutions& held() const { return session_.held(); } // empty until a hint needed it
     int challenge_number() const { return session_.challenge_number(); } // 0 in the normal game
     // The board with its pieces, rings, keyboard cursor and corner guides.
-    ui::BoardView& board() const { return *board_; }
+    ui::BoardView& board() const { return board_control_->view(); }
     // The buttons, labels, selector and name box beside the board.
     ui::SidePanel& panel() const { return *panel_; }
     ui::HelpWindow* help_window() const { return help_window_; } // made when first opened
@@ -159,14 +160,11 @@ class PuzzleGameForm : public QMainWindow {
     // The height the menu bar and the status line take from the window above and below the scene.
     int chrome_height() const;
 
+    // The move cycle between the session and the board view: every change of the board goes
+    // through it.
+    BoardController& board_control() { return *board_control_; }
+
     // --- commands: the actions, buttons and windows trigger these ------------------------------
-    // Every change of the board by the player goes through play_move: the move is applied and
-    // recorded and the controls follow. With `glide_all` (undo, redo, hints) every piece that
-    // moved glides and the board check is the one the step names; without it the mouse already
-    // carried the piece: a piece placed into a slot glides there, a settled turn turns, others
-    // jump, and the check runs for `check_slot` (0: none). (puzzle_game_form_moves.cpp)
-    void play_move(const Move& move, bool glide_all, int check_slot = -1,
-                   GameSession::MoveBy by = GameSession::MoveBy::Player);
     void NewGameButtonClick();
     void UndoButtonClick();
     void RedoButtonClick();
@@ -266,22 +264,15 @@ class PuzzleGameForm : public QMainWindow {
     void give_keys_to_the_game(); // the keyboard focus leaves the selector and the name box
 
     // --- the game on screen ---------------------------------------------------------------------
-    // Checks the board for piece p laid into slot s and shows what the check found; a solved
-    // board is written as `handling` says, and its messages show once everything is written.
-    // Slot 0 checks nothing. (puzzle_game_form_rules.cpp)
-    void check_board(int p, int s, SolveHandling handling = SolveHandling::NewSolve);
+    // What a board check found, in the side panel and the status line; a solved board's messages
+    // show once everything is written. (puzzle_game_form_rules.cpp)
+    void show_check(const BoardCheck& check);
     const BoardState& state() const { return session_.state(); }
-    bool moves_locked() const; // slideshow, a name typed, a press being held
-    bool is_given(int p) const { return session_.is_given(p); }
     void side_panel_follows(GameMode mode); // which controls the side panel shows in `mode`
     void refresh_progress_from(const QStringList& lines); // the file's lines, read already
-    void show_step(const StepResult& step, bool glide_all, int check_slot, bool turn_selected,
-                   SolveHandling handling = SolveHandling::NewSolve, int mouse_glide = 0);
-    void run_pending_check();
     void show_board(); // the controls follow the board the session now holds, checked again
     // The one line a first start shows where to begin with; the first move takes it away.
     void show_start_line();
-    void restart_challenge(); // New game inside a challenge: the given pieces and nothing else
     void show_challenge_controls();
     // Today's challenge and the selected player's streak, from the challenge file.
     ui::DailyRow daily_row(const SolvedChallenges& solved) const;
@@ -318,7 +309,7 @@ class PuzzleGameForm : public QMainWindow {
     void show_roster_messages(const RosterMessages& messages); // centred over the window
 
     ui::SceneArea* scene_ = nullptr;
-    ui::BoardView* board_ = nullptr;
+    BoardController* board_control_ = nullptr;
     std::unique_ptr<ui::SidePanel> panel_;
     GameActions actions_;
     ui::HelpWindow* help_window_ = nullptr;

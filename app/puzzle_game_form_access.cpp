@@ -205,12 +205,12 @@ QString board_status_text(const BoardState& state) {
 }
 
 void PuzzleGameForm::create_access_controls() {
-    board_->guides()->setVisible(load_settings(roster_.settings_path()).show_corner_points);
+    board().guides()->setVisible(load_settings(roster_.settings_path()).show_corner_points);
 
     QAccessible::installFactory(game_controls_factory);
     auto* watcher = new PieceWatcher(this, [this] { schedule_accessibility_refresh(); });
     for (int p = 1; p <= kPieceCount; ++p)
-        board_->piece(p)->installEventFilter(watcher);
+        board().piece(p)->installEventFilter(watcher);
 
     // The names and descriptions are marked in the context "GameAccess".
     const auto name = [](QWidget* w, const char* text, const char* description = nullptr) {
@@ -218,15 +218,15 @@ void PuzzleGameForm::create_access_controls() {
         if (description)
             w->setAccessibleDescription(QCoreApplication::translate("GameAccess", description));
     };
-    name(board_->ground(), QT_TRANSLATE_NOOP("GameAccess", "Board"),
+    name(board().ground(), QT_TRANSLATE_NOOP("GameAccess", "Board"),
          QT_TRANSLATE_NOOP("GameAccess",
                            "13 slots in rows of 4, 5 and 4, numbered from the top left"));
-    name(board_->guides(), QT_TRANSLATE_NOOP("GameAccess", "Corner points and slot outlines"));
+    name(board().guides(), QT_TRANSLATE_NOOP("GameAccess", "Corner points and slot outlines"));
     name(panel_->PieceRotationTrackBar, QT_TRANSLATE_NOOP("GameAccess", "Piece rotation"));
     name(panel_->FixButton, QT_TRANSLATE_NOOP("GameAccess", "Fix saved file"));
     name(panel_->OutputImage, QT_TRANSLATE_NOOP("GameAccess", "Slideshow picture"));
     name(panel_->OutputLabel, QT_TRANSLATE_NOOP("GameAccess", "Result"));
-    name(board_->rings().front(), QT_TRANSLATE_NOOP("GameAccess", "Collision marker"),
+    name(board().rings().front(), QT_TRANSLATE_NOOP("GameAccess", "Collision marker"),
          QT_TRANSLATE_NOOP("GameAccess", "Two spikes meet here. Press it to hide it."));
     name(panel_->DebugLabel, QT_TRANSLATE_NOOP("GameAccess", "Diagnostics"));
     name(panel_->DateLabel, QT_TRANSLATE_NOOP("GameAccess", "Date of the solution"));
@@ -281,7 +281,7 @@ void PuzzleGameForm::HelpButtonClick() {
 }
 
 void PuzzleGameForm::toggle_corner_guides() {
-    QWidget* guides = board_->guides();
+    QWidget* guides = board().guides();
     guides->setVisible(!guides->isVisible());
     const QString path = roster_.settings_path();
     GameSettings settings = load_settings(path);
@@ -314,12 +314,12 @@ void PuzzleGameForm::refresh_accessibility() {
         announced_piece_names_[p] = description;
         if (first)
             continue;
-        QAccessibleEvent event(board_->piece(p), QAccessible::NameChanged);
+        QAccessibleEvent event(board().piece(p), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    board_->describe_cursor(); // the piece under it may have changed
+    board().describe_cursor(); // the piece under it may have changed
     const QString status = board_status_text(state());
-    board_->ground()->setAccessibleDescription(status);
+    board().ground()->setAccessibleDescription(status);
     panel_->BoardStatus->announce(status);
     show_status(status);
 }

@@ -154,9 +154,9 @@ void PuzzleGameForm::update_actions() {
     allow(a.new_game, Command::NewGame);
     allow(a.undo, Command::Undo, session_.history().can_undo());
     allow(a.redo, Command::Redo, session_.history().can_redo());
-    allow(a.hint, Command::Hint);
+    allow(a.hint, Command::Hint, !session_.shows_solved()); // a solved board has nothing to hint
     allow(a.pause, Command::Pause);
-    allow(a.flip, Command::MovePiece);
+    allow(a.flip, Command::MovePiece, state().selected_piece != 0); // it mirrors the selected one
     allow(a.show_saved_solutions, Command::ToggleSlideshow);
     allow(a.collection, Command::OpenCollection);
     // A window that only shows, as help does.

@@ -109,16 +109,16 @@ void PuzzleGameForm::show_board() {
     panel_->DebugLabel->clear();
     panel_->OutputLabel->hide();
     panel_->DateLabel->hide();
-    board_->set_given(session_.given());
-    board_->show_board();
+    board().set_given(session_.given());
+    board().show_board();
     schedule_accessibility_refresh(); // the status line names the challenge, or none
     // A given piece cannot be picked up, so it does not offer the hand.
-    board_->set_piece_cursors();
+    board().set_piece_cursors();
     // The board as it now stands is checked again: a kept board may hold a collision, and a
     // kept solved board shows as solved with its own date, without being saved a second time.
     for (int s = 1; s <= kSlotCount; ++s)
         if (is_piece(state().slot_content[s])) {
-            check_board(state().slot_content[s], s, SolveHandling::ShownAgain);
+            session_.check_board(state().slot_content[s], s, SolveHandling::ShownAgain);
             break;
         }
     show_challenge_controls();
@@ -130,7 +130,7 @@ void PuzzleGameForm::start_challenge(int number) {
         return;
     if (session_.in_slideshow())
         ShowSavedSolutionsButtonClick(); // ends it
-    board_->finish_animations();
+    board().finish_animations();
     session_.start_challenge(number);
     show_board();
 }
@@ -159,19 +159,9 @@ void PuzzleGameForm::NextChallengeButtonClick() {
 void PuzzleGameForm::LeaveChallengeButtonClick() {
     if (challenge_number() == 0)
         return;
-    board_->finish_animations();
+    board().finish_animations();
     session_.leave_challenge();
     show_board();
-}
-
-// One step on the move path, so undo brings back the board the new game took away.
-void PuzzleGameForm::restart_challenge() {
-    if (challenge_number() == 0 || moves_locked())
-        return;
-    board_->finish_animations();
-    board_->set_marked({});
-    board_->hide_collision_rings();
-    show_step(session_.restart_challenge(), false, -1, false);
 }
 
 void PuzzleGameForm::show_challenge_controls() {

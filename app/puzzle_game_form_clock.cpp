@@ -39,7 +39,10 @@ QString tally_text(const PlayTally& tally) {
 
 void PuzzleGameForm::create_clock_controls() {
     clock_label_ = new QLabel(statusBar());
-    clock_label_->setAccessibleName(clock_words(QT_TRANSLATE_NOOP("GameClock", "Time and moves")));
+    // No name of its own: a screen reader reads the label's text, the time and the moves, and
+    // hears each change of it.
+    clock_label_->setAccessibleDescription(
+        clock_words(QT_TRANSLATE_NOOP("GameClock", "Time and moves")));
     clock_label_->setContentsMargins(6, 0, 6, 0);
     statusBar()->addPermanentWidget(clock_label_);
     clock_timer_ = new QTimer(this);
@@ -57,6 +60,7 @@ void PuzzleGameForm::create_clock_controls() {
     const auto pass_solve_time = [this] { pass_status(solve_status_); };
     connect(&session_, &GameSession::step_applied, this, pass_solve_time);
     connect(&session_, &GameSession::mode_changed, this, pass_solve_time);
+    connect(&session_, &GameSession::board_replaced, this, pass_solve_time);
     connect(&session_, &GameSession::mode_changed, this, [this](GameMode mode) {
         if (mode == GameMode::Paused)
             pause_cover_->cover();
@@ -96,9 +100,9 @@ QString PuzzleGameForm::clock_text() const {
 }
 
 void PuzzleGameForm::toggle_pause() {
-    if (!session_.allows(Command::Pause) || board_->press_held())
+    if (!session_.allows(Command::Pause) || board().press_held())
         return;
-    board_->finish_animations(); // a glide ends where it was going, its check made
+    board().finish_animations(); // a glide ends where it was going, its check made
     session_.set_paused(session_.mode() != GameMode::Paused);
 }
 

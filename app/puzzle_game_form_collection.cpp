@@ -35,8 +35,8 @@ void PuzzleGameForm::CollectionButtonClick() {
 void PuzzleGameForm::load_collection_record(const QStringList& record_fields, int number) {
     LeaveChallengeButtonClick(); // a running challenge keeps its board for later
     // The board the record replaces comes back with one undo: it is taken as the player sees it.
-    board_->finish_animations();
-    board_->set_marked({});
+    board().finish_animations();
+    board().set_marked({});
     const BoardLayout before = layout_of(state());
     panel_->DebugLabel->clear();
     load_solution_record(record_fields);

@@ -7,7 +7,7 @@
 namespace plumbrix {
 
 void PuzzleGameForm::create_keyboard_controls(QWidget* client) {
-    board_->make_cursor();
+    board().make_cursor();
     //: The name a screen reader gives the game's window area.
     client->setAccessibleName(QCoreApplication::translate("GameAccess", "Game"));
     // The board area takes the focus by Tab too, and Tab goes on from it through the buttons in
@@ -37,6 +37,11 @@ void PuzzleGameForm::create_keyboard_controls(QWidget* client) {
         }
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // While a name is typed the name box keeps the keys: a click on the board, whose pieces are
+    // locked then, does not take them from it, so Esc still closes it. Tab still reaches the board.
+    connect(&session_, &GameSession::mode_changed, this, [client](GameMode mode) {
+        client->setFocusPolicy(mode == GameMode::TypingName ? Qt::TabFocus : Qt::StrongFocus);
+    });
 }
 
 } // namespace plumbrix

@@ -120,7 +120,7 @@ void PuzzleGameForm::create_menus() {
     help->addSeparator();
     help->addAction(a.about);
 
-    check_while_shown(a.corner_points, board_->guides());
+    check_while_shown(a.corner_points, board().guides());
     check_while_shown(a.diagnostics, panel_->DebugLabel);
     new Follower(this, {QEvent::WindowStateChange},
                  [this] { actions_.full_screen->setChecked(isFullScreen()); });

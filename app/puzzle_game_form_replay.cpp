@@ -27,12 +27,12 @@ int solution_total() {
 
 void PuzzleGameForm::load_solution_record(const QStringList& record_fields) {
     session_.lay_record(solution_from_fields(record_fields), record_date(record_fields));
-    board_->show_board();
+    board().show_board();
     // The record is in the player's file already: it is shown, never saved or recorded again.
     for (int p = 1; p <= kPieceCount; ++p)
-        check_board(p, state().piece_slot_address[p], SolveHandling::ShownAgain);
+        session_.check_board(p, state().piece_slot_address[p], SolveHandling::ShownAgain);
     // A piece whose control stays where it was still shows the record's angle and mirror.
-    board_->redraw_all_pieces();
+    board().redraw_all_pieces();
 }
 
 void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
@@ -58,12 +58,12 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
     // The board stays as it is under the title: the first record takes it
     // (take_board_for_slideshow).
     slideshow_took_board_ = false;
-    board_->finish_animations();
+    board().finish_animations();
     //: The caption over the slideshow; %1 is the player's name.
     panel_->OutputLabel->setText(QCoreApplication::translate("GameMessages", "%1\u2019s solutions")
                                      .arg(selected_player_name()));
-    board_->bring_to_front(panel_->OutputImage);
-    board_->bring_to_front(panel_->OutputLabel);
+    board().bring_to_front(panel_->OutputImage);
+    board().bring_to_front(panel_->OutputLabel);
     panel_->DateLabel->clear();
     show_slideshow_look(false);
     // The title shows for the pause while the window goes on painting; meanwhile nothing but this
@@ -75,13 +75,12 @@ void PuzzleGameForm::take_board_for_slideshow() {
     slideshow_took_board_ = true;
     LeaveChallengeButtonClick(); // a running challenge keeps its board for later
     panel_->DebugLabel->clear();
-    board_->hide_collision_rings();
+    board().hide_collision_rings();
     // The board the slideshow replaces is one undoable step away once the slideshow ends.
-    board_->finish_animations();
-    play_move(Move::new_game(), false, 0);
-    board_->show_board(); // every control back in the tray, even one the history saw no change for
-    board_->bring_to_front(panel_->OutputImage);
-    board_->bring_to_front(panel_->OutputLabel);
+    board().finish_animations();
+    board_control_->new_game();
+    board().bring_to_front(panel_->OutputImage);
+    board().bring_to_front(panel_->OutputLabel);
 }
 
 void PuzzleGameForm::run_slideshow() {
@@ -106,7 +105,7 @@ void PuzzleGameForm::end_slideshow() {
 void PuzzleGameForm::show_slideshow_look(bool with_date) {
     if (panel_->PlayerSelectComboBox->hasFocus())
         give_keys_to_the_game(); // the slideshow's keys must not reach the hidden selector
-    board_->hide_cursor();       // the arrows step the slideshow now
+    board().hide_cursor();       // the arrows step the slideshow now
     if (selected_player_name() == kPictureOwner) {
         if (!slideshow_picture_decoded_) // most players never see it: not decoded at start-up
             panel_->OutputImage->set_picture(ui::slideshow_picture());
@@ -134,19 +133,15 @@ void PuzzleGameForm::show_slideshow_record(const QStringList& record_fields, int
 
 void PuzzleGameForm::NewGameButtonClick() {
     panel_->DebugLabel->clear();
-    board_->hide_collision_rings();
+    board().hide_collision_rings();
     if (session_.in_slideshow())
         ShowSavedSolutionsButtonClick(); // ends it
     // The congratulation of the last game would lie over the tray's first row and catch its
     // presses.
     panel_->OutputLabel->hide();
     panel_->DateLabel->hide();
-    if (challenge_number() != 0) {
-        restart_challenge(); // the given pieces stay, the others go back to the tray
-        return;
-    }
-    play_move(Move::new_game(), false, 0);
-    board_->show_board(); // every control back in the tray, even one the history saw no change for
+    // In a challenge the given pieces stay, the others go back to the tray.
+    board_control_->new_game();
 }
 
 void PuzzleGameForm::FixButtonClick() {

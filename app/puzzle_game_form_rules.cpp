@@ -7,19 +7,15 @@
 
 namespace plumbrix {
 
-void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
+// Everything a solve writes is on the disk before the check is told, so before the first message
+// box shows: a player who closes the session, or a crash, while a box waits loses nothing.
+void PuzzleGameForm::show_check(const BoardCheck& check) {
     schedule_accessibility_refresh(); // pieces and the board's status are told again
-    if (s == 0)
+    if (check.result.outcome == CheckOutcome::Skipped)
         return;
-    board_->hide_collision_rings();
     panel_->DebugLabel->hide();
     panel_->OutputLabel->hide();
     panel_->DateLabel->hide();
-
-    // Everything a solve writes is on the disk before the first message box shows: a player who
-    // closes the session, or a crash, while a box waits loses nothing.
-    const int selected = state().selected_piece;
-    const BoardCheck check = session_.check_board(p, s, handling);
     update_actions(); // a solved challenge offers the next one, and a changed one no more
     panel_->DebugLabel->setText(QString::fromStdString(check.result.debug_text));
     panel_->DebugLabel->adjustSize();
@@ -30,27 +26,21 @@ void PuzzleGameForm::check_board(int p, int s, SolveHandling handling) {
     case CheckOutcome::Duplicate:
         panel_->DebugLabel->show();
         return;
-    case CheckOutcome::Collision:
-        board_->show_collisions(check.result.contact);
+    case CheckOutcome::Collision: // the board controller rings it
         return;
     case CheckOutcome::Solved:
         break;
     }
 
-    board_->stop_animations();
-    // The piece that loses the selection shows its disc no more, and its last flip or turn too.
-    if (is_piece(selected))
-        board_->piece(selected)->invalidate();
-    if (check.exchanged_12_13)
-        board_->show_pieces({12, 13});
     // A board solved anew under a date it already had (a stored one) leaves the label's text as
     // it was; a board shown again shows its own date.
     if (check.dated_now || !check.new_solve)
         panel_->DateLabel->setText(ui::shown_solve_date(check.date));
-    board_->bring_to_front(panel_->OutputImage);
-    board_->bring_to_front(panel_->OutputLabel);
+    board().bring_to_front(panel_->OutputImage);
+    board().bring_to_front(panel_->OutputLabel);
+    // A challenge solved before and taken up again is named as the challenge it is.
     panel_->OutputLabel->setText(
-        check.challenge_recorded
+        check.challenge_recorded || (!check.new_solve && challenge_number() != 0)
             //: The banner over the board when a challenge is solved; %1 is its number.
             ? QCoreApplication::translate("GameRules",
                                           "Congratulations. You have solved challenge %1.")

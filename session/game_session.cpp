@@ -1,5 +1,5 @@
-// The game being played, without any widget: board, undo steps, date, owed check, challenges and
-// the chain a solved board sets going.
+// The game being played, without any widget: board, undo steps, the move cycle, date, challenges
+// and the chain a solved board sets going.
 #include "game_session.h"
 
 #include <QCoreApplication>
@@ -121,10 +121,13 @@ KeptBoard GameSession::kept_board() const {
     return {layout_of(state_), history_, date_, play_clock_.tally(), play_clock_.stopped()};
 }
 
-StepResult GameSession::told(StepResult step) {
+StepResult GameSession::told(StepResult step, std::optional<SolveHandling> handling) {
     shows_solved_ = false; // until the step's own check finds it solved
+    owed_.reset();
+    if (step.done && handling)
+        owed_ = OwedCheck{step.check_piece, step.check_slot, *handling};
     tell_history();
-    emit step_applied(step);
+    emit step_applied(step); // a view may settle the board within this call
     return step;
 }
 
@@ -139,25 +142,42 @@ void GameSession::select(int p) {
 
 StepResult GameSession::play(const Move& move, MoveBy by) {
     owed_.reset();
+    StepResult step = history_.play(state_, move);
     if (move.kind == MoveKind::NewGame) { // a new board, counted from nothing
         play_clock_.start();
         tell_clock();
-    } else {
-        counted_step(by);
+    } else if (!step.changes.empty()) { // a press, or a piece laid where it lies, is no move
+        counted_step(by == MoveBy::Hint ? MoveBy::Hint : MoveBy::Player);
     }
-    return told(history_.play(state_, move));
+    if (by == MoveBy::HeldPiece) { // checked once the piece is put down
+        held_piece_changed_ = held_piece_changed_ || !step.changes.empty();
+        return told(std::move(step), std::nullopt);
+    }
+    // A move that left every piece as it lay finds the board as it was shown: solved already, it
+    // is not solved anew, unless a held piece was turned or mirrored since the last check.
+    const bool changed = !step.changes.empty() || std::exchange(held_piece_changed_, false);
+    return told(std::move(step), changed ? SolveHandling::NewSolve : SolveHandling::ShownAgain);
 }
 
 StepResult GameSession::undo() {
     owed_.reset();
-    counted_step(MoveBy::Player);
-    return told(history_.undo(state_));
+    StepResult step = history_.undo(state_);
+    if (step.done)
+        counted_step(MoveBy::Player);
+    return told(std::move(step), SolveHandling::ShownAgain);
 }
 
 StepResult GameSession::redo() {
     owed_.reset();
-    counted_step(MoveBy::Player);
-    return told(history_.redo(state_));
+    StepResult step = history_.redo(state_);
+    if (step.done)
+        counted_step(MoveBy::Player);
+    return told(std::move(step), SolveHandling::ShownAgain);
+}
+
+void GameSession::settle() {
+    if (const std::optional<OwedCheck> owed = std::exchange(owed_, std::nullopt))
+        check_board(owed->piece, owed->slot, owed->handling);
 }
 
 void GameSession::start_afresh() {
@@ -168,10 +188,12 @@ void GameSession::start_afresh() {
     date_.clear();
     shows_solved_ = false;
     owed_.reset();
+    held_piece_changed_ = false;
     challenges_.clear();
     play_clock_.start();
     tell_history();
     tell_clock();
+    emit board_replaced();
 }
 
 void GameSession::record_change(const BoardLayout& before) {
@@ -190,18 +212,21 @@ void GameSession::lay_record(const SolutionState& solution, const QString& date)
     play_clock_.start(); // a board shown, not played: the next step starts a count
     play_clock_.stop();
     tell_clock();
-}
-
-void GameSession::owe_check(int piece, int slot, SolveHandling handling) {
-    if (slot == 0)
-        owed_.reset();
-    else
-        owed_ = OwedCheck{piece, slot, handling};
+    emit board_replaced();
 }
 
 BoardCheck GameSession::check_board(int piece, int slot, SolveHandling handling) {
+    BoardCheck check = run_check(piece, slot, handling);
+    emit board_checked(check);
+    return check;
+}
+
+BoardCheck GameSession::run_check(int piece, int slot, SolveHandling handling) {
     BoardCheck check;
     check.result = plumbrix::check_board(state_, piece, slot);
+    if (check.result.outcome == CheckOutcome::Skipped)
+        return check; // nothing was checked: what the last check found still stands
+    held_piece_changed_ = false;
     shows_solved_ = check.result.outcome == CheckOutcome::Solved;
     if (!shows_solved_)
         return check;
@@ -215,6 +240,8 @@ BoardCheck GameSession::check_board(int piece, int slot, SolveHandling handling)
                 date_ = known->second;
         }
         check.date = date_;
+        play_clock_.hold(PlayClock::ShowsSolved, true); // until a step leaves the solved board
+        tell_clock();
         return check;
     }
     check.new_solve = true;
@@ -360,6 +387,7 @@ void GameSession::restore(const KeptBoard& board) {
         play_clock_.stop();
     tell_history();
     tell_clock();
+    emit board_replaced();
 }
 
 void GameSession::start_challenge(int number) {
@@ -377,7 +405,8 @@ StepResult GameSession::restart_challenge() {
     date_.clear();
     play_clock_.start();
     tell_clock();
-    return told(history_.jump(state_, Move::new_game(), challenges_.givens_layout()));
+    return told(history_.jump(state_, Move::new_game(), challenges_.givens_layout()),
+                SolveHandling::NewSolve);
 }
 
 } // namespace plumbrix

@@ -1,6 +1,7 @@
-// The game being played, without any widget: the board and its undo steps, the date of a solved
-// board, the check owed until an animation ends, the challenge being played with the boards kept
-// beside it, and what a solved board sets going: canonical form, saving, the challenge record.
+// The game being played, without any widget: the board and its undo steps, the move cycle (a move
+// applied, shown, checked when the board settles), the date of a solved board, the challenge being
+// played with the boards kept beside it, and what a solved board sets going: canonical form,
+// saving, the challenge record.
 #pragma once
 
 #include <QDateTime>
@@ -107,10 +108,11 @@ class GameSession : public QObject {
     // Piece p becomes the selected one (0: none), in the slot it lies in; not an undo step.
     void select(int p);
 
-    // --- the clock of the board being played: it runs from the board's start while the game is
-    // played (not paused, no slideshow, no name typed, the window shown) and stands at a new
-    // solve's tally until the next step, which starts the count for the next solve. Every board
-    // has its own count: a challenge left and taken up again goes on from where it was.
+    // --- the clock of the board being played: it runs from the board's first move (a move, undo,
+    // redo or hint that changes the board) while the game is played (not paused, no slideshow,
+    // no name typed, the window shown, the board not shown solved) and stands at a new solve's
+    // tally until the next step, which starts the count for the next solve. Every board has its
+    // own count: a challenge left and taken up again goes on from where it was at its next move.
     void set_time_source(TimeSource source) { play_clock_.set_time_source(std::move(source)); }
     PlayTally tally() const { return play_clock_.tally(); }
     bool clock_running() const { return play_clock_.running(); }
@@ -120,11 +122,23 @@ class GameSession : public QObject {
     // The window was minimised or hidden (true), or shows again.
     void set_window_hidden(bool hidden);
 
-    // --- moves: each changes the state and the undo steps, and says so through history_changed
-    enum class MoveBy { Player, Hint }; // a hint's move counts as a hint, not as a move
+    // --- the move cycle: a move, undo or redo changes the state and the undo steps and is told
+    // through step_applied (and history_changed); a view shows it, animated or not, and calls
+    // settle() once the board stands still. Only then is the board checked (and a solve saved and
+    // recorded) and the result told through board_checked. A step that comes before settle()
+    // replaces the check the last one owed.
+    enum class MoveBy {
+        Player,
+        Hint, // a hint's move counts as a hint, not as a move
+        // A piece held from the keyboard, turned or mirrored in the air: counted as the player's
+        // move, but the board is checked only once the piece is put down.
+        HeldPiece,
+    };
     StepResult play(const Move& move, MoveBy by = MoveBy::Player);
-    StepResult undo();
+    StepResult undo(); // shown again: a board it leads back to solved is not saved anew
     StepResult redo();
+    // The board stands still as the view shows it: the check the last step owed runs now.
+    void settle();
     // Every piece back in the tray, no undo step, no challenge, playing: a new session.
     void start_afresh();
     // The state's change from `before` (a record laid out) as one undo step.
@@ -133,22 +147,13 @@ class GameSession : public QObject {
     // with the mark of a find made with help makes the board one played with help.
     void lay_record(const SolutionState& solution, const QString& date);
 
-    // --- the board check owed until the animation of a step ends: the view runs it then
-    struct OwedCheck {
-        int piece = 0;
-        int slot = 0;
-        SolveHandling handling = SolveHandling::NewSolve;
-    };
-    void owe_check(int piece, int slot, SolveHandling handling); // slot 0: none is owed
-    void cancel_owed_check() { owed_.reset(); }
-    bool owes_check() const { return owed_.has_value(); }
-    std::optional<OwedCheck> take_owed_check() { return std::exchange(owed_, std::nullopt); }
-
-    // Checks the board for piece `piece` just laid into slot `slot` (Precondition: 1..13). A
-    // solved board ends the selection; with NewSolve it is dated (unless it has a date already),
-    // brought into canonical form, saved into the target's solutions file and, in a challenge,
-    // recorded as solved (the day's challenge solved on its day, without help, also with the
-    // day); all of that is written before the result returns.
+    // Checks the board for piece `piece` just laid into slot `slot` (Precondition: 1..13; slot 0
+    // checks nothing). A solved board ends the selection; with NewSolve it is dated (unless it
+    // has a date already), brought into canonical form, saved into the target's solutions file
+    // and, in a challenge, recorded as solved (the day's challenge solved on its day, without
+    // help, also with the day); all of that is written before board_checked tells the result and
+    // before it returns. settle() runs it for a step; a board laid or swapped in is checked here
+    // directly, as ShownAgain.
     BoardCheck check_board(int piece, int slot, SolveHandling handling);
     // The last board check found the board solved, and no step or other board has come since.
     bool shows_solved() const { return shows_solved_; }
@@ -184,6 +189,11 @@ class GameSession : public QObject {
   signals:
     // A move, undo, redo or a challenge restarted changed the board (`step` says how).
     void step_applied(const StepResult& step);
+    // A board check ran (after settle(), or a board shown again): what it found and wrote.
+    void board_checked(const BoardCheck& check);
+    // Another board took the place of the one played, not as a step: a new session, a challenge
+    // started or left, a record laid out. What was said of the board before is said no more.
+    void board_replaced();
     void history_changed(bool can_undo, bool can_redo);
     void mode_changed(GameMode mode);
     // The clock started or stood still (a pause, a hidden window, a solve, another mode).
@@ -192,7 +202,10 @@ class GameSession : public QObject {
   private:
     void restore(const KeptBoard& board);
     void tell_history();
-    StepResult told(StepResult step); // the history and the step told, then returned
+    // The history and the step told, then returned; the step's check owed as `handling` says
+    // (none: the step owes no check).
+    StepResult told(StepResult step, std::optional<SolveHandling> handling);
+    BoardCheck run_check(int piece, int slot, SolveHandling handling); // check_board, untold
     void save_solve(BoardCheck& check);
     // The solve's tally into table `table` of the scores file, and what best it set.
     void record_time(BoardCheck& check, int table);
@@ -208,7 +221,14 @@ class GameSession : public QObject {
     bool shows_solved_ = false;
     Clock clock_;
     SolveTarget target_;
+    // The board check the last step owes until the board settles.
+    struct OwedCheck {
+        int piece = 0;
+        int slot = 0;
+        SolveHandling handling = SolveHandling::NewSolve;
+    };
     std::optional<OwedCheck> owed_;
+    bool held_piece_changed_ = false; // a held piece was turned or mirrored, not checked yet
     // The date each board solved in this session was solved at, so a board shown again (undo,
     // redo) shows its own.
     std::map<SolutionKey, QString> solve_dates_;

@@ -42,7 +42,23 @@ void PlayClock::start(PlayTally tally) {
     moves_ = tally.moves;
     hints_ = tally.hints;
     stopped_ = false;
+    holds_ = (holds_ & ~unsigned(ShowsSolved)) | NoMoveYet;
     since_ = now();
+}
+
+void PlayClock::begin() {
+    hold(NoMoveYet, false);
+    hold(ShowsSolved, false);
+}
+
+void PlayClock::count_move() {
+    begin();
+    ++moves_;
+}
+
+void PlayClock::count_hint() {
+    begin();
+    ++hints_;
 }
 
 void PlayClock::stop() {

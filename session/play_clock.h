@@ -1,5 +1,6 @@
-// The time and moves spent on the board being played: a clock that runs while the player can
-// play, held while the game is paused or its window hidden, and stopped by a solve.
+// The time and moves spent on the board being played: a clock that runs from the board's first
+// move while the player can play, held while the game is paused, its window hidden or the board
+// shown solved, and stopped by a solve.
 #pragma once
 
 #include <QString>
@@ -28,12 +29,14 @@ class PlayClock {
     enum Hold : unsigned {
         PausedByPlayer = 1u << 0,
         WindowHidden = 1u << 1,
-        NotPlaying = 1u << 2, // a slideshow or a name being typed
+        NotPlaying = 1u << 2,  // a slideshow or a name being typed
+        NoMoveYet = 1u << 3,   // the board was started or taken up and waits for its next move
+        ShowsSolved = 1u << 4, // a step led back to a solved board (undo, redo)
     };
 
     void set_time_source(TimeSource source);
 
-    // A board to play, running from now with `tally` already spent.
+    // A board to play with `tally` already spent: the clock runs from its next move on.
     void start(PlayTally tally = {});
     // A solve: the clock stands at the solve's tally until restart_after_stop().
     void stop();
@@ -46,14 +49,16 @@ class PlayClock {
     bool held(Hold reason) const { return (holds_ & reason) != 0; }
     bool running() const { return !stopped_ && holds_ == 0; }
 
-    void count_move() { ++moves_; }
-    void count_hint() { ++hints_; }
+    // A move or a hint: the board is played, and the clock runs.
+    void count_move();
+    void count_hint();
 
     PlayTally tally() const;
 
   private:
     qint64 now() const;
-    void bank(); // the time run so far added to the banked time
+    void bank();  // the time run so far added to the banked time
+    void begin(); // a move or hint came: the holds of a board not being played end
 
     TimeSource source_;
     qint64 banked_ms_ = 0;

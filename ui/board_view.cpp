@@ -400,14 +400,14 @@ void BoardView::release(int n) {
                     : drop_would_be_lost(shown) ? Move::to_tray(n)
                                                 : Move::loose(n, dropped);
         // The piece glides from where it was dropped into its slot; the check follows the glide.
-        emit move_made(move.lifted(m.lifted_from), false, s);
+        emit move_made(move.lifted(m.lifted_from), MoveMotion::Carried);
     } else {
         // A rim press released without any move settles the piece at its own angle.
         if (!m.rim_moved)
             m.free_angle = state_.piece_angle[n];
         m.shown_angle = round_even(m.free_angle);
         m.target_angle = round_even(m.free_angle / 60) * 60;
-        emit move_made(Move::settle(n, m.target_angle), false, state_.piece_slot_address[n]);
+        emit move_made(Move::settle(n, m.target_angle), MoveMotion::Carried);
     }
     redraw_selected_piece();
 }
@@ -460,7 +460,7 @@ void BoardView::finish_glide() {
     emit pieces_in_motion();
     for (const Glide& g : glides)
         move_control(pieces_[g.piece], QPoint(g.target.x, g.target.y));
-    emit check_due();
+    emit settled();
 }
 
 void BoardView::turn_started() {
@@ -504,8 +504,8 @@ void BoardView::finish_turn() {
     emit pieces_in_motion();
     motion_.shown_angle = motion_.target_angle;
     redraw_selected_piece();
-    if (!gliding()) // else the check waits for the glide
-        emit check_due();
+    if (!gliding()) // else the board settles when the glide ends
+        emit settled();
     if (is_piece(state_.selected_piece))
         motion_.shown_angle = state_.piece_angle[state_.selected_piece];
 }
@@ -638,11 +638,11 @@ void BoardView::put_down_held_piece() {
         emit labels_hidden();
         // The piece glides from where it hangs into the slot, an occupant going to the tray,
         // and the board check follows the glide.
-        emit move_made(Move::place(p, s), false, s);
+        emit move_made(Move::place(p, s), MoveMotion::Carried);
     } else {
         end_hold();
         // Back to its own tray place, gliding there; the board shows its collisions again.
-        emit move_made(Move::to_tray(p), true, -1);
+        emit move_made(Move::to_tray(p), MoveMotion::Glide);
     }
     redraw_selected_piece();
     describe_cursor();
@@ -653,12 +653,12 @@ void BoardView::put_back_held_piece() {
     const int p = held_piece_;
     end_hold();
     motion_.glides.clear();
-    // The piece never left its place in the state: only its control glides back, and a piece
-    // back in its slot is checked again (it may have been turned or mirrored while held).
-    emit check_owed(p, state_.piece_slot_address[p]);
-    start_glides({p});
-    if (!gliding())
-        emit check_due();
+    // The piece never left its place in the state: only its control glides back, and the board
+    // is checked again (the piece may have been turned or mirrored while held). Laid where it
+    // lies, it changes nothing on the board.
+    const int s = state_.piece_slot_address[p];
+    emit move_made(is_slot(s) ? Move::place(p, s) : Move::loose(p, state_.piece_position[p]),
+                   MoveMotion::Glide);
 }
 
 void BoardView::turn_by_key(int p, int sixths) {
@@ -677,7 +677,7 @@ void BoardView::turn_by_key(int p, int sixths) {
     {
         const QScopedValueRollback keep(keeping_hold_, true);
         // A held piece is checked when it is put down, not in the air.
-        emit move_made(Move::settle(p, to), false, held ? 0 : state_.piece_slot_address[p]);
+        emit move_made(Move::settle(p, to), held ? MoveMotion::InHand : MoveMotion::Carried);
     }
     if (held)
         follow_cursor();
@@ -693,7 +693,7 @@ void BoardView::mirror(int p) {
     const bool held = p == held_piece_;
     {
         const QScopedValueRollback keep(keeping_hold_, true);
-        emit move_made(Move::mirror(p), false, held ? 0 : state_.piece_slot_address[p]);
+        emit move_made(Move::mirror(p), held ? MoveMotion::InHand : MoveMotion::Carried);
     }
     if (held)
         follow_cursor();

@@ -48,11 +48,20 @@ QList<BoardKey> board_keys();
 // board's.
 std::optional<BoardKey::Does> board_key_for(int key, Qt::KeyboardModifiers modifiers);
 
+// How the board shows a move it reports.
+enum class MoveMotion {
+    Glide,   // every piece that moved glides from where its control stands to its place
+    Carried, // the hand carried the piece: one let go over a slot glides into it, a released turn
+             // settles, the others jump
+    InHand,  // a piece held from the keyboard was turned or mirrored: shown as Carried, and the
+             // board is checked only once the piece is put down
+};
+
 // Owns its controls, which live in the scene area (they reach over the whole scene: a piece is
 // dragged anywhere, the tray lies right of the board). It never changes the board state: a press
 // asks for the selection, a drop, a settled turn or a key asks for a move, and the game answers
-// with show_step. Glides and turns run on their own timers; when the last one ends the game runs
-// the board check it owes.
+// with show_step. Glides and turns run on their own timers; when the last one ends the board has
+// settled, and the game checks it.
 class BoardView : public QObject {
     Q_OBJECT
 
@@ -93,7 +102,8 @@ class BoardView : public QObject {
     // The controls follow a step the game took: with `glide_all` (undo, redo, hints) every piece
     // that moved glides; else a dropped piece `mouse_glide` (0: none) glides into its slot from
     // where it was let go, others jump, and with `turn_selected` the selected piece turns from
-    // the angle it shows. Returns whether an animation started; when none did, nothing is owed.
+    // the angle it shows. Returns whether an animation started; when none did, the board has
+    // settled already and `settled` does not follow.
     bool show_step(const StepResult& step, bool glide_all, bool turn_selected, int mouse_glide);
     // Every control at its place in the state at once, no animation, none marked or ringed.
     void show_board();
@@ -113,9 +123,9 @@ class BoardView : public QObject {
     bool gliding() const { return glide_timer_.enabled(); }
     bool turning() const { return turn_timer_.enabled(); }
     bool animating() const { return gliding() || turning(); }
-    // A running glide or turn ends at once where it was going, with its board check.
+    // A running glide or turn ends at once where it was going: the board settles.
     void finish_animations();
-    // A running glide or turn stops where it stands, without any check (the state moved on).
+    // A running glide or turn stops where it stands, without settling (the state moved on).
     void stop_animations();
     // One frame of each running animation, as their timers give it.
     void tick();
@@ -148,12 +158,12 @@ class BoardView : public QObject {
 
   signals:
     void piece_selected(int p); // a press, or a piece picked up from the keyboard, selects it
-    // The player made a move: play it, with glide_all and the slot to check as play_move takes.
-    void move_made(const Move& move, bool glide_all, int check_slot);
-    void check_owed(int piece, int slot); // the piece is back where it lay: check it there
-    void pieces_in_motion();              // a glide or turn starts or lands: the board changed
-    void check_due();                     // the last animation ended: the owed check runs now
-    void labels_hidden();                 // a drop: the congratulation goes
+    // The player made a move (a piece put back where it lay is one that changes nothing): play
+    // it, and show it as `motion` says.
+    void move_made(const Move& move, plumbrix::ui::MoveMotion motion);
+    void pieces_in_motion(); // a glide or turn starts or lands: the board changed
+    void settled();          // the last animation ended: the board stands as the state says
+    void labels_hidden();    // a drop: the congratulation goes
     // A challenge's given piece was pressed, turned, mirrored or picked up: it stays, and shakes.
     void given_refused(int p);
 

@@ -26,6 +26,9 @@ void NameBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+    // The box keeps every key it is given: none goes on to the board behind it (Enter, which
+    // adds the name, would pick up the piece under the keyboard cursor once the box is gone).
+    event->accept();
 }
 
 SidePanel::SidePanel(SceneArea* scene) {

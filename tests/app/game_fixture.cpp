@@ -307,7 +307,7 @@ Lie lie_of(const PuzzleGameForm& form) {
 
 void lay_piece(PuzzleGameForm& form, int p, int s, int angle, bool flipped) {
     // As a hint lays a piece: one move, the piece glides in, and the board is checked.
-    form.play_move(Move::place_turned(p, s, angle, flipped), true);
+    form.board_control().play(Move::place_turned(p, s, angle, flipped));
     run_animations(form);
 }
 

@@ -273,6 +273,12 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     QCOMPARE(file_lines(file), QStringList({"1"}));
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
 
+    // Taken up again, the solved challenge is named as solved.
+    form.LeaveChallengeButtonClick();
+    form.start_challenge(1);
+    QCOMPARE(form.panel().OutputLabel->text(),
+             QStringLiteral("Congratulations. You have solved challenge 1."));
+
     // Another player has not solved it.
     add_player(form, "Eve");
     QTest::qWait(0);

@@ -91,6 +91,7 @@ class TestKeyboardPlay : public QObject {
     void screenReaderFollowsTheKeys();
     void keysDoNothingWhileLocked();
     void lettersGoIntoTheNameBox();
+    void nameBoxKeepsTheKeysOverAClick();
     void givenPiecesStayPut();
     void slideshowKeysKeepTheirMeaning();
     void mousePressHidesTheCursor();
@@ -347,6 +348,28 @@ void TestKeyboardPlay::lettersGoIntoTheNameBox() {
     QCOMPARE(form.panel().PlayerNameEdit->text(), QStringLiteral("fr["));
     QCOMPARE(lie_of(form), before);
     QCOMPARE(form.board().cursor_place(), slot(5));
+    // Enter adds the player typed, and goes no further: the piece under the cursor stays.
+    form.panel().PlayerNameEdit->setText(QStringLiteral("Ann"));
+    key(form, Qt::Key_Return);
+    QCOMPARE(form.roster().selected_name(), QStringLiteral("Ann"));
+    QCOMPARE(form.board().held_piece(), 0);
+    QCOMPARE(lie_of(form), before);
+}
+
+// A click on the board while a name is typed leaves the keys with the name box: Esc still closes
+// it, and the board is the player's again.
+void TestKeyboardPlay::nameBoxKeepsTheKeysOverAClick() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    activate(form);
+    choose_entry(form, ui::PlayerSelector::kAddPlayerEntry);
+    QVERIFY(form.panel().PlayerNameEdit->hasFocus());
+    press_window(form, centre_of(7)); // an empty slot
+    release_window(form, centre_of(7));
+    QVERIFY(form.panel().PlayerNameEdit->hasFocus());
+    key(form, Qt::Key_Escape);
+    QCOMPARE(form.session().mode(), GameMode::Playing);
+    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
 }
 
 // A challenge's given pieces cannot be picked up, turned or mirrored by keys, and a held piece

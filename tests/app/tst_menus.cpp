@@ -138,6 +138,8 @@ void TestMenus::menusFollowTheMode() {
     PuzzleGameForm& form = fixture.form();
     write_file(fixture.data_folder() + "Player.txt", (known_record() + "\r\n").toUtf8());
     const GameActions& a = form.actions();
+    press_piece(form, 3, QPoint(100, 100)); // selected: Flip has a piece to mirror
+    release_piece(form, 3);
     QVERIFY(a.hint->isEnabled() && a.flip->isEnabled() && a.add_player->isEnabled());
     QVERIFY(!a.restart_challenge->isEnabled() && !a.leave_challenge->isEnabled());
 

@@ -1,6 +1,9 @@
 // Tests of play with the mouse: dropping into slots, the glide, turning by the rim, mirroring.
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTest>
 #include <cmath>
 
@@ -62,6 +65,7 @@ class TestPlay : public QObject {
     void rimDragTurnsClockwise();
     void wholeSolutionByMouse();
     void clockShowsAndPauseCoversTheBoard();
+    void onlyChangesOfTheBoardAreMoves();
 };
 
 // Drops given as the control's top-left. Slot 1 lies at (88, 30), slot 2 at (224, 30), slot 5 at
@@ -271,11 +275,13 @@ void TestPlay::rimClickKeepsTheAngle() {
 void TestPlay::flipWithNothingSelectedOrInTheTray() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
+    QVERIFY(!form.actions().flip->isEnabled()); // nothing to mirror
     form.panel().FlipButton->click();
     for (int p = 1; p <= 13; ++p)
         QVERIFY(!form.session().state().piece_is_flipped[p]);
 
     press_piece(form, 3, QPoint(100, 100));
+    QVERIFY(form.actions().flip->isEnabled()); // as soon as the press selects it
     release_piece(form, 3);
     QCOMPARE(form.session().state().selected_piece, 3);
     QCOMPARE(form.session().state().selected_slot, 0);
@@ -445,9 +451,17 @@ void TestPlay::clockShowsAndPauseCoversTheBoard() {
     form.session().set_time_source([&now] { return now; });
     form.NewGameButtonClick(); // counted from nothing
     QCOMPARE(form.clock_text(), QStringLiteral("0:00 \u00b7 0 moves"));
+    now += 65000; // the board read before its first move, which starts the clock
+    form.board_control().play(Move::place_turned(1, 1, 0, false));
+    QCOMPARE(form.clock_text(), QStringLiteral("0:00 \u00b7 1 move"));
+    // A screen reader hears the time and the moves, as the label shows them.
+    QLabel* clock = nullptr;
+    for (QLabel* label : form.statusBar()->findChildren<QLabel*>())
+        if (label->text() == form.clock_text())
+            clock = label;
+    QVERIFY(clock);
+    QCOMPARE(QAccessible::queryAccessibleInterface(clock)->text(QAccessible::Name), clock->text());
     now += 65000;
-    form.play_move(Move::place_turned(1, 1, 0, false), true);
-    QCOMPARE(form.clock_text(), QStringLiteral("1:05 \u00b7 1 move"));
 
     QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
     QVERIFY(form.paused() && form.actions().pause->isChecked());
@@ -470,6 +484,38 @@ void TestPlay::clockShowsAndPauseCoversTheBoard() {
     now += 1000;
     QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier); // undo is a move
     QCOMPARE(form.clock_text(), QStringLiteral("1:07 \u00b7 2 moves"));
+}
+
+// A move is a change of the board: a press that moves nothing, a piece dropped back where it lay
+// and a selection are no moves, and the collision rings the board shows stay; a Flip is one move.
+void TestPlay::onlyChangesOfTheBoardAreMoves() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    lay_piece(form, 1, 1, 0, false);
+    lay_piece(form, 9, 2, 0, false); // its lower left spike meets slot 1's lower right one
+    QCOMPARE(form.session().tally().moves, 2);
+    const auto ringed = [&form] { return form.board().rings().front()->isVisible(); };
+    QVERIFY(ringed());
+
+    press_piece(form, 9, QPoint(100, 100)); // pressed in its slot, released unmoved
+    release_piece(form, 9);
+    run_animations(form);
+    QVERIFY(ringed());
+    press_piece(form, 4, QPoint(100, 100)); // a tray piece pressed and released
+    release_piece(form, 4);
+    run_animations(form);
+    QVERIFY(ringed());
+    for (const QPoint drop : {QPoint(850, 250), QPoint(-120, 100)}) { // on New game, outside
+        drag_piece_to(form, 4, drop);
+        run_animations(form);
+        QCOMPARE(form.scene_rect_of(form.board().piece(4)).topLeft(), tray_at(4));
+        QVERIFY(ringed());
+    }
+    QCOMPARE(form.session().tally().moves, 2);
+
+    form.panel().FlipButton->click(); // piece 4, selected in the tray
+    QVERIFY(form.session().state().piece_is_flipped[4]);
+    QCOMPARE(form.session().tally().moves, 3);
 }
 
 #include "tst_play.moc"

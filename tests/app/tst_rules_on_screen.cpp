@@ -41,6 +41,7 @@ class TestRulesOnScreen : public QObject {
     void sameSolutionIsRefused();
     void collisionShowsTheRing();
     void statusLineSaysWhatTheBoardHolds();
+    void solveLineGoesWithItsBoard();
     void fullBoardWithACollisionIsNotSolved();
     void duplicateGuard();
     void checkWithSlotZeroTouchesNothing();
@@ -157,6 +158,30 @@ void TestRulesOnScreen::statusLineSaysWhatTheBoardHolds() {
     QVERIFY2(status().startsWith(QStringLiteral("Solved in ")), qPrintable(status()));
     form.pass_status(form.status_text());
     QCOMPARE(status(), QStringLiteral("Solved"));
+}
+
+// The line a solve leaves in the status line goes with the board it spoke of: a challenge taken
+// up, the normal game come back to and a record laid from the collection do not say it.
+void TestRulesOnScreen::solveLineGoesWithItsBoard() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const auto status = [&form] {
+        QCoreApplication::processEvents(); // the status follows the board once events settle
+        return form.status_text();
+    };
+    const auto solve_line = [&status] { return status().startsWith(QStringLiteral("Solved in ")); };
+    lay_solution(form, known_solution());
+    QVERIFY(solve_line());
+    form.start_challenge(1);
+    QVERIFY2(!solve_line(), qPrintable(form.status_text()));
+    form.LeaveChallengeButtonClick(); // the solved board shown again, not solved anew
+    QCOMPARE(status(), QStringLiteral("Solved"));
+
+    form.NewGameButtonClick();
+    lay_solution(form, known_solution()); // solved anew, refused as the same solution
+    QVERIFY(solve_line());
+    form.load_collection_record(record_fields(known_record()), 1);
+    QVERIFY2(!solve_line(), qPrintable(form.status_text()));
 }
 
 void TestRulesOnScreen::fullBoardWithACollisionIsNotSolved() {

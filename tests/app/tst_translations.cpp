@@ -249,7 +249,7 @@ void TestTranslations::movesCountedInTheLanguage() {
     form.session().set_time_source([] { return qint64(0); });
     form.NewGameButtonClick();
     for (int p = 1; p <= moves; ++p)
-        form.play_move(Move::place_turned(p, p, 0, false), true);
+        form.board_control().play(Move::place_turned(p, p, 0, false));
     QCOMPARE(form.clock_text(), clock);
 }
 

@@ -230,6 +230,10 @@ void TestUndoHints::hintsLeadToASavedSolution() {
     QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
     QVERIFY(form.panel().OutputLabel->isVisible());
     QVERIFY(lines[1].endsWith('"' + form.panel().DateLabel->text() + '"'));
+    // A solved board has nothing to hint: H asks nothing of the player.
+    QVERIFY(!form.actions().hint->isEnabled());
+    key(form, Qt::Key_H);
+    QCOMPARE(fixture.messages.messages, messages);
 }
 
 // On a board held back by a collision the hint names it and the pieces to take off by number and

@@ -47,6 +47,17 @@ BoardCheck play_hints(GameSession& session) {
     return last;
 }
 
+// play_solution, with `ms` passing on `now` after the board's first move, which starts its clock.
+BoardCheck play_solution_taking(GameSession& session, const SolutionState& solution, qint64& now,
+                                qint64 ms) {
+    int p = 1;
+    while (session.state().piece_slot_address[p] == solution.slot[p])
+        ++p;
+    session.play(Move::place_turned(p, solution.slot[p], solution.angle[p], solution.flipped[p]));
+    now += ms;
+    return play_solution(session, solution);
+}
+
 // The board check a step owes, run as ShownAgain when the step was an undo or a redo.
 BoardCheck check_step(GameSession& session, const StepResult& step) {
     return session.check_board(step.check_piece, step.check_slot, SolveHandling::ShownAgain);
@@ -66,6 +77,7 @@ class TestGameSession : public QObject {
 
   private slots:
     void solvedBoardIsSavedOnceAndShownAgainWithItsDate();
+    void moveIsCheckedAndSavedWhenTheBoardSettles();
     void layingARecordSavesAndAnnouncesNothing();
     void solveWithoutAFileSaysWhy();
     void challengeKeepsItsOwnBoardUndoStepsAndDate();
@@ -81,6 +93,7 @@ class TestGameSession : public QObject {
     void daysChallengeSolvedOnItsDayIsRecordedWithTheDay();
     void everyStepIsToldWithWhatItChanged();
     void clockRunsOnlyWhileTheBoardCanBePlayed();
+    void onlyChangesOfTheBoardAreMoves();
     void clockCountsEachSolveAndEachBoardApart();
     void solvesWithoutHelpAreTimedIntoTheScores();
 };
@@ -123,6 +136,46 @@ void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
     QCOMPARE(refused.messages.size(), 1);
     QVERIFY(refused.messages[0].startsWith("This solution already exists"));
     QCOMPARE(read_lines(files.solutions()).lines, saved);
+}
+
+// The move cycle: a step is checked, and a solve saved, only when the view reports the board
+// settled; a step before that takes the check the last one owed with it.
+void TestGameSession::moveIsCheckedAndSavedWhenTheBoardSettles() {
+    Files files;
+    GameSession session;
+    session.set_target({files.solutions(), files.challenges(), {}});
+    session.start_afresh();
+    QSignalSpy checked(&session, &GameSession::board_checked);
+    const SolutionState solution = test::solved();
+    const auto place = [&](int p) {
+        session.play(
+            Move::place_turned(p, solution.slot[p], solution.angle[p], solution.flipped[p]));
+    };
+    for (int p = 1; p < kPieceCount; ++p) {
+        place(p);
+        session.settle();
+    }
+    QCOMPARE(checked.size(), kPieceCount - 1);
+    QCOMPARE(checked.last().at(0).value<BoardCheck>().result.outcome, CheckOutcome::Incomplete);
+
+    place(13); // the drop that completes the board, its glide still running
+    QCOMPARE(checked.size(), kPieceCount - 1);
+    QVERIFY(!session.shows_solved());
+    QVERIFY(!QFile::exists(files.solutions()));
+    session.undo(); // before it settled: nothing of the completed board is checked or saved
+    session.settle();
+    QCOMPARE(checked.size(), kPieceCount);
+    QVERIFY(!checked.last().at(0).value<BoardCheck>().solved);
+    QVERIFY(!QFile::exists(files.solutions()));
+    session.settle(); // once
+    QCOMPARE(checked.size(), kPieceCount);
+
+    place(13);
+    QVERIFY(!QFile::exists(files.solutions()));
+    session.settle();
+    const BoardCheck solved = checked.last().at(0).value<BoardCheck>();
+    QVERIFY(solved.solved && solved.new_solve);
+    QCOMPARE(read_lines(files.solutions()).lines.size(), 1);
 }
 
 void TestGameSession::layingARecordSavesAndAnnouncesNothing() {
@@ -567,8 +620,11 @@ void TestGameSession::clockRunsOnlyWhileTheBoardCanBePlayed() {
     QSignalSpy told(&session, &GameSession::clock_changed);
     const auto spend = [&now](qint64 ms) { now += ms; };
 
-    spend(1000);
+    spend(60000); // the board shown, not played yet
+    QVERIFY(!session.clock_running());
     session.play(Move::place_turned(1, 1, 0, false));
+    QVERIFY(session.clock_running() && told.last().at(0).toBool());
+    spend(1000);
     session.play(Move::place_turned(2, 2, 0, false));
     session.undo();
     session.redo();
@@ -606,6 +662,45 @@ void TestGameSession::clockRunsOnlyWhileTheBoardCanBePlayed() {
     QCOMPARE(session.tally(), (PlayTally{0, 0, 1}));
 }
 
+// A move is a change of the board: a piece laid where it lies, turned to its own angle or put
+// back into the tray it lies in is no move and no undo step. A step back into a solved board holds
+// the clock as the solve did, until a step leaves it.
+void TestGameSession::onlyChangesOfTheBoardAreMoves() {
+    Files files;
+    qint64 now = 0;
+    GameSession session;
+    session.set_time_source([&now] { return now; });
+    session.set_target({files.solutions(), files.challenges(), {}});
+    session.start_afresh();
+    session.play(Move::place(3, 5));
+    now += 1000;
+    const Point tray{tray_position(4).x, tray_position(4).y};
+    for (const Move& same : {Move::place(3, 5), Move::settle(3, 0), Move::to_tray(4),
+                             Move::loose(4, tray), Move::place(3, 5).lifted(slot_position(5))}) {
+        session.play(same);
+        QCOMPARE(session.tally(), (PlayTally{1000, 1, 0}));
+    }
+    session.undo();
+    QVERIFY(!session.history().can_undo()); // the one move was the only step
+
+    session.play(Move::new_game());
+    const BoardCheck solved = play_solution_taking(session, test::solved(), now, 2000);
+    QVERIFY(solved.new_solve);
+    session.undo(); // a new count
+    session.settle();
+    now += 500;
+    session.redo(); // solved again: shown, and the clock stands
+    session.settle();
+    QVERIFY(session.shows_solved() && !session.clock_running());
+    now += 60000;
+    QCOMPARE(session.tally(), (PlayTally{500, 2, 0}));
+    session.play(Move::place(13, session.state().piece_slot_address[13])); // no move
+    QVERIFY(!session.clock_running());
+    session.undo();
+    QVERIFY(session.clock_running());
+    QCOMPARE(session.tally(), (PlayTally{500, 3, 0}));
+}
+
 // A solve stops the clock at its tally; the next step counts for the next solve from nothing. A
 // challenge left and taken up again goes on with its own count, and the normal game with its own.
 void TestGameSession::clockCountsEachSolveAndEachBoardApart() {
@@ -616,16 +711,15 @@ void TestGameSession::clockCountsEachSolveAndEachBoardApart() {
     session.set_target({files.solutions(), files.challenges(), {}});
     session.start_afresh();
 
-    now += 3000;
     session.play(Move::place_turned(1, 1, 0, false));
+    now += 3000;
     const KeptBoard normal{{}, {}, {}, session.tally(), false};
     QCOMPARE(normal.tally, (PlayTally{3000, 1, 0}));
 
     session.start_challenge(1);
     QCOMPARE(session.tally(), PlayTally{});
-    now += 7000;
     const SolutionState solution = challenge_series().challenge(1).solution;
-    const BoardCheck solved = play_solution(session, solution);
+    const BoardCheck solved = play_solution_taking(session, solution, now, 7000);
     QVERIFY(solved.new_solve);
     QCOMPARE(solved.tally.time_ms, 7000);
     QVERIFY(solved.tally.moves > 0);
@@ -664,16 +758,14 @@ void TestGameSession::solvesWithoutHelpAreTimedIntoTheScores() {
     const SolutionState solution = challenge_series().challenge(1).solution;
 
     session.start_challenge(1);
-    now += 90000;
-    BoardCheck first = play_solution(session, solution);
+    BoardCheck first = play_solution_taking(session, solution, now, 90000);
     QVERIFY(first.score && first.score->ok && first.score->best_time);
     QCOMPARE(first.best, QStringLiteral("Your first time for level 1."));
     const ScoreEntry kept{90000, first.tally.moves, "2026-12-16   10:00", 1};
     QCOMPARE(read_scores(files.scores()).tables[1].fastest, std::vector<ScoreEntry>{kept});
 
     session.restart_challenge(); // faster, in as many moves
-    now += 60000;
-    const BoardCheck faster = play_solution(session, solution);
+    const BoardCheck faster = play_solution_taking(session, solution, now, 60000);
     QCOMPARE(faster.best, QStringLiteral("A new best time for level 1 (it was 1:30)."));
 
     session.restart_challenge(); // with a hint: recorded as solved, never timed
@@ -690,8 +782,7 @@ void TestGameSession::solvesWithoutHelpAreTimedIntoTheScores() {
     const BoardCheck again = play_solution(session, solution);
     QVERIFY(again.new_solve && !again.score);
     session.play(Move::new_game());
-    now += 45000;
-    const BoardCheck found = play_solution(session, test::solved());
+    const BoardCheck found = play_solution_taking(session, test::solved(), now, 45000);
     QVERIFY(found.score);
     QCOMPARE(found.best, QStringLiteral("Your first time for finding a new solution."));
     QCOMPARE(found.tally.time_ms, 45000);
