@@ -69,7 +69,7 @@ void remove_stale_temporary_files(const QString& folder);
 // Why `name` cannot be a player: a message of our own, or nothing when the name is acceptable.
 // Refuses names that would put or find the file anywhere but directly in the data folder, or that
 // cannot be a file name there ("/", "\", the names "." and "..", a drive part, control
-// characters, bytes that are not UTF-8 (kept by player_name_from_bytes: file names are UTF-8 text
+// characters, bytes that are not UTF-8 (kept by path_from_native: file names are UTF-8 text
 // to the game), so long that the file name with 7 bytes more would not fit in 255 bytes, which
 // keeps its lock file fitting) and names whose file is one of the program's own: "Player",
 // "puzzle_game_players" and "fixed" (the repair's output, which the start-up refresh would

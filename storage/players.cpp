@@ -5,66 +5,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QUtf8StringView>
 #include <cerrno>
 #include <unistd.h>
 
 #include "challenge_file.h"
 #include "data_folder.h"
 #include "file_lock.h"
+#include "native_path.h"
 #include "scores_file.h"
 #include "solution_record.h"
 #include "text_file.h"
 
 namespace plumbrix {
 
-QString player_name_from_bytes(const QByteArray& bytes) {
-    if (QUtf8StringView(bytes).isValidUtf8())
-        return QString::fromUtf8(bytes);
-    QString name;
-    const char* const data = bytes.constData();
-    for (qsizetype i = 0; i < bytes.size();) {
-        const auto lead = static_cast<uchar>(data[i]);
-        const qsizetype length = lead < 0x80   ? 1
-                                 : lead < 0xc2 ? 0
-                                 : lead < 0xe0 ? 2
-                                 : lead < 0xf0 ? 3
-                                 : lead < 0xf5 ? 4
-                                               : 0;
-        if (length > 0 && i + length <= bytes.size() &&
-            QUtf8StringView(data + i, length).isValidUtf8()) {
-            name += QString::fromUtf8(data + i, length);
-            i += length;
-        } else {
-            name += QChar(0xdc00 + lead); // lead >= 0x80: a byte that is no UTF-8
-            ++i;
-        }
-    }
-    return name;
-}
-
 namespace {
 
-// A byte kept by player_name_from_bytes: a low surrogate with no high surrogate before it.
+// A byte kept by path_from_native: a low surrogate with no high surrogate before it.
 bool is_kept_byte(const QString& name, qsizetype i) {
     const char16_t c = name.at(i).unicode();
     return c >= 0xdc80 && c <= 0xdcff && (i == 0 || !name.at(i - 1).isHighSurrogate());
 }
 
 } // namespace
-
-QByteArray player_name_bytes(const QString& name) {
-    QByteArray bytes;
-    qsizetype from = 0; // the text not yet converted
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (!is_kept_byte(name, i))
-            continue;
-        bytes += QStringView(name).mid(from, i - from).toUtf8();
-        bytes += char(name.at(i).unicode() - 0xdc00);
-        from = i + 1;
-    }
-    return bytes + QStringView(name).mid(from).toUtf8();
-}
 
 QString shown_player_name(const QString& name) {
     QString shown;
@@ -181,7 +143,7 @@ bool PlayersList::tidy(QStringList& lines) {
 
 namespace {
 
-// The players file's lines, names kept byte for byte (player_name_from_bytes).
+// The players file's lines, names kept byte for byte (path_from_native).
 bool read_players_file(const QString& path, QStringList* lines, QString* error) {
     ReadByteLinesResult read = read_byte_lines(path);
     if (!read.ok) {
@@ -191,14 +153,14 @@ bool read_players_file(const QString& path, QStringList* lines, QString* error) 
     }
     lines->clear();
     for (const QByteArray& line : read.lines)
-        lines->append(player_name_from_bytes(line));
+        lines->append(path_from_native(line));
     return true;
 }
 
 bool write_players_file(const QString& path, const QStringList& lines, QString* error) {
     QByteArrayList bytes;
     for (const QString& line : lines)
-        bytes.append(player_name_bytes(line));
+        bytes.append(native_path(line));
     return write_bytes_atomically(path, join_byte_lines(bytes), error);
 }
 

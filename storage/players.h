@@ -9,11 +9,9 @@
 namespace plumbrix {
 
 // A players file may hold names that are not UTF-8 (written by another program, or in another
-// encoding). Such a name is kept byte for byte: each byte that is not part of UTF-8 text becomes
-// the lone surrogate U+DC80..U+DCFF, so two names that differ in such bytes stay two names, and
-// player_name_bytes gives back the very bytes. Valid UTF-8 reads as itself.
-QString player_name_from_bytes(const QByteArray& bytes);
-QByteArray player_name_bytes(const QString& name);
+// encoding). Such a name is kept byte for byte, as path_from_native keeps a file name's bytes: each
+// byte that is not part of UTF-8 text becomes the lone surrogate U+DC80..U+DCFF, so two names that
+// differ in such bytes stay two names, and native_path gives back the very bytes.
 // The name for showing: each byte kept so appears as "\xE9" (two upper-case hex digits), which
 // no name a player types can contain (a name cannot contain "\"); other names are unchanged.
 QString shown_player_name(const QString& name);
@@ -56,7 +54,7 @@ class PlayersList {
   public:
     explicit PlayersList(QString players_file_path);
 
-    // Reads the file into lines(), each name as player_name_from_bytes reads it and written back
+    // Reads the file into lines(), each name as path_from_native reads it and written back
     // as it was. A first line that is not a number selects the default player;
     // an empty file, or a number beyond the last player, selects the default player, a name
     // listed twice is listed once, and the file is rewritten so. Returns false (with the reason)

@@ -276,7 +276,7 @@ void TestRulesOnScreen::saveThatCannotBeWritten() {
     PuzzleGameForm& form = fixture.form();
     const QString blocker = fixture.work_folder() + "/not-a-folder";
     write_file(blocker, "a file where the folder should be");
-    form.session().set_target({blocker + "/Player.txt", form.roster().files().challenges, {}});
+    form.session().set_target({blocker + "/Player.txt", form.roster().files().challenges, {}, {}});
 
     lay_solution(form, known_solution());
 

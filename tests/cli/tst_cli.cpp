@@ -339,10 +339,11 @@ void TestCli::refuses_inputs_beyond_the_limits() {
         path = dir.filePath("Player.txt");
         QVERIFY(write_bytes(path, bytes));
     }
-    for (const QString& command : {"check", "canonical", "repair", "stats", "complete"}) {
+    for (const char* command : {"check", "canonical", "repair", "stats", "complete"}) {
         const Run run = run_tool({command, path}, dir.path());
         QCOMPARE(run.exit_code, 2);
-        QVERIFY2(run.err.contains(reason), qPrintable(command + ": " + run.err));
+        QVERIFY2(run.err.contains(reason),
+                 qPrintable(QString::fromLatin1(command) + ": " + run.err));
         QVERIFY(run.out.isEmpty());
     }
     // A line of exactly 4 KiB is still read.

@@ -101,7 +101,7 @@ class TestGameSession : public QObject {
 void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
     Files files;
     GameSession session;
-    session.set_target({files.solutions(), files.challenges(), {}});
+    session.set_target({files.solutions(), files.challenges(), {}, {}});
     QSignalSpy history(&session, &GameSession::history_changed);
     session.start_afresh();
 
@@ -143,7 +143,7 @@ void TestGameSession::solvedBoardIsSavedOnceAndShownAgainWithItsDate() {
 void TestGameSession::moveIsCheckedAndSavedWhenTheBoardSettles() {
     Files files;
     GameSession session;
-    session.set_target({files.solutions(), files.challenges(), {}});
+    session.set_target({files.solutions(), files.challenges(), {}, {}});
     session.start_afresh();
     QSignalSpy checked(&session, &GameSession::board_checked);
     const SolutionState solution = test::solved();
@@ -181,7 +181,7 @@ void TestGameSession::moveIsCheckedAndSavedWhenTheBoardSettles() {
 void TestGameSession::layingARecordSavesAndAnnouncesNothing() {
     Files files;
     GameSession session;
-    session.set_target({files.solutions(), files.challenges(), {}});
+    session.set_target({files.solutions(), files.challenges(), {}, {}});
     session.start_afresh();
     session.lay_record(test::solved(), test::kSolvedDate);
     const BoardCheck check =
@@ -195,7 +195,7 @@ void TestGameSession::layingARecordSavesAndAnnouncesNothing() {
 
 void TestGameSession::solveWithoutAFileSaysWhy() {
     GameSession session;
-    session.set_target({{}, {}, QStringLiteral("The player name is too long.")});
+    session.set_target({{}, {}, QStringLiteral("The player name is too long."), {}});
     session.start_afresh();
     const BoardCheck check = play_solution(session, test::solved());
     QVERIFY(check.solved);
@@ -207,7 +207,7 @@ void TestGameSession::solveWithoutAFileSaysWhy() {
 void TestGameSession::challengeKeepsItsOwnBoardUndoStepsAndDate() {
     Files files;
     GameSession session;
-    session.set_target({files.solutions(), files.challenges(), {}});
+    session.set_target({files.solutions(), files.challenges(), {}, {}});
     session.start_afresh();
     session.play(Move::place(1, 5));
     session.set_solution_date(test::kSolvedDate);
@@ -246,7 +246,7 @@ void TestGameSession::challengeKeepsItsOwnBoardUndoStepsAndDate() {
 void TestGameSession::solvedChallengeIsRecordedWithTheSave() {
     Files files;
     GameSession session;
-    session.set_target({files.solutions(), files.challenges(), {}});
+    session.set_target({files.solutions(), files.challenges(), {}, {}});
     session.start_afresh();
     const int number = 1;
     session.start_challenge(number);
@@ -436,7 +436,7 @@ void TestGameSession::everyStepIsToldWithWhatItChanged() {
 void TestGameSession::boardsSolvedWithHintsAreStoredAsFoundWithHelp() {
     Files files;
     GameSession session;
-    session.set_target({files.solutions(), files.challenges(), {}});
+    session.set_target({files.solutions(), files.challenges(), {}, {}});
     session.start_afresh();
     session.set_collection({});
     const QString before = session.progress_text();
@@ -537,7 +537,7 @@ void TestGameSession::challengeSolvedWithHintsIsRecordedSo() {
     GameSession session;
     // A day whose own challenge is another: the file holds the challenge's lines alone.
     session.set_clock([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
-    session.set_target({files.solutions(), files.challenges(), {}});
+    session.set_target({files.solutions(), files.challenges(), {}, {}});
     session.start_afresh();
     session.set_collection({});
     const int number = 1;
@@ -581,7 +581,7 @@ void TestGameSession::daysChallengeSolvedOnItsDayIsRecordedWithTheDay() {
             return QDateTime(QDate(row.solved_on.year, row.solved_on.month, row.solved_on.day),
                              QTime(23, 59));
         });
-        session.set_target({files.solutions(), files.challenges(), {}});
+        session.set_target({files.solutions(), files.challenges(), {}, {}});
         session.start_afresh();
         session.set_collection({});
         session.start_challenge(daily);
@@ -601,7 +601,7 @@ void TestGameSession::daysChallengeSolvedOnItsDayIsRecordedWithTheDay() {
     Files files;
     GameSession session;
     session.set_clock([] { return QDateTime(QDate(2026, 12, 16), QTime(12, 0)); });
-    session.set_target({files.solutions(), files.challenges(), {}});
+    session.set_target({files.solutions(), files.challenges(), {}, {}});
     session.start_afresh();
     const int other = daily == 1 ? 2 : 1;
     session.start_challenge(other);
@@ -670,7 +670,7 @@ void TestGameSession::onlyChangesOfTheBoardAreMoves() {
     qint64 now = 0;
     GameSession session;
     session.set_time_source([&now] { return now; });
-    session.set_target({files.solutions(), files.challenges(), {}});
+    session.set_target({files.solutions(), files.challenges(), {}, {}});
     session.start_afresh();
     session.play(Move::place(3, 5));
     now += 1000;
@@ -708,7 +708,7 @@ void TestGameSession::clockCountsEachSolveAndEachBoardApart() {
     qint64 now = 0;
     GameSession session;
     session.set_time_source([&now] { return now; });
-    session.set_target({files.solutions(), files.challenges(), {}});
+    session.set_target({files.solutions(), files.challenges(), {}, {}});
     session.start_afresh();
 
     session.play(Move::place_turned(1, 1, 0, false));

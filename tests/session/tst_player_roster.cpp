@@ -556,8 +556,8 @@ void TestPlayerRoster::theRepairsOutputIsNoPlayersFile() {
     // Listed by hand, in its own letter case and another: the repair's output is never copied.
     write_bytes(folders.players_file(), "2\r\nfixed\r\nFIXED\r\n");
     QVERIFY(QDir().mkpath(folders.working()));
-    for (const QString& name : {"fixed.txt", "FIXED.txt"})
-        write_bytes(folders.working() + name, record_bytes());
+    for (const char* name : {"fixed.txt", "FIXED.txt"})
+        QVERIFY(write_bytes(folders.working() + name, record_bytes()));
     PlayerRoster restarted(folders.data(), folders.working());
     restarted.start();
     QVERIFY(!QFile::exists(folders.data() + "fixed.txt"));

@@ -6,14 +6,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <QThread>
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <QThread>
 #include <functional>
 #include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 

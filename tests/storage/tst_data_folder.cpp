@@ -12,9 +12,9 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <optional>
 #include <thread>
 
 #include "storage/data_folder.h"
@@ -543,7 +543,7 @@ void TestDataFolder::settings_round_trip_and_failed_write() {
     const QString path = dir.filePath(plumbrix::kSettingsFileName);
     QString error;
     for (bool on : {true, false}) {
-        plumbrix::GameSettings settings{on};
+        plumbrix::GameSettings settings{on, std::nullopt, false};
         settings.window = QRect(-1366, 40, 1080, 645);
         settings.window_maximized = on;
         QVERIFY(plumbrix::save_settings(path, settings, &error));
@@ -553,7 +553,7 @@ void TestDataFolder::settings_round_trip_and_failed_write() {
         QCOMPARE(read.window_maximized, on);
     }
     QVERIFY(!plumbrix::save_settings(dir.filePath("missing/settings.ini"),
-                                     plumbrix::GameSettings{true}, &error));
+                                     plumbrix::GameSettings{true, std::nullopt, false}, &error));
     QVERIFY(!error.isEmpty());
 }
 
@@ -610,7 +610,7 @@ void TestDataFolder::special_files_are_refused_at_once() {
         QVERIFY(!QDir(dir.filePath("backups")).exists() || QDir(dir.filePath("backups")).isEmpty());
         // The settings: the defaults, and nothing written over what stands there.
         QVERIFY(!load_settings(path).window);
-        QVERIFY(!save_settings(path, GameSettings{true}, &error));
+        QVERIFY(!save_settings(path, GameSettings{true, std::nullopt, false}, &error));
         QCOMPARE(error, reason);
         QCOMPARE(special_file_kind(path), kind);
     }

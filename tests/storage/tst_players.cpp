@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "storage/native_path.h"
 #include "storage/players.h"
 #include "test_support.h"
 
@@ -288,8 +289,8 @@ void TestPlayers::name_bytes_come_back_as_they_were_data() {
 void TestPlayers::name_bytes_come_back_as_they_were() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, shown);
-    const QString name = player_name_from_bytes(bytes);
-    QCOMPARE(player_name_bytes(name), bytes);
+    const QString name = path_from_native(bytes);
+    QCOMPARE(native_path(name), bytes);
     QCOMPARE(shown_player_name(name), shown);
 }
 
