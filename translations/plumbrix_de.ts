@@ -552,7 +552,7 @@ Von %1 gelöste Aufgaben:</translation>
         <translation>Du hast alle Aufgaben der Stufe %1 gelöst.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Challenge %1 · level %2 · solved</source>
         <extracomment>The label beside the board in a challenge: its number and its level.</extracomment>
         <translation>Aufgabe %1 · Stufe %2 · gelöst</translation>
@@ -594,7 +594,7 @@ Von %1 gelöste Aufgaben:</translation>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Time and moves</source>
         <translation>Zeit und Züge</translation>
     </message>
@@ -605,7 +605,7 @@ Von %1 gelöste Aufgaben:</translation>
         <translation>Drücke %1 oder klicke, um weiterzuspielen.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Solved in %1</source>
         <extracomment>The status line after a solve: %1 is the time and the moves (&quot;1:05 · 14 moves&quot;).</extracomment>
         <translation>Gelöst in %1</translation>
@@ -705,7 +705,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="-142"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-132"/>
         <source>Unable to read the solved challenges:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -721,7 +721,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>Gespeicherte Lösung Nr. %L1</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_moves.cpp" line="+92"/>
+        <location filename="../app/puzzle_game_form_moves.cpp" line="+31"/>
         <source>Every slot holds its piece: there is nothing left to hint.</source>
         <translation>Jedes Feld trägt sein Teil: Es gibt keinen Tipp mehr.</translation>
     </message>
@@ -731,7 +731,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>Das Brett lässt sich so nicht vervollständigen.</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_play.cpp" line="+29"/>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
         <source>Piece %L1 is given in this challenge: it stays where it lies.</source>
         <extracomment>%1 is the number of the piece.</extracomment>
         <translation>Teil %L1 ist in dieser Aufgabe vorgegeben: Es bleibt, wo es liegt.</translation>
@@ -755,7 +755,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>Lösungen von %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+64"/>
+        <location line="+63"/>
         <source>%L1 from %L2 (total %n variants of solution exists)</source>
         <extracomment>The caption of a board in the slideshow: %1 is its place among the %2 saved solutions; %n solutions exist in all.</extracomment>
         <translation>
@@ -767,7 +767,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>GameRules</name>
     <message>
-        <location filename="../app/puzzle_game_form_rules.cpp" line="+55"/>
+        <location filename="../app/puzzle_game_form_rules.cpp" line="+45"/>
         <source>Congratulations. You have solved challenge %1.</source>
         <translation>Glückwunsch! Du hast die Aufgabe %1 gelöst.</translation>
     </message>
@@ -780,7 +780,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+244"/>
+        <location filename="../session/game_session.cpp" line="+271"/>
         <source>Unable to save the solution:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -1473,7 +1473,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
     <name>SidePanel</name>
     <message>
         <location filename="../app/puzzle_game_form_players.cpp" line="-34"/>
-        <location filename="../ui/side_panel.cpp" line="+74"/>
+        <location filename="../ui/side_panel.cpp" line="+77"/>
         <source>Add player</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -1631,13 +1631,18 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>Aufgabe N als Datensatz (leere Spalten für die gesuchten Teile) und ihre Stufe ausgeben; --daily gibt ebenso die Tagesaufgabe von DATE aus (YYYY-MM-DD, sonst das heutige Datum); --check sagt, ob der erste Datensatz von FILE die Aufgabe löst, die seine letzte Spalte nennt; Rückgabewert 1, wenn nicht</translation>
     </message>
     <message>
-        <location filename="../cli/command.cpp" line="+14"/>
+        <location filename="../cli/command.cpp" line="+20"/>
         <source>%1: Record #%2 %3.</source>
         <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
         <translation>%1: Datensatz Nr. %2 %3.</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>standard output is closed</source>
+        <translation>die Standardausgabe ist geschlossen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>cannot write standard output: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>kann nicht auf die Standardausgabe schreiben: %1</translation>
@@ -1648,7 +1653,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>nicht alles wurde geschrieben</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>kann %1 nicht lesen: %2</translation>
@@ -1660,19 +1665,19 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>Aufruf: plumbrix-solutions %1 FILE</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+83"/>
         <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
         <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
         <translation>schreibe %1 nicht: es ist %2, keine gewöhnliche Datei (nimm - für die Standardausgabe)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>kann %1 nicht schreiben: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>%1 holds no record</source>
         <extracomment>%1 is the file.</extracomment>
         <translation>%1 enthält keinen Datensatz</translation>
@@ -1689,13 +1694,13 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>Aufruf: plumbrix-solutions repair FILE [--out FILE]</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>cannot lock %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>kann %1 nicht sperren: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>cannot keep a backup of %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>kann keine Sicherung von %1 anlegen: %2</translation>
@@ -1713,11 +1718,11 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>write the distinct canonical codes of the sound records to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
-        <translation>die verschiedenen kanonischen Codes der heilen Datensätze nach FILE schreiben (sonst fixed.txt); Rückgabewert 1, wenn ein beschädigter Datensatz ausgelassen wurde</translation>
+        <source>write the first record of each solution, in canonical form with its date, to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
+        <translation>den ersten Datensatz jeder Lösung in kanonischer Form mit seinem Datum nach FILE schreiben (sonst fixed.txt); Rückgabewert 1, wenn ein beschädigter Datensatz ausgelassen wurde</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+32"/>
+        <location filename="../cli/main.cpp" line="+35"/>
         <source>Usage: plumbrix-solutions COMMAND ARGUMENTS
        plumbrix-solutions --help | --version
 
@@ -1783,7 +1788,10 @@ Exit status:
   1  the command found a problem: check, a record that is not a solved board;
      repair, a damaged record left out; complete, a board no solution fits;
      canonical, a line that is no record
-  2  bad arguments, or a file or standard output that cannot be read or written
+  2  bad arguments, a file that cannot be read or written, or standard output
+     that cannot be written (closed, a full disk) when it carries the result;
+     repair and solve --out, whose result is the file, say so on standard error
+     and keep their own status
 </source>
         <translation>
 Rückgabewert:
@@ -1791,17 +1799,19 @@ Rückgabewert:
   1  der Befehl hat ein Problem gefunden: check, ein Datensatz, der kein gelöstes
      Brett ist; repair, ein beschädigter Datensatz wurde ausgelassen; complete, ein
      Brett, zu dem keine Lösung passt; canonical, eine Zeile, die kein Datensatz ist
-  2  falsche Argumente, oder eine Datei oder die Standardausgabe lässt sich nicht
-     lesen oder schreiben
+  2  falsche Argumente, eine Datei, die sich nicht lesen oder schreiben lässt, oder
+     eine Standardausgabe, die sich nicht schreiben lässt (geschlossen, Datenträger
+     voll), wenn sie das Ergebnis trägt; repair und solve --out, deren Ergebnis die
+     Datei ist, melden das auf der Standardfehlerausgabe und behalten ihren Wert
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+70"/>
         <source>Show the help.</source>
         <translation>Die Hilfe zeigen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 See plumbrix-solutions --help.</source>
         <extracomment>%1 says what is wrong with the options, as a sentence.</extracomment>
         <translation>%1 Siehe plumbrix-solutions --help.</translation>
@@ -1825,7 +1835,7 @@ Rückgabewert:
         <translation>Aufruf: plumbrix-solutions solve [--out FILE]</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>solutions: %L1
 up to the board&apos;s symmetries: %L2</source>
         <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
@@ -2088,7 +2098,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
 <context>
     <name>StorageMessages</name>
     <message>
-        <location filename="../storage/collection.cpp" line="+138"/>
+        <location filename="../storage/collection.cpp" line="+146"/>
         <source>empty line</source>
         <extracomment>What a line of the saved solutions is, when it holds no solved board.</extracomment>
         <translation>leere Zeile</translation>
@@ -2115,12 +2125,24 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Teile fehlen</translation>
     </message>
     <message>
-        <location filename="../storage/data_folder.cpp" line="+40"/>
+        <location filename="../storage/data_folder.cpp" line="+46"/>
+        <source>%1 is a symbolic link to %2, which is missing.</source>
+        <extracomment>%1 is a folder of the path, %2 the missing file its link points to.</extracomment>
+        <translation>%1 ist eine symbolische Verknüpfung auf %2, das fehlt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is a file, not a folder.</source>
+        <extracomment>%1 is a file that stands where a folder belongs.</extracomment>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The folder could not be created</source>
         <translation>Der Ordner konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+190"/>
         <source>The old file could not be kept in %1</source>
         <extracomment>%1 is the backups folder.</extracomment>
         <translation>Die alte Datei konnte nicht in %1 aufbewahrt werden</translation>
@@ -2174,18 +2196,61 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>„%1“ ist der Name der Datei, die die Reparatur schreibt.</translation>
     </message>
     <message>
-        <location filename="../storage/file_lock.cpp" line="+144"/>
+        <location filename="../storage/file_lock.cpp" line="+224"/>
+        <source>The lock file %1 was left behind by a copy of the game that runs no more, but it cannot be removed: %2</source>
+        <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Sperrdatei %1 stammt von einer Kopie des Spiels, die nicht mehr läuft, kann aber nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+56"/>
+        <source>The lock file %1 cannot be read: %2</source>
+        <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Sperrdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>The lock file %1 cannot be opened, and whether a copy of the game holds it cannot be told. Remove it if no copy of the game is running.</source>
+        <extracomment>%1 is the lock file.</extracomment>
+        <translation>Die Sperrdatei %1 lässt sich nicht öffnen, und ob eine Kopie des Spiels sie hält, ist nicht festzustellen. Entfernen Sie sie, wenn keine Kopie des Spiels läuft.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The lock file %1 cannot be opened; as nobody holds it, it is taken over once it is 30 seconds old. Try again then.</source>
+        <extracomment>%1 is the lock file.</extracomment>
+        <translation>Die Sperrdatei %1 lässt sich nicht öffnen; da niemand sie hält, wird sie übernommen, sobald sie 30 Sekunden alt ist. Versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The lock file %1 was made by a copy of the game on another computer (%2), which cannot be checked from here; it is taken over once it is 30 seconds old. Try again then.</source>
+        <extracomment>%1 is the lock file, %2 the other computer&apos;s name.</extracomment>
+        <translation>Die Sperrdatei %1 stammt von einer Kopie des Spiels auf einem anderen Rechner (%2), die sich von hier aus nicht prüfen lässt; sie wird übernommen, sobald sie 30 Sekunden alt ist. Versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The lock file %1 names the process %2, which still runs, and this file system cannot tell whether it holds the lock. Remove the lock file if no copy of the game is running.</source>
+        <extracomment>%1 is the lock file, %2 a process id.</extracomment>
+        <translation>Die Sperrdatei %1 nennt den Prozess %2, der noch läuft, und dieses Dateisystem kann nicht sagen, ob er die Sperre hält. Entfernen Sie die Sperrdatei, wenn keine Kopie des Spiels läuft.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The file is being saved by another running copy of the game.</source>
         <translation>Die Datei wird gerade von einer anderen laufenden Kopie des Spiels gespeichert.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>The lock file %1 is %2, so the file cannot be locked. Remove it and try again.</source>
         <extracomment>%1 is the lock file, %2 what it is instead of a file (&quot;a folder&quot;, &quot;a socket&quot;).</extracomment>
         <translation>Die Sperrdatei %1 ist %2, daher lässt sich die Datei nicht sperren. Entferne sie und versuche es noch einmal.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
+        <source>The lock file %1 stayed in place the whole wait.</source>
+        <extracomment>%1 is the lock file.</extracomment>
+        <translation>Die Sperrdatei %1 blieb während der ganzen Wartezeit bestehen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Permission denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
@@ -2195,7 +2260,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Die Sperrdatei daneben konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../storage/players.cpp" line="+95"/>
+        <location filename="../storage/players.cpp" line="+57"/>
         <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
@@ -2203,7 +2268,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/repair.cpp" line="+29"/>
+        <location filename="../storage/repair.cpp" line="+40"/>
         <source>Record #%L1 %2.</source>
         <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
         <translation>Eintrag Nr. %L1 %2.</translation>
@@ -2215,7 +2280,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Lösung Nr. %L1 ist in der gespeicherten Datei schon als Lösung Nr. %L2 vorhanden.</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+28"/>
         <source>... and %n more invalid records.</source>
         <translation>
             <numerusform>... und %n weiterer ungültiger Eintrag.</numerusform>
@@ -2258,7 +2323,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/solution_record.cpp" line="+130"/>
+        <location filename="../storage/solution_record.cpp" line="+131"/>
         <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
         <translation>hat „%1“ in Spalte %L2, wo eine Zahl stehen muss</translation>
@@ -2283,6 +2348,12 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
         <translation>dreht Teil %L1 um %2 Grad; Drehungen sind Vielfache von 60</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>is longer than 4 KiB; no record is that long</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject.</extracomment>
+        <translation>ist länger als 4 KiB; kein Eintrag ist so lang</translation>
     </message>
     <message>
         <location filename="../storage/solutions_file.cpp" line="+20"/>
@@ -2315,7 +2386,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
 which was saved %2</source>
         <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
@@ -2333,7 +2404,7 @@ Gespeichert: %2</translation>
         <translation>Lösung gespeichert.</translation>
     </message>
     <message>
-        <location filename="../storage/text_file.cpp" line="+23"/>
+        <location filename="../storage/text_file.cpp" line="+25"/>
         <source>The file is larger than 16 MiB; no file of the game is that large.</source>
         <translation>Die Datei ist größer als 16 MiB; keine Datei des Spiels ist so groß.</translation>
     </message>
@@ -2344,12 +2415,12 @@ Gespeichert: %2</translation>
         <translation>Zeile %L1 ist länger als 4 KiB; keine Zeile einer Datei des Spiels ist so lang.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+150"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>Die Datei ist UTF-16-Text (sie beginnt mit einer UTF-16-Bytereihenfolgemarke); gelesen wird nur UTF-8-Text.</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+98"/>
         <source>Only its first %n lines were read.</source>
         <translation>
             <numerusform>Nur %n Zeile davon wurde gelesen.</numerusform>
@@ -2357,12 +2428,18 @@ Gespeichert: %2</translation>
         </translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>The disk is full.</source>
         <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="+68"/>
+        <source>It is a symbolic link to %1, which is missing (is its drive not mounted?). The link was left as it is.</source>
+        <extracomment>%1 is the file a symbolic link points to.</extracomment>
+        <translation>Es ist eine symbolische Verknüpfung auf %1, das fehlt (ist sein Laufwerk nicht eingebunden?). Die Verknüpfung blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <location line="-378"/>
         <source>a folder</source>
         <translation>ein Ordner</translation>
     </message>
@@ -2390,7 +2467,7 @@ Gespeichert: %2</translation>
         <location filename="../session/player_roster.cpp" line="-290"/>
         <location line="+99"/>
         <location filename="../storage/settings.cpp" line="+69"/>
-        <location filename="../storage/text_file.cpp" line="+73"/>
+        <location filename="../storage/text_file.cpp" line="+103"/>
         <source>It is %1, not a regular file.</source>
         <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
 ----------

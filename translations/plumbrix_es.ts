@@ -552,7 +552,7 @@ Desafíos resueltos por %1:</translation>
         <translation>Has resuelto todos los desafíos del nivel %1.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Challenge %1 · level %2 · solved</source>
         <extracomment>The label beside the board in a challenge: its number and its level.</extracomment>
         <translation>Desafío %1 · nivel %2 · resuelto</translation>
@@ -594,7 +594,7 @@ Desafíos resueltos por %1:</translation>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Time and moves</source>
         <translation>Tiempo y movimientos</translation>
     </message>
@@ -605,7 +605,7 @@ Desafíos resueltos por %1:</translation>
         <translation>Pulsa %1 o haz clic para seguir.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Solved in %1</source>
         <extracomment>The status line after a solve: %1 is the time and the moves (&quot;1:05 · 14 moves&quot;).</extracomment>
         <translation>Resuelto en %1</translation>
@@ -705,7 +705,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="-142"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-132"/>
         <source>Unable to read the solved challenges:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -721,7 +721,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>Solución guardada n.º %L1</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_moves.cpp" line="+92"/>
+        <location filename="../app/puzzle_game_form_moves.cpp" line="+31"/>
         <source>Every slot holds its piece: there is nothing left to hint.</source>
         <translation>Cada casilla tiene su pieza: no queda ninguna pista que dar.</translation>
     </message>
@@ -731,7 +731,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>El tablero no puede completarse tal como está.</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_play.cpp" line="+29"/>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
         <source>Piece %L1 is given in this challenge: it stays where it lies.</source>
         <extracomment>%1 is the number of the piece.</extracomment>
         <translation>La pieza %L1 viene dada en este desafío: se queda donde está.</translation>
@@ -755,7 +755,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>Soluciones de %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+64"/>
+        <location line="+63"/>
         <source>%L1 from %L2 (total %n variants of solution exists)</source>
         <extracomment>The caption of a board in the slideshow: %1 is its place among the %2 saved solutions; %n solutions exist in all.</extracomment>
         <translation>
@@ -767,7 +767,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>GameRules</name>
     <message>
-        <location filename="../app/puzzle_game_form_rules.cpp" line="+55"/>
+        <location filename="../app/puzzle_game_form_rules.cpp" line="+45"/>
         <source>Congratulations. You have solved challenge %1.</source>
         <translation>¡Enhorabuena! Has resuelto el desafío %1.</translation>
     </message>
@@ -780,7 +780,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+244"/>
+        <location filename="../session/game_session.cpp" line="+271"/>
         <source>Unable to save the solution:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -1473,7 +1473,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
     <name>SidePanel</name>
     <message>
         <location filename="../app/puzzle_game_form_players.cpp" line="-34"/>
-        <location filename="../ui/side_panel.cpp" line="+74"/>
+        <location filename="../ui/side_panel.cpp" line="+77"/>
         <source>Add player</source>
         <translation>Añadir</translation>
     </message>
@@ -1631,13 +1631,18 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>mostrar el reto N como registro (campos vacíos para las piezas por encontrar) y su nivel; --daily muestra igual el reto del día de DATE (YYYY-MM-DD, por defecto la fecha local de hoy); --check dice si el primer registro de FILE resuelve el reto que nombra su último campo; sale con 1 si no</translation>
     </message>
     <message>
-        <location filename="../cli/command.cpp" line="+14"/>
+        <location filename="../cli/command.cpp" line="+20"/>
         <source>%1: Record #%2 %3.</source>
         <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
         <translation>%1: registro n.º %2 %3.</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>standard output is closed</source>
+        <translation>la salida estándar está cerrada</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>cannot write standard output: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>no se puede escribir en la salida estándar: %1</translation>
@@ -1648,7 +1653,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>no se escribió todo</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>no se puede leer %1: %2</translation>
@@ -1660,19 +1665,19 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>uso: plumbrix-solutions %1 FILE</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+83"/>
         <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
         <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
         <translation>no escribo %1: es %2, no un archivo normal (usa - para la salida estándar)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>%1 holds no record</source>
         <extracomment>%1 is the file.</extracomment>
         <translation>%1 no contiene ningún registro</translation>
@@ -1689,13 +1694,13 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>uso: plumbrix-solutions repair FILE [--out FILE]</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>cannot lock %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>no se puede bloquear %1: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>cannot keep a backup of %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>no se puede guardar una copia de seguridad de %1: %2</translation>
@@ -1713,11 +1718,11 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>write the distinct canonical codes of the sound records to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
-        <translation>escribir los códigos canónicos distintos de los registros sanos en FILE (fixed.txt por defecto); sale con 1 si se dejó fuera un registro dañado</translation>
+        <source>write the first record of each solution, in canonical form with its date, to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
+        <translation>escribir el primer registro de cada solución, en forma canónica y con su fecha, en FILE (fixed.txt por defecto); sale con 1 si se dejó fuera un registro dañado</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+32"/>
+        <location filename="../cli/main.cpp" line="+35"/>
         <source>Usage: plumbrix-solutions COMMAND ARGUMENTS
        plumbrix-solutions --help | --version
 
@@ -1784,7 +1789,10 @@ Exit status:
   1  the command found a problem: check, a record that is not a solved board;
      repair, a damaged record left out; complete, a board no solution fits;
      canonical, a line that is no record
-  2  bad arguments, or a file or standard output that cannot be read or written
+  2  bad arguments, a file that cannot be read or written, or standard output
+     that cannot be written (closed, a full disk) when it carries the result;
+     repair and solve --out, whose result is the file, say so on standard error
+     and keep their own status
 </source>
         <translation>
 Estado de salida:
@@ -1792,17 +1800,19 @@ Estado de salida:
   1  la orden encontró un problema: check, un registro que no es un tablero resuelto;
      repair, se dejó fuera un registro dañado; complete, un tablero que ninguna
      solución completa; canonical, una línea que no es un registro
-  2  argumentos erróneos, o un archivo o la salida estándar que no se puede leer
-     o escribir
+  2  argumentos erróneos, un archivo que no se puede leer o escribir, o la salida
+     estándar que no se puede escribir (cerrada, disco lleno) cuando lleva el
+     resultado; repair y solve --out, cuyo resultado es el archivo, lo dicen en la
+     salida de error y conservan su propio estado
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+70"/>
         <source>Show the help.</source>
         <translation>Mostrar la ayuda.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 See plumbrix-solutions --help.</source>
         <extracomment>%1 says what is wrong with the options, as a sentence.</extracomment>
         <translation>%1 Consulta plumbrix-solutions --help.</translation>
@@ -1826,7 +1836,7 @@ Estado de salida:
         <translation>uso: plumbrix-solutions solve [--out FILE]</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>solutions: %L1
 up to the board&apos;s symmetries: %L2</source>
         <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
@@ -2089,7 +2099,7 @@ salvo las simetrías del tablero: %L2</translation>
 <context>
     <name>StorageMessages</name>
     <message>
-        <location filename="../storage/collection.cpp" line="+138"/>
+        <location filename="../storage/collection.cpp" line="+146"/>
         <source>empty line</source>
         <extracomment>What a line of the saved solutions is, when it holds no solved board.</extracomment>
         <translation>línea vacía</translation>
@@ -2116,12 +2126,24 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>faltan piezas</translation>
     </message>
     <message>
-        <location filename="../storage/data_folder.cpp" line="+40"/>
+        <location filename="../storage/data_folder.cpp" line="+46"/>
+        <source>%1 is a symbolic link to %2, which is missing.</source>
+        <extracomment>%1 is a folder of the path, %2 the missing file its link points to.</extracomment>
+        <translation>%1 es un enlace simbólico a %2, que no existe.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is a file, not a folder.</source>
+        <extracomment>%1 is a file that stands where a folder belongs.</extracomment>
+        <translation>%1 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The folder could not be created</source>
         <translation>No se pudo crear la carpeta</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+190"/>
         <source>The old file could not be kept in %1</source>
         <extracomment>%1 is the backups folder.</extracomment>
         <translation>No se pudo conservar el archivo anterior en %1</translation>
@@ -2175,18 +2197,61 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>«%1» es el nombre del archivo que escribe la reparación.</translation>
     </message>
     <message>
-        <location filename="../storage/file_lock.cpp" line="+144"/>
+        <location filename="../storage/file_lock.cpp" line="+224"/>
+        <source>The lock file %1 was left behind by a copy of the game that runs no more, but it cannot be removed: %2</source>
+        <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
+        <translation>El archivo de bloqueo %1 lo dejó una copia del juego que ya no se ejecuta, pero no se puede eliminar: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+56"/>
+        <source>The lock file %1 cannot be read: %2</source>
+        <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede leer el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>The lock file %1 cannot be opened, and whether a copy of the game holds it cannot be told. Remove it if no copy of the game is running.</source>
+        <extracomment>%1 is the lock file.</extracomment>
+        <translation>No se puede abrir el archivo de bloqueo %1, y no se puede saber si una copia del juego lo tiene. Elimínalo si no hay ninguna copia del juego en marcha.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The lock file %1 cannot be opened; as nobody holds it, it is taken over once it is 30 seconds old. Try again then.</source>
+        <extracomment>%1 is the lock file.</extracomment>
+        <translation>No se puede abrir el archivo de bloqueo %1; como nadie lo tiene, se tomará en cuanto tenga 30 segundos. Inténtalo de nuevo entonces.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The lock file %1 was made by a copy of the game on another computer (%2), which cannot be checked from here; it is taken over once it is 30 seconds old. Try again then.</source>
+        <extracomment>%1 is the lock file, %2 the other computer&apos;s name.</extracomment>
+        <translation>El archivo de bloqueo %1 lo creó una copia del juego en otro ordenador (%2), que no se puede comprobar desde aquí; se tomará en cuanto tenga 30 segundos. Inténtalo de nuevo entonces.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The lock file %1 names the process %2, which still runs, and this file system cannot tell whether it holds the lock. Remove the lock file if no copy of the game is running.</source>
+        <extracomment>%1 is the lock file, %2 a process id.</extracomment>
+        <translation>El archivo de bloqueo %1 nombra el proceso %2, que sigue en marcha, y este sistema de archivos no puede decir si tiene el bloqueo. Elimina el archivo de bloqueo si no hay ninguna copia del juego en marcha.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The file is being saved by another running copy of the game.</source>
         <translation>Otra copia del juego en ejecución está guardando el archivo.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>The lock file %1 is %2, so the file cannot be locked. Remove it and try again.</source>
         <extracomment>%1 is the lock file, %2 what it is instead of a file (&quot;a folder&quot;, &quot;a socket&quot;).</extracomment>
         <translation>El archivo de bloqueo %1 es %2, así que el archivo no se puede bloquear. Elimínalo y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
+        <source>The lock file %1 stayed in place the whole wait.</source>
+        <extracomment>%1 is the lock file.</extracomment>
+        <translation>El archivo de bloqueo %1 siguió ahí durante toda la espera.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Permission denied</source>
         <translation>Permiso denegado</translation>
     </message>
@@ -2196,7 +2261,7 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>No se pudo crear el archivo de bloqueo a su lado.</translation>
     </message>
     <message>
-        <location filename="../storage/players.cpp" line="+95"/>
+        <location filename="../storage/players.cpp" line="+57"/>
         <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
@@ -2204,7 +2269,7 @@ salvo las simetrías del tablero: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/repair.cpp" line="+29"/>
+        <location filename="../storage/repair.cpp" line="+40"/>
         <source>Record #%L1 %2.</source>
         <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
         <translation>El registro n.º %L1 %2.</translation>
@@ -2216,7 +2281,7 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>La solución n.º %L1 ya existe en el archivo guardado como solución n.º %L2.</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+28"/>
         <source>... and %n more invalid records.</source>
         <translation>
             <numerusform>... y %n registro no válido más.</numerusform>
@@ -2259,7 +2324,7 @@ salvo las simetrías del tablero: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/solution_record.cpp" line="+130"/>
+        <location filename="../storage/solution_record.cpp" line="+131"/>
         <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
         <translation>tiene «%1» en el campo %L2, donde va un número</translation>
@@ -2284,6 +2349,12 @@ salvo las simetrías del tablero: %L2</translation>
         <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
         <translation>gira la pieza %L1 %2 grados; los giros son múltiplos de 60</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>is longer than 4 KiB; no record is that long</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject.</extracomment>
+        <translation>ocupa más de 4 KiB; ningún registro es tan largo</translation>
     </message>
     <message>
         <location filename="../storage/solutions_file.cpp" line="+20"/>
@@ -2316,7 +2387,7 @@ salvo las simetrías del tablero: %L2</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
 which was saved %2</source>
         <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
@@ -2334,7 +2405,7 @@ Fecha en que se guardó: %2</translation>
         <translation>Solución guardada.</translation>
     </message>
     <message>
-        <location filename="../storage/text_file.cpp" line="+23"/>
+        <location filename="../storage/text_file.cpp" line="+25"/>
         <source>The file is larger than 16 MiB; no file of the game is that large.</source>
         <translation>El archivo ocupa más de 16 MiB; ningún archivo del juego es tan grande.</translation>
     </message>
@@ -2345,12 +2416,12 @@ Fecha en que se guardó: %2</translation>
         <translation>La línea %L1 ocupa más de 4 KiB; ninguna línea de un archivo del juego es tan larga.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+150"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>El archivo es texto UTF-16 (empieza con una marca de orden de bytes UTF-16); solo se lee texto UTF-8.</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+98"/>
         <source>Only its first %n lines were read.</source>
         <translation>
             <numerusform>Solo se leyó %n línea.</numerusform>
@@ -2358,12 +2429,18 @@ Fecha en que se guardó: %2</translation>
         </translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>The disk is full.</source>
         <translation>El disco está lleno.</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="+68"/>
+        <source>It is a symbolic link to %1, which is missing (is its drive not mounted?). The link was left as it is.</source>
+        <extracomment>%1 is the file a symbolic link points to.</extracomment>
+        <translation>Es un enlace simbólico a %1, que no existe (¿no está montada su unidad?). El enlace se dejó como estaba.</translation>
+    </message>
+    <message>
+        <location line="-378"/>
         <source>a folder</source>
         <translation>una carpeta</translation>
     </message>
@@ -2391,7 +2468,7 @@ Fecha en que se guardó: %2</translation>
         <location filename="../session/player_roster.cpp" line="-290"/>
         <location line="+99"/>
         <location filename="../storage/settings.cpp" line="+69"/>
-        <location filename="../storage/text_file.cpp" line="+73"/>
+        <location filename="../storage/text_file.cpp" line="+103"/>
         <source>It is %1, not a regular file.</source>
         <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
 ----------

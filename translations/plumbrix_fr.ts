@@ -552,7 +552,7 @@ Défis résolus par %1&#xa0;:</translation>
         <translation>Vous avez résolu tous les défis du niveau %1.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Challenge %1 · level %2 · solved</source>
         <extracomment>The label beside the board in a challenge: its number and its level.</extracomment>
         <translation>Défi %1 · niveau %2 · résolu</translation>
@@ -594,7 +594,7 @@ Défis résolus par %1&#xa0;:</translation>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Time and moves</source>
         <translation>Temps et coups</translation>
     </message>
@@ -605,7 +605,7 @@ Défis résolus par %1&#xa0;:</translation>
         <translation>Appuyez sur %1 ou cliquez pour reprendre.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Solved in %1</source>
         <extracomment>The status line after a solve: %1 is the time and the moves (&quot;1:05 · 14 moves&quot;).</extracomment>
         <translation>Résolu en %1</translation>
@@ -705,7 +705,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="-142"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-132"/>
         <source>Unable to read the solved challenges:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -721,7 +721,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>Solution enregistrée n° %L1</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_moves.cpp" line="+92"/>
+        <location filename="../app/puzzle_game_form_moves.cpp" line="+31"/>
         <source>Every slot holds its piece: there is nothing left to hint.</source>
         <translation>Chaque case porte sa pièce&#xa0;: il n’y a plus rien à indiquer.</translation>
     </message>
@@ -731,7 +731,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>Le plateau ne peut pas être complété tel quel.</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_play.cpp" line="+29"/>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
         <source>Piece %L1 is given in this challenge: it stays where it lies.</source>
         <extracomment>%1 is the number of the piece.</extracomment>
         <translation>La pièce %L1 est imposée dans ce défi&#xa0;: elle reste où elle est.</translation>
@@ -755,7 +755,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>Solutions&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+64"/>
+        <location line="+63"/>
         <source>%L1 from %L2 (total %n variants of solution exists)</source>
         <extracomment>The caption of a board in the slideshow: %1 is its place among the %2 saved solutions; %n solutions exist in all.</extracomment>
         <translation>
@@ -767,7 +767,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 <context>
     <name>GameRules</name>
     <message>
-        <location filename="../app/puzzle_game_form_rules.cpp" line="+55"/>
+        <location filename="../app/puzzle_game_form_rules.cpp" line="+45"/>
         <source>Congratulations. You have solved challenge %1.</source>
         <translation>Bravo&#xa0;! Vous avez résolu le défi %1.</translation>
     </message>
@@ -780,7 +780,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+244"/>
+        <location filename="../session/game_session.cpp" line="+271"/>
         <source>Unable to save the solution:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -1473,7 +1473,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
     <name>SidePanel</name>
     <message>
         <location filename="../app/puzzle_game_form_players.cpp" line="-34"/>
-        <location filename="../ui/side_panel.cpp" line="+74"/>
+        <location filename="../ui/side_panel.cpp" line="+77"/>
         <source>Add player</source>
         <translation>Ajouter</translation>
     </message>
@@ -1631,13 +1631,18 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>afficher le défi N comme un enregistrement (champs vides pour les pièces à trouver) et son niveau&#xa0;; --daily affiche de même le défi du jour de DATE (YYYY-MM-DD, par défaut la date locale du jour)&#xa0;; --check dit si le premier enregistrement de FILE résout le défi que nomme son dernier champ&#xa0;; code de sortie 1 sinon</translation>
     </message>
     <message>
-        <location filename="../cli/command.cpp" line="+14"/>
+        <location filename="../cli/command.cpp" line="+20"/>
         <source>%1: Record #%2 %3.</source>
         <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
         <translation>%1&#xa0;: enregistrement nº %2 %3.</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>standard output is closed</source>
+        <translation>la sortie standard est fermée</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>cannot write standard output: %1</source>
         <extracomment>%1 is the reason, as the system gives it.</extracomment>
         <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
@@ -1648,7 +1653,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>tout n’a pas été écrit</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>impossible de lire %1&#xa0;: %2</translation>
@@ -1660,19 +1665,19 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>utilisation&#xa0;: plumbrix-solutions %1 FILE</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+83"/>
         <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
         <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
         <translation>refus d’écrire %1&#xa0;: c’est %2, pas un fichier ordinaire (utilisez - pour la sortie standard)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>%1 holds no record</source>
         <extracomment>%1 is the file.</extracomment>
         <translation>%1 ne contient aucun enregistrement</translation>
@@ -1689,13 +1694,13 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>utilisation&#xa0;: plumbrix-solutions repair FILE [--out FILE]</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>cannot lock %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>impossible de verrouiller %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>cannot keep a backup of %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>impossible de garder une copie de sauvegarde de %1&#xa0;: %2</translation>
@@ -1713,11 +1718,11 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>write the distinct canonical codes of the sound records to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
-        <translation>écrire les codes canoniques distincts des enregistrements sains dans FILE (fixed.txt par défaut)&#xa0;; code de sortie 1 si un enregistrement abîmé a été écarté</translation>
+        <source>write the first record of each solution, in canonical form with its date, to FILE (default fixed.txt); exit 1 when a damaged record was left out</source>
+        <translation>écrire le premier enregistrement de chaque solution, sous forme canonique avec sa date, dans FILE (fixed.txt par défaut)&#xa0;; code de sortie 1 si un enregistrement abîmé a été écarté</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+32"/>
+        <location filename="../cli/main.cpp" line="+35"/>
         <source>Usage: plumbrix-solutions COMMAND ARGUMENTS
        plumbrix-solutions --help | --version
 
@@ -1783,7 +1788,10 @@ Exit status:
   1  the command found a problem: check, a record that is not a solved board;
      repair, a damaged record left out; complete, a board no solution fits;
      canonical, a line that is no record
-  2  bad arguments, or a file or standard output that cannot be read or written
+  2  bad arguments, a file that cannot be read or written, or standard output
+     that cannot be written (closed, a full disk) when it carries the result;
+     repair and solve --out, whose result is the file, say so on standard error
+     and keep their own status
 </source>
         <translation>
 Code de sortie&#xa0;:
@@ -1791,16 +1799,19 @@ Code de sortie&#xa0;:
   1  la commande a trouvé un problème&#xa0;: check, un enregistrement qui n’est pas un
      plateau résolu&#xa0;; repair, un enregistrement abîmé écarté&#xa0;; complete, un plateau
      qu’aucune solution ne complète&#xa0;; canonical, une ligne qui n’est pas un enregistrement
-  2  arguments erronés, ou un fichier ou la sortie standard impossible à lire ou à écrire
+  2  arguments erronés, un fichier impossible à lire ou à écrire, ou la sortie
+     standard impossible à écrire (fermée, disque plein) quand elle porte le
+     résultat&#xa0;; repair et solve --out, dont le résultat est le fichier, le disent
+     sur la sortie d’erreur et gardent leur propre code
 </translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+70"/>
         <source>Show the help.</source>
         <translation>Afficher l’aide.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 See plumbrix-solutions --help.</source>
         <extracomment>%1 says what is wrong with the options, as a sentence.</extracomment>
         <translation>%1 Voir plumbrix-solutions --help.</translation>
@@ -1824,7 +1835,7 @@ Code de sortie&#xa0;:
         <translation>utilisation&#xa0;: plumbrix-solutions solve [--out FILE]</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>solutions: %L1
 up to the board&apos;s symmetries: %L2</source>
         <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
@@ -2087,7 +2098,7 @@ up to the board&apos;s symmetries: %L2</source>
 <context>
     <name>StorageMessages</name>
     <message>
-        <location filename="../storage/collection.cpp" line="+138"/>
+        <location filename="../storage/collection.cpp" line="+146"/>
         <source>empty line</source>
         <extracomment>What a line of the saved solutions is, when it holds no solved board.</extracomment>
         <translation>ligne vide</translation>
@@ -2114,12 +2125,24 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>pièces manquantes</translation>
     </message>
     <message>
-        <location filename="../storage/data_folder.cpp" line="+40"/>
+        <location filename="../storage/data_folder.cpp" line="+46"/>
+        <source>%1 is a symbolic link to %2, which is missing.</source>
+        <extracomment>%1 is a folder of the path, %2 the missing file its link points to.</extracomment>
+        <translation>%1 est un lien symbolique vers %2, qui est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is a file, not a folder.</source>
+        <extracomment>%1 is a file that stands where a folder belongs.</extracomment>
+        <translation>%1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The folder could not be created</source>
         <translation>Le dossier n’a pas pu être créé</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+190"/>
         <source>The old file could not be kept in %1</source>
         <extracomment>%1 is the backups folder.</extracomment>
         <translation>L’ancien fichier n’a pas pu être conservé dans %1</translation>
@@ -2173,18 +2196,61 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>«&#xa0;%1&#xa0;» est le nom du fichier qu’écrit la réparation.</translation>
     </message>
     <message>
-        <location filename="../storage/file_lock.cpp" line="+144"/>
+        <location filename="../storage/file_lock.cpp" line="+224"/>
+        <source>The lock file %1 was left behind by a copy of the game that runs no more, but it cannot be removed: %2</source>
+        <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier de verrou %1 a été laissé par une copie du jeu qui ne tourne plus, mais il ne peut pas être supprimé : %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+56"/>
+        <source>The lock file %1 cannot be read: %2</source>
+        <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier de verrou %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>The lock file %1 cannot be opened, and whether a copy of the game holds it cannot be told. Remove it if no copy of the game is running.</source>
+        <extracomment>%1 is the lock file.</extracomment>
+        <translation>Le fichier de verrou %1 ne peut pas être ouvert, et on ne peut pas savoir si une copie du jeu le détient. Supprimez-le si aucune copie du jeu n’est en cours.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The lock file %1 cannot be opened; as nobody holds it, it is taken over once it is 30 seconds old. Try again then.</source>
+        <extracomment>%1 is the lock file.</extracomment>
+        <translation>Le fichier de verrou %1 ne peut pas être ouvert ; comme personne ne le détient, il sera repris dès qu’il aura 30 secondes. Réessayez alors.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The lock file %1 was made by a copy of the game on another computer (%2), which cannot be checked from here; it is taken over once it is 30 seconds old. Try again then.</source>
+        <extracomment>%1 is the lock file, %2 the other computer&apos;s name.</extracomment>
+        <translation>Le fichier de verrou %1 a été créé par une copie du jeu sur un autre ordinateur (%2), qui ne peut pas être vérifiée d’ici ; il sera repris dès qu’il aura 30 secondes. Réessayez alors.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The lock file %1 names the process %2, which still runs, and this file system cannot tell whether it holds the lock. Remove the lock file if no copy of the game is running.</source>
+        <extracomment>%1 is the lock file, %2 a process id.</extracomment>
+        <translation>Le fichier de verrou %1 désigne le processus %2, qui tourne encore, et ce système de fichiers ne peut pas dire s’il détient le verrou. Supprimez le fichier de verrou si aucune copie du jeu n’est en cours.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The file is being saved by another running copy of the game.</source>
         <translation>Une autre copie du jeu en cours d’exécution est en train d’enregistrer le fichier.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>The lock file %1 is %2, so the file cannot be locked. Remove it and try again.</source>
         <extracomment>%1 is the lock file, %2 what it is instead of a file (&quot;a folder&quot;, &quot;a socket&quot;).</extracomment>
         <translation>Le fichier de verrou %1 est %2&#xa0;: le fichier ne peut donc pas être verrouillé. Supprimez-le et réessayez.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
+        <source>The lock file %1 stayed in place the whole wait.</source>
+        <extracomment>%1 is the lock file.</extracomment>
+        <translation>Le fichier de verrou %1 est resté en place pendant toute l’attente.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Permission denied</source>
         <translation>Permission refusée</translation>
     </message>
@@ -2194,7 +2260,7 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>Le fichier de verrou à côté n’a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../storage/players.cpp" line="+95"/>
+        <location filename="../storage/players.cpp" line="+57"/>
         <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
@@ -2202,7 +2268,7 @@ up to the board&apos;s symmetries: %L2</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/repair.cpp" line="+29"/>
+        <location filename="../storage/repair.cpp" line="+40"/>
         <source>Record #%L1 %2.</source>
         <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
         <translation>L’enregistrement n° %L1 %2.</translation>
@@ -2214,7 +2280,7 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>La solution n° %L1 existe déjà dans le fichier enregistré comme solution n° %L2.</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+28"/>
         <source>... and %n more invalid records.</source>
         <translation>
             <numerusform>... et %n autre enregistrement non valide.</numerusform>
@@ -2257,7 +2323,7 @@ up to the board&apos;s symmetries: %L2</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../storage/solution_record.cpp" line="+130"/>
+        <location filename="../storage/solution_record.cpp" line="+131"/>
         <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
         <translation>contient «&#xa0;%1&#xa0;» dans le champ %L2, où il faut un nombre</translation>
@@ -2282,6 +2348,12 @@ up to the board&apos;s symmetries: %L2</source>
         <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
         <translation>tourne la pièce %L1 de %2 degrés&#xa0;; les rotations sont des multiples de 60</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>is longer than 4 KiB; no record is that long</source>
+        <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject.</extracomment>
+        <translation>dépasse 4 Kio&#xa0;; aucun enregistrement n’est aussi long</translation>
     </message>
     <message>
         <location filename="../storage/solutions_file.cpp" line="+20"/>
@@ -2314,7 +2386,7 @@ up to the board&apos;s symmetries: %L2</source>
 %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
 which was saved %2</source>
         <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
@@ -2332,7 +2404,7 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>Solution enregistrée.</translation>
     </message>
     <message>
-        <location filename="../storage/text_file.cpp" line="+23"/>
+        <location filename="../storage/text_file.cpp" line="+25"/>
         <source>The file is larger than 16 MiB; no file of the game is that large.</source>
         <translation>Le fichier dépasse 16 Mio&#xa0;; aucun fichier du jeu n’est aussi gros.</translation>
     </message>
@@ -2343,12 +2415,12 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>La ligne %L1 dépasse 4 Kio&#xa0;; aucune ligne d’un fichier du jeu n’est aussi longue.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+150"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>Le fichier est un texte UTF-16 (il commence par une marque d’ordre des octets UTF-16)&#xa0;; seul le texte UTF-8 est lu.</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+98"/>
         <source>Only its first %n lines were read.</source>
         <translation>
             <numerusform>Seule %n ligne a été lue.</numerusform>
@@ -2356,12 +2428,18 @@ Date d’enregistrement&#xa0;: %2</translation>
         </translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>The disk is full.</source>
         <translation>Le disque est plein.</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="+68"/>
+        <source>It is a symbolic link to %1, which is missing (is its drive not mounted?). The link was left as it is.</source>
+        <extracomment>%1 is the file a symbolic link points to.</extracomment>
+        <translation>C’est un lien symbolique vers %1, qui est introuvable (son disque n’est-il pas monté ?). Le lien a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <location line="-378"/>
         <source>a folder</source>
         <translation>un dossier</translation>
     </message>
@@ -2389,7 +2467,7 @@ Date d’enregistrement&#xa0;: %2</translation>
         <location filename="../session/player_roster.cpp" line="-290"/>
         <location line="+99"/>
         <location filename="../storage/settings.cpp" line="+69"/>
-        <location filename="../storage/text_file.cpp" line="+73"/>
+        <location filename="../storage/text_file.cpp" line="+103"/>
         <source>It is %1, not a regular file.</source>
         <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
 ----------
