@@ -2,11 +2,7 @@
 #include "command.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "storage/native_path.h"
 #include "storage/solution_record.h"
@@ -82,67 +78,6 @@ bool same_file(const QString& a, const QString& b) {
            sa.st_ino == sb.st_ino;
 }
 
-namespace {
-
-// Writes `bytes` over `path`, a name Qt's file functions cannot give (it is not UTF-8), as
-// write_bytes_atomically does for any other: into a temporary file beside it, forced onto the disk
-// and renamed over it, with the permissions an existing file had. False with the reason.
-bool write_by_native_name(const QString& path, const QByteArray& bytes, QString* error) {
-    const QByteArray name = native_path(path);
-    const qsizetype slash = name.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? "/" : name.left(slash);
-    const auto failed = [&](int reason) {
-        *error = system_error_message(reason);
-        return false;
-    };
-    struct stat existing {};
-    const bool exists = ::stat(name.constData(), &existing) == 0;
-    if (exists && ::access(name.constData(), W_OK) != 0)
-        return failed(errno);
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder + '/' + kTemporaryFilePrefix.toLatin1();
-        for (int i = 0; i < 6; ++i)
-            temporary += kLetters[QRandomGenerator::global()->bounded(62)];
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return failed(errno);
-    }
-    if (fd < 0)
-        return failed(EEXIST);
-    if (exists)
-        ::fchmod(fd, existing.st_mode & 07777);
-    qsizetype done = 0;
-    int reason = 0;
-    while (done < bytes.size() && reason == 0) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0)
-            done += n;
-        else if (n < 0 && errno != EINTR)
-            reason = errno;
-    }
-    if (reason == 0 && ::fsync(fd) != 0)
-        reason = errno;
-    if (::close(fd) != 0 && reason == 0)
-        reason = errno;
-    if (reason == 0 && ::rename(temporary.constData(), name.constData()) != 0)
-        reason = errno;
-    if (reason != 0) {
-        ::unlink(temporary.constData());
-        return failed(reason);
-    }
-    // The rename itself reaches the disk with the folder.
-    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
-} // namespace
-
 bool write_output(const QString& path, const QStringList& lines, CommandIo& io) {
     if (path == QLatin1String("-")) {
         io.out << QString::fromUtf8(encode_lines(lines));
@@ -157,8 +92,7 @@ bool write_output(const QString& path, const QStringList& lines, CommandIo& io) 
         return false;
     }
     QString error;
-    if (qt_names_it(path) ? !write_lines(path, lines, &error)
-                          : !write_by_native_name(path, encode_lines(lines), &error)) {
+    if (!write_lines(path, lines, &error)) {
         //: %1 is the file, %2 the reason.
         report_error(
             io,

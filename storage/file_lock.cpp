@@ -1,6 +1,7 @@
 // The lock file beside a data file that every writer of that file holds while it writes.
 #include "file_lock.h"
 
+#include "native_path.h"
 #include "text_file.h"
 
 #include <QByteArrayList>
@@ -53,22 +54,6 @@ QByteArray lock_file_content() {
            QSysInfo::machineHostName().toUtf8() + '\n';
 }
 
-bool write_all(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 // Whether `fd` is still the file named `name` (not removed, nor replaced by a new lock file).
 bool still_named(int fd, const QByteArray& name) {
     struct stat held {};
@@ -117,7 +102,7 @@ QString lock_message(const char* text, const QString& lock_path) {
 class JudgesTurn {
   public:
     explicit JudgesTurn(const QString& folder) {
-        fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fd_ = ::open(native_path(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             waiting_ = errno == EWOULDBLOCK;
             ::close(fd_);
@@ -164,7 +149,7 @@ DataFileLock::~DataFileLock() {
     if (fd_ < 0)
         return;
     // Removed while still held, and only while the name is still this file.
-    const QByteArray name = QFile::encodeName(lock_path_);
+    const QByteArray name = native_path(lock_path_);
     if (still_named(fd_, name))
         ::unlink(name.constData());
     ::close(fd_);
@@ -175,7 +160,7 @@ void DataFileLock::set_wait_ms(int ms) {
 }
 
 int DataFileLock::create() {
-    const QByteArray name = QFile::encodeName(lock_path_);
+    const QByteArray name = native_path(lock_path_);
     const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
@@ -212,7 +197,7 @@ int DataFileLock::create() {
 
 DataFileLock::Judgement DataFileLock::judge() const {
     using Verdict = Judgement::Verdict;
-    const QByteArray name = QFile::encodeName(lock_path_);
+    const QByteArray name = native_path(lock_path_);
     const JudgesTurn turn(QFileInfo(lock_path_).absolutePath());
     if (turn.waiting())
         return {Verdict::Wait, {}};
@@ -227,15 +212,18 @@ DataFileLock::Judgement DataFileLock::judge() const {
                     .arg(lock_path_, system_error_message(errno))};
     };
 
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0 && errno == ENOENT)
-        return {Verdict::Again, {}};
-    if (fd < 0 && errno != EACCES && errno != EPERM) {
+    const auto unreadable = [&](int reason) -> Judgement {
         //: %1 is the lock file, %2 the system's reason.
         return {Verdict::Fail, QCoreApplication::translate("StorageMessages",
                                                            "The lock file %1 cannot be read: %2")
-                                   .arg(lock_path_, system_error_message(errno))};
-    }
+                                   .arg(lock_path_, system_error_message(reason))};
+    };
+
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT)
+        return {Verdict::Again, {}};
+    if (fd < 0 && errno != EACCES && errno != EPERM)
+        return unreadable(errno);
     if (fd < 0) {
         // Not ours to open: whether anybody holds its kernel lock is read from the kernel's list.
         // Its host cannot be read either, so it is left its half a minute, as another machine's.
@@ -287,10 +275,7 @@ DataFileLock::Judgement DataFileLock::judge() const {
     char buffer[1024];
     const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
     if (n < 0)
-        //: %1 is the lock file, %2 the system's reason.
-        return {Verdict::Fail, QCoreApplication::translate("StorageMessages",
-                                                           "The lock file %1 cannot be read: %2")
-                                   .arg(lock_path_, system_error_message(errno))};
+        return unreadable(errno);
     const QByteArray content(buffer, n);
     const qint64 age = age_ms(held);
 

@@ -86,18 +86,4 @@ QByteArray native_path(QStringView path) {
     return bytes;
 }
 
-bool qt_names_it(QStringView path) {
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        const char16_t u = path.at(i).unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < path.size() &&
-            QChar::isLowSurrogate(path.at(i + 1).unicode())) {
-            ++i;
-            continue;
-        }
-        if (u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF)
-            return false;
-    }
-    return true;
-}
-
 } // namespace plumbrix

@@ -18,8 +18,4 @@ QString path_from_native(QByteArrayView bytes);
 // the byte it stands for. For a path of ordinary text this is QFile::encodeName(path).
 QByteArray native_path(QStringView path);
 
-// Whether Qt's own file functions (QFile, QFileInfo, QDir) name the same file as `path`: true
-// unless it holds a byte that is not UTF-8.
-bool qt_names_it(QStringView path);
-
 } // namespace plumbrix

@@ -3,6 +3,7 @@
 #include "text_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -366,33 +367,48 @@ QString joined(const QString& folder, const QString& name) {
     return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
+// A path's folder and name, and the absolute form of a path, worked out as plain text: Qt's file
+// classes would re-encode a name that is not UTF-8 and lose its bytes (native_path).
+QString folder_part(const QString& absolute) {
+    const qsizetype slash = absolute.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : absolute.left(slash);
+}
+
+QString name_part(const QString& path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString absolute_path(const QString& path) {
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : joined(QDir::currentPath(), path));
+}
+
 // The target a symbolic link holds, or an empty name when `path` is no link.
 QString link_target(const QString& path) {
     QByteArray target(4096, Qt::Uninitialized);
     const ssize_t n =
-        ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+        ::readlink(native_path(path).constData(), target.data(), size_t(target.size()));
     if (n <= 0 || n >= target.size())
         return {};
     target.truncate(n);
-    return QFile::decodeName(target);
+    return path_from_native(target);
 }
 
 } // namespace
 
 QString written_file_path(const QString& path) {
-    QString current = QFileInfo(path).absoluteFilePath();
+    QString current = absolute_path(path);
     // As many links as the system itself follows before it gives up with ELOOP.
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st {};
-        const QFileInfo info(current);
-        if (::lstat(QFile::encodeName(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return joined(resolved_folder(info.path()), info.fileName());
+        const QString folder = resolved_folder(folder_part(current));
+        if (::lstat(native_path(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return joined(folder, name_part(current));
         const QString target = link_target(current);
         if (target.isEmpty())
             return {};
         // A relative target is read from the link's own folder as the system reads it: after
         // that folder's links, so "../x" leads where the kernel's lookup leads.
-        current = target.startsWith(u'/') ? target : joined(resolved_folder(info.path()), target);
+        current = target.startsWith(u'/') ? target : joined(folder, target);
     }
     return {};
 }
@@ -402,7 +418,7 @@ QString dangling_link_reason(const QString& path) {
         return {};
     const QString target = written_file_path(path);
     struct stat st {};
-    if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &st) == 0 ||
+    if (target.isEmpty() || ::stat(native_path(target).constData(), &st) == 0 ||
         (errno != ENOENT && errno != ENOTDIR))
         return {};
     //: %1 is the file a symbolic link points to.
@@ -424,20 +440,20 @@ bool AtomicFile::open() {
     if (target.isEmpty())
         return fail(ELOOP);
     struct stat existing {};
-    const bool exists = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+    const bool exists = ::stat(native_path(target).constData(), &existing) == 0;
     path_ = target;
     if (exists && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
-    if (exists && ::access(QFile::encodeName(path_).constData(), W_OK) != 0)
+    if (exists && ::access(native_path(path_).constData(), W_OK) != 0)
         return fail(errno);
 
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QString folder = QFileInfo(path_).absolutePath() + u'/';
+    const QString folder = folder_part(path_) + u'/';
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString name = kTemporaryFilePrefix;
         for (int i = 0; i < 6; ++i)
             name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
-        const QByteArray encoded = QFile::encodeName(folder + name);
+        const QByteArray encoded = native_path(folder + name);
         fd_ = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temporary_ = folder + name;
@@ -463,19 +479,25 @@ bool AtomicFile::open() {
 
 WriteCall atomic_file_write_call = ::write;
 
-bool AtomicFile::write(const QByteArray& bytes) {
-    // A write that stops short is repeated for the rest, so the second attempt reports the reason.
+bool write_all(int fd, QByteArrayView bytes, WriteCall write_call) {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = atomic_file_write_call(fd_, bytes.constData() + done,
-                                                 static_cast<size_t>(bytes.size() - done));
+        const ssize_t n =
+            write_call(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return fail(n == 0 ? EIO : errno);
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
         done += n;
     }
     return true;
+}
+
+bool AtomicFile::write(const QByteArray& bytes) {
+    return write_all(fd_, bytes, atomic_file_write_call) || fail(errno);
 }
 
 bool AtomicFile::commit() {
@@ -485,15 +507,14 @@ bool AtomicFile::commit() {
     fd_ = -1;
     if (::close(fd) != 0)
         return fail(errno);
-    if (::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(path_).constData()) !=
-        0)
+    if (::rename(native_path(temporary_).constData(), native_path(path_).constData()) != 0)
         return fail(errno);
     temporary_.clear();
     // The rename is on the disk only once the folder is: without this, a power cut soon after a
     // save was reported done could bring the old file back. A file system that cannot sync a
     // folder (EINVAL) keeps its own promises.
-    const int folder = ::open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder =
+        ::open(native_path(folder_part(path_)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return true;
     const bool synced = ::fsync(folder) == 0 || errno == EINVAL || errno == EROFS;
@@ -512,7 +533,7 @@ void AtomicFile::cancel() {
         ::close(fd_);
     fd_ = -1;
     if (!temporary_.isEmpty())
-        ::unlink(QFile::encodeName(temporary_).constData());
+        ::unlink(native_path(temporary_).constData());
     temporary_.clear();
 }
 
@@ -552,7 +573,7 @@ QString non_regular_file_kind(const QString& path) {
 
 QString special_file_kind(const QString& path) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+    if (::stat(native_path(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
     return kind_of_file(st.st_mode);
 }

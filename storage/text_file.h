@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace plumbrix {
 
@@ -126,7 +127,8 @@ QString dangling_link_reason(const QString& path);
 // or a full disk leaves the old file or the new one whole. A link at `path` is followed
 // (written_file_path), and a link whose target is missing (a drive not mounted) is refused, never
 // replaced. An existing file's permissions are kept, and its owner and group where the system
-// allows it. Without commit() the temporary file is removed when the writer goes out of scope.
+// allows it. A name that is not UTF-8 names the file of its own bytes (native_path). Without
+// commit() the temporary file is removed when the writer goes out of scope.
 class AtomicFile {
   public:
     explicit AtomicFile(QString path);
@@ -162,6 +164,11 @@ class AtomicFile {
 // fails as a full disk does (no other way makes a disk full for an unprivileged test).
 using WriteCall = ssize_t (*)(int fd, const void* data, size_t size);
 extern WriteCall atomic_file_write_call;
+
+// Writes all of `bytes` to the open file `fd` with `write_call`, repeating a write that stops
+// short or is interrupted, so the attempt after a short one reports the reason. False with errno
+// set (EIO when the system wrote nothing and gave no reason).
+bool write_all(int fd, QByteArrayView bytes, WriteCall write_call = ::write);
 
 // Writes `bytes` through a temporary file that is renamed over `path`, so a crash or a full disk
 // leaves the old file whole. On failure returns false and sets `error`.
