@@ -58,7 +58,19 @@ QString path_from_native(QByteArrayView bytes) {
             ++i;
             continue;
         }
-        path += QString::fromUtf8(bytes.sliced(i, length));
+        // Decoded here rather than by QString::fromUtf8, which drops a byte order mark that
+        // starts its input (so does QString::fromUcs4): a name may hold U+FEFF anywhere, and it
+        // must give its bytes back.
+        char32_t code = length == 1 ? static_cast<unsigned char>(bytes.at(i))
+                                    : static_cast<unsigned char>(bytes.at(i)) & (0x7F >> length);
+        for (qsizetype k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(bytes.at(i + k)) & 0x3F);
+        if (QChar::requiresSurrogates(code)) {
+            path += QChar(QChar::highSurrogate(code));
+            path += QChar(QChar::lowSurrogate(code));
+        } else {
+            path += QChar(char16_t(code));
+        }
         i += length;
     }
     return path;

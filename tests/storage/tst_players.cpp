@@ -284,6 +284,15 @@ void TestPlayers::name_bytes_come_back_as_they_were_data() {
         << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("\\xF4\\x90\\x80\\x80");
     QTest::newRow("UTF-8 and not")
         << QByteArray("\xc3\xa9\xe9\xc3\xa9") << QStringLiteral("é\\xE9é");
+    // U+FEFF, a byte order mark, is a character of the name like any other.
+    QTest::newRow("a byte order mark first") << QByteArray("\xef\xbb\xbf"
+                                                           "Ann")
+                                             << QStringLiteral("\uFEFFAnn");
+    QTest::newRow("a byte order mark after a kept byte") << QByteArray("\x8a\xef\xbb\xbf"
+                                                                       "x")
+                                                         << QStringLiteral("\\x8A\uFEFFx");
+    QTest::newRow("beyond the first plane")
+        << QByteArray("\xf0\x9f\x99\x82") << QString::fromUcs4(U"\U0001F642", 1);
 }
 
 void TestPlayers::name_bytes_come_back_as_they_were() {
