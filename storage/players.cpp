@@ -143,8 +143,10 @@ bool PlayersList::tidy(QStringList& lines) {
 
 namespace {
 
-// The players file's lines, names kept byte for byte (path_from_native).
-bool read_players_file(const QString& path, QStringList* lines, QString* error) {
+// The players file's lines, names kept byte for byte (path_from_native); `byte_order_mark` tells
+// whether the file began with one.
+bool read_players_file(const QString& path, QStringList* lines, QString* error,
+                       bool* byte_order_mark = nullptr) {
     ReadByteLinesResult read = read_byte_lines(path);
     if (!read.ok) {
         if (error)
@@ -152,16 +154,21 @@ bool read_players_file(const QString& path, QStringList* lines, QString* error) 
         return false;
     }
     lines->clear();
+    if (byte_order_mark)
+        *byte_order_mark = read.byte_order_mark;
     for (const QByteArray& line : read.lines)
         lines->append(path_from_native(line));
     return true;
 }
 
-bool write_players_file(const QString& path, const QStringList& lines, QString* error) {
+// A byte order mark the file had is kept: without it, a first line that begins with the bytes of a
+// UTF-16 mark would make the rewritten file unreadable.
+bool write_players_file(const QString& path, const QStringList& lines, bool byte_order_mark,
+                        QString* error) {
     QByteArrayList bytes;
     for (const QString& line : lines)
         bytes.append(native_path(line));
-    return write_bytes_atomically(path, join_byte_lines(bytes), error);
+    return write_bytes_atomically(path, join_byte_lines(bytes, byte_order_mark), error);
 }
 
 } // namespace
@@ -236,14 +243,15 @@ bool PlayersList::update(const std::function<bool(QStringList&)>& change, QStrin
     if (!lock.lock(error))
         return false;
     QStringList lines;
-    if (QFileInfo::exists(path_) && !read_players_file(path_, &lines, error))
+    bool byte_order_mark = false;
+    if (QFileInfo::exists(path_) && !read_players_file(path_, &lines, error, &byte_order_mark))
         return false;
     tidy(lines);
     if (!change(lines)) {
         lines_ = std::move(lines);
         return false;
     }
-    if (!write_players_file(path_, lines, error))
+    if (!write_players_file(path_, lines, byte_order_mark, error))
         return false;
     lines_ = std::move(lines);
     return true;

@@ -91,6 +91,16 @@ void TestPlayers::loads_odd_files_data() {
     QTest::newRow("last player") << QByteArray("2\r\nAnn\r\nBob") << 2
                                  << QByteArray("2\r\nAnn\r\nBob");
     QTest::newRow("line feeds only") << QByteArray("1\nAnn\n") << 1 << QByteArray("1\nAnn\n");
+    // A rewrite keeps the byte order mark: without it the next line to come first could begin
+    // with the bytes of a UTF-16 mark, and the file would no longer load.
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf"
+                                                   "2\r\nAnn\r\n")
+                                     << 0
+                                     << QByteArray("\xef\xbb\xbf"
+                                                   "0\r\nAnn\r\n");
+    QTest::newRow("byte order mark, then UTF-16's")
+        << QByteArray("\xef\xbb\xbf\xfe\xff\r\nAnn\r\nAnn\r\n") << 0
+        << QByteArray("\xef\xbb\xbf\xfe\xff\r\nAnn\r\n");
 }
 
 void TestPlayers::loads_odd_files() {
@@ -104,6 +114,11 @@ void TestPlayers::loads_odd_files() {
     PlayersList players(path);
     QVERIFY(players.load(&error));
     QCOMPARE(players.selected(), selected);
+    QCOMPARE(read_bytes(path), after);
+    // What a load left behind loads as it is.
+    PlayersList again(path);
+    QVERIFY(again.load(&error));
+    QCOMPARE(again.selected(), selected);
     QCOMPARE(read_bytes(path), after);
 }
 
