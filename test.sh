@@ -16,7 +16,9 @@ tools/check-package.sh build
 
 if command -v clang++ >/dev/null &&
   [ -n "$(find /usr/lib/llvm-*/lib/clang -name 'libclang_rt.fuzzer-x86_64.a' 2>/dev/null)" ]; then
-  FUZZ_RUNS=200000 bench/fuzz.sh 10
+  # A fixed seed makes the test run the same search each time, so what it finds is reproducible;
+  # bench/fuzz.sh on its own searches from a new seed each run.
+  FUZZ_RUNS=200000 FUZZ_SEED=1 bench/fuzz.sh 10
 else
   echo "clang's libFuzzer runtime is missing: fuzz targets not run"
 fi

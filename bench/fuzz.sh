@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang (build-fuzz/) and runs each for SECONDS (default 60) on
 # its seed corpus in fuzz/corpus/, printing the executions per target. Exits non-zero on a finding;
 # the input that broke a property is kept in build-fuzz/findings/.
-# Usage: bench/fuzz.sh [SECONDS]       FUZZ_RUNS=N caps the executions of each target as well.
+# Usage: bench/fuzz.sh [SECONDS]       FUZZ_RUNS=N caps the executions of each target as well;
+#                                      FUZZ_SEED=N starts every target from that seed (else random).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -25,6 +26,7 @@ for t in "${targets[@]}"; do
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix="$build/findings/$t-")
   if [ -n "${FUZZ_RUNS:-}" ]; then args+=(-runs="$FUZZ_RUNS"); fi
+  if [ -n "${FUZZ_SEED:-}" ]; then args+=(-seed="$FUZZ_SEED"); fi
   log="$build/logs/$t.log"
   # New inputs go to the first folder (build-fuzz/corpus); the seeds in fuzz/corpus stay as they are.
   start=$(date +%s.%N)
