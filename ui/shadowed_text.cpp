@@ -12,45 +12,31 @@ namespace plumbrix::ui {
 
 namespace {
 
-// One box-blur pass of the given radius along rows (horizontal) or columns of a premultiplied
-// image; two passes each way come close to a Gaussian.
-void box_blur(QImage& image, int radius, bool horizontal) {
-    const int w = image.width();
-    const int h = image.height();
-    const int lines = horizontal ? h : w;
-    const int length = horizontal ? w : h;
+// One box-blur pass of the given radius over `lines` lines of `length` values each, value i of
+// line l at l * line_step + i * step; two passes each way come close to a Gaussian. Each value is
+// the rounded-down mean of the window around it, the places beyond the ends counting as 0.
+void box_blur(std::vector<int>& values, int lines, qsizetype line_step, int length, qsizetype step,
+              int radius) {
     const int window = 2 * radius + 1;
-    auto* const pixels = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype row = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    // Pixel i of line l is at base + i * step.
-    const qsizetype step = horizontal ? 1 : row;
-    std::vector<QRgb> line(length);
+    std::vector<int> line(static_cast<size_t>(length) + 2 * radius, 0);
     for (int l = 0; l < lines; ++l) {
-        QRgb* const base = pixels + (horizontal ? l * row : l);
+        int* const base = values.data() + l * line_step;
         for (int i = 0; i < length; ++i)
-            line[i] = base[i * step];
-        int sum[4] = {0, 0, 0, 0};
-        auto add = [&](int i, int sign) {
-            if (i < 0 || i >= length)
-                return;
-            const QRgb c = line[i];
-            sum[0] += sign * qAlpha(c);
-            sum[1] += sign * qRed(c);
-            sum[2] += sign * qGreen(c);
-            sum[3] += sign * qBlue(c);
-        };
-        for (int i = -radius; i < radius; ++i)
-            add(i, 1);
+            line[size_t(i + radius)] = base[i * step];
+        int sum = 0;
+        for (int i = 0; i < 2 * radius; ++i)
+            sum += line[size_t(i)];
         for (int i = 0; i < length; ++i) {
-            add(i + radius, 1);
-            base[i * step] =
-                qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
-            add(i - radius, -1);
+            sum += line[size_t(i + 2 * radius)];
+            base[i * step] = sum / window;
+            sum -= line[size_t(i)];
         }
     }
 }
 
-// The blurred dark copy of `text`, made in logical pixels.
+// The blurred dark copy of `text`, made in logical pixels. The copy is black, so its colour
+// channels stay 0 (premultiplied) and only its alpha is blurred: a quarter of the work, which
+// counts, since the first captions are blurred before the window's first picture.
 QImage blurred_copy(const QFont& font, QSize size, int flags, const QString& text, int blur) {
     const int margin = 2 * blur + 1;
     QImage shadow(size + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
@@ -61,10 +47,23 @@ QImage blurred_copy(const QFont& font, QSize size, int flags, const QString& tex
         p.setPen(QColor(0, 0, 0, 220));
         p.drawText(QRect(QPoint(margin, margin), size), flags, text);
     }
+    const int w = shadow.width();
+    const int h = shadow.height();
+    std::vector<int> alpha(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shadow.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            alpha[size_t(y) * w + x] = qAlpha(row[x]);
+    }
     const int pass_radius = std::max(1, blur / 2);
     for (int pass = 0; pass < 2; ++pass) {
-        box_blur(shadow, pass_radius, true);
-        box_blur(shadow, pass_radius, false);
+        box_blur(alpha, h, w, w, 1, pass_radius); // along the rows
+        box_blur(alpha, w, 1, h, w, pass_radius); // along the columns
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = qRgba(0, 0, 0, alpha[size_t(y) * w + x]);
     }
     return shadow;
 }
