@@ -157,6 +157,7 @@ void TestKeys::namesAreTrimmed_data() {
     QTest::newRow("add, nothing") << 0 << "";
     QTest::newRow("delete, spaces around") << 1 << " Ann  ";
     QTest::newRow("delete, spaces only") << 1 << "  ";
+    QTest::newRow("delete, nothing") << 1 << "";
 }
 
 // Names lose their outer spaces; a name with nothing left is refused with a message.
@@ -174,7 +175,12 @@ void TestKeys::namesAreTrimmed() {
     form.panel().PlayerNameEdit->setText(typed);
     form.panel().AddDeletePlayerButton->click();
     if (typed.trimmed().isEmpty()) {
-        QCOMPARE(fixture.messages.messages, QStringList({kEmptyName}));
+        // Nothing to delete is a name no player has.
+        QCOMPARE(fixture.messages.messages,
+                 QStringList(entry == 0 ? kEmptyName
+                                        : QStringLiteral("Unable to delete player with name .\r\n"
+                                                         " was not found.\r\nHint: please write "
+                                                         "the name case-sensitive.")));
         QCOMPARE(file_bytes(players), before);
         QVERIFY(form.panel().PlayerNameEdit->isVisible());
     } else if (entry == 0) {
