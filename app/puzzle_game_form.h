@@ -298,7 +298,8 @@ class PuzzleGameForm : public QMainWindow {
 
     // --- players and messages -------------------------------------------------------------------
     void load_players_list(); // the players file read again, the player it names selected
-    QString selected_player_name() const; // "Player" for the default player
+    // As titles and messages show it: the default player "Player" in the player's language.
+    QString selected_player_name() const;
     // The selector shows the roster's players and selection; solves go to that player's files.
     void sync_player_selector();
     // "Error: file not found:" with the path, or why a refused name has no file; true when the

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QShortcut>
+#include <algorithm>
 
 #include "app/puzzle_game_form.h"
 
@@ -111,6 +113,24 @@ void PuzzleGameForm::create_actions() {
     connect(a.corner_points, &QAction::triggered, this, [this] { toggle_corner_guides(); });
     connect(a.diagnostics, &QAction::triggered, this,
             [this] { panel_->DebugLabel->setVisible(!panel_->DebugLabel->isVisible()); });
+    // D works with any modifier keys held too (Shift+D, Ctrl+D, Alt+D, ...), where no other
+    // command has the combination; the menus and the list of keys name plain D.
+    const QList<QAction*> taken = QWidget::actions();
+    QList<QKeySequence> modified_d;
+    for (int held = 1; held < 16; ++held) { // each set of Shift, Ctrl, Alt and Meta
+        Qt::KeyboardModifiers modifiers;
+        modifiers.setFlag(Qt::ShiftModifier, held & 1);
+        modifiers.setFlag(Qt::ControlModifier, held & 2);
+        modifiers.setFlag(Qt::AltModifier, held & 4);
+        modifiers.setFlag(Qt::MetaModifier, held & 8);
+        const QKeySequence key(QKeyCombination(modifiers, Qt::Key_D));
+        if (std::none_of(taken.begin(), taken.end(),
+                         [&key](const QAction* other) { return other->shortcuts().contains(key); }))
+            modified_d << key;
+    }
+    auto* any_d = new QShortcut(this);
+    any_d->setKeys(modified_d);
+    connect(any_d, &QShortcut::activated, a.diagnostics, &QAction::trigger);
     connect(a.pause_slideshow, &QAction::triggered, &slideshow_, &Slideshow::pause);
     connect(a.resume_slideshow, &QAction::triggered, &slideshow_, &Slideshow::toggle_pause);
     connect(a.previous_record, &QAction::triggered, this, [this] { slideshow_.step(-1); });

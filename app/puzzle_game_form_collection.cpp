@@ -43,7 +43,7 @@ void PuzzleGameForm::load_collection_record(const QStringList& record_fields, in
     if (panel_->OutputLabel->isVisible())
         //: The caption over a board laid from the saved solutions; %1 is its number there.
         panel_->OutputLabel->setText(
-            QCoreApplication::translate("GameMessages", "Saved solution #%L1").arg(number));
+            QCoreApplication::translate("GameMessages", "Saved solution #%1").arg(number));
     session_.record_change(before);
 }
 

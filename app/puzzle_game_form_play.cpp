@@ -17,7 +17,7 @@ void PuzzleGameForm::wire_board() {
         say_in_status(
             //: %1 is the number of the piece.
             QCoreApplication::translate(
-                "GameMessages", "Piece %L1 is given in this challenge: it stays where it lies.")
+                "GameMessages", "Piece %1 is given in this challenge: it stays where it lies.")
                 .arg(p),
             5000);
     });

@@ -8,6 +8,11 @@ namespace plumbrix {
 using SelectorKind = ui::PlayerSelector::Choice::Kind;
 
 QString PuzzleGameForm::selected_player_name() const {
+    // Shown in a title or a sentence, the default player's name is a word of the player's
+    // language; its files and the players file keep "Player".
+    if (roster_.selected() == 0)
+        //: The default player's name in titles and messages, as in "Statistics of Player".
+        return QCoreApplication::translate("GameMessages", "Player");
     return roster_.selected_name();
 }
 

@@ -124,7 +124,7 @@ void PuzzleGameForm::show_slideshow_record(const QStringList& record_fields, int
     //: %n solutions exist in all.
     panel_->OutputLabel->setText(
         QCoreApplication::translate("GameMessages",
-                                    "%L1 from %L2 (total %n variants of solution exists)", nullptr,
+                                    "%1 from %2 (total %n variants of solution exists)", nullptr,
                                     solution_total())
             .arg(index + 1)
             .arg(count));

@@ -60,10 +60,10 @@ int run_solve(const QStringList& args, CommandIo& io) {
             return kExitUsage;
         io.out_is_the_result = false; // the file is; the counts are a message about it
     }
-    //: The summary of solve: how many solutions there are (%L1), and how many classes up to the
-    //: board's symmetries (%L2).
+    //: The summary of solve: how many solutions there are (%1), and how many classes up to the
+    //: board's symmetries (%2).
     *summary << QCoreApplication::translate("SolutionsTool",
-                                            "solutions: %L1\nup to the board's symmetries: %L2")
+                                            "solutions: %1\nup to the board's symmetries: %2")
                     .arg(qsizetype(solutions.size()))
                     .arg(classes)
              << '\n';
@@ -103,14 +103,14 @@ int run_stats(const QStringList& args, CommandIo& io) {
     const auto line = [](const char* text, qsizetype count) {
         return QCoreApplication::translate("SolutionsTool", text).arg(count) + u'\n';
     };
-    io.out << line(QT_TRANSLATE_NOOP("SolutionsTool", "distinct solutions: %L1"),
+    io.out << line(QT_TRANSLATE_NOOP("SolutionsTool", "distinct solutions: %1"),
                    qsizetype(held.size()));
     if (progress.solutions_helped > 0) // files from before hints were marked have none
-        io.out << line(QT_TRANSLATE_NOOP("SolutionsTool", "of them found only with help: %L1"),
+        io.out << line(QT_TRANSLATE_NOOP("SolutionsTool", "of them found only with help: %1"),
                        progress.solutions_helped);
-    io.out << line(QT_TRANSLATE_NOOP("SolutionsTool", "duplicate records: %L1"), duplicates)
-           << line(QT_TRANSLATE_NOOP("SolutionsTool", "invalid records: %L1"), invalid)
-           << line(QT_TRANSLATE_NOOP("SolutionsTool", "solutions still lacking: %L1"),
+    io.out << line(QT_TRANSLATE_NOOP("SolutionsTool", "duplicate records: %1"), duplicates)
+           << line(QT_TRANSLATE_NOOP("SolutionsTool", "invalid records: %1"), invalid)
+           << line(QT_TRANSLATE_NOOP("SolutionsTool", "solutions still lacking: %1"),
                    progress.solutions_total - progress.solutions_found - progress.solutions_helped)
            << progress_text(progress) << '\n';
     return kExitOk;

@@ -316,8 +316,8 @@ void GameSession::save_solve(BoardCheck& check) {
 
 namespace {
 
-// What a timed solve set, for the player; empty when it set no best.
-QString best_message(const ScoreOutcome& score, int table) {
+// What a timed solve (of `time_ms`) set, for the player; empty when it set no best.
+QString best_message(const ScoreOutcome& score, int table, qint64 time_ms) {
     // Each sentence is whole for a free game and for a level, so that a language words the two
     // as it needs. A level's sentence has the level as %1, the figures after it; a free game's
     // starts its figures at %1, so the figures follow the same way in both.
@@ -326,10 +326,13 @@ QString best_message(const ScoreOutcome& score, int table) {
         return free_game ? QCoreApplication::translate("GameSession", free_text)
                          : QCoreApplication::translate("GameSession", level_text).arg(table);
     };
+    if (score.best_time && !score.beaten_time && free_game)
+        //: After the first timed solve of the free game; %1 is its time, such as 0:42.
+        return QCoreApplication::translate("GameSession", "A new solution, found in %1.")
+            .arg(play_time_text(time_ms));
     if (score.best_time && !score.beaten_time)
-        return sentence(
-            QT_TRANSLATE_NOOP("GameSession", "Your first time for finding a new solution."),
-            QT_TRANSLATE_NOOP("GameSession", "Your first time for level %1."));
+        return QCoreApplication::translate("GameSession", "Your first time for level %1.")
+            .arg(table);
     if (score.beaten_time && score.beaten_moves)
         //: After a solve: the time and the moves it beat.
         return sentence(QT_TRANSLATE_NOOP("GameSession",
@@ -371,7 +374,7 @@ void GameSession::record_time(BoardCheck& check, int table) {
             QCoreApplication::translate("GameSession", "Unable to record the time in %1:\r\n%2")
                 .arg(target_.scores_file, score.error));
     } else {
-        check.best = best_message(score, table);
+        check.best = best_message(score, table, entry.time_ms);
     }
     check.score = std::move(score);
 }

@@ -442,12 +442,11 @@ QString PlayerDeletion::question() const {
 
 RosterResult PlayerRoster::remove(const QString& typed) {
     const QString name = name_to_delete(typed);
-    if (name.isEmpty())
-        return {false, {type_the_name()}};
     // A name that cannot be a file name in the data folder is refused, unless a hand-edited
-    // players file lists it: then its line goes, and no file is touched.
+    // players file lists it: then its line goes, and no file is touched. No name at all is a
+    // name no player has.
     if (!players_.contains(name)) {
-        if (const auto refusal = refuse_player_name(name))
+        if (const auto refusal = refuse_player_name(name); refusal && !name.isEmpty())
             return {false, {information(*refusal)}};
         return {false,
                 //: %1 is the name typed, which no player has.

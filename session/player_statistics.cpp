@@ -57,9 +57,10 @@ void count_finds(const QStringList& lines, PlayerStatistics& stats) {
     // New finds a day, then summed in day order.
     std::map<QDate, std::pair<int, int>> new_on_day; // own, either way
     const SymmetryClasses& classes = symmetry_classes();
-    std::set<int> own_classes;
+    std::set<int> own_classes, any_classes;
     for (const auto& [index, f] : finds) {
         ++stats.solutions_with_help;
+        any_classes.insert(classes.class_of[size_t(index)]);
         if (f.any.day.isValid())
             ++new_on_day[f.any.day].second;
         else
@@ -74,6 +75,7 @@ void count_finds(const QStringList& lines, PlayerStatistics& stats) {
             ++stats.undated_own;
     }
     stats.free_classes_own = int(own_classes.size());
+    stats.free_classes_with_help = int(any_classes.size());
 
     FoundOnDay running;
     for (const auto& [day, added] : new_on_day) {

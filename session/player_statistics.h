@@ -49,7 +49,8 @@ struct PlayerStatistics {
 
     // Index 0 is level 1.
     std::array<LevelSolved, kChallengeLevelCount> levels{};
-    int free_classes_own = 0; // classes of the free game's own finds
+    int free_classes_own = 0;       // classes of the free game's own finds
+    int free_classes_with_help = 0; // classes of all its finds, with help or without; >= own
     int classes_total = kSymmetryClassCount;
 
     // Index as the score tables: kFreeGameTable, then levels 1..4.

@@ -2,16 +2,12 @@
 #include "storage/progress_text.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace plumbrix {
 
 QString progress_text(const Progress& p) {
-    // The figures in the default locale's digits, never grouped ("7188"), whether or not
-    // install_translations chose that locale.
-    QLocale shown;
-    shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator);
-    const auto figure = [&shown](int n) { return shown.toString(n); };
+    // Plain digits, never grouped ("7188"), whatever the locale writes numbers with.
+    const auto figure = [](int n) { return QString::number(n); };
     if (p.solutions_helped > 0)
         //: %n solutions the player found alone, of %1 there are; %2 more found only with help;
         //: %3 classes of the player's own finds up to the board's symmetries, of %4.

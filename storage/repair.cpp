@@ -37,7 +37,7 @@ RepairResult repair_lines(const QStringList& lines) {
         if (const std::optional<QString> problem = line_problem(line, &fields)) {
             //: %1 is the number of the record in the file, %2 what is wrong with it, as in
             //: "has only 3 fields; a record needs 39".
-            result.invalid.append(QCoreApplication::translate("StorageMessages", "Record #%L1 %2.")
+            result.invalid.append(QCoreApplication::translate("StorageMessages", "Record #%1 %2.")
                                       .arg(i + 1)
                                       .arg(*problem));
             continue;
@@ -49,11 +49,11 @@ RepairResult repair_lines(const QStringList& lines) {
         const QString code = solution_code(solution);
         if (const auto found = seen.constFind(code); found != seen.constEnd()) {
             //: %1 is the number of a record in the file, %2 the earlier record it repeats.
-            const QString text = QCoreApplication::translate(
-                                     "StorageMessages",
-                                     "#%L1 solution already exists in saved file as #%L2 solution.")
-                                     .arg(i + 1)
-                                     .arg(*found);
+            const QString text =
+                QCoreApplication::translate(
+                    "StorageMessages", "#%1 solution already exists in saved file as #%2 solution.")
+                    .arg(i + 1)
+                    .arg(*found);
             result.duplicates.append(text);
             result.notes.append({RepairNote::Kind::Duplicate, text});
             // Found again without help (a record without a date is an own find too): the kept

@@ -129,7 +129,7 @@ QString not_a_number(const QString& field, int k) {
     //: What is wrong with a saved record, said after "Record #N" or "record" as its subject.
     //: %1 is the text found, %2 the number of the field.
     return QCoreApplication::translate("StorageMessages",
-                                       "has \"%1\" in field %L2, where a number belongs")
+                                       "has \"%1\" in field %2, where a number belongs")
         .arg(shown)
         .arg(k);
 }
@@ -145,7 +145,7 @@ std::optional<QString> record_problem(const QStringList& fields) {
         //: What is wrong with a saved record, said after "Record #N" or "record" as its subject.
         //: %n fields were found, %1 are needed.
         return QCoreApplication::translate("StorageMessages",
-                                           "has only %n fields; a record needs %L1", nullptr, found)
+                                           "has only %n fields; a record needs %1", nullptr, found)
             .arg(kCodeFieldCount);
     for (int p = 1; p <= kPieceCount; ++p) {
         const std::optional<int> slot = parse_integer(fields.at(p - 1));
@@ -155,7 +155,7 @@ std::optional<QString> record_problem(const QStringList& fields) {
             //: What is wrong with a saved record, said after "Record #N" or "record" as its
             //: subject. %1 is the piece, %2 the slot number the file gives.
             return QCoreApplication::translate("StorageMessages",
-                                               "places piece %L1 in slot %2; slots are 0 to 13")
+                                               "places piece %1 in slot %2; slots are 0 to 13")
                 .arg(p)
                 .arg(*slot);
     }
@@ -168,8 +168,7 @@ std::optional<QString> record_problem(const QStringList& fields) {
             //: What is wrong with a saved record, said after "Record #N" or "record" as its
             //: subject. %1 is the piece, %2 the angle the file gives.
             return QCoreApplication::translate(
-                       "StorageMessages",
-                       "turns piece %L1 by %2 degrees; turns are multiples of 60")
+                       "StorageMessages", "turns piece %1 by %2 degrees; turns are multiples of 60")
                 .arg(p)
                 .arg(*angle);
     }

@@ -101,7 +101,7 @@ SaveResult save_solution(const QString& path, const SolutionState& solution, con
         //: %1 is the number of the record in the file, %2 the date it was saved.
         result.message = QCoreApplication::translate("StorageMessages",
                                                      "This solution already exists in saved file "
-                                                     "as #%L1 solution\r\nwhich was saved %2")
+                                                     "as #%1 solution\r\nwhich was saved %2")
                              .arg(i + 1)
                              .arg(earlier);
         if (help == Help::None && earlier.endsWith(kWithHelpMark)) {

@@ -41,7 +41,7 @@ QString long_line_reason(qsizetype line) {
     //: %1 is the number of the line in the file.
     return QCoreApplication::translate(
                "StorageMessages",
-               "Line %L1 is longer than 4 KiB; no line of a file of the game is that long.")
+               "Line %1 is longer than 4 KiB; no line of a file of the game is that long.")
         .arg(line);
 }
 

@@ -42,13 +42,15 @@ void install(std::unique_ptr<QTranslator> translator) {
 
 QString install_translations(const QLocale& locale) {
     take_away_installed();
-    // Numbers and dates shown follow the locale; counts such as 7188 keep their plain digits.
-    QLocale shown(locale);
+    // The game writes its numbers itself, in plain digits; the default locale serves what Qt
+    // writes (a spin box's number), so a locale with digits of its own (Arabic, Persian, Marathi)
+    // gives way to the C locale there, and no locale groups digits.
+    QLocale shown = locale.zeroDigit() == QStringLiteral("0") ? locale : QLocale::c();
     shown.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(shown);
     for (QString ui_language : locale.uiLanguages()) {
         if (QLocale(ui_language).language() == QLocale::English)
-            return {};
+            break;
         // "de-Latn-AT" tries plumbrix_de_Latn_AT.qm, then plumbrix_de_Latn.qm, plumbrix_de.qm.
         ui_language.replace(QLatin1Char('-'), QLatin1Char('_'));
         auto game = std::make_unique<QTranslator>(QCoreApplication::instance());
@@ -65,6 +67,10 @@ QString install_translations(const QLocale& locale) {
             install(std::move(qt));
         return name;
     }
+    // The texts stay English: only their plural forms come from a translation ("1 solution").
+    auto plurals = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (plurals->load(kGamePrefix + QStringLiteral("en"), kGameTranslations))
+        install(std::move(plurals));
     return {};
 }
 

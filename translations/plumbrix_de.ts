@@ -38,7 +38,7 @@
 <context>
     <name>ChallengeDialog</name>
     <message>
-        <location filename="../ui/challenge_dialog.cpp" line="+19"/>
+        <location filename="../ui/challenge_dialog.cpp" line="+20"/>
         <source>Level 1 (most pieces given)</source>
         <translation>Stufe 1 (die meisten Teile vorgegeben)</translation>
     </message>
@@ -132,7 +132,7 @@ Von %1 gelöste Aufgaben:</translation>
         <translation>Nummer der Aufgabe:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
@@ -150,7 +150,7 @@ Von %1 gelöste Aufgaben:</translation>
 <context>
     <name>CollectionTiles</name>
     <message>
-        <location filename="../ui/thumbnail_delegate.cpp" line="+117"/>
+        <location filename="../ui/thumbnail_delegate.cpp" line="+147"/>
         <source>Class %1</source>
         <extracomment>A tile&apos;s title: the symmetry class numbered %1.</extracomment>
         <translation>Klasse %1</translation>
@@ -180,12 +180,30 @@ Von %1 gelöste Aufgaben:</translation>
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>found with help</source>
         <translation>mit Hilfe gefunden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/collection_model.cpp" line="+18"/>
+        <source>Saved solution #%1</source>
+        <extracomment>A tile&apos;s tooltip, its first line: the saved solution numbered %1.</extracomment>
+        <translation>Gespeicherte Lösung Nr. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An empty line</source>
+        <translation>Eine leere Zeile</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pieces in slots 1 to 13: %1</source>
+        <extracomment>A tile&apos;s tooltip: the pieces lying in slots 1 to 13, in slot order, such as &quot;3, 7, 1, ...&quot;; a dash stands for an empty slot.</extracomment>
+        <translation>Teile in den Feldern 1 bis 13: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../ui/thumbnail_delegate.cpp" line="+5"/>
         <source>damaged: %1</source>
         <extracomment>A damaged record&apos;s tile; %1 says what is wrong with the record.</extracomment>
         <translation>beschädigt: %1</translation>
@@ -197,7 +215,7 @@ Von %1 gelöste Aufgaben:</translation>
         <location filename="../ui/collection_view.cpp" line="+34"/>
         <location line="+164"/>
         <source>Collection</source>
-        <translation>Sammlung</translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <location line="-145"/>
@@ -398,7 +416,7 @@ Von %1 gelöste Aufgaben:</translation>
 <context>
     <name>GameActions</name>
     <message>
-        <location filename="../app/puzzle_game_form_actions.cpp" line="+28"/>
+        <location filename="../app/puzzle_game_form_actions.cpp" line="+30"/>
         <source>New game</source>
         <translation>Neues Spiel</translation>
     </message>
@@ -435,12 +453,12 @@ Von %1 gelöste Aufgaben:</translation>
     <message>
         <location line="+2"/>
         <source>Show saved solutions</source>
-        <translation>Gespeicherte Lösungen zeigen</translation>
+        <translation>Gespeicherte Lösungen als Diashow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Collection</source>
-        <translation>Sammlung</translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -715,12 +733,6 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
-        <source>Saved solution #%L1</source>
-        <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
-        <translation>Gespeicherte Lösung Nr. %L1</translation>
-    </message>
-    <message>
         <location filename="../app/puzzle_game_form_moves.cpp" line="+31"/>
         <source>Every slot holds its piece: there is nothing left to hint.</source>
         <translation>Jedes Feld trägt sein Teil: Es gibt keinen Tipp mehr.</translation>
@@ -731,13 +743,13 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>Das Brett lässt sich so nicht vervollständigen.</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
-        <source>Piece %L1 is given in this challenge: it stays where it lies.</source>
-        <extracomment>%1 is the number of the piece.</extracomment>
-        <translation>Teil %L1 ist in dieser Aufgabe vorgegeben: Es bleibt, wo es liegt.</translation>
+        <location filename="../app/puzzle_game_form_players.cpp" line="+15"/>
+        <source>Player</source>
+        <extracomment>The default player&apos;s name in titles and messages, as in &quot;Statistics of Player&quot;.</extracomment>
+        <translation>Spieler</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_players.cpp" line="+82"/>
+        <location line="+72"/>
         <source>Delete</source>
         <extracomment>The button that deletes the player the question names.</extracomment>
         <translation>Löschen</translation>
@@ -756,12 +768,24 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
     </message>
     <message numerus="yes">
         <location line="+63"/>
-        <source>%L1 from %L2 (total %n variants of solution exists)</source>
+        <source>%1 from %2 (total %n variants of solution exists)</source>
         <extracomment>The caption of a board in the slideshow: %1 is its place among the %2 saved solutions; %n solutions exist in all.</extracomment>
         <translation>
-            <numerusform>%L1 von %L2 (insgesamt gibt es %n Lösung)</numerusform>
-            <numerusform>%L1 von %L2 (insgesamt gibt es %n Lösungen)</numerusform>
+            <numerusform>%1 von %2 (insgesamt gibt es %n Lösung)</numerusform>
+            <numerusform>%1 von %2 (insgesamt gibt es %n Lösungen)</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
+        <source>Saved solution #%1</source>
+        <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
+        <translation>Gespeicherte Lösung Nr. %1</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
+        <source>Piece %1 is given in this challenge: it stays where it lies.</source>
+        <extracomment>%1 is the number of the piece.</extracomment>
+        <translation>Teil %1 ist in dieser Aufgabe vorgegeben: Es bleibt, wo es liegt.</translation>
     </message>
 </context>
 <context>
@@ -805,16 +829,17 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
     </message>
     <message>
         <location line="+25"/>
-        <source>Your first time for finding a new solution.</source>
-        <translation>Deine erste Zeit beim Finden einer neuen Lösung.</translation>
+        <source>A new solution, found in %1.</source>
+        <extracomment>After the first timed solve of the free game; %1 is its time, such as 0:42.</extracomment>
+        <translation>Eine neue Lösung, gefunden in %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Your first time for level %1.</source>
         <translation>Deine erste Zeit auf Stufe %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A new best time for finding a new solution (it was %1) and the fewest moves (it was %2).</source>
         <extracomment>After a solve: the time and the moves it beat.</extracomment>
         <translation>Neue Bestzeit beim Finden einer neuen Lösung (bisher %1) und so wenige Züge wie nie (bisher %2).</translation>
@@ -1311,7 +1336,7 @@ Bitte wähle einen anderen Namen oder lösche den alten Spieler %1.</translation
         <translation>Das Spiel verschiebt %2 von %1 in die Sicherungsordner:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Unable to delete player with name %1.<byte value="xd"/>
 %1 was not found.<byte value="xd"/>
 Hint: please write the name case-sensitive.</source>
@@ -1342,7 +1367,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
 <context>
     <name>Progress</name>
     <message numerus="yes">
-        <location filename="../storage/progress_text.cpp" line="+18"/>
+        <location filename="../storage/progress_text.cpp" line="+14"/>
         <source>%n of %1 solutions found · %2 with help · %3 of %4 up to symmetry</source>
         <extracomment>%n solutions the player found alone, of %1 there are; %2 more found only with help; %3 classes of the player&apos;s own finds up to the board&apos;s symmetries, of %4.</extracomment>
         <translation>
@@ -1435,7 +1460,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>%1: Bestzeiten</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>challenge %1</source>
         <extracomment>The challenge a score was set in; %1 is its number.</extracomment>
         <translation>Aufgabe %1</translation>
@@ -1501,7 +1526,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <location line="+3"/>
         <location line="+71"/>
         <source>Show saved solutions</source>
-        <translation>Gespeicherte Lösungen</translation>
+        <translation>Lösungen als Diashow</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -1526,7 +1551,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
     <message>
         <location line="+5"/>
         <source>Collection</source>
-        <translation>Sammlung</translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1631,7 +1656,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>Aufgabe N als Datensatz (leere Spalten für die gesuchten Teile) und ihre Stufe ausgeben; --daily gibt ebenso die Tagesaufgabe von DATE aus (YYYY-MM-DD, sonst das heutige Datum); --check sagt, ob der erste Datensatz von FILE die Aufgabe löst, die seine letzte Spalte nennt; Rückgabewert 1, wenn nicht</translation>
     </message>
     <message>
-        <location filename="../cli/command.cpp" line="+20"/>
+        <location filename="../cli/command.cpp" line="+16"/>
         <source>%1: Record #%2 %3.</source>
         <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
         <translation>%1: Datensatz Nr. %2 %3.</translation>
@@ -1665,13 +1690,13 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
         <translation>Aufruf: plumbrix-solutions %1 FILE</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+22"/>
         <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
         <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
         <translation>schreibe %1 nicht: es ist %2, keine gewöhnliche Datei (nimm - für die Standardausgabe)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>kann %1 nicht schreiben: %2</translation>
@@ -1836,36 +1861,36 @@ Rückgabewert:
     </message>
     <message>
         <location line="+27"/>
-        <source>solutions: %L1
-up to the board&apos;s symmetries: %L2</source>
-        <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
-        <translation>Lösungen: %L1
-bis auf die Symmetrien des Bretts: %L2</translation>
+        <source>solutions: %1
+up to the board&apos;s symmetries: %2</source>
+        <extracomment>The summary of solve: how many solutions there are (%1), and how many classes up to the board&apos;s symmetries (%2).</extracomment>
+        <translation>Lösungen: %1
+bis auf die Symmetrien des Bretts: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <source>distinct solutions: %L1</source>
-        <translation>verschiedene Lösungen: %L1</translation>
+        <source>distinct solutions: %1</source>
+        <translation>verschiedene Lösungen: %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>of them found only with help: %L1</source>
-        <translation>davon nur mit Hilfe gefunden: %L1</translation>
+        <source>of them found only with help: %1</source>
+        <translation>davon nur mit Hilfe gefunden: %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>duplicate records: %L1</source>
-        <translation>doppelte Datensätze: %L1</translation>
+        <source>duplicate records: %1</source>
+        <translation>doppelte Datensätze: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>invalid records: %L1</source>
-        <translation>ungültige Datensätze: %L1</translation>
+        <source>invalid records: %1</source>
+        <translation>ungültige Datensätze: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>solutions still lacking: %L1</source>
-        <translation>noch fehlende Lösungen: %L1</translation>
+        <source>solutions still lacking: %1</source>
+        <translation>noch fehlende Lösungen: %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1912,7 +1937,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
 <context>
     <name>StatisticsWindow</name>
     <message>
-        <location filename="../ui/statistics_window.cpp" line="+165"/>
+        <location filename="../ui/statistics_window.cpp" line="+164"/>
         <source>Solutions found over time</source>
         <translation>Gefundene Lösungen im Lauf der Zeit</translation>
     </message>
@@ -1993,12 +2018,12 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Mit Hilfe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>No classes solved yet. Each challenge you solve, and each class of solutions you find in the free game, fills its bar.</source>
         <translation>Noch keine Klassen gelöst. Jede Aufgabe, die du löst, und jede Klasse von Lösungen, die du im freien Spiel findest, füllt ihren Balken.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>all</source>
         <extracomment>The end of the axis of classes solved: all of them.</extracomment>
         <translation>alle</translation>
@@ -2196,20 +2221,19 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>„%1“ ist der Name der Datei, die die Reparatur schreibt.</translation>
     </message>
     <message>
-        <location filename="../storage/file_lock.cpp" line="+224"/>
+        <location filename="../storage/file_lock.cpp" line="+209"/>
         <source>The lock file %1 was left behind by a copy of the game that runs no more, but it cannot be removed: %2</source>
         <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
         <translation>Die Sperrdatei %1 stammt von einer Kopie des Spiels, die nicht mehr läuft, kann aber nicht entfernt werden: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+56"/>
+        <location line="+8"/>
         <source>The lock file %1 cannot be read: %2</source>
         <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
         <translation>Die Sperrdatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="+21"/>
         <source>The lock file %1 cannot be opened, and whether a copy of the game holds it cannot be told. Remove it if no copy of the game is running.</source>
         <extracomment>%1 is the lock file.</extracomment>
         <translation>Die Sperrdatei %1 lässt sich nicht öffnen, und ob eine Kopie des Spiels sie hält, ist nicht festzustellen. Entfernen Sie sie, wenn keine Kopie des Spiels läuft.</translation>
@@ -2221,7 +2245,7 @@ bis auf die Symmetrien des Bretts: %L2</translation>
         <translation>Die Sperrdatei %1 lässt sich nicht öffnen; da niemand sie hält, wird sie übernommen, sobald sie 30 Sekunden alt ist. Versuchen Sie es dann noch einmal.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>The lock file %1 was made by a copy of the game on another computer (%2), which cannot be checked from here; it is taken over once it is 30 seconds old. Try again then.</source>
         <extracomment>%1 is the lock file, %2 the other computer&apos;s name.</extracomment>
         <translation>Die Sperrdatei %1 stammt von einer Kopie des Spiels auf einem anderen Rechner (%2), die sich von hier aus nicht prüfen lässt; sie wird übernommen, sobald sie 30 Sekunden alt ist. Versuchen Sie es dann noch einmal.</translation>
@@ -2269,18 +2293,18 @@ bis auf die Symmetrien des Bretts: %L2</translation>
     </message>
     <message>
         <location filename="../storage/repair.cpp" line="+40"/>
-        <source>Record #%L1 %2.</source>
+        <source>Record #%1 %2.</source>
         <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
-        <translation>Eintrag Nr. %L1 %2.</translation>
+        <translation>Eintrag Nr. %1 %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>#%L1 solution already exists in saved file as #%L2 solution.</source>
+        <location line="+13"/>
+        <source>#%1 solution already exists in saved file as #%2 solution.</source>
         <extracomment>%1 is the number of a record in the file, %2 the earlier record it repeats.</extracomment>
-        <translation>Lösung Nr. %L1 ist in der gespeicherten Datei schon als Lösung Nr. %L2 vorhanden.</translation>
+        <translation>Lösung Nr. %1 ist in der gespeicherten Datei schon als Lösung Nr. %2 vorhanden.</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+27"/>
         <source>... and %n more invalid records.</source>
         <translation>
             <numerusform>... und %n weiterer ungültiger Eintrag.</numerusform>
@@ -2324,33 +2348,33 @@ bis auf die Symmetrien des Bretts: %L2</translation>
     </message>
     <message>
         <location filename="../storage/solution_record.cpp" line="+131"/>
-        <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
+        <source>has &quot;%1&quot; in field %2, where a number belongs</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
-        <translation>hat „%1“ in Spalte %L2, wo eine Zahl stehen muss</translation>
+        <translation>hat „%1“ in Spalte %2, wo eine Zahl stehen muss</translation>
     </message>
     <message numerus="yes">
         <location line="+16"/>
-        <source>has only %n fields; a record needs %L1</source>
+        <source>has only %n fields; a record needs %1</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %n fields were found, %1 are needed.</extracomment>
         <translation>
-            <numerusform>hat nur %n Spalte; ein Eintrag braucht %L1</numerusform>
-            <numerusform>hat nur %n Spalten; ein Eintrag braucht %L1</numerusform>
+            <numerusform>hat nur %n Spalte; ein Eintrag braucht %1</numerusform>
+            <numerusform>hat nur %n Spalten; ein Eintrag braucht %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>places piece %L1 in slot %2; slots are 0 to 13</source>
+        <source>places piece %1 in slot %2; slots are 0 to 13</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the slot number the file gives.</extracomment>
-        <translation>legt Teil %L1 auf Feld %2; die Felder gehen von 0 bis 13</translation>
+        <translation>legt Teil %1 auf Feld %2; die Felder gehen von 0 bis 13</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
+        <source>turns piece %1 by %2 degrees; turns are multiples of 60</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
-        <translation>dreht Teil %L1 um %2 Grad; Drehungen sind Vielfache von 60</translation>
+        <translation>dreht Teil %1 um %2 Grad; Drehungen sind Vielfache von 60</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>is longer than 4 KiB; no record is that long</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject.</extracomment>
         <translation>ist länger als 4 KiB; kein Eintrag ist so lang</translation>
@@ -2387,10 +2411,10 @@ bis auf die Symmetrien des Bretts: %L2</translation>
     </message>
     <message>
         <location line="+40"/>
-        <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
+        <source>This solution already exists in saved file as #%1 solution<byte value="xd"/>
 which was saved %2</source>
         <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
-        <translation>Diese Lösung ist in der gespeicherten Datei schon als Lösung Nr. %L1 vorhanden.<byte value="xd"/>
+        <translation>Diese Lösung ist in der gespeicherten Datei schon als Lösung Nr. %1 vorhanden.<byte value="xd"/>
 Gespeichert: %2</translation>
     </message>
     <message>
@@ -2404,18 +2428,12 @@ Gespeichert: %2</translation>
         <translation>Lösung gespeichert.</translation>
     </message>
     <message>
-        <location filename="../storage/text_file.cpp" line="+25"/>
+        <location filename="../storage/text_file.cpp" line="+26"/>
         <source>The file is larger than 16 MiB; no file of the game is that large.</source>
         <translation>Die Datei ist größer als 16 MiB; keine Datei des Spiels ist so groß.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Line %L1 is longer than 4 KiB; no line of a file of the game is that long.</source>
-        <extracomment>%1 is the number of the line in the file.</extracomment>
-        <translation>Zeile %L1 ist länger als 4 KiB; keine Zeile einer Datei des Spiels ist so lang.</translation>
-    </message>
-    <message>
-        <location line="+150"/>
+        <location line="+166"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>Die Datei ist UTF-16-Text (sie beginnt mit einer UTF-16-Bytereihenfolgemarke); gelesen wird nur UTF-8-Text.</translation>
     </message>
@@ -2433,13 +2451,13 @@ Gespeichert: %2</translation>
         <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+83"/>
         <source>It is a symbolic link to %1, which is missing (is its drive not mounted?). The link was left as it is.</source>
         <extracomment>%1 is the file a symbolic link points to.</extracomment>
         <translation>Es ist eine symbolische Verknüpfung auf %1, das fehlt (ist sein Laufwerk nicht eingebunden?). Die Verknüpfung blieb, wie sie war.</translation>
     </message>
     <message>
-        <location line="-378"/>
+        <location line="-393"/>
         <source>a folder</source>
         <translation>ein Ordner</translation>
     </message>
@@ -2464,10 +2482,16 @@ Gespeichert: %2</translation>
         <translation>ein Gerät</translation>
     </message>
     <message>
-        <location filename="../session/player_roster.cpp" line="-290"/>
+        <location line="+6"/>
+        <source>Line %1 is longer than 4 KiB; no line of a file of the game is that long.</source>
+        <extracomment>%1 is the number of the line in the file.</extracomment>
+        <translation>Zeile %1 ist länger als 4 KiB; keine Zeile einer Datei des Spiels ist so lang.</translation>
+    </message>
+    <message>
+        <location filename="../session/player_roster.cpp" line="-289"/>
         <location line="+99"/>
         <location filename="../storage/settings.cpp" line="+69"/>
-        <location filename="../storage/text_file.cpp" line="+103"/>
+        <location filename="../storage/text_file.cpp" line="+97"/>
         <source>It is %1, not a regular file.</source>
         <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
 ----------

@@ -38,7 +38,7 @@
 <context>
     <name>ChallengeDialog</name>
     <message>
-        <location filename="../ui/challenge_dialog.cpp" line="+19"/>
+        <location filename="../ui/challenge_dialog.cpp" line="+20"/>
         <source>Level 1 (most pieces given)</source>
         <translation>Nivel 1 (más piezas colocadas)</translation>
     </message>
@@ -132,7 +132,7 @@ Desafíos resueltos por %1:</translation>
         <translation>Número de desafío:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Start</source>
         <translation>Empezar</translation>
     </message>
@@ -150,7 +150,7 @@ Desafíos resueltos por %1:</translation>
 <context>
     <name>CollectionTiles</name>
     <message>
-        <location filename="../ui/thumbnail_delegate.cpp" line="+117"/>
+        <location filename="../ui/thumbnail_delegate.cpp" line="+147"/>
         <source>Class %1</source>
         <extracomment>A tile&apos;s title: the symmetry class numbered %1.</extracomment>
         <translation>Clase %1</translation>
@@ -180,12 +180,30 @@ Desafíos resueltos por %1:</translation>
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>found with help</source>
         <translation>encontrada con ayuda</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/collection_model.cpp" line="+18"/>
+        <source>Saved solution #%1</source>
+        <extracomment>A tile&apos;s tooltip, its first line: the saved solution numbered %1.</extracomment>
+        <translation>Solución guardada n.º %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An empty line</source>
+        <translation>Una línea vacía</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pieces in slots 1 to 13: %1</source>
+        <extracomment>A tile&apos;s tooltip: the pieces lying in slots 1 to 13, in slot order, such as &quot;3, 7, 1, ...&quot;; a dash stands for an empty slot.</extracomment>
+        <translation>Piezas en las casillas 1 a 13: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../ui/thumbnail_delegate.cpp" line="+5"/>
         <source>damaged: %1</source>
         <extracomment>A damaged record&apos;s tile; %1 says what is wrong with the record.</extracomment>
         <translation>dañada: %1</translation>
@@ -197,7 +215,7 @@ Desafíos resueltos por %1:</translation>
         <location filename="../ui/collection_view.cpp" line="+34"/>
         <location line="+164"/>
         <source>Collection</source>
-        <translation>Colección</translation>
+        <translation>Galería</translation>
     </message>
     <message>
         <location line="-145"/>
@@ -398,7 +416,7 @@ Desafíos resueltos por %1:</translation>
 <context>
     <name>GameActions</name>
     <message>
-        <location filename="../app/puzzle_game_form_actions.cpp" line="+28"/>
+        <location filename="../app/puzzle_game_form_actions.cpp" line="+30"/>
         <source>New game</source>
         <translation>Nueva partida</translation>
     </message>
@@ -435,12 +453,12 @@ Desafíos resueltos por %1:</translation>
     <message>
         <location line="+2"/>
         <source>Show saved solutions</source>
-        <translation>Ver las soluciones guardadas</translation>
+        <translation>Presentación de las soluciones guardadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Collection</source>
-        <translation>Colección</translation>
+        <translation>Galería</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -715,12 +733,6 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
-        <source>Saved solution #%L1</source>
-        <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
-        <translation>Solución guardada n.º %L1</translation>
-    </message>
-    <message>
         <location filename="../app/puzzle_game_form_moves.cpp" line="+31"/>
         <source>Every slot holds its piece: there is nothing left to hint.</source>
         <translation>Cada casilla tiene su pieza: no queda ninguna pista que dar.</translation>
@@ -731,13 +743,13 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>El tablero no puede completarse tal como está.</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
-        <source>Piece %L1 is given in this challenge: it stays where it lies.</source>
-        <extracomment>%1 is the number of the piece.</extracomment>
-        <translation>La pieza %L1 viene dada en este desafío: se queda donde está.</translation>
+        <location filename="../app/puzzle_game_form_players.cpp" line="+15"/>
+        <source>Player</source>
+        <extracomment>The default player&apos;s name in titles and messages, as in &quot;Statistics of Player&quot;.</extracomment>
+        <translation>Jugador</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_players.cpp" line="+82"/>
+        <location line="+72"/>
         <source>Delete</source>
         <extracomment>The button that deletes the player the question names.</extracomment>
         <translation>Eliminar</translation>
@@ -756,12 +768,24 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
     </message>
     <message numerus="yes">
         <location line="+63"/>
-        <source>%L1 from %L2 (total %n variants of solution exists)</source>
+        <source>%1 from %2 (total %n variants of solution exists)</source>
         <extracomment>The caption of a board in the slideshow: %1 is its place among the %2 saved solutions; %n solutions exist in all.</extracomment>
         <translation>
-            <numerusform>%L1 de %L2 (existe %n solución en total)</numerusform>
-            <numerusform>%L1 de %L2 (existen %n soluciones en total)</numerusform>
+            <numerusform>%1 de %2 (existe %n solución en total)</numerusform>
+            <numerusform>%1 de %2 (existen %n soluciones en total)</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
+        <source>Saved solution #%1</source>
+        <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
+        <translation>Solución guardada n.º %1</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
+        <source>Piece %1 is given in this challenge: it stays where it lies.</source>
+        <extracomment>%1 is the number of the piece.</extracomment>
+        <translation>La pieza %1 viene dada en este desafío: se queda donde está.</translation>
     </message>
 </context>
 <context>
@@ -805,16 +829,17 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
     </message>
     <message>
         <location line="+25"/>
-        <source>Your first time for finding a new solution.</source>
-        <translation>Tu primer tiempo al encontrar una solución nueva.</translation>
+        <source>A new solution, found in %1.</source>
+        <extracomment>After the first timed solve of the free game; %1 is its time, such as 0:42.</extracomment>
+        <translation>Una solución nueva, encontrada en %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Your first time for level %1.</source>
         <translation>Tu primer tiempo en el nivel %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A new best time for finding a new solution (it was %1) and the fewest moves (it was %2).</source>
         <extracomment>After a solve: the time and the moves it beat.</extracomment>
         <translation>Nuevo mejor tiempo al encontrar una solución nueva (antes: %1) y nunca tan pocos movimientos (antes: %2).</translation>
@@ -1311,7 +1336,7 @@ Elige otro nombre o elimina el jugador %1 anterior.</translation>
         <translation>El juego moverá %2 de %1 a las carpetas de copias de seguridad:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Unable to delete player with name %1.<byte value="xd"/>
 %1 was not found.<byte value="xd"/>
 Hint: please write the name case-sensitive.</source>
@@ -1342,7 +1367,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
 <context>
     <name>Progress</name>
     <message numerus="yes">
-        <location filename="../storage/progress_text.cpp" line="+18"/>
+        <location filename="../storage/progress_text.cpp" line="+14"/>
         <source>%n of %1 solutions found · %2 with help · %3 of %4 up to symmetry</source>
         <extracomment>%n solutions the player found alone, of %1 there are; %2 more found only with help; %3 classes of the player&apos;s own finds up to the board&apos;s symmetries, of %4.</extracomment>
         <translation>
@@ -1435,7 +1460,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>%1: mejores tiempos</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>challenge %1</source>
         <extracomment>The challenge a score was set in; %1 is its number.</extracomment>
         <translation>desafío %1</translation>
@@ -1501,7 +1526,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <location line="+3"/>
         <location line="+71"/>
         <source>Show saved solutions</source>
-        <translation>Soluciones guardadas</translation>
+        <translation>Presentación de soluciones</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -1526,7 +1551,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
     <message>
         <location line="+5"/>
         <source>Collection</source>
-        <translation>Colección</translation>
+        <translation>Galería</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1631,7 +1656,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>mostrar el reto N como registro (campos vacíos para las piezas por encontrar) y su nivel; --daily muestra igual el reto del día de DATE (YYYY-MM-DD, por defecto la fecha local de hoy); --check dice si el primer registro de FILE resuelve el reto que nombra su último campo; sale con 1 si no</translation>
     </message>
     <message>
-        <location filename="../cli/command.cpp" line="+20"/>
+        <location filename="../cli/command.cpp" line="+16"/>
         <source>%1: Record #%2 %3.</source>
         <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
         <translation>%1: registro n.º %2 %3.</translation>
@@ -1665,13 +1690,13 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
         <translation>uso: plumbrix-solutions %1 FILE</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+22"/>
         <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
         <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
         <translation>no escribo %1: es %2, no un archivo normal (usa - para la salida estándar)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>no se puede escribir %1: %2</translation>
@@ -1837,36 +1862,36 @@ Estado de salida:
     </message>
     <message>
         <location line="+27"/>
-        <source>solutions: %L1
-up to the board&apos;s symmetries: %L2</source>
-        <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
-        <translation>soluciones: %L1
-salvo las simetrías del tablero: %L2</translation>
+        <source>solutions: %1
+up to the board&apos;s symmetries: %2</source>
+        <extracomment>The summary of solve: how many solutions there are (%1), and how many classes up to the board&apos;s symmetries (%2).</extracomment>
+        <translation>soluciones: %1
+salvo las simetrías del tablero: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <source>distinct solutions: %L1</source>
-        <translation>soluciones distintas: %L1</translation>
+        <source>distinct solutions: %1</source>
+        <translation>soluciones distintas: %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>of them found only with help: %L1</source>
-        <translation>de ellas, encontradas solo con ayuda: %L1</translation>
+        <source>of them found only with help: %1</source>
+        <translation>de ellas, encontradas solo con ayuda: %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>duplicate records: %L1</source>
-        <translation>registros duplicados: %L1</translation>
+        <source>duplicate records: %1</source>
+        <translation>registros duplicados: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>invalid records: %L1</source>
-        <translation>registros no válidos: %L1</translation>
+        <source>invalid records: %1</source>
+        <translation>registros no válidos: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>solutions still lacking: %L1</source>
-        <translation>soluciones que aún faltan: %L1</translation>
+        <source>solutions still lacking: %1</source>
+        <translation>soluciones que aún faltan: %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1913,7 +1938,7 @@ salvo las simetrías del tablero: %L2</translation>
 <context>
     <name>StatisticsWindow</name>
     <message>
-        <location filename="../ui/statistics_window.cpp" line="+165"/>
+        <location filename="../ui/statistics_window.cpp" line="+164"/>
         <source>Solutions found over time</source>
         <translation>Soluciones encontradas con el tiempo</translation>
     </message>
@@ -1994,12 +2019,12 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>Con ayuda</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>No classes solved yet. Each challenge you solve, and each class of solutions you find in the free game, fills its bar.</source>
         <translation>Aún no hay clases resueltas. Cada desafío que resuelvas, y cada clase de soluciones que encuentres en la partida libre, llena su barra.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>all</source>
         <extracomment>The end of the axis of classes solved: all of them.</extracomment>
         <translation>todas</translation>
@@ -2197,20 +2222,19 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>«%1» es el nombre del archivo que escribe la reparación.</translation>
     </message>
     <message>
-        <location filename="../storage/file_lock.cpp" line="+224"/>
+        <location filename="../storage/file_lock.cpp" line="+209"/>
         <source>The lock file %1 was left behind by a copy of the game that runs no more, but it cannot be removed: %2</source>
         <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
         <translation>El archivo de bloqueo %1 lo dejó una copia del juego que ya no se ejecuta, pero no se puede eliminar: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+56"/>
+        <location line="+8"/>
         <source>The lock file %1 cannot be read: %2</source>
         <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
         <translation>No se puede leer el archivo de bloqueo %1: %2</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="+21"/>
         <source>The lock file %1 cannot be opened, and whether a copy of the game holds it cannot be told. Remove it if no copy of the game is running.</source>
         <extracomment>%1 is the lock file.</extracomment>
         <translation>No se puede abrir el archivo de bloqueo %1, y no se puede saber si una copia del juego lo tiene. Elimínalo si no hay ninguna copia del juego en marcha.</translation>
@@ -2222,7 +2246,7 @@ salvo las simetrías del tablero: %L2</translation>
         <translation>No se puede abrir el archivo de bloqueo %1; como nadie lo tiene, se tomará en cuanto tenga 30 segundos. Inténtalo de nuevo entonces.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>The lock file %1 was made by a copy of the game on another computer (%2), which cannot be checked from here; it is taken over once it is 30 seconds old. Try again then.</source>
         <extracomment>%1 is the lock file, %2 the other computer&apos;s name.</extracomment>
         <translation>El archivo de bloqueo %1 lo creó una copia del juego en otro ordenador (%2), que no se puede comprobar desde aquí; se tomará en cuanto tenga 30 segundos. Inténtalo de nuevo entonces.</translation>
@@ -2270,18 +2294,18 @@ salvo las simetrías del tablero: %L2</translation>
     </message>
     <message>
         <location filename="../storage/repair.cpp" line="+40"/>
-        <source>Record #%L1 %2.</source>
+        <source>Record #%1 %2.</source>
         <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
-        <translation>El registro n.º %L1 %2.</translation>
+        <translation>El registro n.º %1 %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>#%L1 solution already exists in saved file as #%L2 solution.</source>
+        <location line="+13"/>
+        <source>#%1 solution already exists in saved file as #%2 solution.</source>
         <extracomment>%1 is the number of a record in the file, %2 the earlier record it repeats.</extracomment>
-        <translation>La solución n.º %L1 ya existe en el archivo guardado como solución n.º %L2.</translation>
+        <translation>La solución n.º %1 ya existe en el archivo guardado como solución n.º %2.</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+27"/>
         <source>... and %n more invalid records.</source>
         <translation>
             <numerusform>... y %n registro no válido más.</numerusform>
@@ -2325,33 +2349,33 @@ salvo las simetrías del tablero: %L2</translation>
     </message>
     <message>
         <location filename="../storage/solution_record.cpp" line="+131"/>
-        <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
+        <source>has &quot;%1&quot; in field %2, where a number belongs</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
-        <translation>tiene «%1» en el campo %L2, donde va un número</translation>
+        <translation>tiene «%1» en el campo %2, donde va un número</translation>
     </message>
     <message numerus="yes">
         <location line="+16"/>
-        <source>has only %n fields; a record needs %L1</source>
+        <source>has only %n fields; a record needs %1</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %n fields were found, %1 are needed.</extracomment>
         <translation>
-            <numerusform>solo tiene %n campo; un registro necesita %L1</numerusform>
-            <numerusform>solo tiene %n campos; un registro necesita %L1</numerusform>
+            <numerusform>solo tiene %n campo; un registro necesita %1</numerusform>
+            <numerusform>solo tiene %n campos; un registro necesita %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>places piece %L1 in slot %2; slots are 0 to 13</source>
+        <source>places piece %1 in slot %2; slots are 0 to 13</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the slot number the file gives.</extracomment>
-        <translation>coloca la pieza %L1 en la casilla %2; las casillas van de 0 a 13</translation>
+        <translation>coloca la pieza %1 en la casilla %2; las casillas van de 0 a 13</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
+        <source>turns piece %1 by %2 degrees; turns are multiples of 60</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
-        <translation>gira la pieza %L1 %2 grados; los giros son múltiplos de 60</translation>
+        <translation>gira la pieza %1 %2 grados; los giros son múltiplos de 60</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>is longer than 4 KiB; no record is that long</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject.</extracomment>
         <translation>ocupa más de 4 KiB; ningún registro es tan largo</translation>
@@ -2388,10 +2412,10 @@ salvo las simetrías del tablero: %L2</translation>
     </message>
     <message>
         <location line="+40"/>
-        <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
+        <source>This solution already exists in saved file as #%1 solution<byte value="xd"/>
 which was saved %2</source>
         <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
-        <translation>Esta solución ya existe en el archivo guardado como solución n.º %L1.<byte value="xd"/>
+        <translation>Esta solución ya existe en el archivo guardado como solución n.º %1.<byte value="xd"/>
 Fecha en que se guardó: %2</translation>
     </message>
     <message>
@@ -2405,18 +2429,12 @@ Fecha en que se guardó: %2</translation>
         <translation>Solución guardada.</translation>
     </message>
     <message>
-        <location filename="../storage/text_file.cpp" line="+25"/>
+        <location filename="../storage/text_file.cpp" line="+26"/>
         <source>The file is larger than 16 MiB; no file of the game is that large.</source>
         <translation>El archivo ocupa más de 16 MiB; ningún archivo del juego es tan grande.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Line %L1 is longer than 4 KiB; no line of a file of the game is that long.</source>
-        <extracomment>%1 is the number of the line in the file.</extracomment>
-        <translation>La línea %L1 ocupa más de 4 KiB; ninguna línea de un archivo del juego es tan larga.</translation>
-    </message>
-    <message>
-        <location line="+150"/>
+        <location line="+166"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>El archivo es texto UTF-16 (empieza con una marca de orden de bytes UTF-16); solo se lee texto UTF-8.</translation>
     </message>
@@ -2434,13 +2452,13 @@ Fecha en que se guardó: %2</translation>
         <translation>El disco está lleno.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+83"/>
         <source>It is a symbolic link to %1, which is missing (is its drive not mounted?). The link was left as it is.</source>
         <extracomment>%1 is the file a symbolic link points to.</extracomment>
         <translation>Es un enlace simbólico a %1, que no existe (¿no está montada su unidad?). El enlace se dejó como estaba.</translation>
     </message>
     <message>
-        <location line="-378"/>
+        <location line="-393"/>
         <source>a folder</source>
         <translation>una carpeta</translation>
     </message>
@@ -2465,10 +2483,16 @@ Fecha en que se guardó: %2</translation>
         <translation>un dispositivo</translation>
     </message>
     <message>
-        <location filename="../session/player_roster.cpp" line="-290"/>
+        <location line="+6"/>
+        <source>Line %1 is longer than 4 KiB; no line of a file of the game is that long.</source>
+        <extracomment>%1 is the number of the line in the file.</extracomment>
+        <translation>La línea %1 ocupa más de 4 KiB; ninguna línea de un archivo del juego es tan larga.</translation>
+    </message>
+    <message>
+        <location filename="../session/player_roster.cpp" line="-289"/>
         <location line="+99"/>
         <location filename="../storage/settings.cpp" line="+69"/>
-        <location filename="../storage/text_file.cpp" line="+103"/>
+        <location filename="../storage/text_file.cpp" line="+97"/>
         <source>It is %1, not a regular file.</source>
         <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
 ----------

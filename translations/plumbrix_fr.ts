@@ -38,7 +38,7 @@
 <context>
     <name>ChallengeDialog</name>
     <message>
-        <location filename="../ui/challenge_dialog.cpp" line="+19"/>
+        <location filename="../ui/challenge_dialog.cpp" line="+20"/>
         <source>Level 1 (most pieces given)</source>
         <translation>Niveau 1 (le plus de pièces imposées)</translation>
     </message>
@@ -132,7 +132,7 @@ Défis résolus par %1&#xa0;:</translation>
         <translation>Numéro du défi&#xa0;:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Start</source>
         <translation>Commencer</translation>
     </message>
@@ -150,7 +150,7 @@ Défis résolus par %1&#xa0;:</translation>
 <context>
     <name>CollectionTiles</name>
     <message>
-        <location filename="../ui/thumbnail_delegate.cpp" line="+117"/>
+        <location filename="../ui/thumbnail_delegate.cpp" line="+147"/>
         <source>Class %1</source>
         <extracomment>A tile&apos;s title: the symmetry class numbered %1.</extracomment>
         <translation>Classe %1</translation>
@@ -180,12 +180,30 @@ Défis résolus par %1&#xa0;:</translation>
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>found with help</source>
         <translation>trouvée avec aide</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/collection_model.cpp" line="+18"/>
+        <source>Saved solution #%1</source>
+        <extracomment>A tile&apos;s tooltip, its first line: the saved solution numbered %1.</extracomment>
+        <translation>Solution enregistrée nº %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An empty line</source>
+        <translation>Une ligne vide</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pieces in slots 1 to 13: %1</source>
+        <extracomment>A tile&apos;s tooltip: the pieces lying in slots 1 to 13, in slot order, such as &quot;3, 7, 1, ...&quot;; a dash stands for an empty slot.</extracomment>
+        <translation>Pièces des cases 1 à 13 : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../ui/thumbnail_delegate.cpp" line="+5"/>
         <source>damaged: %1</source>
         <extracomment>A damaged record&apos;s tile; %1 says what is wrong with the record.</extracomment>
         <translation>endommagée&#xa0;: %1</translation>
@@ -197,7 +215,7 @@ Défis résolus par %1&#xa0;:</translation>
         <location filename="../ui/collection_view.cpp" line="+34"/>
         <location line="+164"/>
         <source>Collection</source>
-        <translation>Collection</translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <location line="-145"/>
@@ -398,7 +416,7 @@ Défis résolus par %1&#xa0;:</translation>
 <context>
     <name>GameActions</name>
     <message>
-        <location filename="../app/puzzle_game_form_actions.cpp" line="+28"/>
+        <location filename="../app/puzzle_game_form_actions.cpp" line="+30"/>
         <source>New game</source>
         <translation>Nouvelle partie</translation>
     </message>
@@ -435,12 +453,12 @@ Défis résolus par %1&#xa0;:</translation>
     <message>
         <location line="+2"/>
         <source>Show saved solutions</source>
-        <translation>Voir les solutions enregistrées</translation>
+        <translation>Diaporama des solutions enregistrées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Collection</source>
-        <translation>Collection</translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -715,12 +733,6 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
-        <source>Saved solution #%L1</source>
-        <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
-        <translation>Solution enregistrée n° %L1</translation>
-    </message>
-    <message>
         <location filename="../app/puzzle_game_form_moves.cpp" line="+31"/>
         <source>Every slot holds its piece: there is nothing left to hint.</source>
         <translation>Chaque case porte sa pièce&#xa0;: il n’y a plus rien à indiquer.</translation>
@@ -731,13 +743,13 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>Le plateau ne peut pas être complété tel quel.</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
-        <source>Piece %L1 is given in this challenge: it stays where it lies.</source>
-        <extracomment>%1 is the number of the piece.</extracomment>
-        <translation>La pièce %L1 est imposée dans ce défi&#xa0;: elle reste où elle est.</translation>
+        <location filename="../app/puzzle_game_form_players.cpp" line="+15"/>
+        <source>Player</source>
+        <extracomment>The default player&apos;s name in titles and messages, as in &quot;Statistics of Player&quot;.</extracomment>
+        <translation>Joueur</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_players.cpp" line="+82"/>
+        <location line="+72"/>
         <source>Delete</source>
         <extracomment>The button that deletes the player the question names.</extracomment>
         <translation>Supprimer</translation>
@@ -756,12 +768,24 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
     </message>
     <message numerus="yes">
         <location line="+63"/>
-        <source>%L1 from %L2 (total %n variants of solution exists)</source>
+        <source>%1 from %2 (total %n variants of solution exists)</source>
         <extracomment>The caption of a board in the slideshow: %1 is its place among the %2 saved solutions; %n solutions exist in all.</extracomment>
         <translation>
-            <numerusform>%L1 sur %L2 (%n solution existe en tout)</numerusform>
-            <numerusform>%L1 sur %L2 (%n solutions existent en tout)</numerusform>
+            <numerusform>%1 sur %2 (%n solution existe en tout)</numerusform>
+            <numerusform>%1 sur %2 (%n solutions existent en tout)</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
+        <source>Saved solution #%1</source>
+        <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
+        <translation>Solution enregistrée n° %1</translation>
+    </message>
+    <message>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
+        <source>Piece %1 is given in this challenge: it stays where it lies.</source>
+        <extracomment>%1 is the number of the piece.</extracomment>
+        <translation>La pièce %1 est imposée dans ce défi&#xa0;: elle reste où elle est.</translation>
     </message>
 </context>
 <context>
@@ -805,16 +829,17 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
     </message>
     <message>
         <location line="+25"/>
-        <source>Your first time for finding a new solution.</source>
-        <translation>Votre premier temps pour trouver une nouvelle solution.</translation>
+        <source>A new solution, found in %1.</source>
+        <extracomment>After the first timed solve of the free game; %1 is its time, such as 0:42.</extracomment>
+        <translation>Une nouvelle solution, trouvée en %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Your first time for level %1.</source>
         <translation>Votre premier temps au niveau %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A new best time for finding a new solution (it was %1) and the fewest moves (it was %2).</source>
         <extracomment>After a solve: the time and the moves it beat.</extracomment>
         <translation>Nouveau record de temps pour trouver une nouvelle solution (avant&#xa0;: %1) et jamais si peu de coups (avant&#xa0;: %2).</translation>
@@ -1311,7 +1336,7 @@ Choisissez un autre nom ou supprimez l’ancien joueur %1.</translation>
         <translation>Le jeu déplacera %2 du joueur %1 dans les dossiers des sauvegardes&#xa0;:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Unable to delete player with name %1.<byte value="xd"/>
 %1 was not found.<byte value="xd"/>
 Hint: please write the name case-sensitive.</source>
@@ -1342,7 +1367,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
 <context>
     <name>Progress</name>
     <message numerus="yes">
-        <location filename="../storage/progress_text.cpp" line="+18"/>
+        <location filename="../storage/progress_text.cpp" line="+14"/>
         <source>%n of %1 solutions found · %2 with help · %3 of %4 up to symmetry</source>
         <extracomment>%n solutions the player found alone, of %1 there are; %2 more found only with help; %3 classes of the player&apos;s own finds up to the board&apos;s symmetries, of %4.</extracomment>
         <translation>
@@ -1435,7 +1460,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>%1&#xa0;: meilleurs temps</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>challenge %1</source>
         <extracomment>The challenge a score was set in; %1 is its number.</extracomment>
         <translation>défi %1</translation>
@@ -1501,7 +1526,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <location line="+3"/>
         <location line="+71"/>
         <source>Show saved solutions</source>
-        <translation>Solutions enregistrées</translation>
+        <translation>Diaporama des solutions</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -1526,7 +1551,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
     <message>
         <location line="+5"/>
         <source>Collection</source>
-        <translation>Collection</translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1631,7 +1656,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>afficher le défi N comme un enregistrement (champs vides pour les pièces à trouver) et son niveau&#xa0;; --daily affiche de même le défi du jour de DATE (YYYY-MM-DD, par défaut la date locale du jour)&#xa0;; --check dit si le premier enregistrement de FILE résout le défi que nomme son dernier champ&#xa0;; code de sortie 1 sinon</translation>
     </message>
     <message>
-        <location filename="../cli/command.cpp" line="+20"/>
+        <location filename="../cli/command.cpp" line="+16"/>
         <source>%1: Record #%2 %3.</source>
         <extracomment>%1 is the file, %2 the record&apos;s line number, %3 what is wrong with it (&quot;has 12 fields&quot;).</extracomment>
         <translation>%1&#xa0;: enregistrement nº %2 %3.</translation>
@@ -1665,13 +1690,13 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
         <translation>utilisation&#xa0;: plumbrix-solutions %1 FILE</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+22"/>
         <source>will not write %1: it is %2, not a regular file (use - for standard output)</source>
         <extracomment>%1 is the file, %2 what it is (&quot;a folder&quot;, &quot;a symbolic link&quot;).</extracomment>
         <translation>refus d’écrire %1&#xa0;: c’est %2, pas un fichier ordinaire (utilisez - pour la sortie standard)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
@@ -1836,36 +1861,36 @@ Code de sortie&#xa0;:
     </message>
     <message>
         <location line="+27"/>
-        <source>solutions: %L1
-up to the board&apos;s symmetries: %L2</source>
-        <extracomment>The summary of solve: how many solutions there are (%L1), and how many classes up to the board&apos;s symmetries (%L2).</extracomment>
-        <translation>solutions&#xa0;: %L1
-à symétrie du plateau près&#xa0;: %L2</translation>
+        <source>solutions: %1
+up to the board&apos;s symmetries: %2</source>
+        <extracomment>The summary of solve: how many solutions there are (%1), and how many classes up to the board&apos;s symmetries (%2).</extracomment>
+        <translation>solutions&#xa0;: %1
+à symétrie du plateau près&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+41"/>
-        <source>distinct solutions: %L1</source>
-        <translation>solutions distinctes&#xa0;: %L1</translation>
+        <source>distinct solutions: %1</source>
+        <translation>solutions distinctes&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>of them found only with help: %L1</source>
-        <translation>dont trouvées seulement avec aide&#xa0;: %L1</translation>
+        <source>of them found only with help: %1</source>
+        <translation>dont trouvées seulement avec aide&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>duplicate records: %L1</source>
-        <translation>enregistrements en double&#xa0;: %L1</translation>
+        <source>duplicate records: %1</source>
+        <translation>enregistrements en double&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>invalid records: %L1</source>
-        <translation>enregistrements invalides&#xa0;: %L1</translation>
+        <source>invalid records: %1</source>
+        <translation>enregistrements invalides&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>solutions still lacking: %L1</source>
-        <translation>solutions qui manquent encore&#xa0;: %L1</translation>
+        <source>solutions still lacking: %1</source>
+        <translation>solutions qui manquent encore&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1912,7 +1937,7 @@ up to the board&apos;s symmetries: %L2</source>
 <context>
     <name>StatisticsWindow</name>
     <message>
-        <location filename="../ui/statistics_window.cpp" line="+165"/>
+        <location filename="../ui/statistics_window.cpp" line="+164"/>
         <source>Solutions found over time</source>
         <translation>Solutions trouvées au fil du temps</translation>
     </message>
@@ -1993,12 +2018,12 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>Avec aide</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>No classes solved yet. Each challenge you solve, and each class of solutions you find in the free game, fills its bar.</source>
         <translation>Aucune classe résolue pour l’instant. Chaque défi que vous résolvez, et chaque classe de solutions que vous trouvez en partie libre, remplit sa barre.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>all</source>
         <extracomment>The end of the axis of classes solved: all of them.</extracomment>
         <translation>toutes</translation>
@@ -2196,20 +2221,19 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>«&#xa0;%1&#xa0;» est le nom du fichier qu’écrit la réparation.</translation>
     </message>
     <message>
-        <location filename="../storage/file_lock.cpp" line="+224"/>
+        <location filename="../storage/file_lock.cpp" line="+209"/>
         <source>The lock file %1 was left behind by a copy of the game that runs no more, but it cannot be removed: %2</source>
         <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
         <translation>Le fichier de verrou %1 a été laissé par une copie du jeu qui ne tourne plus, mais il ne peut pas être supprimé : %2</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+56"/>
+        <location line="+8"/>
         <source>The lock file %1 cannot be read: %2</source>
         <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
         <translation>Le fichier de verrou %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="+21"/>
         <source>The lock file %1 cannot be opened, and whether a copy of the game holds it cannot be told. Remove it if no copy of the game is running.</source>
         <extracomment>%1 is the lock file.</extracomment>
         <translation>Le fichier de verrou %1 ne peut pas être ouvert, et on ne peut pas savoir si une copie du jeu le détient. Supprimez-le si aucune copie du jeu n’est en cours.</translation>
@@ -2221,7 +2245,7 @@ up to the board&apos;s symmetries: %L2</source>
         <translation>Le fichier de verrou %1 ne peut pas être ouvert ; comme personne ne le détient, il sera repris dès qu’il aura 30 secondes. Réessayez alors.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>The lock file %1 was made by a copy of the game on another computer (%2), which cannot be checked from here; it is taken over once it is 30 seconds old. Try again then.</source>
         <extracomment>%1 is the lock file, %2 the other computer&apos;s name.</extracomment>
         <translation>Le fichier de verrou %1 a été créé par une copie du jeu sur un autre ordinateur (%2), qui ne peut pas être vérifiée d’ici ; il sera repris dès qu’il aura 30 secondes. Réessayez alors.</translation>
@@ -2269,18 +2293,18 @@ up to the board&apos;s symmetries: %L2</source>
     </message>
     <message>
         <location filename="../storage/repair.cpp" line="+40"/>
-        <source>Record #%L1 %2.</source>
+        <source>Record #%1 %2.</source>
         <extracomment>%1 is the number of the record in the file, %2 what is wrong with it, as in &quot;has only 3 fields; a record needs 39&quot;.</extracomment>
-        <translation>L’enregistrement n° %L1 %2.</translation>
+        <translation>L’enregistrement n° %1 %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>#%L1 solution already exists in saved file as #%L2 solution.</source>
+        <location line="+13"/>
+        <source>#%1 solution already exists in saved file as #%2 solution.</source>
         <extracomment>%1 is the number of a record in the file, %2 the earlier record it repeats.</extracomment>
-        <translation>La solution n° %L1 existe déjà dans le fichier enregistré comme solution n° %L2.</translation>
+        <translation>La solution n° %1 existe déjà dans le fichier enregistré comme solution n° %2.</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+27"/>
         <source>... and %n more invalid records.</source>
         <translation>
             <numerusform>... et %n autre enregistrement non valide.</numerusform>
@@ -2324,33 +2348,33 @@ up to the board&apos;s symmetries: %L2</source>
     </message>
     <message>
         <location filename="../storage/solution_record.cpp" line="+131"/>
-        <source>has &quot;%1&quot; in field %L2, where a number belongs</source>
+        <source>has &quot;%1&quot; in field %2, where a number belongs</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the text found, %2 the number of the field.</extracomment>
-        <translation>contient «&#xa0;%1&#xa0;» dans le champ %L2, où il faut un nombre</translation>
+        <translation>contient «&#xa0;%1&#xa0;» dans le champ %2, où il faut un nombre</translation>
     </message>
     <message numerus="yes">
         <location line="+16"/>
-        <source>has only %n fields; a record needs %L1</source>
+        <source>has only %n fields; a record needs %1</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %n fields were found, %1 are needed.</extracomment>
         <translation>
-            <numerusform>n’a que %n champ&#xa0;; un enregistrement en demande %L1</numerusform>
-            <numerusform>n’a que %n champs&#xa0;; un enregistrement en demande %L1</numerusform>
+            <numerusform>n’a que %n champ&#xa0;; un enregistrement en demande %1</numerusform>
+            <numerusform>n’a que %n champs&#xa0;; un enregistrement en demande %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>places piece %L1 in slot %2; slots are 0 to 13</source>
+        <source>places piece %1 in slot %2; slots are 0 to 13</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the slot number the file gives.</extracomment>
-        <translation>place la pièce %L1 dans la case %2&#xa0;; les cases vont de 0 à 13</translation>
+        <translation>place la pièce %1 dans la case %2&#xa0;; les cases vont de 0 à 13</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>turns piece %L1 by %2 degrees; turns are multiples of 60</source>
+        <source>turns piece %1 by %2 degrees; turns are multiples of 60</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject. %1 is the piece, %2 the angle the file gives.</extracomment>
-        <translation>tourne la pièce %L1 de %2 degrés&#xa0;; les rotations sont des multiples de 60</translation>
+        <translation>tourne la pièce %1 de %2 degrés&#xa0;; les rotations sont des multiples de 60</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>is longer than 4 KiB; no record is that long</source>
         <extracomment>What is wrong with a saved record, said after &quot;Record #N&quot; or &quot;record&quot; as its subject.</extracomment>
         <translation>dépasse 4 Kio&#xa0;; aucun enregistrement n’est aussi long</translation>
@@ -2387,10 +2411,10 @@ up to the board&apos;s symmetries: %L2</source>
     </message>
     <message>
         <location line="+40"/>
-        <source>This solution already exists in saved file as #%L1 solution<byte value="xd"/>
+        <source>This solution already exists in saved file as #%1 solution<byte value="xd"/>
 which was saved %2</source>
         <extracomment>%1 is the number of the record in the file, %2 the date it was saved.</extracomment>
-        <translation>Cette solution existe déjà dans le fichier enregistré comme solution n° %L1.<byte value="xd"/>
+        <translation>Cette solution existe déjà dans le fichier enregistré comme solution n° %1.<byte value="xd"/>
 Date d’enregistrement&#xa0;: %2</translation>
     </message>
     <message>
@@ -2404,18 +2428,12 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>Solution enregistrée.</translation>
     </message>
     <message>
-        <location filename="../storage/text_file.cpp" line="+25"/>
+        <location filename="../storage/text_file.cpp" line="+26"/>
         <source>The file is larger than 16 MiB; no file of the game is that large.</source>
         <translation>Le fichier dépasse 16 Mio&#xa0;; aucun fichier du jeu n’est aussi gros.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Line %L1 is longer than 4 KiB; no line of a file of the game is that long.</source>
-        <extracomment>%1 is the number of the line in the file.</extracomment>
-        <translation>La ligne %L1 dépasse 4 Kio&#xa0;; aucune ligne d’un fichier du jeu n’est aussi longue.</translation>
-    </message>
-    <message>
-        <location line="+150"/>
+        <location line="+166"/>
         <source>The file is UTF-16 text (it begins with a UTF-16 byte order mark); only UTF-8 text is read.</source>
         <translation>Le fichier est un texte UTF-16 (il commence par une marque d’ordre des octets UTF-16)&#xa0;; seul le texte UTF-8 est lu.</translation>
     </message>
@@ -2433,13 +2451,13 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>Le disque est plein.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+83"/>
         <source>It is a symbolic link to %1, which is missing (is its drive not mounted?). The link was left as it is.</source>
         <extracomment>%1 is the file a symbolic link points to.</extracomment>
         <translation>C’est un lien symbolique vers %1, qui est introuvable (son disque n’est-il pas monté ?). Le lien a été laissé tel quel.</translation>
     </message>
     <message>
-        <location line="-378"/>
+        <location line="-393"/>
         <source>a folder</source>
         <translation>un dossier</translation>
     </message>
@@ -2464,10 +2482,16 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>un périphérique</translation>
     </message>
     <message>
-        <location filename="../session/player_roster.cpp" line="-290"/>
+        <location line="+6"/>
+        <source>Line %1 is longer than 4 KiB; no line of a file of the game is that long.</source>
+        <extracomment>%1 is the number of the line in the file.</extracomment>
+        <translation>La ligne %1 dépasse 4 Kio&#xa0;; aucune ligne d’un fichier du jeu n’est aussi longue.</translation>
+    </message>
+    <message>
+        <location filename="../session/player_roster.cpp" line="-289"/>
         <location line="+99"/>
         <location filename="../storage/settings.cpp" line="+69"/>
-        <location filename="../storage/text_file.cpp" line="+103"/>
+        <location filename="../storage/text_file.cpp" line="+97"/>
         <source>It is %1, not a regular file.</source>
         <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
 ----------

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -130,6 +131,7 @@ ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::functio
     by_number->addWidget(
         new QLabel(QCoreApplication::translate("ChallengeDialog", "Challenge number:"), this));
     number_ = new QSpinBox(this);
+    number_->setLocale(QLocale::c()); // plain digits, as every number the game shows
     number_->setRange(1, overview.series_size);
     number_->setValue(std::clamp(overview.suggested, 1, overview.series_size));
     by_number->addWidget(number_);

@@ -148,8 +148,7 @@ QTreeWidget* ScoresWindow::make_table(int table, const ScoreTable& scores) {
     QColor tint = palette().color(QPalette::Highlight);
     tint.setAlpha(56);
     const auto add_row = [&](const QString& rank, const ScoreEntry& entry) {
-        QStringList cells = {rank, time_text_(entry.time_ms),
-                             QStringLiteral("%L1").arg(entry.moves)};
+        QStringList cells = {rank, time_text_(entry.time_ms), QString::number(entry.moves)};
         if (levels)
             //: The challenge a score was set in; %1 is its number.
             cells
@@ -171,7 +170,7 @@ QTreeWidget* ScoresWindow::make_table(int table, const ScoreTable& scores) {
     };
     int rank = 0;
     for (const ScoreEntry& entry : scores.fastest)
-        add_row(QStringLiteral("%L1").arg(++rank), entry);
+        add_row(QString::number(++rank), entry);
     if (scores.fewest_moves)
         add_row(QCoreApplication::translate("ScoresWindow", "Fewest moves"), *scores.fewest_moves);
 

@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -213,7 +212,7 @@ void paint_found_over_time(Writer& w, const Metrics& m, const QRectF& panel,
     const double plot_height = plot_bottom - plot_top;
     const int step = tick_step(top_count, int(plot_height / (m.em * 1.5)));
     const int top = (top_count + step - 1) / step * step;
-    const double label_width = w.width(m.font, QLocale().toString(top)) + m.pad;
+    const double label_width = w.width(m.font, QString::number(top)) + m.pad;
     const QRectF plot(chart.left() + label_width, plot_top, chart.width() - label_width,
                       plot_height);
     w.line(m.font, kQuietInk, caption, Qt::AlignLeft | Qt::AlignVCenter,
@@ -227,7 +226,7 @@ void paint_found_over_time(Writer& w, const Metrics& m, const QRectF& panel,
         const double y = y_of(value);
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         w.line(m.font, kQuietInk, QRectF(chart.left(), y - m.em / 2, label_width - m.pad / 2, m.em),
-               Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(value));
+               Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
         p.setPen(QPen(kGrid, std::max(1.0, m.em / 18)));
     }
 
@@ -369,7 +368,8 @@ void paint_classes_by_level(Writer& w, const Metrics& m, const QRectF& panel,
         //: A legend: solved without help.
         {{kOwn, QCoreApplication::translate("StatisticsWindow", "Own")},
          {kHelped, QCoreApplication::translate("StatisticsWindow", "With help")}});
-    bool any = s.free_classes_own > 0;
+    // Nothing at all to show: a class found only with help is something.
+    bool any = s.free_classes_own > 0 || s.free_classes_with_help > 0;
     for (const LevelSolved& l : s.levels)
         any = any || l.own + l.helped > 0;
     if (!any) {
@@ -382,17 +382,22 @@ void paint_classes_by_level(Writer& w, const Metrics& m, const QRectF& panel,
     }
     std::vector<Bar> bars;
     const int total = std::max(1, s.classes_total);
-    bars.push_back({level_name(kFreeGameTable), double(s.free_classes_own) / total, 0,
-                    QStringLiteral("%1 / %2").arg(s.free_classes_own).arg(s.classes_total)});
+    // Own, then the part only found with help, of all there are.
+    const auto figure = [](int own, int helped, int of) {
+        return helped > 0 ? QStringLiteral("%1 + %2 / %3").arg(own).arg(helped).arg(of)
+                          : QStringLiteral("%1 / %2").arg(own).arg(of);
+    };
+    const int free_helped = std::max(0, s.free_classes_with_help - s.free_classes_own);
+    bars.push_back({level_name(kFreeGameTable), double(s.free_classes_own) / total,
+                    double(free_helped) / total,
+                    figure(s.free_classes_own, free_helped, s.classes_total)});
     for (int level = 1; level <= kChallengeLevelCount; ++level) {
         const LevelSolved& l = s.levels[size_t(level - 1)];
         const int size = std::max(1, l.size);
-        const QString figure =
-            l.helped > 0 ? QStringLiteral("%1 + %2 / %3").arg(l.own).arg(l.helped).arg(l.size)
-                         : QStringLiteral("%1 / %2").arg(l.own).arg(l.size);
-        bars.push_back({level_name(level), double(l.own) / size, double(l.helped) / size, figure});
+        bars.push_back({level_name(level), double(l.own) / size, double(l.helped) / size,
+                        figure(l.own, l.helped, l.size)});
     }
-    paint_bars(w, m, room, bars, kOwn, QLocale().toString(0),
+    paint_bars(w, m, room, bars, kOwn, QStringLiteral("0"),
                //: The end of the axis of classes solved: all of them.
                QCoreApplication::translate("StatisticsWindow", "all"));
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include "collection_model.h"
 #include "shown_date.h"
@@ -12,16 +13,37 @@ namespace plumbrix::ui {
 
 namespace {
 
-// A tile: the board picture with a margin around it and two caption lines below.
+// A tile: the board picture with a margin around it and three caption lines below, a title line
+// and two for a text that wraps.
 constexpr int kBoardWidth = 180;
 constexpr int kMargin = 6;
 constexpr int kLineHeight = 16;
+constexpr int kCaptionLines = 3;
 // Recently shown boards kept, in KiB: some ten screenfuls of tiles at twice the pixel ratio.
 constexpr int kCacheKiB = 24 * 1024;
 
 const QColor kTileGround(246, 242, 236);
 const QColor kTileBorder(133, 106, 86); // the board frame's brown
 const QColor kDamageRed(200, 0, 0);
+
+// `text` broken at word boundaries into lines no wider than `width`, at most `lines` of them; the
+// last is shortened with an ellipsis only when the text needs still more.
+QString wrapped(const QFont& font, const QString& text, int width, int lines) {
+    const QFontMetrics metrics(font);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QStringList shown;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (shown.size() == lines - 1) {
+            shown << metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        shown << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return shown.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -33,7 +55,8 @@ ThumbnailDelegate::~ThumbnailDelegate() = default;
 
 QSize ThumbnailDelegate::tile_size() {
     const int board_height = kBoardWidth * kBoardPictureHeight / kBoardPictureWidth;
-    return QSize(kBoardWidth + 2 * kMargin, board_height + 3 * kMargin + 2 * kLineHeight);
+    return QSize(kBoardWidth + 2 * kMargin,
+                 board_height + 3 * kMargin + kCaptionLines * kLineHeight);
 }
 
 QSize ThumbnailDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
@@ -110,6 +133,13 @@ void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const int text_top = board_rect.bottom() + 1 + kMargin;
     const QRect line1(option.rect.left() + kMargin, text_top, kBoardWidth, kLineHeight);
     const QRect line2 = line1.translated(0, kLineHeight);
+    // The text under the title wraps onto the lines left (a class's count, a damaged record's
+    // reason), so no language's words are cut.
+    const QRect below(line2.topLeft(), QSize(kBoardWidth, (kCaptionLines - 1) * kLineHeight));
+    const auto write_below = [&](const QString& text) {
+        painter->drawText(below, Qt::AlignLeft | Qt::AlignTop,
+                          wrapped(painter->font(), text, below.width(), kCaptionLines - 1));
+    };
     painter->setPen(Qt::black);
     painter->setFont(bold);
     const QString title = classes
@@ -141,8 +171,7 @@ void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                 : QCoreApplication::translate("CollectionTiles", "%1 of %n variants found", nullptr,
                                               variants)
                       .arg(found);
-        painter->drawText(line2, Qt::AlignLeft | Qt::AlignVCenter,
-                          painter->fontMetrics().elidedText(text, Qt::ElideRight, line2.width()));
+        write_below(text);
     } else {
         painter->drawText(line1, Qt::AlignRight | Qt::AlignVCenter,
                           shown_solve_date(index.data(RecordDateRole).toString()));
@@ -156,9 +185,7 @@ void ThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             //: A damaged record's tile; %1 says what is wrong with the record.
             const QString why = QCoreApplication::translate("CollectionTiles", "damaged: %1")
                                     .arg(index.data(DamageRole).toString());
-            painter->drawText(
-                line2, Qt::AlignLeft | Qt::AlignVCenter,
-                painter->fontMetrics().elidedText(why, Qt::ElideRight, line2.width()));
+            write_below(why);
         }
     }
     painter->restore();

@@ -53,6 +53,8 @@ class TestKeys : public QObject {
     void nameBoxTakesEveryLetter();
     void namesAreTrimmed_data();
     void namesAreTrimmed();
+    void dWithAnyModifierTogglesTheDiagnosticLine_data();
+    void dWithAnyModifierTogglesTheDiagnosticLine();
 };
 
 void TestKeys::keysAtStartUpLeaveThePlayer() {
@@ -155,6 +157,7 @@ void TestKeys::namesAreTrimmed_data() {
     QTest::newRow("add, nothing") << 0 << "";
     QTest::newRow("delete, spaces around") << 1 << " Ann  ";
     QTest::newRow("delete, spaces only") << 1 << "  ";
+    QTest::newRow("delete, nothing") << 1 << "";
 }
 
 // Names lose their outer spaces; a name with nothing left is refused with a message.
@@ -172,7 +175,12 @@ void TestKeys::namesAreTrimmed() {
     form.panel().PlayerNameEdit->setText(typed);
     form.panel().AddDeletePlayerButton->click();
     if (typed.trimmed().isEmpty()) {
-        QCOMPARE(fixture.messages.messages, QStringList({kEmptyName}));
+        // Nothing to delete is a name no player has.
+        QCOMPARE(fixture.messages.messages,
+                 QStringList(entry == 0 ? kEmptyName
+                                        : QStringLiteral("Unable to delete player with name .\r\n"
+                                                         " was not found.\r\nHint: please write "
+                                                         "the name case-sensitive.")));
         QCOMPARE(file_bytes(players), before);
         QVERIFY(form.panel().PlayerNameEdit->isVisible());
     } else if (entry == 0) {
@@ -182,6 +190,35 @@ void TestKeys::namesAreTrimmed() {
         QCOMPARE(file_lines(players), QStringList({"0"}));
         QVERIFY(!QFile::exists(fixture.data_folder() + "Ann.txt"));
     }
+}
+
+void TestKeys::dWithAnyModifierTogglesTheDiagnosticLine_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("held");
+    QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Alt") << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Ctrl+Shift") << (Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Alt+Shift") << (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QTest::newRow("Meta") << Qt::KeyboardModifiers(Qt::MetaModifier);
+}
+
+// D shows and hides the diagnostic line whatever modifier keys are held; no other command of the
+// game takes D with a modifier, so none is lost to it.
+void TestKeys::dWithAnyModifierTogglesTheDiagnosticLine() {
+    QFETCH(Qt::KeyboardModifiers, held);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    activate(form);
+    for (const QAction* action : form.QWidget::actions())
+        for (const QKeySequence& keys : action->shortcuts())
+            QVERIFY2(keys[0].key() != Qt::Key_D || keys[0].keyboardModifiers() == Qt::NoModifier,
+                     qPrintable(action->text()));
+    QVERIFY(!form.panel().DebugLabel->isVisible());
+    QTest::keyClick(form.windowHandle(), Qt::Key_D, held);
+    QVERIFY(form.panel().DebugLabel->isVisible());
+    QTest::keyClick(form.windowHandle(), Qt::Key_D, held);
+    QVERIFY(!form.panel().DebugLabel->isVisible());
+    QVERIFY(fixture.messages.messages.isEmpty());
 }
 
 QTEST_MAIN(TestKeys)

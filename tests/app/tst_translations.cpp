@@ -3,13 +3,19 @@
 // the status line and the clock in German, French and Spanish, every text of the window whole in
 // each language; the game's other windows in German, their texts whole at their first size and on
 // a screen of 1280 x 720; the messages of saving, the players and the slideshow in German; what
-// the board tells a screen reader and the collection's progress in German and French.
+// the board tells a screen reader and the collection's progress in German and French; numbers in
+// plain digits under any locale; English plural forms; the collection's tiles whole in every
+// language; the slideshow and the gallery named apart; the default player named in the language.
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -20,9 +26,13 @@
 
 #include "game_fixture.h"
 #include "model/move.h"
+#include "model/solution_catalog.h"
 #include "storage/scores_file.h"
+#include "storage/solution_record.h"
 #include "storage/translations.h"
 #include "ui/board_view.h"
+#include "ui/collection_model.h"
+#include "ui/collection_view.h"
 #include "ui/help_window.h"
 #include "ui/keyboard_cursor.h"
 #include "ui/scene_scale.h"
@@ -115,6 +125,87 @@ QStringList cut_texts(QWidget* window) {
     return cut;
 }
 
+// Records what is painted as text, each piece with its place and width, and nothing else.
+class TextRecorder : public QPaintEngine {
+  public:
+    struct Painted {
+        QPointF at;
+        QString text;
+        qreal width = 0;
+    };
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+    }
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        painted.push_back({at, item.text(), item.width()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    std::vector<Painted> painted;
+};
+
+// A page of the screen's resolution that keeps the texts painted on it.
+class TextPage : public QPaintDevice {
+  public:
+    explicit TextPage(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const std::vector<TextRecorder::Painted>& painted() const { return engine_.painted; }
+    QStringList texts() const {
+        QStringList all;
+        for (const TextRecorder::Painted& p : engine_.painted)
+            all << p.text;
+        return all;
+    }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return (metric == PdmWidthMM ? size_.width() : size_.height()) * 254 / 960;
+        default: // the resolutions
+            return 96;
+        }
+    }
+
+  private:
+    QSize size_;
+    mutable TextRecorder engine_;
+};
+
+// Every text `widget` paints, itself and its children.
+QStringList painted_texts(QWidget* widget) {
+    TextPage page(widget->size());
+    widget->render(&page);
+    return page.texts();
+}
+
+// A digit that is not one of 0 to 9 in `text`, as "U+0661", or an empty string.
+QString other_digit(const QString& text) {
+    for (const QChar c : text)
+        if (c.isDigit() && (c < u'0' || c > u'9'))
+            return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    return {};
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -143,6 +234,15 @@ class TestTranslations : public QObject {
     void solveDatesShownInTheLanguage();
     void boardAndProgressSpeakTheLanguage_data();
     void boardAndProgressSpeakTheLanguage();
+    void numbersArePlainInEveryLocale_data();
+    void numbersArePlainInEveryLocale();
+    void englishCountsTakeTheirPlural_data();
+    void englishCountsTakeTheirPlural();
+    void collectionTilesShowTheirTextsWhole_data();
+    void collectionTilesShowTheirTextsWhole();
+    void slideshowAndGalleryAreNamedApart_data();
+    void slideshowAndGalleryAreNamedApart();
+    void defaultPlayerIsNamedInTheLanguage();
 };
 
 void TestTranslations::cleanup() {
@@ -215,6 +315,7 @@ void TestTranslations::menuKeysDoNotClash() {
     const QStringList keys = menu_keys(titles);
     QCOMPARE(keys.size(), titles.size());
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    QVERIFY(!keys.contains(QStringLiteral("d"))); // Alt+D shows the diagnostic line
 }
 
 void TestTranslations::germanSidePanelAndStatusLine() {
@@ -222,8 +323,7 @@ void TestTranslations::germanSidePanelAndStatusLine() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     QCOMPARE(form.panel().FlipButton->text(), QStringLiteral("Spiegeln"));
-    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(),
-             QStringLiteral("Gespeicherte Lösungen"));
+    QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Lösungen als Diashow"));
     place_by_mouse(form, 3, 5);
     QTRY_COMPARE(form.status_text(), QStringLiteral("1 von 13 Feldern belegt"));
 }
@@ -352,7 +452,7 @@ void TestTranslations::windowsShowTheirTextsWhole_data() {
                                                       "Nummer der Aufgabe:", "1 spielen"};
     QTest::newRow("German collection")
         << "de"
-        << "collection" << QStringLiteral("Sammlung")
+        << "collection" << QStringLiteral("Galerie")
         << QStringList{"Gespeicherte Lösungen (0)", "Noch keine gespeicherten Lösungen"};
     // The date as German writes it; the moves as they were stored.
     QTest::newRow("German scores") << "de"
@@ -595,6 +695,209 @@ void TestTranslations::boardAndProgressSpeakTheLanguage() {
     key(form, Qt::Key_Return);
     QCOMPARE(cursor_name(), holding);
     QCOMPARE(ui::board_keys().constLast().text, mirror_key);
+}
+
+void TestTranslations::numbersArePlainInEveryLocale_data() {
+    QTest::addColumn<QString>("locale");
+    // Languages without a translation, whose own digits are not 0 to 9: the texts stay English.
+    for (const char* locale : {"ar_EG", "fa_IR", "mr_IN"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// Whatever digits the locale writes, every number the game shows is in 0 to 9, never grouped:
+// the slideshow's caption and date, the repair's messages, the progress, the status line and the
+// clock, the collection, the statistics, the scores and the challenges.
+void TestTranslations::numbersArePlainInEveryLocale() {
+    QFETCH(QString, locale);
+    install_translations(QLocale(locale));
+    QLocale::setDefault(QLocale(locale)); // as a locale Qt is left to follow
+    QVERIFY(!other_digit(QLocale().toString(7188)).isEmpty());
+    GameFixture fixture;
+    write_file(fixture.data_folder() + "Player.txt",
+               (known_record() + "\r\n" + known_record("2026-01-01   08:00") + "\r\n").toUtf8());
+    write_full_scores(fixture, {"free", "level 2"});
+    PuzzleGameForm& form = fixture.restart();
+    QStringList shown;
+
+    form.FixButtonClick();
+    QCOMPARE(fixture.messages.messages.value(0),
+             QStringLiteral("#2 solution already exists in saved file as #1 solution."));
+    form.panel().ShowSavedSolutionsButton->click();
+    key(form, Qt::Key_PageDown);
+    QCOMPARE(form.panel().OutputLabel->text(),
+             QStringLiteral("1 from 2 (total 7188 variants of solution exists)"));
+    QCOMPARE(form.panel().DateLabel->text(), kKnownDate);
+    form.panel().ShowSavedSolutionsButton->click();
+    QVERIFY(form.panel().ProgressLabel->text().contains(QStringLiteral(" of 7188 ")));
+    form.NewGameButtonClick();
+    form.pass_status(form.status_text());
+    lay_piece(form, 1, 1, 0, false);
+    QTRY_COMPARE(form.status_text(), QStringLiteral("1 of 13 slots filled"));
+    shown << fixture.messages.messages << form.panel().ProgressLabel->text() << form.clock_text();
+
+    for (const char* which : {"collection", "statistics", "scores", "challenges"}) {
+        QWidget* window = open_window(form, QString::fromLatin1(which));
+        QVERIFY(window);
+        shown << window_texts(window) << painted_texts(window);
+        for (const QAbstractSpinBox* box : window->findChildren<QAbstractSpinBox*>())
+            shown << box->text();
+        window->close();
+    }
+    for (const QString& text : shown)
+        QVERIFY2(other_digit(text).isEmpty(), qPrintable(other_digit(text) + " in " + text));
+    QVERIFY2(shown.join(u'\n').contains(QStringLiteral("1797")), qPrintable(shown.join(u'\n')));
+}
+
+void TestTranslations::englishCountsTakeTheirPlural_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("a language without a translation") << "xx";
+}
+
+// English says "1 solution" and "2 solutions"; the slideshow's caption stays as it is written.
+void TestTranslations::englishCountsTakeTheirPlural() {
+    QFETCH(QString, locale);
+    QCOMPARE(install_translations(QLocale(locale)), QString());
+    PlayerStatistics one;
+    one.solutions_own = one.solutions_with_help = 1;
+    one.free_classes_own = 1;
+    one.best[kFreeGameTable] = {65000, 1};
+    QFont font;
+    const QSizeF size = ui::statistics_minimum_size(font) * 1.5;
+    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    std::vector<ui::PaintedText> texts;
+    ui::paint_statistics(painter, QRectF(QPointF(), size), one, QStringLiteral("Anna"), font,
+                         &texts);
+    QStringList all;
+    for (const ui::PaintedText& t : texts)
+        all << t.text;
+    for (const QString& text : {QStringLiteral("1 solution found \u00b7 1 of 1797 classes"),
+                                QStringLiteral("1:05 \u00b7 1 move")})
+        QVERIFY2(all.contains(text), qPrintable(all.join(" | ")));
+
+    GameFixture fixture;
+    write_file(fixture.data_folder() + "Player.txt", (known_record() + "\r\n").toUtf8());
+    PuzzleGameForm& form = fixture.restart();
+    form.session().set_time_source([] { return qint64(0); });
+    form.NewGameButtonClick();
+    form.board_control().play(Move::place_turned(1, 1, 0, false));
+    QCOMPARE(form.clock_text(), QStringLiteral("0:00 \u00b7 1 move"));
+    form.NewGameButtonClick();
+    form.panel().ShowSavedSolutionsButton->click();
+    key(form, Qt::Key_PageDown);
+    QCOMPARE(form.panel().OutputLabel->text(),
+             QStringLiteral("1 from 1 (total 7188 variants of solution exists)"));
+    form.panel().ShowSavedSolutionsButton->click();
+    auto* collection = qobject_cast<ui::CollectionView*>(open_window(form, "collection"));
+    QVERIFY(collection);
+    QCOMPARE(collection->tabs()->tabText(0), QStringLiteral("Saved solutions (1)"));
+    collection->close();
+}
+
+void TestTranslations::collectionTilesShowTheirTextsWhole_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// A class's tile says how many of its variants were found, and with help, in words that wrap
+// within the tile; nothing is cut ("1 of 4 variants found, 1 wit…").
+void TestTranslations::collectionTilesShowTheirTextsWhole() {
+    QFETCH(QString, language);
+    install_translations(QLocale(language));
+    GameFixture fixture;
+    const QString helped = solution_record(solution_catalog().solutions[97],
+                                           kKnownDate + QLatin1String(kWithHelpMark));
+    write_file(fixture.data_folder() + "Player.txt",
+               (known_record() + "\r\n" + helped + "\r\n1;2;3\r\n").toUtf8());
+    PuzzleGameForm& form = fixture.restart();
+    form.resize(1280, 720);
+    auto* collection = qobject_cast<ui::CollectionView*>(open_window(form, "collection"));
+    QVERIFY(collection);
+    const auto tile_texts = [](QListView* view, int row) {
+        const QSize tile = view->gridSize();
+        TextPage page(tile);
+        QPainter painter(&page);
+        QStyleOptionViewItem option;
+        option.initFrom(view->viewport());
+        option.rect = QRect(QPoint(), tile);
+        view->itemDelegate()->paint(&painter, option, view->model()->index(row, 0));
+        painter.end();
+        QStringList cut;
+        for (const TextRecorder::Painted& p : page.painted())
+            if (p.text.contains(u'\u2026') || p.at.x() + p.width > tile.width())
+                cut << p.text;
+        return std::pair(page.texts(), cut);
+    };
+    QListView* classes = collection->classes_view();
+    int row = 0;
+    while (row < classes->model()->rowCount() &&
+           classes->model()->index(row, 0).data(ui::FoundWithHelpRole).toInt() == 0)
+        ++row;
+    const auto [class_texts, class_cut] = tile_texts(classes, row);
+    QVERIFY2(class_cut.isEmpty(), qPrintable(class_cut.join(" | ")));
+    QVERIFY2(class_texts.size() >= 3, qPrintable(class_texts.join(" | "))); // title, number, count
+    // A damaged record's reason wraps too; the longest end in an ellipsis, and the tooltip tells
+    // them whole.
+    QListView* records = collection->records_view();
+    const QString told = records->model()->index(2, 0).data(Qt::ToolTipRole).toString();
+    for (const QString& cut : tile_texts(records, 2).second)
+        QVERIFY2(told.contains(cut.chopped(1)), qPrintable(cut));
+    collection->close();
+}
+
+void TestTranslations::slideshowAndGalleryAreNamedApart_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("slideshow"); // a word that names a show of one board after another
+    QTest::addColumn<QString>("gallery");   // a word that names boards laid out side by side
+    QTest::newRow("German") << "de" << QStringLiteral("Diashow") << QStringLiteral("Galerie");
+    QTest::newRow("French") << "fr" << QStringLiteral("Diaporama") << QStringLiteral("Galerie");
+    QTest::newRow("Spanish") << "es" << QStringLiteral("Presentaci\u00f3n")
+                             << QStringLiteral("Galer\u00eda");
+}
+
+// The button that replays the saved solutions one by one and the one that lays them all out are
+// named for what they do, on the buttons, in the menus and on the window.
+void TestTranslations::slideshowAndGalleryAreNamedApart() {
+    QFETCH(QString, language);
+    QFETCH(QString, slideshow);
+    QFETCH(QString, gallery);
+    install_translations(QLocale(language));
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    const auto has = [](const QString& text, const QString& word) {
+        return text.contains(word, Qt::CaseInsensitive);
+    };
+    for (const QString& text : {form.panel().ShowSavedSolutionsButton->text(),
+                                form.actions().show_saved_solutions->text()})
+        QVERIFY2(has(text, slideshow) && !has(text, gallery), qPrintable(text));
+    QWidget* collection = open_window(form, "collection");
+    QVERIFY(collection);
+    for (const QString& text : {form.panel().CollectionButton->text(),
+                                form.actions().collection->text(), collection->windowTitle()})
+        QVERIFY2(has(text, gallery) && !has(text, slideshow), qPrintable(text));
+    collection->close();
+}
+
+// The default player is "Player" on disk and a word of the player's language where a title or a
+// message names them.
+void TestTranslations::defaultPlayerIsNamedInTheLanguage() {
+    install_translations(QLocale(QStringLiteral("de_DE")));
+    GameFixture fixture;
+    write_file(fixture.data_folder() + "Player.txt", (known_record() + "\r\n").toUtf8());
+    PuzzleGameForm& form = fixture.restart();
+    QWidget* statistics = open_window(form, "statistics");
+    QVERIFY(statistics);
+    const QStringList texts = painted_texts(statistics);
+    QVERIFY2(texts.contains(QStringLiteral("Statistik von Spieler")),
+             qPrintable(texts.join(" | ")));
+    statistics->close();
+    form.panel().ShowSavedSolutionsButton->click();
+    QCOMPARE(form.panel().OutputLabel->text(), QStringLiteral("Lösungen von Spieler"));
+    form.panel().ShowSavedSolutionsButton->click();
+    QCOMPARE(file_lines(fixture.data_folder() + "puzzle_game_players.txt"), QStringList({"0"}));
+    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Player"));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -16,14 +16,17 @@ struct Run {
 
 // `out_file`, when given, takes the program's standard output in place of `Run::out`. The program
 // speaks English, or the first language of `languages` (as LANGUAGE lists them, "de:fr") that it
-// has a translation of, whatever the languages of the one running the tests.
+// has a translation of, whatever the languages of the one running the tests. It runs in the
+// locale `locale` (LC_ALL and LANG).
 inline Run run_tool(const QStringList& args, const QString& folder = QString(),
-                    const QString& out_file = QString(), const QString& languages = QString()) {
+                    const QString& out_file = QString(), const QString& languages = QString(),
+                    const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
     if (!languages.isEmpty())
         environment.insert(QStringLiteral("LANGUAGE"), languages);
     process.setProcessEnvironment(environment);

@@ -59,6 +59,8 @@ class TestCli : public QObject {
     void version_and_unknown_options();
     void speaks_the_players_language_data();
     void speaks_the_players_language();
+    void numbers_are_plain_in_every_locale_data();
+    void numbers_are_plain_in_every_locale();
     void a_failed_output_is_no_success_data();
     void a_failed_output_is_no_success();
     void manual_pages_keep_up();
@@ -207,7 +209,7 @@ void TestCli::repair_leaves_out_damaged_records_data() {
     QTest::newRow("every record damaged")
         << "" << QStringList{"1;2;3", "", "x"} << QStringList{}
         << QStringList{"plumbrix-solutions: %1: Record #1 has only 3 fields; a record needs 39.",
-                       "plumbrix-solutions: %1: Record #3 has only 1 fields; a record needs 39.",
+                       "plumbrix-solutions: %1: Record #3 has only 1 field; a record needs 39.",
                        "Saved solutions fixed. 2 damaged records were left out."};
 }
 
@@ -350,7 +352,7 @@ void TestCli::refuses_inputs_beyond_the_limits() {
     QVERIFY(write_bytes(path = dir.filePath("long.txt"), QByteArray(4096, '0')));
     const Run run = run_tool({"check", path});
     QCOMPARE(run.exit_code, 1);
-    QVERIFY2(run.out.startsWith("1 invalid: record has only 1 fields"), qPrintable(run.out));
+    QVERIFY2(run.out.startsWith("1 invalid: record has only 1 field;"), qPrintable(run.out));
     QVERIFY(write_bytes(path, ""));
     QCOMPARE(run_tool({"check", path}).out, path + " holds no records.\n");
 }
@@ -691,6 +693,34 @@ void TestCli::speaks_the_players_language() {
     const Run run = run_tool(args, QString(), QString(), languages);
     QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
     QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.endsWith(out), qPrintable(run.out));
+}
+
+void TestCli::numbers_are_plain_in_every_locale_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"ar_EG.UTF-8", "fa_IR.UTF-8", "mr_IN.UTF-8"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// Under a locale with digits of its own (and no translation: English) the counts and record
+// numbers are written in 0 to 9, never grouped.
+void TestCli::numbers_are_plain_in_every_locale() {
+    QFETCH(QString, locale);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    QVERIFY(write_bytes(
+        path, lines_bytes({record(solved()), "1;2;3", record(solved_with_12_13_exchanged())})));
+    const Run repair = run_tool({"repair", path, "--out", "-"}, dir.path(), {}, {}, locale);
+    QCOMPARE(repair.err, "#3 solution already exists in saved file as #1 solution.\n"
+                         "plumbrix-solutions: " +
+                             path +
+                             ": Record #2 has only 3 fields; a record needs 39.\n"
+                             "Saved solutions fixed. 1 damaged record was left out.\n");
+    const Run stats = run_tool({"stats", path}, dir.path(), {}, {}, locale);
+    QVERIFY2(stats.out.startsWith("distinct solutions: 1\n") &&
+                 stats.out.contains(" of 7188 solutions found \u00b7 1 of 1797 up to symmetry"),
+             qPrintable(stats.out));
+    const Run challenge = run_tool({"challenge", "1500"}, dir.path(), {}, {}, locale);
+    QVERIFY2(challenge.err.startsWith("challenge 1500: level "), qPrintable(challenge.err));
 }
 
 void TestCli::a_failed_output_is_no_success_data() {

@@ -141,10 +141,10 @@ void TestCliChallenge::checkFindsWhatIsWrong() {
     };
     const Case cases[] = {
         {"the challenge itself", relabelled(challenge, "challenge 7188"),
-         "The record does not solve challenge 7188: piece(s) 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13 "
+         "The record does not solve challenge 7188: pieces 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13 "
          "lie in no slot.\n"},
         {"the solution of another challenge", relabelled(solution, "challenge 42"),
-         "The record does not solve challenge 42: the given pieces of slot(s) "},
+         "The record does not solve challenge 42: the given pieces of slots "},
         {"two pieces traded", swapped, "The record does not solve challenge 7188: collision at "},
     };
     for (const Case& k : cases) {

@@ -784,7 +784,7 @@ void TestGameSession::solvesWithoutHelpAreTimedIntoTheScores() {
     session.play(Move::new_game());
     const BoardCheck found = play_solution_taking(session, test::solved(), now, 45000);
     QVERIFY(found.score);
-    QCOMPARE(found.best, QStringLiteral("Your first time for finding a new solution."));
+    QCOMPARE(found.best, QStringLiteral("A new solution, found in 0:45."));
     QCOMPARE(found.tally.time_ms, 45000);
     QCOMPARE(read_scores(files.scores()).tables[kFreeGameTable].fastest.size(), size_t(1));
 

@@ -174,7 +174,11 @@ void TestPlayerRoster::refusedChangesSayWhyAndTouchNothing_data() {
     QTest::addColumn<QString>("message");
     const QString type_it = QStringLiteral("Please type the player\u2019s name.");
     QTest::newRow("no name to add") << true << "" << type_it;
-    QTest::newRow("spaces to delete") << false << "  " << type_it;
+    // No name to delete is a name no player has.
+    const QString none = QStringLiteral("Unable to delete player with name .\r\n was not found.\r\n"
+                                        "Hint: please write the name case-sensitive.");
+    QTest::newRow("no name to delete") << false << "" << none;
+    QTest::newRow("spaces to delete") << false << "  " << none;
     QTest::newRow("listed already") << true << "Ann"
                                     << "Player with Ann name already exists.\r\n"
                                        "Please choose another name or delete old Ann player.";

@@ -250,7 +250,7 @@ void TestTranslationFiles::findsWhatIsWrong() {
 void TestTranslationFiles::everyTextIsTranslated() {
     const QDir folder(QStringLiteral(PLUMBRIX_TRANSLATIONS_DIR));
     const QStringList files = folder.entryList({QStringLiteral("*.ts")}, QDir::Files);
-    for (const char* language : {"de", "fr", "es"})
+    for (const char* language : {"de", "fr", "es", "en"})
         QVERIFY2(files.contains(QStringLiteral("plumbrix_%1.ts").arg(QLatin1String(language))),
                  language);
     for (const QString& name : files) {
@@ -316,6 +316,8 @@ void TestTranslationFiles::desktopFilesSpeakEveryLanguage() {
     for (const QString& name : folder.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
         const QString language = ts_name.match(name).captured(1);
         QVERIFY2(!language.isEmpty(), qPrintable(name));
+        if (language == QLatin1String("en"))
+            continue; // the English plural forms: English is the entries without a language
         lacking << desktop_lacks(desktop_text, language) << metainfo_lacks(metainfo_text, language);
     }
     QVERIFY2(lacking.isEmpty(), qPrintable(lacking.join(QLatin1Char('\n'))));

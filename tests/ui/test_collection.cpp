@@ -99,6 +99,7 @@ class TestCollection : public QObject {
     void damaged_records_name_what_check_names();
     void class_view_agrees_with_the_statistics();
     void finds_made_with_help_are_marked_and_counted_apart();
+    void tooltips_describe_the_board();
     void clicking_a_thumbnail_chooses_its_record_and_closes();
     void exported_svg_and_png_show_the_same_board(); // and the record copied
     void export_name_carries_the_format_suffix();
@@ -304,6 +305,37 @@ void TestCollection::finds_made_with_help_are_marked_and_counted_apart() {
     }
     QCOMPARE(found, 2);
     QCOMPARE(with_help_only, 1);
+}
+
+// A tile's tooltip tells the record in words (its number, date, help and the pieces slot by
+// slot, or what is wrong with it), never the semicolon record that Copy gives.
+void TestCollection::tooltips_describe_the_board() {
+    const QString helped =
+        solution_record(solution_catalog().solutions[97], date_of(1) + kWithHelpMark);
+    const QStringList lines = {record_of(0, 0), helped, QStringLiteral("5;7")};
+    ui::CollectionView view(lines);
+    QAbstractItemModel* records = view.records_view()->model();
+    const QString tip = records->index(1, 0).data(Qt::ToolTipRole).toString();
+    const QString head = QStringLiteral("Saved solution #2\n2026-01-02   08:00 (with help)\n"
+                                        "Pieces in slots 1 to 13: ");
+    QVERIFY2(tip.startsWith(head) && !tip.contains(u';'), qPrintable(tip));
+    QStringList pieces = tip.mid(head.size()).split(QStringLiteral(", "));
+    std::sort(pieces.begin(), pieces.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    QCOMPARE(pieces.join(u' '), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13"));
+    QCOMPARE(records->index(2, 0).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Saved solution #3\ndate unknown\n"
+                            "damaged: record has only 2 fields; a record needs 39"));
+
+    // A class's tile tells its first record.
+    QAbstractItemModel* classes = view.classes_view()->model();
+    for (int row = 0; row < classes->rowCount(); ++row) {
+        const QModelIndex tile = classes->index(row, 0);
+        if (tile.data(ui::RecordNumberRole).toInt() == 2)
+            QCOMPARE(tile.data(Qt::ToolTipRole).toString(), tip);
+        else if (tile.data(ui::FoundRole).toInt() == 0)
+            QVERIFY(tile.data(Qt::ToolTipRole).toString().isEmpty());
+    }
 }
 
 void TestCollection::clicking_a_thumbnail_chooses_its_record_and_closes() {

@@ -8,7 +8,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "model/solution_catalog.h"
 #include "session/play_clock.h"
+#include "storage/solution_record.h"
 #include "ui/statistics_window.h"
 
 using namespace plumbrix;
@@ -70,6 +72,7 @@ class TestStatistics : public QObject {
     void everyTextStaysInsideAndApart();
     void emptyChartsSayHowFiguresCome();
     void barsNameTheirFigures();
+    void aClassFoundWithHelpIsNoEmptyChart();
     void savedPicturesAreValidFiles();
     void windowSavesWhereAskedAndReportsFailure();
 };
@@ -140,6 +143,20 @@ void TestStatistics::barsNameTheirFigures() {
           QStringLiteral("no time yet"), QStringLiteral("2026-11-20"), QStringLiteral("2026-12-02"),
           QStringLiteral("Not shown: 4 found on unknown dates (3 own)")})
         QVERIFY2(painted_text(p, figure), qPrintable(figure));
+}
+
+// A free game's find made with help fills its class's bar as help does a level's; the chart
+// says "No classes solved yet" only when there is nothing at all.
+void TestStatistics::aClassFoundWithHelpIsNoEmptyChart() {
+    const QStringList lines{solution_record(
+        solution_catalog().solutions[0], date_marked(QStringLiteral("2026-12-01   09:15"), true))};
+    const PlayerStatistics stats = player_statistics(lines, {}, {});
+    const QFont font = font_of(10);
+    const Painting p = paint(stats, ui::statistics_minimum_size(font) * 1.5, font, 1);
+    QVERIFY(std::none_of(p.texts.begin(), p.texts.end(), [](const ui::PaintedText& t) {
+        return t.text.startsWith("No classes solved yet.");
+    }));
+    QVERIFY(painted_text(p, QStringLiteral("0 + 1 / %1").arg(kSymmetryClassCount)));
 }
 
 void TestStatistics::savedPicturesAreValidFiles() {
