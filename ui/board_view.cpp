@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "model/collisions.h"
+#include "ui/board_controls.h"
 #include "ui/board_guides.h"
-#include "ui/controls.h"
 #include "ui/keyboard_cursor.h"
 #include "ui/pictures.h"
 #include "ui/scene_scale.h"

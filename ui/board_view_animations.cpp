@@ -4,8 +4,8 @@
 #include <iterator>
 #include <utility>
 
+#include "ui/board_controls.h"
 #include "ui/board_view.h"
-#include "ui/controls.h"
 #include "ui/scene_scale.h"
 
 namespace plumbrix::ui {

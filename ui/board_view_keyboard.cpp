@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include "ui/board_controls.h"
 #include "ui/board_view.h"
-#include "ui/controls.h"
 #include "ui/keyboard_cursor.h"
 #include "ui/scene_scale.h"
 
