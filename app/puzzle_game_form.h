@@ -13,6 +13,7 @@
 #include "app/board_controller.h"
 #include "app/messages.h"
 #include "model/move.h"
+#include "session/challenge_progress.h"
 #include "session/game_session.h"
 #include "session/player_roster.h"
 #include "session/slideshow.h"
@@ -274,12 +275,10 @@ class PuzzleGameForm : public QMainWindow {
     // The one line a first start shows where to begin with; the first move takes it away.
     void show_start_line();
     void show_challenge_controls();
-    // Today's challenge and the selected player's streak, from the challenge file.
-    ui::DailyRow daily_row(const SolvedChallenges& solved) const;
     // A passing message in the status line: today's challenge, or that it is solved and the streak.
     void show_daily_status();
-    QString challenge_file_path() const;      // the selected player's; empty for none
-    std::set<int> solved_challenges() const;  // the selected player's, from the file
+    // The selected player's solved challenges, today's challenge and streak, read now.
+    ChallengeProgress challenge_progress() const;
     void show_slideshow_look(bool with_date); // controls as they stand while a slideshow runs
     void run_slideshow();                     // the title pause is over: records follow
     // The first record is due: the player's board gives way (one step to undo).

@@ -16,13 +16,17 @@ void PuzzleGameForm::create_challenge_controls() {
             [this] { QTimer::singleShot(0, this, [this] { show_challenge_controls(); }); });
 }
 
-QString PuzzleGameForm::challenge_file_path() const {
-    return roster_.files().challenges;
+ChallengeProgress PuzzleGameForm::challenge_progress() const {
+    return ChallengeProgress::of_selected(roster_, session_.today());
 }
 
-std::set<int> PuzzleGameForm::solved_challenges() const {
-    return roster_.solved_challenges().numbers;
+namespace {
+
+ui::DailyRow daily_row(const DailyProgress& day) {
+    return {day.number, day.level, day.solved_today, day.streak};
 }
+
+} // namespace
 
 void PuzzleGameForm::ChallengesButtonClick() {
     if (!session_.allows(Command::OpenChallenges))
@@ -37,34 +41,25 @@ void PuzzleGameForm::ChallengesButtonClick() {
     if (session_.in_slideshow())
         ShowSavedSolutionsButtonClick(); // ends it: a challenge will take the board
 
-    const ChallengeSeries& series = challenge_series();
-    const SolvedChallenges solved = roster_.solved_challenges();
-    if (!solved.ok)
+    const ChallengeProgress progress = challenge_progress();
+    if (!progress.ok())
         // Counts of none solved would hide a file that holds the player's challenges.
         //: %1 is the file of solved challenges, %2 the system's reason.
         show_message_centered(
             QCoreApplication::translate("GameMessages",
                                         "Unable to read the solved challenges:\r\n%1\r\n%2")
-                .arg(challenge_file_path(), solved.error),
+                .arg(progress.file(), progress.error()),
             MessageKind::Error);
     ui::ChallengeOverview overview;
     overview.player = selected_player_name();
-    overview.series_size = series.size();
+    overview.series_size = challenge_series().size();
     overview.kept = session_.kept_challenge();
     for (int level = 1; level <= kChallengeLevelCount && level <= 4; ++level) {
-        ui::ChallengeLevelRow& row = overview.levels[size_t(level - 1)];
-        row.first = series.first_of_level(level);
-        row.size = series.level_size(level);
-        for (int n = row.first; n < row.first + row.size; ++n) {
-            if (solved.helped.count(n))
-                ++row.with_help;
-            else if (solved.numbers.count(n))
-                ++row.solved;
-            else if (row.next_unsolved == 0)
-                row.next_unsolved = n;
-        }
+        const LevelProgress shown = progress.level(level);
+        overview.levels[size_t(level - 1)] = {shown.solved, shown.with_help, shown.size,
+                                              shown.first, shown.next_unsolved};
     }
-    overview.daily = daily_row(solved);
+    overview.daily = daily_row(progress.daily());
     overview.suggested = challenge_number() != 0 ? challenge_number() : session_.kept_challenge();
     if (overview.suggested == 0)
         overview.suggested = overview.levels[0].next_unsolved;
@@ -77,19 +72,9 @@ void PuzzleGameForm::ChallengesButtonClick() {
     window->show();
 }
 
-ui::DailyRow PuzzleGameForm::daily_row(const SolvedChallenges& solved) const {
-    const CalendarDate today = session_.today();
-    ui::DailyRow row;
-    row.number = daily_challenge(today);
-    row.level = challenge_level(row.number);
-    row.solved_today = solved.daily_dates.count(today) != 0;
-    row.streak = streak(solved.daily_dates, today);
-    return row;
-}
-
 void PuzzleGameForm::show_daily_status() {
     // A file that cannot be read counts no day solved; the challenges window names its problem.
-    const ui::DailyRow row = daily_row(roster_.solved_challenges());
+    const DailyProgress row = challenge_progress().daily();
     const QString text =
         row.solved_today
             //: The status line at start: %1 is the challenge's number, %2 the days in a row
@@ -138,22 +123,13 @@ void PuzzleGameForm::start_challenge(int number) {
 void PuzzleGameForm::NextChallengeButtonClick() {
     if (!actions_.next_challenge->isEnabled())
         return;
-    const ChallengeSeries& series = challenge_series();
-    const int current = challenge_number();
-    const int level = series.level_of(current);
-    const int first = series.first_of_level(level);
-    const int size = series.level_size(level);
-    const std::set<int> solved = solved_challenges();
-    for (int step = 1; step <= size; ++step) {
-        const int number = first + (current - first + step) % size;
-        if (!solved.count(number)) {
-            start_challenge(number);
-            return;
-        }
-    }
-    show_message(QCoreApplication::translate("GameChallenges",
-                                             "You have solved every challenge of level %1.")
-                     .arg(level));
+    const int next = challenge_progress().next_unsolved_after(challenge_number());
+    if (next != 0)
+        start_challenge(next);
+    else
+        show_message(QCoreApplication::translate("GameChallenges",
+                                                 "You have solved every challenge of level %1.")
+                         .arg(challenge_level(challenge_number())));
 }
 
 void PuzzleGameForm::LeaveChallengeButtonClick() {
@@ -170,7 +146,7 @@ void PuzzleGameForm::show_challenge_controls() {
     panel_->ChallengeLabel->setVisible(in_challenge);
     if (!in_challenge)
         return;
-    const bool solved = solved_challenges().count(challenge_number()) != 0;
+    const bool solved = challenge_progress().is_solved(challenge_number());
     //: The label beside the board in a challenge: its number and its level.
     panel_->ChallengeLabel->setText(
         (solved ? QCoreApplication::translate("GameChallenges",

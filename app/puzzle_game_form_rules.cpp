@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 
 #include "app/puzzle_game_form.h"
-#include "ui/controls.h"
 #include "ui/shown_date.h"
 
 namespace plumbrix {

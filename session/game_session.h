@@ -24,6 +24,7 @@
 #include "session/challenge_boards.h"
 #include "session/game_mode.h"
 #include "session/play_clock.h"
+#include "session/solve_recorder.h"
 #include "storage/scores_file.h"
 
 namespace plumbrix {
@@ -36,15 +37,6 @@ enum class SolveHandling {
     // A board shown again as it was (undo, redo, a kept board, a saved record laid out): it shows
     // as solved with the date it had; nothing is saved, recorded or announced as new.
     ShownAgain,
-};
-
-// Where a solve is written: the selected player's files. Empty paths mean the player has no file,
-// and `refusal` says why.
-struct SolveTarget {
-    QString solutions_file;
-    QString challenge_file;
-    QString refusal;
-    QString scores_file; // best times; empty: none are kept
 };
 
 // The local date and time now; tests give one of their own.
@@ -102,8 +94,8 @@ class GameSession : public QObject {
                mode_ == GameMode::SlideshowPaused;
     }
 
-    void set_target(SolveTarget target) { target_ = std::move(target); }
-    const SolveTarget& target() const { return target_; }
+    void set_target(SolveTarget target) { recorder_.set_target(std::move(target)); }
+    const SolveTarget& target() const { return recorder_.target(); }
 
     // Piece p becomes the selected one (0: none), in the slot it lies in; not an undo step.
     void select(int p);
@@ -206,11 +198,9 @@ class GameSession : public QObject {
     // (none: the step owes no check).
     StepResult told(StepResult step, std::optional<SolveHandling> handling);
     BoardCheck run_check(int piece, int slot, SolveHandling handling); // check_board, untold
-    void save_solve(BoardCheck& check);
-    // The solve's tally into table `table` of the scores file, and what best it set.
-    void record_time(BoardCheck& check, int table);
-    KeptBoard kept_board() const; // the board being played, to put aside
-    void counted_step(MoveBy by); // a step after a solve starts the next count
+    void save_solve(BoardCheck& check); // canonical form, then everything the recorder writes
+    KeptBoard kept_board() const;       // the board being played, to put aside
+    void counted_step(MoveBy by);       // a step after a solve starts the next count
     void tell_clock();
 
     PlayClock play_clock_;
@@ -220,7 +210,7 @@ class GameSession : public QObject {
     QString date_;
     bool shows_solved_ = false;
     Clock clock_;
-    SolveTarget target_;
+    SolveRecorder recorder_; // what a new solve writes, and where
     // The board check the last step owes until the board settles.
     struct OwedCheck {
         int piece = 0;

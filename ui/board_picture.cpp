@@ -5,6 +5,8 @@
 
 #include "model/geometry.h"
 #include "pictures.h"
+#include "piece_painting.h"
+#include "piece_parts.h"
 
 namespace plumbrix::ui {
 

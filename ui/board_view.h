@@ -61,7 +61,8 @@ enum class MoveMotion {
 // dragged anywhere, the tray lies right of the board). It never changes the board state: a press
 // asks for the selection, a drop, a settled turn or a key asks for a move, and the game answers
 // with show_step. Glides and turns run on their own timers; when the last one ends the board has
-// settled, and the game checks it.
+// settled, and the game checks it. Implemented by subject: board_view.cpp (controls, showing,
+// mouse), board_view_animations.cpp, board_view_keyboard.cpp.
 class BoardView : public QObject {
     Q_OBJECT
 

@@ -17,6 +17,7 @@
 #include "model/geometry.h"
 #include "painting.h"
 #include "pictures.h"
+#include "piece_painting.h"
 
 namespace plumbrix::ui {
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <tuple>
 
-#include "ui/painting.h"
 #include "ui/piece_art.h"
+#include "ui/piece_parts.h"
 
 namespace plumbrix::ui {
 

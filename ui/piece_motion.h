@@ -2,11 +2,18 @@
 #pragma once
 
 #include <QPoint>
+#include <cmath>
 #include <vector>
 
 #include "model/geometry.h"
 
 namespace plumbrix::ui {
+
+// Rounding to the nearest integer, halves to the even neighbour (the default rounding mode): how
+// a dragged, turned or gliding piece's working values become the pixels and degrees shown.
+inline int round_even(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 // One piece control on its way to a place: the glide's position in floating point, its step per
 // tick and where it ends.

@@ -1,5 +1,7 @@
 // A piece drawn from its shapes: turned, mirrored, selected, marked and locked; and the test of
 // which points it covers.
+#include "piece_painting.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -8,7 +10,6 @@
 
 #include "model/geometry.h"
 #include "model/spikes.h"
-#include "painting.h"
 #include "piece_art.h"
 
 namespace plumbrix::ui {

@@ -1,5 +1,7 @@
 // Pieces put together from kept parts, as the window paints them: one picture of the disc and one
 // of a spike in each direction shown, drawn for the size shown, so no picture per piece is kept.
+#include "piece_parts.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "model/geometry.h"
 #include "model/spikes.h"
-#include "painting.h"
 #include "piece_art.h"
 
 namespace plumbrix::ui {

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "ui/controls.h"
+#include "ui/board_controls.h"
+#include "ui/player_selector.h"
+#include "ui/styled_controls.h"
 
 namespace plumbrix::ui {
 

@@ -5,6 +5,7 @@
 
 #include "model/geometry.h"
 #include "ui/painting.h"
+#include "ui/piece_parts.h"
 
 using namespace plumbrix;
 

@@ -9,6 +9,7 @@
 #include "model/record_loader.h"
 #include "storage/solution_record.h"
 #include "ui/pictures.h"
+#include "ui/piece_parts.h"
 
 using namespace plumbrix;
 using namespace plumbrix::testing;

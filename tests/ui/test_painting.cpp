@@ -9,6 +9,8 @@
 #include "ui/help_window.h"
 #include "ui/painting.h"
 #include "ui/pictures.h"
+#include "ui/piece_painting.h"
+#include "ui/piece_parts.h"
 
 using namespace plumbrix;
 using ui::PieceLook;

@@ -10,9 +10,10 @@
 #include <cstdlib>
 
 #include "painted.h"
-#include "ui/controls.h"
 #include "ui/lean_style.h"
+#include "ui/player_selector.h"
 #include "ui/shadowed_text.h"
+#include "ui/styled_controls.h"
 
 using namespace plumbrix;
 

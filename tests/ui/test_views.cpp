@@ -2,8 +2,10 @@
 #include <QtTest>
 
 #include "painted.h"
-#include "ui/controls.h"
+#include "ui/board_controls.h"
+#include "ui/painting.h"
 #include "ui/pictures.h"
+#include "ui/piece_parts.h"
 
 using namespace plumbrix;
 

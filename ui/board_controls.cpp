@@ -1,12 +1,15 @@
 // The self-painting controls: board, pieces, collision ring and the circular picture.
+#include "board_controls.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-#include "controls.h"
 #include "model/geometry.h"
+#include "painting.h"
 #include "pictures.h"
+#include "piece_parts.h"
 
 namespace plumbrix::ui {
 

@@ -1,4 +1,7 @@
-// The look of the window's buttons, labels and player selector: gradients, rounding, text shadow.
+// The look of the window's buttons, labels and player selector: gradients, rounding, text shadow;
+// and the diagnostic line.
+#include "styled_controls.h"
+
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFontMetrics>
@@ -9,7 +12,6 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "controls.h"
 #include "keyboard_cursor.h"
 #include "rounded_ground.h"
 #include "shadowed_text.h"
@@ -277,6 +279,19 @@ void style_player_selector(QComboBox* box) {
 void give_open_list_its_look(QComboBox* box) {
     if (box->styleSheet().isEmpty())
         box->setStyleSheet(selector_sheet());
+}
+
+DiagnosticLabel::DiagnosticLabel(QWidget* parent) : QLabel(parent) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+}
+
+void DiagnosticLabel::paintEvent(QPaintEvent* event) {
+    if (text().isEmpty())
+        return; // no empty white box
+    QPainter(this).fillRect(rect(), Qt::white);
+    QLabel::paintEvent(event);
 }
 
 } // namespace plumbrix::ui

@@ -1,11 +1,12 @@
-// The player selector's entries, its keyboard and wheel rules, and the diagnostic line.
+// The player selector's entries, and its keyboard and wheel rules.
+#include "player_selector.h"
+
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QWheelEvent>
 
-#include "controls.h"
+#include "styled_controls.h"
 
 namespace plumbrix::ui {
 
@@ -93,19 +94,6 @@ void PlayerSelector::focusInEvent(QFocusEvent* event) {
         focus_by_tab_ = false;
     }
     QComboBox::focusInEvent(event);
-}
-
-DiagnosticLabel::DiagnosticLabel(QWidget* parent) : QLabel(parent) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-}
-
-void DiagnosticLabel::paintEvent(QPaintEvent* event) {
-    if (text().isEmpty())
-        return; // no empty white box
-    QPainter(this).fillRect(rect(), Qt::white);
-    QLabel::paintEvent(event);
 }
 
 } // namespace plumbrix::ui
