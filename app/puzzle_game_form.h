@@ -13,6 +13,7 @@
 #include "app/board_controller.h"
 #include "app/messages.h"
 #include "model/move.h"
+#include "session/board_keeper.h"
 #include "session/game_session.h"
 #include "session/player_roster.h"
 #include "session/slideshow.h"
@@ -108,6 +109,7 @@ class PuzzleGameForm : public QMainWindow {
     GameSession session_; // the game being played: the board, its undo steps, the solve chain
     Slideshow slideshow_{session_};
     PlayerRoster roster_; // the players, the selected player's files, every data path
+    BoardKeeper board_keeper_{session_}; // the selected player's board, kept between runs
 
   public:
     // `messages` receives every message to the player; null means real dialogs. `clock` gives the
@@ -227,7 +229,7 @@ class PuzzleGameForm : public QMainWindow {
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;     // a minimised window holds the clock
-    void closeEvent(QCloseEvent* event) override; // remembers the window's place
+    void closeEvent(QCloseEvent* event) override; // remembers the window's place, keeps the board
     bool eventFilter(QObject* watched, QEvent* event) override; // the window's first expose
 
   private:
@@ -301,6 +303,9 @@ class PuzzleGameForm : public QMainWindow {
     QString selected_player_name() const; // "Player" for the default player
     // The selector shows the roster's players and selection; solves go to that player's files.
     void sync_player_selector();
+    // The selected player's boards as they were left, or a new game; the boards of the player
+    // before are kept for them.
+    void follow_players_board();
     // "Error: file not found:" with the path, or why a refused name has no file; true when the
     // selected player's file is there.
     bool report_if_solutions_file_missing();

@@ -2,7 +2,9 @@
 #include "session/board_keeper.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QScopedValueRollback>
+#include <utility>
 
 #include "storage/board_file.h"
 
@@ -23,6 +25,10 @@ BoardKeeper::BoardKeeper(GameSession& session, QObject* parent)
     connect(&session_, &GameSession::clock_changed, this, [this] { changed(); });
     if (QCoreApplication* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { write_now(); });
+}
+
+BoardKeeper::~BoardKeeper() {
+    write_now();
 }
 
 void BoardKeeper::changed() {
@@ -52,9 +58,15 @@ void BoardKeeper::write() {
     unwritten_ = false;
     if (path_.isEmpty())
         return;
+    const SavedGame game = session_.saved_game();
+    QByteArray bytes = encode_saved_game(game);
+    if (bytes == last_)
+        return;
     QString error;
-    if (write_saved_game(path_, session_.saved_game(), &error)) {
+    if (write_saved_game(path_, game, &error)) {
         failing_ = false;
+        written_ = true;
+        last_ = std::move(bytes);
         return;
     }
     if (std::exchange(failing_, true))
@@ -69,7 +81,7 @@ void BoardKeeper::write() {
 BoardKeeper::Followed BoardKeeper::follow(const QString& path) {
     if (following_ && path == path_)
         return {};
-    if (following_)
+    if (following_ && !(written_ && !QFileInfo::exists(path_)))
         write_now();
     following_ = true;
     path_ = path;
@@ -91,6 +103,10 @@ BoardKeeper::Followed BoardKeeper::follow(const QString& path) {
                                             "and a new game begins:\r\n%1\r\n%2")
                     .arg(path, read.error);
     }
+    // The boards as they stand are the file's: nothing is written until they change, so a first
+    // start, or one that found a damaged file, writes nothing until the first move.
+    written_ = followed.resumed;
+    last_ = encode_saved_game(session_.saved_game());
     unwritten_ = false;
     timer_.stop();
     return followed;
