@@ -17,6 +17,7 @@
 #include "session/game_session.h"
 #include "session/player_roster.h"
 #include "session/slideshow.h"
+#include "session/solve_result.h"
 #include "storage/challenge_file.h"
 #include "ui/about_window.h"
 #include "ui/board_view.h"
@@ -70,7 +71,8 @@ struct GameActions {
     QAction* resume_slideshow = nullptr;
     QAction* previous_record = nullptr;
     QAction* next_record = nullptr;
-    QAction* pause = nullptr; // checked while the game is paused
+    QAction* pause = nullptr;       // checked while the game is paused
+    QAction* copy_result = nullptr; // the solve just made, as a line on the clipboard
     QList<QAction*> all() const {
         return {new_game,
                 restart_challenge,
@@ -98,7 +100,8 @@ struct GameActions {
                 resume_slideshow,
                 previous_record,
                 next_record,
-                pause};
+                pause,
+                copy_result};
     }
 };
 
@@ -110,6 +113,7 @@ class PuzzleGameForm : public QMainWindow {
     Slideshow slideshow_{session_};
     PlayerRoster roster_; // the players, the selected player's files, every data path
     BoardKeeper board_keeper_{session_}; // the selected player's board, kept between runs
+    LastSolve last_solve_{session_};     // the solve just made, to share
 
   public:
     // `messages` receives every message to the player; null means real dialogs. `clock` gives the

@@ -1,5 +1,7 @@
 // Tests of the board left and found again: quitting keeps each player's boards, the next start
 // and a change of player show them as they were.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "game_fixture.h"
@@ -29,6 +31,7 @@ class TestResume : public QObject {
     void challengeComesBackWithItsGivenPiecesLocked();
     void eachPlayerFindsTheirOwnBoard();
     void damagedBoardFileIsNamedAndANewGameBegins();
+    void resultIsCopiedAfterASolveOnly();
 };
 
 // Pieces laid by mouse and as hints, a step undone: the window closed by Quit and started again
@@ -129,6 +132,27 @@ void TestResume::damagedBoardFileIsNamedAndANewGameBegins() {
     QCOMPARE(fixture.messages.messages.size(), 1);
     QVERIFY(fixture.messages.messages.at(0).contains(board_file(fixture)));
     QVERIFY(fixture.messages.messages.at(0).contains(QStringLiteral("Line 3 is damaged.")));
+}
+
+// Game › Copy result puts the solve just made on the clipboard, without the board; before a
+// solve and once the board changed there is nothing to copy.
+void TestResume::resultIsCopiedAfterASolveOnly() {
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    QAction* copy = form.actions().copy_result;
+    QVERIFY(!copy->isEnabled());
+    lay_solution(form, known_solution());
+    QVERIFY(form.session().shows_solved());
+    QVERIFY(copy->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    const QString line = QGuiApplication::clipboard()->text();
+    QVERIFY2(line.startsWith(QStringLiteral("Plumbrix free game · solved in ")), qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral(" · 13 moves · no hints")), qPrintable(line));
+    QVERIFY(form.status_text().contains(line));
+    form.UndoButtonClick();
+    run_animations(form);
+    QVERIFY(!copy->isEnabled());
 }
 
 QTEST_MAIN(TestResume)
