@@ -73,6 +73,7 @@ struct GameActions {
     QAction* next_record = nullptr;
     QAction* pause = nullptr;       // checked while the game is paused
     QAction* copy_result = nullptr; // the solve just made, as a line on the clipboard
+    QAction* clock = nullptr;       // checked while the time and moves show
     QList<QAction*> all() const {
         return {new_game,
                 restart_challenge,
@@ -101,7 +102,8 @@ struct GameActions {
                 previous_record,
                 next_record,
                 pause,
-                copy_result};
+                copy_result,
+                clock};
     }
 };
 

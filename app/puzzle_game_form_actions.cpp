@@ -67,7 +67,8 @@ void PuzzleGameForm::create_actions() {
                           {QKeySequence(Qt::CTRL | Qt::Key_P)});
     a.pause->setCheckable(true);
     a.copy_result = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Copy result"), {});
-    for (QAction* shown : {a.corner_points, a.diagnostics, a.full_screen})
+    a.clock = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Clock"), {});
+    for (QAction* shown : {a.corner_points, a.diagnostics, a.full_screen, a.clock})
         shown->setCheckable(true);
     a.add_player = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Add player\u2026"), {});
     a.delete_player =
@@ -181,8 +182,8 @@ void PuzzleGameForm::update_actions() {
     allow(a.leave_challenge, Command::NewGame, challenge_number() != 0);
     // Leaving is never refused, as the window's close button never is.
     a.quit->setEnabled(true);
-    for (QAction* view :
-         {a.help, a.shortcuts, a.about, a.corner_points, a.diagnostics, a.full_screen, a.scores})
+    for (QAction* view : {a.help, a.shortcuts, a.about, a.corner_points, a.diagnostics,
+                          a.full_screen, a.scores, a.clock})
         allow(view, Command::ToggleView);
     for (QAction* player : {a.add_player, a.delete_player})
         allow(player, Command::ChangePlayer);

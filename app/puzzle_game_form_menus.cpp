@@ -105,7 +105,7 @@ void PuzzleGameForm::create_menus() {
     game->addAction(a.quit);
 
     QMenu* view = bar->addMenu(QCoreApplication::translate("GameMenus", "&View"));
-    view->addActions({a.corner_points, a.diagnostics});
+    view->addActions({a.corner_points, a.diagnostics, a.clock});
     view->addSeparator();
     view->addAction(a.full_screen);
 

@@ -32,6 +32,7 @@ class TestResume : public QObject {
     void eachPlayerFindsTheirOwnBoard();
     void damagedBoardFileIsNamedAndANewGameBegins();
     void resultIsCopiedAfterASolveOnly();
+    void untimedPlayHidesTheClockAndKeepsTheBest();
 };
 
 // Pieces laid by mouse and as hints, a step undone: the window closed by Quit and started again
@@ -153,6 +154,29 @@ void TestResume::resultIsCopiedAfterASolveOnly() {
     form.UndoButtonClick();
     run_animations(form);
     QVERIFY(!copy->isEnabled());
+}
+
+// View › Clock unchecked hides the time and moves, also after a solve, and stays so at the next
+// start; the solve's time is kept among the best all the same.
+void TestResume::untimedPlayHidesTheClockAndKeepsTheBest() {
+    GameFixture fixture;
+    PuzzleGameForm* form = &fixture.form();
+    QVERIFY(form->actions().clock->isChecked());
+    QVERIFY(!form->clock_text().isEmpty());
+    form->actions().clock->trigger();
+    QVERIFY(form->clock_text().isEmpty());
+
+    form = &fixture.restart();
+    QVERIFY(!form->actions().clock->isChecked());
+    lay_solution(*form, known_solution());
+    QVERIFY(form->session().shows_solved());
+    QVERIFY(form->clock_text().isEmpty());
+    QVERIFY2(!form->status_text().contains(QStringLiteral("Solved in")),
+             qPrintable(form->status_text()));
+    QCOMPARE(form->roster().scores().tables[0].fastest.size(), size_t(1));
+
+    form->actions().clock->trigger();
+    QVERIFY(!form->clock_text().isEmpty());
 }
 
 QTEST_MAIN(TestResume)
