@@ -74,9 +74,10 @@ bool save_settings(const QString& path, const GameSettings& settings, QString* e
         return false;
     }
     QStringList lines{kCornerPointsKey + QStringLiteral("=") +
-                          QString::number(settings.show_corner_points ? 1 : 0),
-                      kClockKey + QStringLiteral("=") +
-                          QString::number(settings.show_clock ? 1 : 0)};
+                      QString::number(settings.show_corner_points ? 1 : 0)};
+    // Only a hidden clock is written: the file stays as older versions wrote it.
+    if (!settings.show_clock)
+        lines << kClockKey + QStringLiteral("=0");
     if (settings.window) {
         const QRect& r = *settings.window;
         lines << kWindowKey + QStringLiteral("=%1,%2,%3,%4")
