@@ -42,8 +42,9 @@ struct SavedGame {
 };
 
 // At most this many undo steps, and as many redo steps, are written of each board: a board played
-// for hours is written in a few kilobytes still; the oldest steps go first.
-inline constexpr int kWrittenUndoSteps = 1000;
+// for hours is written and read in a few milliseconds still (some 50 KB at most); the oldest steps
+// go first.
+inline constexpr int kWrittenUndoSteps = 200;
 
 // The file, in CR LF lines: "plumbrix board 1" (the format's version), then the layouts, each on
 // a line of its own before the first line that names it ("layout N" and 68 numbers: the selected
