@@ -35,6 +35,10 @@ PuzzleGameForm::PuzzleGameForm(MessageSink* messages, QWidget* parent, Clock clo
     create_controls();
     FormCreate();
     place_window();
+    // A desktop session that ends may end the game without closing its window.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { board_keeper_.write_now(); });
+    connect(&board_keeper_, &BoardKeeper::write_failed, this,
+            [this](const QString& message) { show_message(message); });
 }
 
 PuzzleGameForm::~PuzzleGameForm() = default;
@@ -120,7 +124,7 @@ void PuzzleGameForm::FormCreate() {
     sync_player_selector();
     show_roster_messages(start_up);
 
-    session_.start_afresh();
+    // The selected player's board came back with the selection, or a new game began.
     panel_->PieceRotationTrackBar->hide();
 
     // The pieces get their hand cursors right after the first paint (first_shown).

@@ -13,10 +13,12 @@
 #include "app/board_controller.h"
 #include "app/messages.h"
 #include "model/move.h"
+#include "session/board_keeper.h"
 #include "session/challenge_progress.h"
 #include "session/game_session.h"
 #include "session/player_roster.h"
 #include "session/slideshow.h"
+#include "session/solve_result.h"
 #include "storage/challenge_file.h"
 #include "ui/about_window.h"
 #include "ui/board_view.h"
@@ -70,7 +72,9 @@ struct GameActions {
     QAction* resume_slideshow = nullptr;
     QAction* previous_record = nullptr;
     QAction* next_record = nullptr;
-    QAction* pause = nullptr; // checked while the game is paused
+    QAction* pause = nullptr;       // checked while the game is paused
+    QAction* copy_result = nullptr; // the solve just made, as a line on the clipboard
+    QAction* clock = nullptr;       // checked while the time and moves show
     QList<QAction*> all() const {
         return {new_game,
                 restart_challenge,
@@ -98,7 +102,9 @@ struct GameActions {
                 resume_slideshow,
                 previous_record,
                 next_record,
-                pause};
+                pause,
+                copy_result,
+                clock};
     }
 };
 
@@ -109,6 +115,8 @@ class PuzzleGameForm : public QMainWindow {
     GameSession session_; // the game being played: the board, its undo steps, the solve chain
     Slideshow slideshow_{session_};
     PlayerRoster roster_; // the players, the selected player's files, every data path
+    BoardKeeper board_keeper_{session_}; // the selected player's board, kept between runs
+    LastSolve last_solve_{session_};     // the solve just made, to share
 
   public:
     // `messages` receives every message to the player; null means real dialogs. `clock` gives the
@@ -228,7 +236,7 @@ class PuzzleGameForm : public QMainWindow {
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;     // a minimised window holds the clock
-    void closeEvent(QCloseEvent* event) override; // remembers the window's place
+    void closeEvent(QCloseEvent* event) override; // remembers the window's place, keeps the board
     bool eventFilter(QObject* watched, QEvent* event) override; // the window's first expose
 
   private:
@@ -301,6 +309,9 @@ class PuzzleGameForm : public QMainWindow {
     QString selected_player_name() const;
     // The selector shows the roster's players and selection; solves go to that player's files.
     void sync_player_selector();
+    // The selected player's boards as they were left, or a new game; the boards of the player
+    // before are kept for them.
+    void follow_players_board();
     // "Error: file not found:" with the path, or why a refused name has no file; true when the
     // selected player's file is there.
     bool report_if_solutions_file_missing();

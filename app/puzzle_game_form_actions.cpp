@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QShortcut>
 #include <algorithm>
 
@@ -66,7 +68,9 @@ void PuzzleGameForm::create_actions() {
     a.pause = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Pause"),
                           {QKeySequence(Qt::CTRL | Qt::Key_P)});
     a.pause->setCheckable(true);
-    for (QAction* shown : {a.corner_points, a.diagnostics, a.full_screen})
+    a.copy_result = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Copy result"), {});
+    a.clock = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Clock"), {});
+    for (QAction* shown : {a.corner_points, a.diagnostics, a.full_screen, a.clock})
         shown->setCheckable(true);
     a.add_player = make_action(this, QT_TRANSLATE_NOOP("GameActions", "Add player\u2026"), {});
     a.delete_player =
@@ -94,6 +98,15 @@ void PuzzleGameForm::create_actions() {
         actions_.pause->setChecked(paused()); // a refused pause leaves it as it was
     });
     connect(a.flip, &QAction::triggered, this, [this] { FlipButtonClick(); });
+    connect(a.copy_result, &QAction::triggered, this, [this] {
+        if (!last_solve_.result())
+            return;
+        const QString line = result_line(*last_solve_.result());
+        QGuiApplication::clipboard()->setText(line);
+        //: The status line once the result of a solve is on the clipboard; %1 is the line.
+        say_in_status(QCoreApplication::translate("GameActions", "Copied: %1").arg(line), 5000);
+    });
+    connect(&last_solve_, &LastSolve::changed, this, [this] { update_actions(); });
     connect(a.show_saved_solutions, &QAction::triggered, this,
             [this] { ShowSavedSolutionsButtonClick(); });
     connect(a.collection, &QAction::triggered, this, [this] { CollectionButtonClick(); });
@@ -176,6 +189,7 @@ void PuzzleGameForm::update_actions() {
     allow(a.redo, Command::Redo, session_.history().can_redo());
     allow(a.hint, Command::Hint, !session_.shows_solved()); // a solved board has nothing to hint
     allow(a.pause, Command::Pause);
+    allow(a.copy_result, Command::ToggleView, last_solve_.result().has_value());
     allow(a.flip, Command::MovePiece, state().selected_piece != 0); // it mirrors the selected one
     allow(a.show_saved_solutions, Command::ToggleSlideshow);
     allow(a.collection, Command::OpenCollection);
@@ -188,8 +202,8 @@ void PuzzleGameForm::update_actions() {
     allow(a.leave_challenge, Command::NewGame, challenge_number() != 0);
     // Leaving is never refused, as the window's close button never is.
     a.quit->setEnabled(true);
-    for (QAction* view :
-         {a.help, a.shortcuts, a.about, a.corner_points, a.diagnostics, a.full_screen, a.scores})
+    for (QAction* view : {a.help, a.shortcuts, a.about, a.corner_points, a.diagnostics,
+                          a.full_screen, a.scores, a.clock})
         allow(view, Command::ToggleView);
     for (QAction* player : {a.add_player, a.delete_player})
         allow(player, Command::ChangePlayer);

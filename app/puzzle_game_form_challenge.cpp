@@ -97,8 +97,10 @@ void PuzzleGameForm::show_board() {
     board().set_given(session_.given());
     board().show_board();
     schedule_accessibility_refresh(); // the status line names the challenge, or none
-    // A given piece cannot be picked up, so it does not offer the hand.
-    board().set_piece_cursors();
+    // A given piece cannot be picked up, so it does not offer the hand; before the first picture
+    // the cursors wait for it (first_shown).
+    if (cursors_set_)
+        board().set_piece_cursors();
     // The board as it now stands is checked again: a kept board may hold a collision, and a
     // kept solved board shows as solved with its own date, without being saved a second time.
     for (int s = 1; s <= kSlotCount; ++s)
@@ -153,7 +155,7 @@ void PuzzleGameForm::show_challenge_controls() {
                                               "Challenge %1 \u00b7 level %2 \u00b7 solved")
                 : QCoreApplication::translate("GameChallenges", "Challenge %1 \u00b7 level %2"))
             .arg(challenge_number())
-            .arg(challenge_series().level_of(challenge_number())));
+            .arg(challenge_level(challenge_number()))); // the series is not made for it
 }
 
 } // namespace plumbrix

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/puzzle_game_form.h"
+#include "storage/settings.h"
 #include "ui/pause_cover.h"
 
 namespace plumbrix {
@@ -56,6 +57,23 @@ void PuzzleGameForm::create_clock_controls() {
         clock_words(QT_TRANSLATE_NOOP("GameClock", "Press %1 or click to go on."))
             .arg(actions_.pause->shortcut().toString(QKeySequence::NativeText)));
     connect(pause_cover_, &ui::PauseCover::resume_requested, this, [this] { toggle_pause(); });
+    // A player who does not want to be timed hides the clock; the times are kept all the same.
+    actions_.clock->setChecked(load_settings(roster_.settings_path()).show_clock);
+    connect(actions_.clock, &QAction::triggered, this, [this](bool shown) {
+        const QString path = roster_.settings_path();
+        GameSettings settings = load_settings(path);
+        settings.show_clock = shown;
+        QString error;
+        if (!save_settings(path, settings, &error))
+            //: %1 is the settings file, %2 the system's reason.
+            show_message_centered(QCoreApplication::translate(
+                                      "GameMessages", "Unable to save the settings:\r\n%1\r\n%2")
+                                      .arg(path, error),
+                                  MessageKind::Error);
+        if (!shown)
+            pass_status(solve_status_);
+        show_clock();
+    });
     connect(&session_, &GameSession::clock_changed, this, [this] { show_clock(); });
     const auto pass_solve_time = [this] { pass_status(solve_status_); };
     connect(&session_, &GameSession::step_applied, this, pass_solve_time);
@@ -74,7 +92,8 @@ void PuzzleGameForm::create_clock_controls() {
 // Only the label's text changes each second, so a tick repaints that label alone.
 void PuzzleGameForm::show_clock() {
     const GameMode mode = session_.mode();
-    clock_label_->setVisible(mode == GameMode::Playing || mode == GameMode::Paused);
+    clock_label_->setVisible((mode == GameMode::Playing || mode == GameMode::Paused) &&
+                             actions_.clock->isChecked());
     const PlayTally tally = session_.tally();
     clock_label_->setText(tally_text(tally));
     if (session_.clock_running()) // the next tick when the shown second ends
@@ -86,6 +105,8 @@ void PuzzleGameForm::show_clock() {
 // The congratulation's second half: what the solve took, and the best it set, in the status line
 // until the board changes.
 void PuzzleGameForm::show_solve_time(const BoardCheck& check) {
+    if (!actions_.clock->isChecked())
+        return; // untimed play: no time, no moves, no best
     //: The status line after a solve: %1 is the time and the moves ("1:05 · 14 moves").
     QString text =
         clock_words(QT_TRANSLATE_NOOP("GameClock", "Solved in %1")).arg(tally_text(check.tally));

@@ -94,7 +94,7 @@ void PuzzleGameForm::create_menus() {
     QMenu* game = bar->addMenu(QCoreApplication::translate("GameMenus", "&Game"));
     game->addActions({a.new_game, a.restart_challenge, a.next_challenge, a.leave_challenge});
     game->addSeparator();
-    game->addActions({a.undo, a.redo, a.hint, a.flip, a.pause});
+    game->addActions({a.undo, a.redo, a.hint, a.flip, a.pause, a.copy_result});
     game->addSeparator();
     game->addActions({a.challenges, a.show_saved_solutions});
     QMenu* slideshow = game->addMenu(QCoreApplication::translate("GameMenus", "Slideshow"));
@@ -105,7 +105,7 @@ void PuzzleGameForm::create_menus() {
     game->addAction(a.quit);
 
     QMenu* view = bar->addMenu(QCoreApplication::translate("GameMenus", "&View"));
-    view->addActions({a.corner_points, a.diagnostics});
+    view->addActions({a.corner_points, a.diagnostics, a.clock});
     view->addSeparator();
     view->addAction(a.full_screen);
 

@@ -35,6 +35,16 @@ void PuzzleGameForm::sync_player_selector() {
     panel_->PlayerSelectComboBox->show_players(roster_.players(), roster_.selected());
     const PlayerFiles& files = roster_.files();
     session_.set_target({files.solutions, files.challenges, files.refusal, files.scores});
+    follow_players_board();
+}
+
+void PuzzleGameForm::follow_players_board() {
+    board().finish_animations(); // a step still gliding is checked and kept with its board
+    const BoardKeeper::Followed followed = board_keeper_.follow(roster_.files().board);
+    if (!followed.message.isEmpty())
+        show_message_centered(followed.message, MessageKind::Error);
+    if (followed.replaced)
+        show_board();
 }
 
 void PuzzleGameForm::load_players_list() {
@@ -88,6 +98,7 @@ void PuzzleGameForm::AddDeletePlayerButtonClick() {
             leave_name_box();
             return;
         }
+        board_keeper_.write_now(); // the board goes with the player's files, not after them
         result = roster_.remove(typed);
     } else {
         return;

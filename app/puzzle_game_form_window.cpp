@@ -74,12 +74,15 @@ void PuzzleGameForm::FormShow() {
         setGeometry(fitted_window_rect(area, window_frame(), chrome_height()));
 }
 
-// The place is remembered for the next start. A failure to write it is not worth a message to a
-// player who is leaving: the next start simply fits the window to the screen again.
+// The place is remembered for the next start, and the board is kept. A failure to write the place
+// is not worth a message to a player who is leaving: the next start simply fits the window to the
+// screen again.
 void PuzzleGameForm::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
+    board().finish_animations(); // the last step is checked, then kept with its board
+    board_keeper_.write_now();
     const QString path = roster_.settings_path();
     GameSettings settings = load_settings(path);
     settings.window = normalGeometry();

@@ -18,6 +18,12 @@ struct StepResult {
 
 class MoveHistory {
   public:
+    MoveHistory() = default;
+    // The steps of a history kept elsewhere (a board taken up again): `done` oldest first,
+    // `undone` as undo left them, the next to redo last. Precondition: every layout keeps the
+    // invariants of BoardState.
+    MoveHistory(std::vector<AppliedMove> done, std::vector<AppliedMove> undone)
+        : done_(std::move(done)), undone_(std::move(undone)) {}
     // Applies the move to the state and records it; a new move forgets every undone one. An
     // invalid move is neither applied nor recorded (done = false); one that leaves every piece
     // as it lay is applied (its selection) but not recorded. Returns what changed.
@@ -41,6 +47,8 @@ class MoveHistory {
 
     bool can_undo() const { return !done_.empty(); }
     bool can_redo() const { return !undone_.empty(); }
+    const std::vector<AppliedMove>& done() const { return done_; }
+    const std::vector<AppliedMove>& undone() const { return undone_; }
     void clear();
 
   private:

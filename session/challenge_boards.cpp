@@ -44,6 +44,15 @@ KeptBoard ChallengeBoards::start(int number, KeptBoard current) {
     return fresh;
 }
 
+void ChallengeBoards::take_up(int number, const PerPiece<bool>& given, KeptBoard free_game,
+                              int kept_number, KeptBoard kept) {
+    number_ = number;
+    given_ = number != 0 ? given : PerPiece<bool>{};
+    normal_ = number != 0 ? std::move(free_game) : KeptBoard{};
+    kept_number_ = kept_number;
+    kept_ = kept_number != 0 ? std::move(kept) : KeptBoard{};
+}
+
 KeptBoard ChallengeBoards::leave(KeptBoard current) {
     kept_number_ = number_;
     kept_ = std::move(current);

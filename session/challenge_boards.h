@@ -39,6 +39,17 @@ class ChallengeBoards {
     BoardLayout givens_layout() const;
     void clear() { *this = {}; }
 
+    // The boards put aside, as start() and leave() keep them.
+    const KeptBoard& free_game() const { return normal_; } // while a challenge is played
+    const KeptBoard& kept_board() const { return kept_; }  // while kept() != 0
+    // The boards as they were left in an earlier run: challenge `number` (0: the free game) played
+    // with the given pieces `given`, the free game's board `free_game` waiting beside it, and
+    // challenge `kept_number` (0: none) kept with `kept`. The givens are taken as they were kept,
+    // so that taking a challenge up again needs no series. Precondition: numbers within the
+    // series, `given` empty in the free game.
+    void take_up(int number, const PerPiece<bool>& given, KeptBoard free_game, int kept_number,
+                 KeptBoard kept);
+
   private:
     void take_givens(int number); // number_ and given_ for challenge `number`
 

@@ -25,6 +25,7 @@
 #include "session/game_mode.h"
 #include "session/play_clock.h"
 #include "session/solve_recorder.h"
+#include "storage/board_file.h"
 #include "storage/scores_file.h"
 
 namespace plumbrix {
@@ -177,6 +178,18 @@ class GameSession : public QObject {
     void leave_challenge();
     // The given pieces alone, as one undo step. Precondition: a challenge is being played.
     StepResult restart_challenge();
+
+    // --- the boards as a value, kept between runs (game_session_saved.cpp)
+    // Every board the session holds: the one played with its undo steps, date and tally, in a
+    // challenge its given pieces and the free game's board waiting, and the challenge kept.
+    SavedGame saved_game() const;
+    // The boards of `game` take the place of the session's, each as it was left; the one played
+    // is shown again (board_replaced), its clock going on from its tally at its next move. Undo
+    // steps, the selection and the help taken come back with it.
+    // Precondition: `game` as read_saved_game gives it.
+    void take_up(const SavedGame& game);
+    // A step waits for the board to settle before it is checked (a glide still runs).
+    bool check_owed() const { return owed_.has_value(); }
 
   signals:
     // A move, undo, redo or a challenge restarted changed the board (`step` says how).

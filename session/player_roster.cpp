@@ -63,6 +63,10 @@ constexpr FileTask kDeleteChallengesFile{
 constexpr FileTask kDeleteScoresFile{
     "delete the scores file",
     QT_TRANSLATE_NOOP("PlayerRoster", "Unable to delete the scores file:\r\n%1\r\n%2")};
+//: %1 is the file of the player's board in progress, %2 the system's reason.
+constexpr FileTask kDeleteBoardFile{
+    "delete the board file",
+    QT_TRANSLATE_NOOP("PlayerRoster", "Unable to delete the board in progress:\r\n%1\r\n%2")};
 //: %1 is the player's solutions file, %2 the reason.
 constexpr FileTask kReadSolutionsFile{
     "read the solutions file",
@@ -470,6 +474,7 @@ RosterResult PlayerRoster::remove(const QString& typed) {
     for (const UndeletedFile& file : undeleted) {
         const FileTask& task = file.path == gone.challenges ? kDeleteChallengesFile
                                : file.path == gone.scores   ? kDeleteScoresFile
+                               : file.path == gone.board    ? kDeleteBoardFile
                                                             : kDeleteSolutionsFile;
         result.messages.push_back(file_problem(task, file.path, file.reason));
     }

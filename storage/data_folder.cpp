@@ -308,10 +308,12 @@ void remove_stale_temporary_files(const QString& folder) {
     const QDateTime minute_ago = QDateTime::currentDateTimeUtc().addSecs(-60);
     const QString challenges = folder + QStringLiteral("challenges/");
     const QString scores = folder + QStringLiteral("scores/");
-    // The challenges and scores folders' files are written, and backed up, the same way.
+    const QString boards = folder + QStringLiteral("boards/");
+    // The challenges, scores and boards folders' files are written, and backed up, the same way.
     for (const QString& dir : {folder, backups_folder(folder + QStringLiteral("x")), challenges,
                                backups_folder(challenges + QStringLiteral("x")), scores,
-                               backups_folder(scores + QStringLiteral("x"))}) {
+                               backups_folder(scores + QStringLiteral("x")), boards,
+                               backups_folder(boards + QStringLiteral("x"))}) {
         const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo& entry : entries) {
             if (leftover.match(entry.fileName()).hasMatch() && !entry.isSymLink() &&

@@ -61,8 +61,8 @@ RefreshOutcome copy_file_if_newer(const QString& source, const QString& destinat
                                   DataFileKind kind, QString* error = nullptr);
 
 // Removes the files of the program's own that an interrupted write left in `folder`, its backups,
-// challenges and scores folders and the backups of those two, untouched for a minute or more:
-// temporary files (kTemporaryFilePrefix and six letters or digits) and a data file's lock's
+// challenges, scores and boards folders and the backups of those three, untouched for a minute or
+// more: temporary files (kTemporaryFilePrefix and six letters or digits) and a data file's lock's
 // ".rmlock" files. Files of any other name are left alone. Precondition: `folder` ends with "/".
 void remove_stale_temporary_files(const QString& folder);
 

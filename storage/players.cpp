@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include "board_file.h"
 #include "challenge_file.h"
 #include "data_folder.h"
 #include "file_lock.h"
@@ -64,6 +65,7 @@ PlayerFiles player_files(const QString& data_folder, const QString& name) {
     files.solutions = data_folder + files.solutions_file_name;
     files.challenges = challenge_file_path(data_folder, files.solutions_file_name);
     files.scores = scores_file_path(data_folder, files.solutions_file_name);
+    files.board = board_file_path(data_folder, files.solutions_file_name);
     return files;
 }
 
@@ -94,7 +96,8 @@ bool delete_player_files(const QString& data_folder, const QString& solutions_fi
     // One file that stays does not keep the others: each is tried, and each that stays is named.
     for (const QString& path :
          {data_folder + solutions_file_name, challenge_file_path(data_folder, solutions_file_name),
-          scores_file_path(data_folder, solutions_file_name)}) {
+          scores_file_path(data_folder, solutions_file_name),
+          board_file_path(data_folder, solutions_file_name)}) {
         QString reason;
         if (delete_kept(path, &reason))
             continue;

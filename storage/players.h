@@ -26,6 +26,7 @@ struct PlayerFiles {
     QString solutions;           // the solutions file; empty when the name is refused
     QString challenges;          // the solved challenges; empty likewise
     QString scores;              // the best times and fewest moves; empty likewise
+    QString board;               // the board in progress (board_file_path); empty likewise
     QString refusal; // why a listed name (a hand-edited players file) has no files; else empty
 };
 // The files of player `name` in `data_folder` (ending in "/"); an empty name or "Player" is the
@@ -40,7 +41,8 @@ struct UndeletedFile {
 };
 
 // Deletes a player's files: the solutions file "<data_folder><solutions_file_name>", the file of
-// the challenges they solved (challenge_file_path) and their scores (scores_file_path), each under
+// the challenges they solved (challenge_file_path), their scores (scores_file_path) and the board
+// they left (board_file_path), each under
 // its lock and kept in the backups folder beside it first, so a new player of the same name
 // starts with nothing solved and the old files can be restored by hand. A missing file is no
 // failure. Each file is tried, also after one failed; false when any failed, with the first

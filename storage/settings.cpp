@@ -13,6 +13,7 @@ namespace {
 const QString kCornerPointsKey = QStringLiteral("show_corner_points");
 const QString kWindowKey = QStringLiteral("window");
 const QString kMaximizedKey = QStringLiteral("window_maximized");
+const QString kClockKey = QStringLiteral("show_clock");
 
 // "x,y,width,height" in whole numbers, width and height above zero.
 std::optional<QRect> parse_rect(const QString& value) {
@@ -54,6 +55,8 @@ GameSettings load_settings(const QString& path) {
             parse_flag(value, &settings.show_corner_points);
         else if (key == kMaximizedKey)
             parse_flag(value, &settings.window_maximized);
+        else if (key == kClockKey)
+            parse_flag(value, &settings.show_clock);
         else if (key == kWindowKey)
             if (const std::optional<QRect> rect = parse_rect(value))
                 settings.window = rect;
@@ -72,6 +75,9 @@ bool save_settings(const QString& path, const GameSettings& settings, QString* e
     }
     QStringList lines{kCornerPointsKey + QStringLiteral("=") +
                       QString::number(settings.show_corner_points ? 1 : 0)};
+    // Only a hidden clock is written: the file stays as older versions wrote it.
+    if (!settings.show_clock)
+        lines << kClockKey + QStringLiteral("=0");
     if (settings.window) {
         const QRect& r = *settings.window;
         lines << kWindowKey + QStringLiteral("=%1,%2,%3,%4")

@@ -16,6 +16,7 @@ struct GameSettings {
     // maximised), in the desktop's logical pixels, and whether it was maximised.
     std::optional<QRect> window;
     bool window_maximized = false;
+    bool show_clock = true; // the time and moves in the status line; off, the game is untimed
 };
 
 // Lines "key=value" ("window=x,y,width,height"); unknown keys and unreadable values are ignored

@@ -279,8 +279,10 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     QCOMPARE(form.panel().OutputLabel->text(),
              QStringLiteral("Congratulations. You have solved challenge 1."));
 
-    // Another player has not solved it.
+    // Another player has not solved it; the board they find is their own.
     add_player(form, "Eve");
+    QCOMPARE(form.challenge_number(), 0);
+    form.start_challenge(1);
     QTest::qWait(0);
     QCOMPARE(form.panel().ChallengeLabel->text(), QStringLiteral("Challenge 1 \u00b7 level 1"));
 }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "game_fixture.h"
@@ -305,18 +306,21 @@ void TestKeyboardPlay::keysDoNothingWhileLocked() {
     carry(form, 3, 5);
     const Lie before = lie_of(form);
     const Place at = form.board().cursor_place();
-    const auto try_every_key = [&] {
+    const auto try_every_key = [&](const std::function<void()>& after_keys = {}) {
         for (int k : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Return, Qt::Key_R, Qt::Key_BracketLeft,
                       Qt::Key_F, Qt::Key_Return, Qt::Key_Escape})
             key(form, k);
+        if (after_keys)
+            after_keys();
         QCOMPARE(lie_of(form), before);
         QCOMPARE(form.board().cursor_place(), at);
         QCOMPARE(form.board().held_piece(), 0);
     };
 
     choose_entry(form, ui::PlayerSelector::kAddPlayerEntry);
-    try_every_key();
-    choose_entry(form, ui::PlayerSelector::kDefaultPlayerEntry);
+    // The letters make a name and Return adds that player, who has a board of their own: the
+    // board left comes back with its player.
+    try_every_key([&] { choose_entry(form, ui::PlayerSelector::kDefaultPlayerEntry); });
 
     press_piece(form, 6, QPoint(100, 100));
     form.board().cursor()->show(); // the press hid it; the keys must not act even so
@@ -353,6 +357,8 @@ void TestKeyboardPlay::lettersGoIntoTheNameBox() {
     key(form, Qt::Key_Return);
     QCOMPARE(form.roster().selected_name(), QStringLiteral("Ann"));
     QCOMPARE(form.board().held_piece(), 0);
+    QCOMPARE(form.session().state().piece_slot_address, PerPiece<int>{}); // Ann's own board
+    choose_entry(form, ui::PlayerSelector::kDefaultPlayerEntry);
     QCOMPARE(lie_of(form), before);
 }
 

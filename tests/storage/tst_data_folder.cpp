@@ -546,12 +546,17 @@ void TestDataFolder::settings_round_trip_and_failed_write() {
         plumbrix::GameSettings settings{on, std::nullopt, false};
         settings.window = QRect(-1366, 40, 1080, 645);
         settings.window_maximized = on;
+        settings.show_clock = !on;
         QVERIFY(plumbrix::save_settings(path, settings, &error));
         const plumbrix::GameSettings read = plumbrix::load_settings(path);
         QCOMPARE(read.show_corner_points, on);
+        QCOMPARE(read.show_clock, !on);
         QCOMPARE(read.window, settings.window);
         QCOMPARE(read.window_maximized, on);
     }
+    // Settings of a version without the clock's key show the clock.
+    QVERIFY(write_bytes(path, "show_corner_points=1\r\n"));
+    QVERIFY(plumbrix::load_settings(path).show_clock);
     QVERIFY(!plumbrix::save_settings(dir.filePath("missing/settings.ini"),
                                      plumbrix::GameSettings{true, std::nullopt, false}, &error));
     QVERIFY(!error.isEmpty());
