@@ -2,6 +2,7 @@
 // leaving a challenge for the normal game and coming back, and recording a solved challenge.
 #include <QCoreApplication>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "app/puzzle_game_form.h"
 #include "model/challenge.h"
@@ -53,9 +54,8 @@ void PuzzleGameForm::ChallengesButtonClick() {
     overview.kept = session_.kept_challenge();
     for (int level = 1; level <= kChallengeLevelCount && level <= 4; ++level) {
         ui::ChallengeLevelRow& row = overview.levels[size_t(level - 1)];
-        row.first = series.first_of_level(level);
         row.size = series.level_size(level);
-        for (int n = row.first; n < row.first + row.size; ++n) {
+        for (const int n : series.numbers_of_level(level)) {
             if (solved.helped.count(n))
                 ++row.with_help;
             else if (solved.numbers.count(n))
@@ -141,11 +141,13 @@ void PuzzleGameForm::NextChallengeButtonClick() {
     const ChallengeSeries& series = challenge_series();
     const int current = challenge_number();
     const int level = series.level_of(current);
-    const int first = series.first_of_level(level);
-    const int size = series.level_size(level);
+    // The level's challenges in rising numbers, from the one after the current one round.
+    const std::vector<int>& numbers = series.numbers_of_level(level);
+    const int size = int(numbers.size());
+    const int at = int(std::lower_bound(numbers.begin(), numbers.end(), current) - numbers.begin());
     const std::set<int> solved = solved_challenges();
     for (int step = 1; step <= size; ++step) {
-        const int number = first + (current - first + step) % size;
+        const int number = numbers[size_t((at + step) % size)];
         if (!solved.count(number)) {
             start_challenge(number);
             return;

@@ -1,9 +1,10 @@
-// Tests of the reasoning rules on partly filled challenge boards.
+// Tests of the reasoning rules on partly filled challenge boards, and of the levels they grade.
 #include <QTest>
 
 #include <algorithm>
 
 #include "model/challenge.h"
+#include "model/challenge_levels.h"
 #include "model/reasoning.h"
 #include "model/solution_catalog.h"
 #include "model/spikes.h"
@@ -55,6 +56,7 @@ class TestReasoning : public QObject {
     void eachRuleFiresWhereNoEasierOneDoes();
     void reasonsHoldOnlyWhereFound();
     void deadEndsNameTheirCause();
+    void levelsFollowTheRules();
     void explainedPlacementsAreShortAndRight();
 };
 
@@ -224,6 +226,23 @@ void TestReasoning::deadEndsNameTheirCause() {
     clash.slot[1] = 1;
     clash.slot[2] = 2;
     QVERIFY(!reasoning_board(clash));
+}
+
+// The kept table of levels is what the rules grade: a spread sample of every block (grading all
+// 7188 takes the grader some 13 s of CPU), and the four the rules cannot finish.
+void TestReasoning::levelsFollowTheRules() {
+    const ChallengeSeries& series = challenge_series();
+    for (int n = 1; n <= series.size(); n += 53) {
+        const int graded = reasoning_level(series.challenge(n).givens);
+        QVERIFY2(graded == challenge_level(n),
+                 qPrintable(QStringLiteral("challenge %1 graded %2").arg(n).arg(graded)));
+    }
+    for (int n : {7104, 7133, 7174, 7185}) {
+        QCOMPARE(reasoning_level(series.challenge(n).givens), 0);
+        QCOMPARE(challenge_level(n), kChallengeLevelCount);
+    }
+    for (const auto& [n, level] : std::vector<std::pair<int, int>>{{1, 1}, {19, 2}, {6937, 4}})
+        QCOMPARE(reasoning_level(series.challenge(n).givens), level);
 }
 
 // The explanation of the next placement ends in a placement of the solution, every step holds
