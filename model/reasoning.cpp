@@ -548,6 +548,9 @@ std::optional<Deduction> refutation(const ReasoningBoard& b, const Choice& choic
 // single piece whose other places, each lead to a dead end. The shortest such explanation with
 // at most `most` deductions, the placement last; empty when none is that short.
 std::vector<Deduction> refuting_the_rest(const ReasoningBoard& b, size_t most) {
+    // A chain of more forced steps would make a sentence too long to follow; eight explain two
+    // thirds of the hardest challenges' first hints, and four only three fifths.
+    constexpr size_t kLongestChain = 8;
     const Candidates cands = candidates(b);
     std::vector<Deduction> best;
     const auto consider = [&](const std::vector<Choice>& ways, Rule rule) {
@@ -556,7 +559,7 @@ std::vector<Deduction> refuting_the_rest(const ReasoningBoard& b, size_t most) {
         std::vector<Deduction> list;
         std::optional<Choice> left;
         for (const Choice& c : ways) {
-            if (std::optional<Deduction> r = refutation(b, c, 4))
+            if (std::optional<Deduction> r = refutation(b, c, kLongestChain))
                 list.push_back(std::move(*r));
             else if (left)
                 return; // two ways stand

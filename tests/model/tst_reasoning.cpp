@@ -58,6 +58,7 @@ class TestReasoning : public QObject {
     void deadEndsNameTheirCause();
     void levelsFollowTheRules();
     void explainedPlacementsAreShortAndRight();
+    void longerChainsShortenExplanations();
 };
 
 // Every piece's turns and mirrors give each pattern once, and pieces 12 and 13 are one kind.
@@ -274,6 +275,20 @@ void TestReasoning::explainedPlacementsAreShortAndRight() {
             }
             QVERIFY2(!all_hold, qPrintable(QStringLiteral("%1: step %2 not needed").arg(n).arg(i)));
         }
+    }
+}
+
+// Ways ruled out by chains of more than four forced steps still make a short explanation: the
+// first hints of challenges 3571 and 4192 (level 4) are told in four and three sentences.
+void TestReasoning::longerChainsShortenExplanations() {
+    for (int n : {3571, 4192}) {
+        const ReasoningBoard b = *reasoning_board(challenge_series().challenge(n).givens);
+        const std::vector<Deduction> steps = explain_next_placement(b, 12, 4);
+        QVERIFY2(!steps.empty() && steps.size() <= 4,
+                 qPrintable(QStringLiteral("%1: %2 steps").arg(n).arg(steps.size())));
+        QVERIFY(std::any_of(steps.begin(), steps.end(),
+                            [](const Deduction& d) { return d.chain.size() > 4; }));
+        QCOMPARE(steps.back().choice, solution_choice(n, steps.back().choice.slot));
     }
 }
 
