@@ -2,6 +2,7 @@
 // leaving a challenge for the normal game and coming back, and recording a solved challenge.
 #include <QCoreApplication>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "app/puzzle_game_form.h"
 #include "model/challenge.h"
@@ -57,7 +58,7 @@ void PuzzleGameForm::ChallengesButtonClick() {
     for (int level = 1; level <= kChallengeLevelCount && level <= 4; ++level) {
         const LevelProgress shown = progress.level(level);
         overview.levels[size_t(level - 1)] = {shown.solved, shown.with_help, shown.size,
-                                              shown.first, shown.next_unsolved};
+                                              shown.next_unsolved};
     }
     overview.daily = daily_row(progress.daily());
     overview.suggested = challenge_number() != 0 ? challenge_number() : session_.kept_challenge();

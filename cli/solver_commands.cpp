@@ -1,4 +1,4 @@
-// The subcommands built on the solver: solve, stats and complete.
+// The subcommands built on the solver: solve, stats, complete and hint.
 #include "solver_commands.h"
 
 #include "challenge_commands.h"
@@ -8,9 +8,11 @@
 #include <optional>
 #include <set>
 
+#include "model/explained_hint.h"
 #include "model/progress.h"
 #include "model/record_loader.h"
 #include "model/solver.h"
+#include "storage/hint_text.h"
 #include "storage/progress_text.h"
 #include "storage/solution_record.h"
 #include "storage/text_file.h"
@@ -138,6 +140,47 @@ int run_complete(const QStringList& args, CommandIo& io) {
     return kExitOk;
 }
 
+int run_hint(const QStringList& args, CommandIo& io) {
+    const auto line = read_first_record_argument(args, QStringLiteral("hint"), io);
+    if (!line)
+        return kExitUsage;
+    const SolutionState laid = solution_from_fields(record_fields(*line));
+    BoardState state;
+    reset_game(state);
+    for (int p = 1; p <= kPieceCount; ++p) {
+        const int s = laid.slot[p];
+        if (!is_slot(s))
+            continue;
+        if (state.slot_content[s] != 0) {
+            io.out << QCoreApplication::translate("SolutionsTool",
+                                                  "Pieces %1 and %2 both lie in slot %3.")
+                          .arg(state.slot_content[s])
+                          .arg(p)
+                          .arg(s)
+                   << '\n';
+            return kExitFindings;
+        }
+        state.slot_content[s] = p;
+        state.piece_slot_address[p] = s;
+        state.piece_angle[p] = laid.angle[p];
+        state.piece_is_flipped[p] = laid.flipped[p];
+    }
+    const ExplainedHint hint = explain_hint(state, {});
+    if (hint.kind != ExplainedHint::Kind::Blocked && hint.kind != ExplainedHint::Kind::Solved) {
+        // The move in the record's own terms, not translated, so that scripts can read it.
+        io.out << QStringLiteral("piece %1 slot %2 turn %3")
+                      .arg(hint.move.piece)
+                      .arg(hint.move.slot)
+                      .arg(hint.move.angle);
+        if (hint.move.flipped)
+            io.out << QStringLiteral(" mirrored");
+        io.out << '\n';
+    }
+    for (const QString& sentence : hint_sentences(hint, state))
+        io.out << sentence << '\n';
+    return hint.kind == ExplainedHint::Kind::Blocked ? kExitFindings : kExitOk;
+}
+
 } // namespace
 
 std::vector<Command> solver_commands() {
@@ -158,6 +201,11 @@ std::vector<Command> solver_commands() {
                                      "print a solution that extends the first record (pieces "
                                      "in slot 0 still to place); exit 1 when none does"),
          run_complete},
+        {QStringLiteral("hint"), QStringLiteral("FILE"),
+         QCoreApplication::translate("SolutionsTool",
+                                     "explain the next move for the first record (pieces in "
+                                     "slot 0 still to place); exit 1 when it cannot be completed"),
+         run_hint},
     };
 }
 

@@ -1,4 +1,4 @@
-// The subcommands built on the solver: solve, stats and complete.
+// The subcommands built on the solver: solve, stats, complete and hint.
 #pragma once
 
 #include "command.h"
@@ -9,6 +9,7 @@ namespace plumbrix::cli {
 // stats FILE: distinct solutions in a solutions file, its duplicate and invalid records, and how
 // many solutions it still lacks.
 // complete FILE: one solution that extends the first record of FILE, or that none does.
+// hint FILE: the next move for the first record of FILE and why, or why it cannot be completed.
 std::vector<Command> solver_commands();
 
 } // namespace plumbrix::cli

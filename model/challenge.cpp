@@ -1,4 +1,4 @@
-// Challenges: the givens of each challenge, the levels and their order by the solver's effort.
+// Challenges: the givens of each challenge, the blocks and their order by the solver's effort.
 #include "challenge.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "challenge_levels.h"
 #include "solver.h"
 #include "spikes.h"
 
@@ -37,14 +38,28 @@ bool agrees_with_givens(const SolutionState& solution, const SolutionState& give
     return true;
 }
 
+int challenge_level(int number) {
+    return kChallengeLevelDigits[number - 1] - '0';
+}
+
+const std::vector<int>& challenges_of_level(int level) {
+    static const auto numbers = [] {
+        std::array<std::vector<int>, kChallengeLevelCount + 1> of_level;
+        for (int n = 1; n <= kChallengeCount; ++n)
+            of_level[size_t(challenge_level(n))].push_back(n);
+        return of_level;
+    }();
+    return numbers[size_t(level)];
+}
+
 bool has_unique_completion(const SolutionState& partial) {
     return count_completions(partial, 2).completions == 1;
 }
 
 namespace {
 
-// How many more pieces than the fewest a challenge of each level gives.
-constexpr std::array<int, kChallengeLevelCount + 1> kExtraGivens = {0, 4, 2, 1, 0};
+// How many more pieces than the fewest a challenge of each block gives.
+constexpr std::array<int, kChallengeBlockCount + 1> kExtraGivens = {0, 4, 2, 1, 0};
 
 constexpr int kLookCount = kPieceCount << kSpikeCount; // piece_look is below this
 
@@ -146,14 +161,14 @@ std::vector<int> class_representatives(const std::vector<PerSlot<int>>& looks) {
 struct ChallengeSeries::Data {
     struct Source {
         SolutionState solution;
-        std::array<SlotSet, kChallengeLevelCount + 1> given{}; // slots given at each level
-        int fewest = 0;                                        // givens at the last level
+        std::array<SlotSet, kChallengeBlockCount + 1> given{}; // slots given in each block
+        int fewest = 0;                                        // givens in the last block
     };
     std::vector<Source> sources; // one per class, in key order
     int fewest = kSlotCount;
-    // Per level: indices into `sources` in challenge order, and the effort of each.
-    std::array<std::vector<int>, kChallengeLevelCount + 1> order;
-    std::array<std::vector<long>, kChallengeLevelCount + 1> effort;
+    // Per block: indices into `sources` in challenge order, and the effort of each.
+    std::array<std::vector<int>, kChallengeBlockCount + 1> order;
+    std::array<std::vector<long>, kChallengeBlockCount + 1> effort;
 };
 
 namespace {
@@ -246,8 +261,8 @@ ChallengeSeries::ChallengeSeries() : data_(std::make_unique<Data>()) {
         Data::Source& source = data_->sources[size_t(r)];
         source.solution = solutions[i];
         source.fewest = count;
-        for (int level = 1; level <= kChallengeLevelCount; ++level)
-            source.given[level] = of_size[std::min(kSlotCount, count + kExtraGivens[level])];
+        for (int block = 1; block <= kChallengeBlockCount; ++block)
+            source.given[block] = of_size[std::min(kSlotCount, count + kExtraGivens[block])];
     });
     for (const Data::Source& source : data_->sources)
         data_->fewest = std::min(data_->fewest, source.fewest);
@@ -256,19 +271,23 @@ ChallengeSeries::ChallengeSeries() : data_(std::make_unique<Data>()) {
 ChallengeSeries::~ChallengeSeries() = default;
 
 int ChallengeSeries::size() const {
-    return kChallengeLevelCount * int(data_->sources.size());
+    return kChallengeBlockCount * int(data_->sources.size());
 }
 
-int ChallengeSeries::level_size(int) const {
-    return int(data_->sources.size());
+int ChallengeSeries::level_size(int level) const {
+    return int(challenges_of_level(level).size());
 }
 
 int ChallengeSeries::first_of_level(int level) const {
-    return (level - 1) * level_size(level) + 1;
+    return challenges_of_level(level).front();
 }
 
 int ChallengeSeries::level_of(int number) const {
-    return (number - 1) / level_size(1) + 1;
+    return challenge_level(number);
+}
+
+const std::vector<int>& ChallengeSeries::numbers_of_level(int level) const {
+    return challenges_of_level(level);
 }
 
 int ChallengeSeries::smallest_given_count() const {
@@ -276,35 +295,37 @@ int ChallengeSeries::smallest_given_count() const {
 }
 
 Challenge ChallengeSeries::challenge(int number) const {
-    const int level = level_of(number);
+    const int block = challenge_block(number);
     Data& d = *data_;
-    std::call_once(ordered_[level - 1], [&] {
+    std::call_once(ordered_[block - 1], [&] {
         const int n = int(d.sources.size());
         std::vector<long> nodes(size_t(n), 0);
         for_each_index(n, [&](int j) {
             nodes[size_t(j)] = search_effort(
-                givens_of(d.sources[size_t(j)].solution, d.sources[size_t(j)].given[level]));
+                givens_of(d.sources[size_t(j)].solution, d.sources[size_t(j)].given[block]));
         });
         std::vector<int> order(static_cast<size_t>(n));
         for (int j = 0; j < n; ++j)
             order[size_t(j)] = j;
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b) { return nodes[size_t(a)] < nodes[size_t(b)]; });
-        d.effort[level].resize(size_t(n));
+        d.effort[block].resize(size_t(n));
         for (int j = 0; j < n; ++j)
-            d.effort[level][size_t(j)] = nodes[size_t(order[size_t(j)])];
-        d.order[level] = std::move(order);
+            d.effort[block][size_t(j)] = nodes[size_t(order[size_t(j)])];
+        d.order[block] = std::move(order);
     });
-    const int rank = number - first_of_level(level);
-    const Data::Source& source = d.sources[size_t(d.order[level][size_t(rank)])];
+    const int rank = number - first_challenge_of_block(block);
+    const Data::Source& source = d.sources[size_t(d.order[block][size_t(rank)])];
     Challenge c;
     c.number = number;
-    c.level = level;
-    c.number_in_level = rank + 1;
-    c.given_count = std::popcount(source.given[level]);
-    c.givens = givens_of(source.solution, source.given[level]);
+    c.level = challenge_level(number);
+    const std::vector<int>& of_level = challenges_of_level(c.level);
+    c.number_in_level =
+        int(std::lower_bound(of_level.begin(), of_level.end(), number) - of_level.begin()) + 1;
+    c.given_count = std::popcount(source.given[block]);
+    c.givens = givens_of(source.solution, source.given[block]);
     c.solution = source.solution;
-    c.effort = d.effort[level][size_t(rank)];
+    c.effort = d.effort[block][size_t(rank)];
     return c;
 }
 

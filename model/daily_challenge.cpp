@@ -102,11 +102,11 @@ int daily_challenge(const CalendarDate& date) {
     const long long shifted = day_number(date) + 5;
     const long long week = floor_div(shifted, 7);
     const int weekday = static_cast<int>(floor_mod(shifted, 7)); // 6: Sunday
-    const int hardest = kChallengeLevelCount;
+    const int fewest = kChallengeBlockCount;
     if (weekday == 6)
-        return pick(week, first_challenge_of_level(hardest), kChallengesPerLevel);
-    const int first = first_challenge_of_level(1);
-    return pick(week * 6 + weekday, first, first_challenge_of_level(hardest) - first);
+        return pick(week, first_challenge_of_block(fewest), kChallengesPerBlock);
+    const int first = first_challenge_of_block(1);
+    return pick(week * 6 + weekday, first, first_challenge_of_block(fewest) - first);
 }
 
 int streak(const std::set<CalendarDate>& solved_days, const CalendarDate& today) {

@@ -30,13 +30,14 @@ std::optional<CalendarDate> parse_date(std::string_view text);
 std::string date_text(const CalendarDate& date); // "YYYY-MM-DD"
 
 // The day's challenge, the same for every player on every machine. Mondays to Saturdays take a
-// challenge of levels 1 to 3 and Sundays one of level 4. Within its pool a day's challenge is
+// challenge of blocks 1 to 3 and Sundays one of block 4, the one with the fewest givens (levels,
+// graded by reasoning, mix the blocks). Within its pool a day's challenge is
 //   first of the pool + (step * i + offset) mod pool size,
 // where i counts the pool's days since the week of 2000-01-01 (Sundays: whole weeks; the other
 // days: 6 a week plus the day's place from Monday), step is the whole number nearest to 0.618034
 // times the pool size (raised to the next one sharing no factor with it) and offset half the pool
 // size. So no challenge comes back before every other one of its pool has been a day's, days in a
-// row never share one, and the golden-ratio step spreads neighbouring days over the levels and
+// row never share one, and the golden-ratio step spreads neighbouring days over the blocks and
 // their efforts.
 // The mapping is fixed for good: changing anything in it changes the challenge of every day that
 // has passed, and with it the players' recorded days and streaks.

@@ -1,6 +1,7 @@
 // The selected player's way through the challenges, from one reading of their challenge file.
 #include "challenge_progress.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/challenge.h"
@@ -21,12 +22,13 @@ ChallengeProgress ChallengeProgress::of_selected(const PlayerRoster& roster, Cal
     return ChallengeProgress(roster.solved_challenges(), today, roster.files().challenges);
 }
 
-// Where a challenge lies in the series is known without making the series.
+// A level's challenges are known from the graded table, without making the series.
 LevelProgress ChallengeProgress::level(int level) const {
     LevelProgress row;
-    row.first = first_challenge_of_level(level);
-    row.size = kChallengesPerLevel;
-    for (int n = row.first; n < row.first + row.size; ++n) {
+    const std::vector<int>& numbers = challenges_of_level(level);
+    row.first = numbers.empty() ? 0 : numbers.front();
+    row.size = static_cast<int>(numbers.size());
+    for (const int n : numbers) {
         if (solved_.helped.count(n))
             ++row.with_help;
         else if (solved_.numbers.count(n))
@@ -38,9 +40,13 @@ LevelProgress ChallengeProgress::level(int level) const {
 }
 
 int ChallengeProgress::next_unsolved_after(int number) const {
-    const int first = first_challenge_of_level(challenge_level(number));
-    for (int step = 1; step <= kChallengesPerLevel; ++step) {
-        const int next = first + (number - first + step) % kChallengesPerLevel;
+    // The level's challenges in rising numbers, from the one after `number` round.
+    const std::vector<int>& numbers = challenges_of_level(challenge_level(number));
+    const int size = static_cast<int>(numbers.size());
+    const int at = static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), number) -
+                                    numbers.begin());
+    for (int step = 1; step <= size; ++step) {
+        const int next = numbers[size_t((at + step) % size)];
         if (!is_solved(next))
             return next;
     }

@@ -11,6 +11,8 @@
 #include "model/progress.h"
 #include "model/record_loader.h"
 #include "model/solution_catalog.h"
+#include "storage/challenge_file.h"
+#include "storage/hint_text.h"
 #include "storage/progress_text.h"
 #include "storage/solution_record.h"
 
@@ -76,6 +78,50 @@ Hint GameSession::hint() {
     if (hint.outcome == HintOutcome::Blocked || hint.outcome == HintOutcome::Hopeless)
         counted_step(MoveBy::Hint); // a hint that lays a piece is counted with its move
     return hint;
+}
+
+namespace {
+
+// The pieces in slots with their angles and flips; pieces off the board count as none.
+SolutionState pieces_in_slots(const BoardState& state) {
+    SolutionState lying;
+    for (int s = 1; s <= kSlotCount; ++s) {
+        const int p = state.slot_content[s];
+        if (!is_piece(p))
+            continue;
+        lying.slot[p] = s;
+        lying.angle[p] = within_turn(state.piece_angle[p]);
+        lying.flipped[p] = state.piece_is_flipped[p];
+    }
+    return lying;
+}
+
+} // namespace
+
+GameSession::HintExplanation GameSession::explained_hint() {
+    const SolutionState lying = pieces_in_slots(state_);
+    if (pointed_ && pointed_->second == lying) {
+        HintExplanation again = pointed_->first;
+        pointed_.reset();
+        again.lay = true;
+        return again;
+    }
+    if (held_.empty()) {
+        std::vector<SolutionKey> keys = collection_keys_->own;
+        keys.insert(keys.end(), collection_keys_->with_help.begin(),
+                    collection_keys_->with_help.end());
+        held_ = held_solutions(keys);
+    }
+    HintExplanation named;
+    named.hint = explain_hint(state_, held_, challenges_.given());
+    named.sentences = hint_sentences(named.hint, state_);
+    if (named.hint.kind != ExplainedHint::Kind::Solved)
+        state_.helped = true;
+    if (named.hint.kind == ExplainedHint::Kind::Blocked)
+        counted_step(MoveBy::Hint); // a hint that lays a piece is counted with its move
+    else if (named.hint.kind != ExplainedHint::Kind::Solved)
+        pointed_.emplace(named, lying);
+    return named;
 }
 
 void GameSession::set_mode(GameMode mode) {

@@ -16,6 +16,7 @@
 #include "model/board_check.h"
 #include "model/board_state.h"
 #include "model/daily_challenge.h"
+#include "model/explained_hint.h"
 #include "model/hint.h"
 #include "model/move.h"
 #include "model/move_history.h"
@@ -164,6 +165,17 @@ class GameSession : public QObject {
     // a board it goes on to solve is stored as found with help. Precondition: knows_collection().
     Hint hint();
     const HeldSolutions& held() const { return held_; } // empty until a hint needed it
+    // The explained hint in two steps: the first call on a board names the move (or why the
+    // board cannot be completed) with its sentences, at most four, and lays nothing; the next
+    // call on the same board, pieces lying as they did, answers the same move with `lay` set, for
+    // the caller to play as a hint. Marks the game as played with help as hint() does.
+    // Precondition: knows_collection().
+    struct HintExplanation {
+        ExplainedHint hint;
+        QStringList sentences;
+        bool lay = false;
+    };
+    HintExplanation explained_hint();
 
     // --- challenges: one is played at a time, and one more may be kept to come back to
     int challenge_number() const { return challenges_.number(); } // 0 in the normal game
@@ -243,6 +255,8 @@ class GameSession : public QObject {
     };
     std::optional<CollectionKeys> collection_keys_;
     HeldSolutions held_; // the same as catalog flags, made for hints only (it needs the catalog)
+    // The explained hint last named and the pieces in slots it was named for.
+    std::optional<std::pair<HintExplanation, SolutionState>> pointed_;
 
     ChallengeBoards challenges_;
 };

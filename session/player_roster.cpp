@@ -384,10 +384,8 @@ std::optional<PlayerDeletion> PlayerRoster::deletion(const QString& typed) const
         // The file may hold numbers of no challenge (edited by hand, or from a longer series):
         // only the challenges the game has are counted, as its overview counts them.
         const std::set<int> numbers = read_solved_challenges(files.challenges).numbers;
-        deletion.solved_challenges =
-            static_cast<int>(std::count_if(numbers.begin(), numbers.end(), [](int n) {
-                return n >= 1 && n <= kChallengeLevelCount * kChallengesPerLevel;
-            }));
+        deletion.solved_challenges = static_cast<int>(std::count_if(
+            numbers.begin(), numbers.end(), [](int n) { return n >= 1 && n <= kChallengeCount; }));
         deletion.backup_folders.append(backups_folder(files.challenges));
     }
     if (there(files.scores))

@@ -29,7 +29,6 @@ constexpr int kMaxAngle = 3600;
 // Far beyond any scene: a number this large is no place a piece was left at.
 constexpr int kMaxCoordinate = 100000;
 constexpr int kMaxDateLength = 64;
-constexpr int kChallengeCount = kChallengeLevelCount * kChallengesPerLevel;
 
 struct KindWord {
     MoveKind kind;

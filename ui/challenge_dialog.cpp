@@ -17,10 +17,10 @@ namespace plumbrix::ui {
 namespace {
 
 const char* const kLevelNames[] = {
-    QT_TRANSLATE_NOOP("ChallengeDialog", "Level 1 (most pieces given)"),
+    QT_TRANSLATE_NOOP("ChallengeDialog", "Level 1 (only one fits here)"),
     QT_TRANSLATE_NOOP("ChallengeDialog", "Level 2"),
     QT_TRANSLATE_NOOP("ChallengeDialog", "Level 3"),
-    QT_TRANSLATE_NOOP("ChallengeDialog", "Level 4 (fewest pieces given)")};
+    QT_TRANSLATE_NOOP("ChallengeDialog", "Level 4 (a chain of steps)")};
 
 } // namespace
 
@@ -86,24 +86,16 @@ ChallengeDialog::ChallengeDialog(const ChallengeOverview& overview, std::functio
             QCoreApplication::translate("ChallengeDialog", kLevelNames[level - 1]), this);
         const QString count_text =
             row.with_help > 0
-                //: A level's count: %1 of its %2 challenges solved, %3 of them with help; the
-                //: level's challenges have the numbers %4 to %5.
+                //: A level's count: %1 of its %2 challenges solved, %3 of them with help.
                 ? QCoreApplication::translate("ChallengeDialog",
-                                              "%1 of %2 solved \u00b7 %3 with help (numbers %4 "
-                                              "to %5)")
+                                              "%1 of %2 solved \u00b7 %3 with help")
                       .arg(row.solved)
                       .arg(row.size)
                       .arg(row.with_help)
-                      .arg(row.first)
-                      .arg(row.first + row.size - 1)
-                //: A level's count: %1 of its %2 challenges solved; the level's challenges have
-                //: the numbers %3 to %4.
-                : QCoreApplication::translate("ChallengeDialog",
-                                              "%1 of %2 solved (numbers %3 to %4)")
+                //: A level's count: %1 of its %2 challenges solved.
+                : QCoreApplication::translate("ChallengeDialog", "%1 of %2 solved")
                       .arg(row.solved)
-                      .arg(row.size)
-                      .arg(row.first)
-                      .arg(row.first + row.size - 1);
+                      .arg(row.size);
         auto* count = new QLabel(count_text, this);
         auto* next = new QPushButton(
             row.next_unsolved

@@ -17,7 +17,6 @@ struct ChallengeLevelRow {
     int solved = 0;        // challenges of the level the player has solved alone
     int with_help = 0;     // challenges of the level solved only with help
     int size = 0;          // challenges in the level
-    int first = 0;         // number of the level's first challenge
     int next_unsolved = 0; // the lowest-numbered unsolved challenge of the level, 0 when none
 };
 

@@ -204,7 +204,7 @@ void TestChallenges::solvedChallengeOffersTheNextUnsolved() {
 
     // The last challenge of level 1, solved: round to the level's first unsolved, 4 (left
     // unsolved above).
-    const int last = series.first_of_level(2) - 1;
+    const int last = series.numbers_of_level(1).back();
     start_by_number(form, last);
     solve_by_mouse(form, series.challenge(last));
     int free_piece = 1;

@@ -784,7 +784,7 @@ void TestCli::manual_pages_keep_up() {
     QStringList names;
     for (const QRegularExpressionMatch& m : command.globalMatch(help.mid(from, to - from)))
         names << m.captured(1);
-    QCOMPARE(names.size(), 7);
+    QCOMPARE(names.size(), 8);
     for (const QString& name : names) {
         const QRegularExpression entry("^\\.TP\n(\\.BI? |\\\\fB)" + name + "\\b",
                                        QRegularExpression::MultilineOption);

@@ -65,15 +65,15 @@ void TestCliChallenge::printsTheSameRecordOnEveryMachine_data() {
         << 1
         << ";4;10;3;12;;;13;;5;6;7;;;60;240;60;0;;;300;;0;60;240;;;0;0;0;0;;;0;;0;0;0;;"
            "\"challenge 1, level 1\""
-        << "challenge 1: level 1 of 4, 1 of 1797 in its level, 8 pieces given\n";
+        << "challenge 1: level 1 of 4, 1 of 2017 in its level, 8 pieces given\n";
     QTest::newRow("42")
         << 42
         << "1;4;;11;13;;;5;;2;3;6;8;0;0;;60;0;;;240;;120;0;60;60;0;0;;0;0;;;-1;;0;0;0;0;"
            "\"challenge 42, level 1\""
-        << "challenge 42: level 1 of 4, 42 of 1797 in its level, 9 pieces given\n";
+        << "challenge 42: level 1 of 4, 35 of 2017 in its level, 9 pieces given\n";
     QTest::newRow("last")
         << 7188 << ";;10;;;;;;8;;;;;;;240;;;;;;120;;;;;;;0;;;;;;0;;;;;\"challenge 7188, level 4\""
-        << "challenge 7188: level 4 of 4, 1797 of 1797 in its level, 2 pieces given\n";
+        << "challenge 7188: level 4 of 4, 838 of 838 in its level, 2 pieces given\n";
 }
 
 void TestCliChallenge::printsTheSameRecordOnEveryMachine() {

@@ -1,4 +1,5 @@
-// Tests of the solver commands of plumbrix-solutions (solve, stats, complete), run as a process.
+// Tests of the solver commands of plumbrix-solutions (solve, stats, complete, hint), run as a
+// process.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -40,6 +41,8 @@ class TestCliSolver : public QObject {
     void plainReaderAgreesWithSplitter();
     void complete_data();
     void complete();
+    void hint_data();
+    void hint();
     void badArguments_data();
     void badArguments();
 };
@@ -185,6 +188,58 @@ void TestCliSolver::complete() {
     }
 }
 
+void TestCliSolver::hint_data() {
+    QTest::addColumn<QString>("record"); // "challenge N", or pieces of the known solution
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // the whole output, or its start when it ends in "..."
+    QTest::newRow("one piece fits") << "challenge 42" << 0
+                                    << "piece 9 slot 7 turn 120\n"
+                                       "Slot 7: corners 2, 5 and 6 are taken, corner 1 can get its "
+                                       "spike only from here; of the pieces left only piece 9, "
+                                       "turned 120\u00b0, fits.\n";
+    QTest::newRow("mirrored, after a chain")
+        << "challenge 3355" << 0
+        << "piece 8 slot 3 turn 180 mirrored\n"
+           "If piece 2 turned 60\u00b0 went in slot 3, slot 1 would have to take piece 1, slot 5 "
+           "would have to take piece 8, and then slot 6 would have no piece that fits.\n"
+           "Slot 3: of the pieces left only piece 8, turned 180\u00b0 and mirrored, fits.\n";
+    QTest::newRow("beyond the rules") << "challenge 7104" << 0
+                                      << "piece 5 slot 2 turn 180\n"
+                                         "The one completion puts piece 5 in slot 2.\n";
+    QTest::newRow("collision") << "collision" << 1
+                               << "Two spikes meet at corner 3 of slot 12.\nTake off piece ...";
+    QTest::newRow("full board") << "full" << 0 << "The board is complete.\n";
+}
+
+// The move on the first line as a script reads it, then one sentence a line; a board that
+// cannot be completed says why and exits 1.
+void TestCliSolver::hint() {
+    QFETCH(QString, record);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QString line;
+    if (record.startsWith("challenge ")) {
+        line = run_tool({"challenge", record.mid(10)}).out.trimmed();
+    } else {
+        SolutionState board = solved();
+        if (record == "collision") {
+            for (int p = 3; p <= kPieceCount; ++p)
+                board.slot[p] = 0;
+            board.slot[1] = 12; // next to piece 2 in slot 13, whose corner 5 carries a spike
+        }
+        line = solution_record(board, "date unknown");
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("board.txt");
+    QVERIFY(write_records(path, {line, solution_record(solved(), kSolvedDate)}));
+    const Run run = run_tool({"hint", path});
+    QCOMPARE(run.exit_code, exitCode);
+    if (out.endsWith("..."))
+        QVERIFY2(run.out.startsWith(out.chopped(3)), qPrintable(run.out));
+    else
+        QCOMPARE(run.out, out);
+}
+
 void TestCliSolver::badArguments_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("error");
@@ -195,6 +250,9 @@ void TestCliSolver::badArguments_data() {
         << QStringList{"stats", "/nonexistent/Player.txt"} << "cannot read";
     QTest::newRow("complete of a missing file")
         << QStringList{"complete", "/nonexistent/Player.txt"} << "cannot read";
+    QTest::newRow("hint without a file") << QStringList{"hint"} << "usage:";
+    QTest::newRow("hint of a missing file")
+        << QStringList{"hint", "/nonexistent/Player.txt"} << "cannot read";
 }
 
 void TestCliSolver::badArguments() {

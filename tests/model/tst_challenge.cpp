@@ -27,12 +27,12 @@ SolutionState without_piece(SolutionState board, int p) {
     return board;
 }
 
-// First, last and evenly spread challenges of every level: the naive search is too slow for all.
-std::vector<int> sample_numbers(const ChallengeSeries& series) {
+// First, last and evenly spread challenges of every block: the naive search is too slow for all.
+std::vector<int> sample_numbers() {
     std::vector<int> numbers;
-    for (int level = 1; level <= kChallengeLevelCount; ++level) {
-        const int first = series.first_of_level(level);
-        const int last = first + series.level_size(level) - 1;
+    for (int block = 1; block <= kChallengeBlockCount; ++block) {
+        const int first = first_challenge_of_block(block);
+        const int last = first + kChallengesPerBlock - 1;
         for (int n = first; n < last; n += 199)
             numbers.push_back(n);
         numbers.push_back(last);
@@ -47,7 +47,8 @@ class TestChallenge : public QObject {
 
   private slots:
     void everyChallengeHasExactlyOneCompletion();
-    void levelsGiveFewerPiecesAndRiseInEffort();
+    void blocksGiveFewerPiecesAndRiseInEffort();
+    void levelsPartitionTheSeries();
     void fewestGivensCannotLoseAPiece();
     void seriesIsTheSameInTwoGenerations();
     void uniquenessOfPartialBoards();
@@ -70,7 +71,7 @@ void TestChallenge::everyChallengeHasExactlyOneCompletion() {
         QVERIFY(agrees_with_givens(c.solution, c.givens));
     }
     NaiveSearch naive;
-    for (int n : sample_numbers(series)) {
+    for (int n : sample_numbers()) {
         const Challenge c = series.challenge(n);
         const std::vector<Layout> found = naive.run(layout_of(c.givens));
         QVERIFY2(
@@ -80,41 +81,58 @@ void TestChallenge::everyChallengeHasExactlyOneCompletion() {
     }
 }
 
-void TestChallenge::levelsGiveFewerPiecesAndRiseInEffort() {
+void TestChallenge::blocksGiveFewerPiecesAndRiseInEffort() {
     const ChallengeSeries& series = challenge_series();
-    QCOMPARE(series.level_size(1) * kChallengeLevelCount, series.size());
-    // One challenge per class of solutions in each level, as the numbering without a series has it.
-    QCOMPARE(series.level_size(1), kChallengesPerLevel);
-    for (int number : {1, 1797, 1798, 5391, 5392, 7188})
-        QCOMPARE(challenge_level(number), series.level_of(number));
-    for (int level = 1; level <= kChallengeLevelCount; ++level)
-        QCOMPARE(first_challenge_of_level(level), series.first_of_level(level));
-    std::vector<int> smallest(kChallengeLevelCount + 1, kPieceCount);
-    std::vector<int> largest(kChallengeLevelCount + 1, 0);
-    for (int level = 1; level <= kChallengeLevelCount; ++level) {
+    // One challenge per class of solutions in each block, as the numbering without a series has it.
+    QCOMPARE(series.size(), kChallengeCount);
+    std::vector<int> smallest(kChallengeBlockCount + 1, kPieceCount);
+    std::vector<int> largest(kChallengeBlockCount + 1, 0);
+    for (int block = 1; block <= kChallengeBlockCount; ++block) {
         long effort = 0;
-        const int first = series.first_of_level(level);
-        for (int n = first; n < first + series.level_size(level); ++n) {
+        const int first = first_challenge_of_block(block);
+        for (int n = first; n < first + kChallengesPerBlock; ++n) {
             const Challenge c = series.challenge(n);
-            QCOMPARE(c.level, level);
-            QCOMPARE(series.level_of(n), level);
-            QCOMPARE(c.number_in_level, n - first + 1);
+            QCOMPARE(challenge_block(n), block);
             QVERIFY(c.effort >= effort);
             effort = c.effort;
-            smallest[level] = std::min(smallest[level], c.given_count);
-            largest[level] = std::max(largest[level], c.given_count);
+            smallest[block] = std::min(smallest[block], c.given_count);
+            largest[block] = std::max(largest[block], c.given_count);
         }
     }
-    for (int level = 2; level <= kChallengeLevelCount; ++level) {
-        QVERIFY(smallest[level] < smallest[level - 1]);
-        QVERIFY(largest[level] < largest[level - 1]);
+    for (int block = 2; block <= kChallengeBlockCount; ++block) {
+        QVERIFY(smallest[block] < smallest[block - 1]);
+        QVERIFY(largest[block] < largest[block - 1]);
     }
-    QCOMPARE(smallest[kChallengeLevelCount], series.smallest_given_count());
+    QCOMPARE(smallest[kChallengeBlockCount], series.smallest_given_count());
+}
+
+// Levels are read from the graded table: every challenge has one, the levels' lists partition
+// the series in rising numbers, and a challenge knows its place in its level's list.
+void TestChallenge::levelsPartitionTheSeries() {
+    const ChallengeSeries& series = challenge_series();
+    std::vector<int> seen(size_t(series.size()) + 1, 0);
+    const std::array<int, kChallengeLevelCount> sizes = {2017, 2144, 2189, 838};
+    for (int level = 1; level <= kChallengeLevelCount; ++level) {
+        const std::vector<int>& numbers = series.numbers_of_level(level);
+        QCOMPARE(series.level_size(level), sizes[size_t(level - 1)]);
+        QCOMPARE(series.first_of_level(level), numbers.front());
+        QVERIFY(std::is_sorted(numbers.begin(), numbers.end()));
+        for (size_t i = 0; i < numbers.size(); i += 97) {
+            const Challenge c = series.challenge(numbers[i]);
+            QCOMPARE(c.level, level);
+            QCOMPARE(c.number_in_level, int(i) + 1);
+        }
+        for (int n : numbers) {
+            QCOMPARE(series.level_of(n), level);
+            ++seen[size_t(n)];
+        }
+    }
+    QVERIFY(std::all_of(seen.begin() + 1, seen.end(), [](int k) { return k == 1; }));
 }
 
 void TestChallenge::fewestGivensCannotLoseAPiece() {
     const ChallengeSeries& series = challenge_series();
-    const int first = series.first_of_level(kChallengeLevelCount);
+    const int first = first_challenge_of_block(kChallengeBlockCount);
     for (int n = first; n <= series.size(); ++n) {
         const Challenge c = series.challenge(n);
         for (int p = 1; p <= kPieceCount; ++p)
@@ -133,7 +151,7 @@ void TestChallenge::seriesIsTheSameInTwoGenerations() {
     std::vector<Challenge> forward;
     for (int n = 1; n <= two.size(); ++n)
         forward.push_back(two.challenge(n));
-    // The other series is asked from its last level on: the order of asking changes nothing.
+    // The other series is asked from its last block on: the order of asking changes nothing.
     for (int n = one.size(); n >= 1; --n) {
         const Challenge a = one.challenge(n);
         const Challenge& b = forward[size_t(n - 1)];

@@ -63,11 +63,11 @@ void TestDailyChallenge::knownDaysHaveTheirChallenges() {
         QCOMPARE(daily_challenge(row.date), row.number);
 }
 
-// Sundays take level 4, the other days levels 1 to 3; two days in a row never share one, and a
-// weekday's challenge comes back only after all the others of its pool.
+// Sundays take block 4 (the fewest givens), the other days blocks 1 to 3; two days in a row never
+// share one, and a weekday's challenge comes back only after all the others of its pool.
 void TestDailyChallenge::everyDayInRangeAndUnlikeTheDayBefore() {
     const ChallengeSeries& series = challenge_series();
-    const int hardest = series.first_of_level(kChallengeLevelCount);
+    const int hardest = first_challenge_of_block(kChallengeBlockCount);
     const long from = day_number({1995, 1, 1});
     const long to = day_number({2060, 1, 1});
     int before = 0;

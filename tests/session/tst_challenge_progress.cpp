@@ -30,8 +30,7 @@ SolvedChallenges solved(std::set<int> numbers, std::set<int> helped = {},
 // Every challenge of `level` but those in `open`.
 std::set<int> level_solved_except(int level, std::set<int> open) {
     std::set<int> numbers;
-    const int first = first_challenge_of_level(level);
-    for (int n = first; n < first + kChallengesPerLevel; ++n)
+    for (const int n : challenges_of_level(level))
         if (!open.count(n))
             numbers.insert(n);
     return numbers;
@@ -52,17 +51,22 @@ class TestChallengeProgress : public QObject {
 // A challenge solved only with help counts apart from the ones solved alone; numbers the series
 // does not have count nowhere.
 void TestChallengeProgress::countsBelongToTheirLevel() {
-    const int last_of_1 = kChallengesPerLevel;
-    const int first_of_2 = first_challenge_of_level(2);
+    // A level's challenges are not a range of numbers: they are taken from its list.
+    const std::vector<int>& one = challenges_of_level(1);
+    const std::vector<int>& two = challenges_of_level(2);
+    const std::vector<int>& four = challenges_of_level(4);
+    const int size_1 = int(one.size());
+    const int size_2 = int(two.size());
+    const int size_4 = int(four.size());
     const ChallengeProgress progress(
-        solved({0, 1, 2, last_of_1, first_of_2, 4 * kChallengesPerLevel + 1}, {3}), kToday);
+        solved({0, one[0], one[1], one.back(), two[0], kChallengeCount + 1}, {one[2]}), kToday);
     const struct {
         int level;
         LevelProgress expected;
     } table[] = {
-        {1, {1, kChallengesPerLevel, 3, 1, 4}},
-        {2, {first_of_2, kChallengesPerLevel, 1, 0, first_of_2 + 1}},
-        {4, {first_challenge_of_level(4), kChallengesPerLevel, 0, 0, first_challenge_of_level(4)}},
+        {1, {one[0], size_1, 3, 1, one[3]}},
+        {2, {two[0], size_2, 1, 0, two[1]}},
+        {4, {four[0], size_4, 0, 0, four[0]}},
     };
     for (const auto& row : table) {
         const LevelProgress got = progress.level(row.level);
@@ -72,31 +76,32 @@ void TestChallengeProgress::countsBelongToTheirLevel() {
         QCOMPARE(got.with_help, row.expected.with_help);
         QCOMPARE(got.next_unsolved, row.expected.next_unsolved);
     }
-    QVERIFY(progress.is_solved(3) && progress.is_solved(first_of_2) && !progress.is_solved(4));
+    QVERIFY(progress.is_solved(one[2]) && progress.is_solved(two[0]) &&
+            !progress.is_solved(one[3]));
 
     const ChallengeProgress level_done(solved(level_solved_except(3, {})), kToday);
-    QCOMPARE(level_done.level(3).solved, kChallengesPerLevel);
+    QCOMPARE(level_done.level(3).solved, int(challenges_of_level(3).size()));
     QCOMPARE(level_done.level(3).next_unsolved, 0);
 }
 
 // After a solved challenge: the next one the player has not solved, in the same level only, round
 // to the level's first after its last; none when every one is solved.
 void TestChallengeProgress::nextUnsolvedGoesRoundTheLevel() {
-    const int first = first_challenge_of_level(2);
-    const int last = first + kChallengesPerLevel - 1;
+    const std::vector<int>& n = challenges_of_level(2); // n[i]: the level's i-th, rising
+    const int last = n.back();
     const struct {
         const char* name;
         std::set<int> solved;
         int after;
         int expected;
     } table[] = {
-        {"the one after it", {first + 5}, first + 5, first + 6},
-        {"solved ones are passed over", {first + 5, first + 6, first + 7}, first + 5, first + 8},
-        {"after the level's last comes its first", {last}, last, first},
-        {"the next level is not entered", level_solved_except(2, {first + 1}), last, first + 1},
-        {"round to the ones before it", level_solved_except(2, {first + 2}), first + 9, first + 2},
-        {"all but itself: itself", level_solved_except(2, {first + 4}), first + 4, first + 4},
-        {"all solved: none", level_solved_except(2, {}), first + 4, 0},
+        {"the one after it", {n[5]}, n[5], n[6]},
+        {"solved ones are passed over", {n[5], n[6], n[7]}, n[5], n[8]},
+        {"after the level's last comes its first", {last}, last, n[0]},
+        {"the next level is not entered", level_solved_except(2, {n[1]}), last, n[1]},
+        {"round to the ones before it", level_solved_except(2, {n[2]}), n[9], n[2]},
+        {"all but itself: itself", level_solved_except(2, {n[4]}), n[4], n[4]},
+        {"all solved: none", level_solved_except(2, {}), n[4], 0},
     };
     for (const auto& row : table) {
         const ChallengeProgress progress(solved(row.solved), kToday);

@@ -85,6 +85,7 @@ class TestGameSession : public QObject {
     void eachModeAllowsExactlyItsCommands();
     void slideshowStepsRoundItsFileAndEnds();
     void hintsPreferASolutionTheCollectionLacks();
+    void explainedHintNamesThenLays();
     void boardsSolvedWithHintsAreStoredAsFoundWithHelp();
     void helpTakenStaysWithItsGame();
     void hintsThatLayNoPieceAreHelpToo_data();
@@ -391,6 +392,38 @@ void TestGameSession::hintsPreferASolutionTheCollectionLacks() {
 
     session.forget_collection();
     QVERIFY(!session.knows_collection());
+}
+
+// The explained hint first names its move with the sentences that explain it, the next call on
+// the same board answers the same move to lay; a board changed in between is explained afresh.
+void TestGameSession::explainedHintNamesThenLays() {
+    GameSession session;
+    session.start_afresh();
+    session.set_collection({});
+    session.start_challenge(42);
+    const GameSession::HintExplanation first = session.explained_hint();
+    QVERIFY(!first.lay);
+    QCOMPARE(first.hint.kind, ExplainedHint::Kind::Explained);
+    QCOMPARE(first.sentences,
+             QStringList{QStringLiteral(
+                 "Slot 7: corners 2, 5 and 6 are taken, corner 1 can get its spike only from "
+                 "here; of the pieces left only piece 9, turned 120\u00b0, fits.")});
+    QVERIFY(session.state().helped);
+    const GameSession::HintExplanation again = session.explained_hint();
+    QVERIFY(again.lay);
+    QCOMPARE(again.hint.move, first.hint.move);
+
+    // Named again, then the board changes: the next call names, it does not lay.
+    QVERIFY(!session.explained_hint().lay);
+    const Challenge c = challenge_series().challenge(42);
+    int free_piece = 1;
+    while (c.is_given(free_piece) || free_piece == first.hint.move.piece)
+        ++free_piece;
+    session.play(Move::place_turned(free_piece, c.solution.slot[free_piece],
+                                    c.solution.angle[free_piece], c.solution.flipped[free_piece]));
+    const GameSession::HintExplanation after = session.explained_hint();
+    QVERIFY(!after.lay);
+    QVERIFY(!after.sentences.isEmpty());
 }
 
 // Views follow the board through step_applied: every move, undo, redo and challenge restart is

@@ -139,10 +139,12 @@ void TestPlayerStatistics::challengesAreCountedByLevel() {
     const ChallengeSeries& series = challenge_series();
     SolvedChallenges solved;
     solved.ok = true;
-    const int last_of_level_2 = series.first_of_level(3) - 1;
-    solved.numbers = {
-        1, 2, last_of_level_2, series.first_of_level(4) + 5, series.size(), 0, series.size() + 1};
-    solved.helped = {2, series.size()};
+    // Levels mix the numbers: each solved challenge counts in the level it is graded.
+    const int last_of_level_2 = series.numbers_of_level(2).back();
+    const int sixth_of_level_4 = series.numbers_of_level(4)[5];
+    const int last = series.size(); // level 4
+    solved.numbers = {1, 2, last_of_level_2, sixth_of_level_4, last, 0, series.size() + 1};
+    solved.helped = {2, last};
     const PlayerStatistics stats = player_statistics({}, solved, {});
     const std::array<std::pair<int, int>, kChallengeLevelCount> expected = {
         {{1, 1}, {1, 0}, {0, 0}, {1, 1}}};

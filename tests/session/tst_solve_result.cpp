@@ -32,7 +32,9 @@ void TestSolveResult::lineTellsTheSolveWithoutTheBoard_data() {
     QTest::addColumn<PlayTally>("tally");
     QTest::addColumn<QString>("line");
     const int daily = daily_challenge(kDay);
-    const int other = daily == 1 ? 2 : 1;
+    const std::vector<int>& level_1 = challenges_of_level(1);
+    const int other = daily == level_1[0] ? level_1[1] : level_1[0];
+    const int of_level_4 = challenges_of_level(4).back();
     QTest::newRow("the day's challenge")
         << daily << PlayTally{192000, 24, 0}
         << QStringLiteral("Plumbrix daily 2026-12-18 · solved in 3:12 · 24 moves · no hints");
@@ -41,10 +43,10 @@ void TestSolveResult::lineTellsTheSolveWithoutTheBoard_data() {
         << QStringLiteral("Plumbrix challenge %1 · level 1 · solved in 0:05 · 1 move · 1 hint")
                .arg(other);
     QTest::newRow("a challenge of level 4")
-        << 4 * kChallengesPerLevel << PlayTally{3723000, 130, 3}
+        << of_level_4 << PlayTally{3723000, 130, 3}
         << QStringLiteral("Plumbrix challenge %1 · level 4 · solved in 1:02:03 · 130 moves · "
                           "3 hints")
-               .arg(4 * kChallengesPerLevel);
+               .arg(of_level_4);
     QTest::newRow("the free game")
         << 0 << PlayTally{61000, 13, 0}
         << QStringLiteral("Plumbrix free game · solved in 1:01 · 13 moves · no hints");
