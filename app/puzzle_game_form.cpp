@@ -58,6 +58,7 @@ void PuzzleGameForm::create_controls() {
     board_control_ = new BoardController(session_, client, this);
 
     panel_ = std::make_unique<ui::SidePanel>(client);
+    banner_ = new ResultBanner(session_, *panel_, board(), this);
     create_challenge_controls();
     board().set_top_controls(panel_->top_controls());
 
@@ -94,9 +95,9 @@ void PuzzleGameForm::create_controls() {
     connect(&slideshow_, &Slideshow::lines_left_out, this,
             [this](const QString& message) { show_message(message); });
     create_access_controls();
-    create_status_line();
+    status_line_ = new StatusLine(session_, statusBar());
     create_actions();
-    create_clock_controls();
+    create_pause_cover();
     create_keyboard_controls(client); // last: it sets the Tab order of all the controls
     // A dropped piece lying over the controls on the right would cover them (even its transparent
     // corners catch their clicks).
@@ -136,7 +137,7 @@ void PuzzleGameForm::FormCreate() {
     // The slideshow picture is decoded when a slideshow first shows it.
     give_keys_to_the_game();
     if (roster_.first_start())
-        show_start_line();
+        status_line_->show_start_line();
 }
 
 void PuzzleGameForm::showEvent(QShowEvent* event) {

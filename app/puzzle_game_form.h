@@ -12,6 +12,8 @@
 
 #include "app/board_controller.h"
 #include "app/messages.h"
+#include "app/result_banner.h"
+#include "app/status_line.h"
 #include "model/move.h"
 #include "session/game_session.h"
 #include "session/player_roster.h"
@@ -146,16 +148,13 @@ class PuzzleGameForm : public QMainWindow {
     // by its rect in scene coordinates, and mouse positions are brought back into them.
     QRect scene_rect_of(const QWidget* control) const; // where it was placed last
     const ui::SceneScale& scene_scale() const;
-    // The status line under the board: what the board check found ("12 of 13 slots filled",
-    // "Two spikes meet at the corner of slots 1, 2 and 6", "Solved"), and in a challenge its
-    // number and level; a passing message (why a given piece stays) shows in its place a while.
-    QString status_text() const;
+    // The status line under the board: the board's status, passing messages, the clock.
+    StatusLine& status_line() const { return *status_line_; }
+    QString status_text() const { return status_line_->text(); }
     // Shows `text` in the status line for `ms` milliseconds (0: until pass_status(text)).
-    void say_in_status(const QString& text, int ms);
-    void pass_status(const QString& text); // ends `text` if it is the one shown
-    // The clock of the board being played, as the status line shows it ("1:23 · 17 moves",
-    // " · 2 hints" once there are hints); empty while it is not shown (a slideshow, a name typed).
-    QString clock_text() const;
+    void say_in_status(const QString& text, int ms) { status_line_->say(text, ms); }
+    void pass_status(const QString& text) { status_line_->pass(text); }
+    QString clock_text() const { return status_line_->clock_text(); }
     bool paused() const;
     // The height the menu bar and the status line take from the window above and below the scene.
     int chrome_height() const;
@@ -255,7 +254,6 @@ class PuzzleGameForm : public QMainWindow {
     // The window's first place: as remembered when that is on a screen now, else fitted to the
     // primary screen and centred there (puzzle_game_form_window.cpp).
     void place_window();
-    QMargins window_frame() const; // the frame around the client area, or the one expected
     // Shows `window` (a window of its own, made by this one) at the size it asks for (its
     // sizeHint), or smaller where the free part of this window's screen holds less, frame
     // included, centred over this window and moved wholly onto that free part. A window already
@@ -271,8 +269,6 @@ class PuzzleGameForm : public QMainWindow {
     void side_panel_follows(GameMode mode); // which controls the side panel shows in `mode`
     void refresh_progress_from(const QStringList& lines); // the file's lines, read already
     void show_board(); // the controls follow the board the session now holds, checked again
-    // The one line a first start shows where to begin with; the first move takes it away.
-    void show_start_line();
     void show_challenge_controls();
     // Today's challenge and the selected player's streak, from the challenge file.
     ui::DailyRow daily_row(const SolvedChallenges& solved) const;
@@ -288,13 +284,10 @@ class PuzzleGameForm : public QMainWindow {
     void show_slideshow_record(const QStringList& record_fields, int index, int count);
     void schedule_accessibility_refresh();
     void refresh_accessibility(); // piece names and the board status, with change events
-    void create_status_line();
-    void create_clock_controls(); // the clock in the status line, the pause and its cover
-    void show_clock();            // the clock's text, and its next tick while it runs
+    void create_pause_cover();    // the cover over the board while the game is paused
     void follow_visibility();     // the clock held while the window is hidden or minimised
     // A new solve's time and moves, and the best it set, in the status line until the next step.
     void show_solve_time(const BoardCheck& check);
-    void show_status(const QString& board_status);
 
     // --- players and messages -------------------------------------------------------------------
     void load_players_list(); // the players file read again, the player it names selected
@@ -332,16 +325,10 @@ class PuzzleGameForm : public QMainWindow {
     bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
     bool slideshow_took_board_ = true;       // the slideshow running or last run showed a record
     QString announced_piece_names_[kPieceCount + 1];
-    QLabel* status_line_ = nullptr;
-    QString board_status_;   // the status line's own text
-    QString passing_status_; // shown over it for a while, or empty
-    QTimer* passing_timer_ = nullptr;
-    QLabel* clock_label_ = nullptr;
-    QTimer* clock_timer_ = nullptr;
+    StatusLine* status_line_ = nullptr;
+    ResultBanner* banner_ = nullptr;
     ui::PauseCover* pause_cover_ = nullptr;
-    QString solve_status_; // the last solve's line in the status line
     bool accessibility_refresh_pending_ = false;
-    QList<QMetaObject::Connection> start_line_; // while the first start's line shows
 };
 
 } // namespace plumbrix

@@ -249,30 +249,6 @@ void PuzzleGameForm::create_access_controls() {
     schedule_accessibility_refresh(); // once start-up has laid the pieces in the tray
 }
 
-namespace {
-
-// The first start's line, in the player's language.
-QString start_line() {
-    return QCoreApplication::translate(
-        "GameStatus", "Drag a piece from the tray onto the board; press F1 for help.");
-}
-
-} // namespace
-
-// The line stays in the status line until the board first changes or the mode does.
-void PuzzleGameForm::show_start_line() {
-    const QString line = start_line();
-    say_in_status(line, 0);
-    const auto drop = [this, line] {
-        for (const QMetaObject::Connection& c : std::exchange(start_line_, {}))
-            disconnect(c);
-        pass_status(line);
-    };
-    start_line_ = {connect(&session_, &GameSession::step_applied, this, drop),
-                   connect(&session_, &GameSession::mode_changed, this, drop),
-                   connect(&session_, &GameSession::history_changed, this, drop)};
-}
-
 void PuzzleGameForm::HelpButtonClick() {
     if (!help_window_)
         help_window_ = new ui::HelpWindow(shortcut_groups(), this);
@@ -321,54 +297,7 @@ void PuzzleGameForm::refresh_accessibility() {
     const QString status = board_status_text(state());
     board().ground()->setAccessibleDescription(status);
     panel_->BoardStatus->announce(status);
-    show_status(status);
-}
-
-void PuzzleGameForm::create_status_line() {
-    status_line_ = new QLabel(statusBar());
-    status_line_->setAccessibleName(QCoreApplication::translate("GameStatus", "Status"));
-    status_line_->setContentsMargins(6, 0, 6, 0);
-    statusBar()->addWidget(status_line_, 1);
-    statusBar()->setSizeGripEnabled(false);
-    passing_timer_ = new QTimer(this);
-    passing_timer_->setSingleShot(true);
-    connect(passing_timer_, &QTimer::timeout, this, [this] { pass_status(passing_status_); });
-}
-
-void PuzzleGameForm::say_in_status(const QString& text, int ms) {
-    passing_status_ = text;
-    status_line_->setText(text);
-    if (ms > 0)
-        passing_timer_->start(ms);
-    else
-        passing_timer_->stop();
-}
-
-void PuzzleGameForm::pass_status(const QString& text) {
-    if (passing_status_.isEmpty() || passing_status_ != text)
-        return;
-    passing_status_.clear();
-    passing_timer_->stop();
-    status_line_->setText(board_status_);
-}
-
-void PuzzleGameForm::show_status(const QString& board_status) {
-    QString text = board_status;
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    if (const int number = challenge_number(); number != 0)
-        //: The status line in a challenge: its number, its level, then the board's status.
-        text = QCoreApplication::translate("GameStatus", "Challenge %1 \u00b7 level %2 \u00b7 %3")
-                   .arg(number)
-                   .arg(challenge_series().level_of(number))
-                   .arg(text);
-    board_status_ = text;
-    if (passing_status_.isEmpty())
-        status_line_->setText(text);
-}
-
-QString PuzzleGameForm::status_text() const {
-    return status_line_->text();
+    status_line_->show_board_status(status);
 }
 
 int PuzzleGameForm::chrome_height() const {

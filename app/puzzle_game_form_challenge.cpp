@@ -107,8 +107,7 @@ void PuzzleGameForm::show_daily_status() {
 
 void PuzzleGameForm::show_board() {
     panel_->DebugLabel->clear();
-    panel_->OutputLabel->hide();
-    panel_->DateLabel->hide();
+    banner_->hide();
     board().set_given(session_.given());
     board().show_board();
     schedule_accessibility_refresh(); // the status line names the challenge, or none

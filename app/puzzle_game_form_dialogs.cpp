@@ -11,7 +11,7 @@ void PuzzleGameForm::show_fitted(QWidget* window) {
     if (!window->isVisible()) {
         // Before it is shown a window's frame is not known: the game window's own frame is the
         // best guess, the window system decorating both alike.
-        window->setGeometry(placed_window_rect(window->sizeHint(), window_frame(),
+        window->setGeometry(placed_window_rect(window->sizeHint(), window_frame(*this),
                                                screen()->availableGeometry(), frameGeometry()));
     }
     window->show();

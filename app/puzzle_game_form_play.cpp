@@ -21,10 +21,6 @@ void PuzzleGameForm::wire_board() {
                 .arg(p),
             5000);
     });
-    connect(view, &ui::BoardView::labels_hidden, this, [this] {
-        panel_->OutputLabel->hide();
-        panel_->DateLabel->hide();
-    });
     // What the pieces say to screen readers follows every step (a turn or mirror off the board
     // moves no control).
     connect(&session_, &GameSession::step_applied, this,

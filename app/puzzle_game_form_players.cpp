@@ -28,6 +28,7 @@ void PuzzleGameForm::show_roster_messages(const RosterMessages& messages) {
 
 void PuzzleGameForm::sync_player_selector() {
     panel_->PlayerSelectComboBox->show_players(roster_.players(), roster_.selected());
+    banner_->follow_player(roster_.selected_name());
     const PlayerFiles& files = roster_.files();
     session_.set_target({files.solutions, files.challenges, files.refusal, files.scores});
 }

@@ -138,8 +138,7 @@ void PuzzleGameForm::NewGameButtonClick() {
         ShowSavedSolutionsButtonClick(); // ends it
     // The congratulation of the last game would lie over the tray's first row and catch its
     // presses.
-    panel_->OutputLabel->hide();
-    panel_->DateLabel->hide();
+    banner_->hide();
     // In a challenge the given pieces stay, the others go back to the tray.
     board_control_->new_game();
 }

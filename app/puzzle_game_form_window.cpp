@@ -24,21 +24,6 @@ QList<QRect> available_areas() {
 
 } // namespace
 
-// Before the window is first shown, the window system has not told the size of its frame: a
-// title bar and thin borders are assumed, except where windows have no frame at all.
-QMargins PuzzleGameForm::window_frame() const {
-    if (isVisible() && frameGeometry() != geometry()) {
-        const QRect outer = frameGeometry();
-        const QRect inner = geometry();
-        return {inner.left() - outer.left(), inner.top() - outer.top(),
-                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
-    }
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return {};
-    return {8, 40, 8, 8};
-}
-
 void PuzzleGameForm::place_window() {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary)
@@ -46,7 +31,7 @@ void PuzzleGameForm::place_window() {
     const GameSettings settings = load_settings(roster_.settings_path());
     if (settings.window) {
         if (const std::optional<QRect> rect =
-                usable_remembered_rect(*settings.window, available_areas(), window_frame())) {
+                usable_remembered_rect(*settings.window, available_areas(), window_frame(*this))) {
             setGeometry(*rect);
             if (settings.window_maximized)
                 setWindowState(windowState() | Qt::WindowMaximized);
@@ -55,7 +40,7 @@ void PuzzleGameForm::place_window() {
         }
     }
     setGeometry(
-        fitted_window_rect(primary->availableGeometry(), window_frame(),
+        fitted_window_rect(primary->availableGeometry(), window_frame(*this),
                            menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
 }
 
@@ -71,7 +56,7 @@ void PuzzleGameForm::FormShow() {
         return;
     const QRect area = screen->availableGeometry();
     if (!area.contains(frameGeometry()))
-        setGeometry(fitted_window_rect(area, window_frame(), chrome_height()));
+        setGeometry(fitted_window_rect(area, window_frame(*this), chrome_height()));
 }
 
 // The place is remembered for the next start. A failure to write it is not worth a message to a

@@ -279,10 +279,12 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     QCOMPARE(form.panel().OutputLabel->text(),
              QStringLiteral("Congratulations. You have solved challenge 1."));
 
-    // Another player has not solved it.
+    // Another player has not solved it, and is not congratulated for the one who did.
     add_player(form, "Eve");
     QTest::qWait(0);
     QCOMPARE(form.panel().ChallengeLabel->text(), QStringLiteral("Challenge 1 \u00b7 level 1"));
+    QVERIFY(!form.panel().OutputLabel->isVisible());
+    QVERIFY(!form.panel().DateLabel->isVisible());
 }
 
 // The normal game's board and the challenge's board are each kept while the other is played;
