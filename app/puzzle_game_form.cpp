@@ -96,13 +96,59 @@ void PuzzleGameForm::create_controls() {
             [this](const QString& message) { show_message(message); });
     create_access_controls();
     status_line_ = new StatusLine(session_, statusBar());
-    create_actions();
+    connect(&session_, &GameSession::mode_changed, this,
+            [this](GameMode mode) { side_panel_follows(mode); });
+    actions_ = make_game_actions(this);
+    connect_actions();
+    commands_ = new GameCommands(this, actions_, session_, roster_, *panel_, board());
+    connect(commands_, &GameCommands::player_chosen, this,
+            [this](int entry) { choose_in_selector(entry); });
+    windows_ = new GameWindows(this);
     create_pause_cover();
     create_keyboard_controls(client); // last: it sets the Tab order of all the controls
     // A dropped piece lying over the controls on the right would cover them (even its transparent
     // corners catch their clicks).
     board().set_keep_clear(panel_->controls_to_keep_clear());
     wire_board();
+}
+
+void PuzzleGameForm::connect_actions() {
+    const GameActions& a = actions_;
+    connect(a.new_game, &QAction::triggered, this, [this] { NewGameButtonClick(); });
+    // New game inside a challenge puts back its given pieces alone.
+    connect(a.restart_challenge, &QAction::triggered, this, [this] { NewGameButtonClick(); });
+    connect(a.next_challenge, &QAction::triggered, this, [this] { NextChallengeButtonClick(); });
+    connect(a.undo, &QAction::triggered, this, [this] { UndoButtonClick(); });
+    connect(a.redo, &QAction::triggered, this, [this] { RedoButtonClick(); });
+    connect(a.hint, &QAction::triggered, this, [this] { HintButtonClick(); });
+    connect(a.pause, &QAction::triggered, this, [this] {
+        toggle_pause();
+        actions_.pause->setChecked(paused()); // a refused pause leaves it as it was
+    });
+    connect(a.flip, &QAction::triggered, this, [this] { FlipButtonClick(); });
+    connect(a.show_saved_solutions, &QAction::triggered, this,
+            [this] { ShowSavedSolutionsButtonClick(); });
+    connect(a.collection, &QAction::triggered, this, [this] { CollectionButtonClick(); });
+    connect(a.statistics, &QAction::triggered, this, [this] { show_statistics(); });
+    connect(a.challenges, &QAction::triggered, this, [this] { ChallengesButtonClick(); });
+    connect(a.scores, &QAction::triggered, this, [this] { ScoresButtonClick(); });
+    connect(a.leave_challenge, &QAction::triggered, this, [this] { LeaveChallengeButtonClick(); });
+    connect(a.quit, &QAction::triggered, this, &QWidget::close);
+    connect(a.help, &QAction::triggered, this, [this] { HelpButtonClick(); });
+    connect(a.shortcuts, &QAction::triggered, this, [this] { show_shortcuts(); });
+    connect(a.about, &QAction::triggered, this, [this] { show_about(); });
+    connect(a.full_screen, &QAction::triggered, this, [this] { toggle_full_screen(); });
+    connect(a.add_player, &QAction::triggered, this,
+            [this] { choose_in_selector(ui::PlayerSelector::kAddPlayerEntry); });
+    connect(a.delete_player, &QAction::triggered, this,
+            [this] { choose_in_selector(ui::PlayerSelector::kDeletePlayerEntry); });
+    connect(a.corner_points, &QAction::triggered, this, [this] { toggle_corner_guides(); });
+    connect(a.diagnostics, &QAction::triggered, this,
+            [this] { panel_->DebugLabel->setVisible(!panel_->DebugLabel->isVisible()); });
+    connect(a.pause_slideshow, &QAction::triggered, &slideshow_, &Slideshow::pause);
+    connect(a.resume_slideshow, &QAction::triggered, &slideshow_, &Slideshow::toggle_pause);
+    connect(a.previous_record, &QAction::triggered, this, [this] { slideshow_.step(-1); });
+    connect(a.next_record, &QAction::triggered, this, [this] { slideshow_.step(+1); });
 }
 
 void PuzzleGameForm::FormCreate() {

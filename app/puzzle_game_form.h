@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -11,6 +10,8 @@
 #include <utility>
 
 #include "app/board_controller.h"
+#include "app/game_commands.h"
+#include "app/game_windows.h"
 #include "app/messages.h"
 #include "app/result_banner.h"
 #include "app/status_line.h"
@@ -19,89 +20,15 @@
 #include "session/player_roster.h"
 #include "session/slideshow.h"
 #include "storage/challenge_file.h"
-#include "ui/about_window.h"
 #include "ui/board_view.h"
-#include "ui/challenge_dialog.h"
-#include "ui/collection_view.h"
 #include "ui/scene_scale.h"
-#include "ui/scores_window.h"
-#include "ui/shortcuts_window.h"
 #include "ui/side_panel.h"
-#include "ui/statistics_window.h"
-
-class QAbstractButton;
-class QActionGroup;
-class QLabel;
-class QTimer;
-class QMenu;
 
 namespace plumbrix {
 
 namespace ui {
-class StatusAnnouncer;
-class HelpWindow;
 class PauseCover;
 } // namespace ui
-
-// Every command of the game; the menus, the buttons and the keys trigger these.
-struct GameActions {
-    QAction* new_game = nullptr;
-    QAction* restart_challenge = nullptr; // New game inside a challenge, by its own name
-    QAction* next_challenge = nullptr;    // the level's next unsolved one, once this one is solved
-    QAction* undo = nullptr;
-    QAction* redo = nullptr;
-    QAction* hint = nullptr;
-    QAction* flip = nullptr;
-    QAction* show_saved_solutions = nullptr;
-    QAction* collection = nullptr;
-    QAction* statistics = nullptr; // the selected player's figures as charts
-    QAction* challenges = nullptr;
-    QAction* scores = nullptr; // the selected player's best times
-    QAction* leave_challenge = nullptr;
-    QAction* quit = nullptr; // closes the window as its close button does
-    QAction* help = nullptr;
-    QAction* shortcuts = nullptr; // the window listing every key
-    QAction* about = nullptr;
-    QAction* corner_points = nullptr; // checked while the guides show
-    QAction* diagnostics = nullptr;   // checked while the diagnostic line shows
-    QAction* full_screen = nullptr;   // checked while the window fills the screen
-    QAction* add_player = nullptr;    // as "Add new player" in the selector
-    QAction* delete_player = nullptr; // as "Delete player" in the selector
-    QAction* pause_slideshow = nullptr;
-    QAction* resume_slideshow = nullptr;
-    QAction* previous_record = nullptr;
-    QAction* next_record = nullptr;
-    QAction* pause = nullptr; // checked while the game is paused
-    QList<QAction*> all() const {
-        return {new_game,
-                restart_challenge,
-                next_challenge,
-                undo,
-                redo,
-                hint,
-                flip,
-                show_saved_solutions,
-                collection,
-                statistics,
-                challenges,
-                scores,
-                leave_challenge,
-                quit,
-                help,
-                shortcuts,
-                about,
-                corner_points,
-                diagnostics,
-                full_screen,
-                add_player,
-                delete_player,
-                pause_slideshow,
-                resume_slideshow,
-                previous_record,
-                next_record,
-                pause};
-    }
-};
 
 // The handlers keep the names the game's design gives them; each hands the game's part to the
 // session (the board, undo, the mode, the solve chain, the slideshow, the players) and does only
@@ -135,15 +62,10 @@ class PuzzleGameForm : public QMainWindow {
     ui::BoardView& board() const { return board_control_->view(); }
     // The buttons, labels, selector and name box beside the board.
     ui::SidePanel& panel() const { return *panel_; }
-    ui::HelpWindow* help_window() const { return help_window_; } // made when first opened
-    ui::ShortcutsWindow* shortcuts_window() const { return shortcuts_window_; } // or null
-    ui::AboutWindow* about_window() const { return about_window_; }             // or null
+    // The windows the game opens (help, collection, ...), each made when first opened.
+    const GameWindows& windows() const { return *windows_; }
     // One checkable entry a player, in the selector's order, the selected player's checked.
-    QList<QAction*> player_actions() const;
-    ui::CollectionView* collection_window() const { return collection_window_; }   // or null
-    ui::StatisticsWindow* statistics_window() const { return statistics_window_; } // or null
-    ui::ChallengeDialog* challenge_dialog() const { return challenge_dialog_; }    // or null
-    ui::ScoresWindow* scores_window() const { return scores_window_; }             // or null
+    QList<QAction*> player_actions() { return commands_->player_actions(); }
     // The window shows the 1440 x 860 scene at one scale k; every control of the scene is placed
     // by its rect in scene coordinates, and mouse positions are brought back into them.
     QRect scene_rect_of(const QWidget* control) const; // where it was placed last
@@ -219,7 +141,7 @@ class PuzzleGameForm : public QMainWindow {
     void toggle_full_screen(); // back to the maximised or normal window it was before
     void show_shortcuts();     // every action's keys, by menu, and the board's own keys
     // Those keys, grouped as the shortcuts window and the help list them.
-    QList<ui::ShortcutGroup> shortcut_groups() const;
+    QList<ui::ShortcutGroup> shortcut_groups() { return commands_->shortcut_groups(); }
     void show_about();
 
   protected:
@@ -232,14 +154,7 @@ class PuzzleGameForm : public QMainWindow {
   private:
     // --- building and wiring (puzzle_game_form.cpp and the files named) -------------------------
     void create_controls();
-    void create_actions(); // puzzle_game_form_actions.cpp
-    void update_actions(); // enabled as the mode and the undo steps allow
-    // Each button of the side panel with the action it triggers.
-    QList<std::pair<QAbstractButton*, QAction*>> button_actions() const;
-    // The menu bar (puzzle_game_form_menus.cpp): every action in its menu, the checked states
-    // following what they show, and the buttons' tooltips naming the actions' keys.
-    void create_menus();
-    void refresh_players_menu();        // the roster's players, the selected one checked
+    void connect_actions();             // each action triggers its command
     void choose_in_selector(int entry); // as the player chooses that entry in the selector
     void wire_board();                  // what the board view reports goes to the session
     void create_access_controls();      // accessible names, the saved view choice
@@ -254,11 +169,6 @@ class PuzzleGameForm : public QMainWindow {
     // The window's first place: as remembered when that is on a screen now, else fitted to the
     // primary screen and centred there (puzzle_game_form_window.cpp).
     void place_window();
-    // Shows `window` (a window of its own, made by this one) at the size it asks for (its
-    // sizeHint), or smaller where the free part of this window's screen holds less, frame
-    // included, centred over this window and moved wholly onto that free part. A window already
-    // shown is only raised. (puzzle_game_form_dialogs.cpp)
-    void show_fitted(QWidget* window);
     void give_keys_to_the_game(); // the keyboard focus leaves the selector and the name box
 
     // --- the game on screen ---------------------------------------------------------------------
@@ -305,16 +215,9 @@ class PuzzleGameForm : public QMainWindow {
     BoardController* board_control_ = nullptr;
     std::unique_ptr<ui::SidePanel> panel_;
     GameActions actions_;
-    ui::HelpWindow* help_window_ = nullptr;
-    QPointer<ui::ShortcutsWindow> shortcuts_window_;
-    QPointer<ui::AboutWindow> about_window_;
-    QMenu* players_menu_ = nullptr;
-    QActionGroup* player_group_ = nullptr;
+    GameCommands* commands_ = nullptr; // the menus, the buttons' actions, what is enabled
+    GameWindows* windows_ = nullptr;
     bool maximized_before_full_screen_ = false;
-    QPointer<ui::CollectionView> collection_window_;
-    QPointer<ui::StatisticsWindow> statistics_window_;
-    QPointer<ui::ChallengeDialog> challenge_dialog_;
-    QPointer<ui::ScoresWindow> scores_window_;
     std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
     std::function<void()> on_first_shown_;

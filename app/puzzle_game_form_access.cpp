@@ -249,13 +249,6 @@ void PuzzleGameForm::create_access_controls() {
     schedule_accessibility_refresh(); // once start-up has laid the pieces in the tray
 }
 
-void PuzzleGameForm::HelpButtonClick() {
-    if (!help_window_)
-        help_window_ = new ui::HelpWindow(shortcut_groups(), this);
-    show_fitted(help_window_);
-    help_window_->close_button()->setFocus();
-}
-
 void PuzzleGameForm::toggle_corner_guides() {
     QWidget* guides = board().guides();
     guides->setVisible(!guides->isVisible());

@@ -29,9 +29,8 @@ void PuzzleGameForm::ChallengesButtonClick() {
         return;
     // A window closed a moment ago is gone at the next turn of the event loop: a new one shows
     // the counts as they are now.
-    if (challenge_dialog_ && challenge_dialog_->isVisible()) {
-        challenge_dialog_->raise();
-        challenge_dialog_->activateWindow();
+    if (windows_->challenges() && windows_->challenges()->isVisible()) {
+        GameWindows::raise(windows_->challenges());
         return;
     }
     if (session_.in_slideshow())
@@ -69,12 +68,7 @@ void PuzzleGameForm::ChallengesButtonClick() {
     if (overview.suggested == 0)
         overview.suggested = overview.levels[0].next_unsolved;
 
-    auto* window = new ui::ChallengeDialog(
-        overview, [this](int number) { start_challenge(number); }, this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::WindowModal);
-    challenge_dialog_ = window;
-    window->show();
+    windows_->show_challenges(overview, [this](int number) { start_challenge(number); });
 }
 
 ui::DailyRow PuzzleGameForm::daily_row(const SolvedChallenges& solved) const {

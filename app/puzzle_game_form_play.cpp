@@ -11,7 +11,6 @@ void PuzzleGameForm::wire_board() {
     connect(view, &ui::BoardView::piece_selected, this, [this](int p) {
         const QSignalBlocker quiet(panel_->PieceRotationTrackBar);
         panel_->PieceRotationTrackBar->setValue(state().piece_angle[p]);
-        update_actions(); // Flip has a piece to mirror
     });
     connect(view, &ui::BoardView::given_refused, this, [this](int p) {
         say_in_status(

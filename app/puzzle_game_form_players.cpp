@@ -59,6 +59,11 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
     refresh_progress();
 }
 
+void PuzzleGameForm::choose_in_selector(int entry) {
+    panel_->PlayerSelectComboBox->setCurrentIndex(entry);
+    PlayerSelectComboBoxChange(entry);
+}
+
 void PuzzleGameForm::leave_name_box() {
     if (session_.mode() != GameMode::TypingName)
         return;

@@ -10,7 +10,6 @@ void PuzzleGameForm::show_check(const BoardCheck& check) {
     schedule_accessibility_refresh(); // pieces and the board's status are told again
     if (check.result.outcome == CheckOutcome::Skipped)
         return;
-    update_actions(); // a solved challenge offers the next one, and a changed one no more
     if (check.result.outcome != CheckOutcome::Solved)
         return;
     if (check.new_solve) {

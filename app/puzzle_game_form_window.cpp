@@ -59,6 +59,18 @@ void PuzzleGameForm::FormShow() {
         setGeometry(fitted_window_rect(area, window_frame(*this), chrome_height()));
 }
 
+void PuzzleGameForm::toggle_full_screen() {
+    if (isFullScreen()) {
+        if (maximized_before_full_screen_)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    maximized_before_full_screen_ = isMaximized();
+    showFullScreen();
+}
+
 // The place is remembered for the next start. A failure to write it is not worth a message to a
 // player who is leaving: the next start simply fits the window to the screen again.
 void PuzzleGameForm::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <cmath>
 
@@ -105,24 +107,34 @@ QWidget* open_window(PuzzleGameForm& form, const QString& which) {
     QWidget* window = nullptr;
     if (which == QLatin1String("help")) {
         form.HelpButtonClick();
-        window = form.help_window();
+        window = form.windows().help();
     } else if (which == QLatin1String("challenges")) {
         form.ChallengesButtonClick();
-        window = form.challenge_dialog();
+        window = form.windows().challenges();
     } else if (which == QLatin1String("collection")) {
         form.CollectionButtonClick();
-        window = form.collection_window();
+        window = form.windows().collection();
     } else if (which == QLatin1String("scores")) {
         form.actions().scores->trigger();
-        window = form.scores_window();
+        window = form.windows().scores();
     } else if (which == QLatin1String("statistics")) {
         form.actions().statistics->trigger();
-        window = form.statistics_window();
+        window = form.windows().statistics();
     } else if (which == QLatin1String("shortcuts")) {
         form.show_shortcuts();
-        window = form.shortcuts_window();
+        window = form.windows().shortcuts();
     }
     return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+QList<QMenu*> filled_menus(PuzzleGameForm& form) {
+    QList<QMenu*> menus;
+    for (QAction* action : form.menuBar()->actions())
+        if (QMenu* menu = action->menu()) {
+            emit menu->aboutToShow();
+            menus << menu;
+        }
+    return menus;
 }
 
 void choose_entry(PuzzleGameForm& form, int entry) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@
 #include "app/puzzle_game_form.h"
 #include "model/canonical.h"
 #include "model/geometry.h"
+
+class QMenu;
 
 namespace plumbrix::testing {
 
@@ -64,6 +67,9 @@ void write_full_scores(const GameFixture& fixture, const QStringList& tables);
 // One of the game's other windows opened by its command and returned once shown: "help",
 // "challenges", "collection", "scores", "statistics" or "shortcuts". Null if it did not open.
 QWidget* open_window(PuzzleGameForm& form, const QString& which);
+
+// Every menu of the menu bar, each with its entries as when it is first about to show.
+QList<QMenu*> filled_menus(PuzzleGameForm& form);
 
 // The selector entry chosen as the player does it (the change handler runs).
 void choose_entry(PuzzleGameForm& form, int entry);

@@ -21,9 +21,9 @@ namespace {
 // Starts a challenge the way the player does: the window, then its start button.
 void start_by_number(PuzzleGameForm& form, int number) {
     form.panel().ChallengesButton->click();
-    QVERIFY(form.challenge_dialog());
-    form.challenge_dialog()->number_box()->setValue(number);
-    form.challenge_dialog()->start_button()->click();
+    QVERIFY(form.windows().challenges());
+    form.windows().challenges()->number_box()->setValue(number);
+    form.windows().challenges()->start_button()->click();
     QCOMPARE(form.challenge_number(), number);
 }
 
@@ -228,7 +228,7 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     PuzzleGameForm& form = fixture.form();
     const ChallengeSeries& series = challenge_series();
     form.panel().ChallengesButton->click();
-    ui::ChallengeDialog* window = form.challenge_dialog();
+    ui::ChallengeDialog* window = form.windows().challenges();
     QVERIFY(window);
     QVERIFY(window->level_label(1)->text().startsWith(
         QStringLiteral("0 of %1 solved").arg(series.level_size(1))));
@@ -256,7 +256,7 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
 
     form.panel().ChallengesButton->click();
-    window = form.challenge_dialog();
+    window = form.windows().challenges();
     QVERIFY(window);
     QVERIFY(window->level_label(1)->text().startsWith(
         QStringLiteral("1 of %1 solved").arg(series.level_size(1))));
@@ -320,8 +320,8 @@ void TestChallenges::leavingAndComingBackKeepsBothBoards() {
     const BoardLayout normal_after = layout_of(form.session().state());
 
     form.panel().ChallengesButton->click();
-    QVERIFY(form.challenge_dialog()->continue_button());
-    form.challenge_dialog()->continue_button()->click();
+    QVERIFY(form.windows().challenges()->continue_button());
+    form.windows().challenges()->continue_button()->click();
     QCOMPARE(form.challenge_number(), number);
     QCOMPARE(layout_of(form.session().state()), challenge_board);
     QCOMPARE(form.board().piece(free_piece)->pos(), slot_at(c.solution.slot[free_piece]));
@@ -435,7 +435,7 @@ void TestChallenges::todaysChallengeAndStreakShow() {
     QCOMPARE(form->status_text(),
              QStringLiteral("Today\u2019s challenge: %1 (level %2)").arg(daily).arg(level));
     form->panel().ChallengesButton->click();
-    ui::ChallengeDialog* window = form->challenge_dialog();
+    ui::ChallengeDialog* window = form->windows().challenges();
     QVERIFY(window && window->daily_label() && window->daily_button());
     QCOMPARE(window->daily_label()->text(),
              QStringLiteral("Today\u2019s challenge: %1 (level %2)").arg(daily).arg(level));
@@ -461,10 +461,11 @@ void TestChallenges::todaysChallengeSolvedEndsTheDayWithItsStreak() {
                 .contains(daily_day_line(kToday)));
 
     form->panel().ChallengesButton->click();
-    QVERIFY(form->challenge_dialog());
-    QVERIFY(form->challenge_dialog()->daily_label()->text().endsWith(u" \u00b7 solved"));
-    QCOMPARE(form->challenge_dialog()->streak_label()->text(), QStringLiteral("Streak: 2 days"));
-    form->challenge_dialog()->close();
+    QVERIFY(form->windows().challenges());
+    QVERIFY(form->windows().challenges()->daily_label()->text().endsWith(u" \u00b7 solved"));
+    QCOMPARE(form->windows().challenges()->streak_label()->text(),
+             QStringLiteral("Streak: 2 days"));
+    form->windows().challenges()->close();
 
     form = &fixture.restart();
     QCOMPARE(

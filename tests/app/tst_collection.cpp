@@ -24,15 +24,15 @@ void write_three_records(GameFixture& game) {
 }
 
 ui::CollectionView* wait_for_window(PuzzleGameForm& form) {
-    ui::CollectionView* window = form.collection_window();
+    ui::CollectionView* window = form.windows().collection();
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
 }
 
 void close_window(PuzzleGameForm& form) {
-    form.collection_window()->close();
-    QTRY_VERIFY(!form.collection_window()); // it deletes itself once closed
+    form.windows().collection()->close();
+    QTRY_VERIFY(!form.windows().collection()); // it deletes itself once closed
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void TestCollectionInGame::buttonAndKeyOpenTheSelectedPlayersCollection() {
     QVERIFY(!form.panel().CollectionButton->isVisible());
     form.panel().PlayerNameEdit->setFocus();
     QTest::keyClick(form.windowHandle(), Qt::Key_G);
-    QVERIFY(!form.collection_window());
+    QVERIFY(!form.windows().collection());
     QVERIFY(game.messages.messages.isEmpty());
 }
 
@@ -87,7 +87,7 @@ void TestCollectionInGame::clickingAThumbnailPutsItsRecordOnTheBoard() {
     QListView* view = window->records_view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(1, 0)).center());
-    QTRY_VERIFY(!form.collection_window());
+    QTRY_VERIFY(!form.windows().collection());
 
     const SolutionState solution = known_solution();
     for (int p = 1; p <= kPieceCount; ++p) {
@@ -139,7 +139,7 @@ void TestCollectionInGame::choosingDuringTheSlideshowTitleEndsItCleanly() {
     QListView* view = window->records_view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(0, 0)).center());
-    QTRY_VERIFY(!form.collection_window());
+    QTRY_VERIFY(!form.windows().collection());
     QVERIFY(!(form.session().mode() == GameMode::SlideshowTitle));
     QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
@@ -180,7 +180,7 @@ void TestCollectionInGame::oneLongLineHidesNoOtherRecord() {
 
     form.panel().CollectionButton->click();
     QVERIFY(wait_for_window(form));
-    QCOMPARE(form.collection_window()->records_view()->model()->rowCount(), 10);
+    QCOMPARE(form.windows().collection()->records_view()->model()->rowCount(), 10);
     QVERIFY(names_the_line());
     close_window(form);
 
@@ -240,7 +240,7 @@ void TestCollectionInGame::statisticsReadThePlayersFilesAsTheyOpen() {
                "1\r\n2 (with help)\r\n");
 
     form.actions().statistics->trigger();
-    ui::StatisticsWindow* window = form.statistics_window();
+    ui::StatisticsWindow* window = form.windows().statistics();
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     // One solution, saved three times, counted once on its first day.
     const PlayerStatistics& shown = window->statistics();
@@ -251,13 +251,13 @@ void TestCollectionInGame::statisticsReadThePlayersFilesAsTheyOpen() {
     QCOMPARE(shown.levels[0].helped, 1);
     QVERIFY(!shown.best[kFreeGameTable].time_ms);
     window->close();
-    QTRY_VERIFY(!form.statistics_window());
+    QTRY_VERIFY(!form.windows().statistics());
 
     write_file(game.data_folder() + QStringLiteral("Player.txt"), QByteArray());
     form.actions().statistics->trigger();
-    QVERIFY(form.statistics_window());
-    QCOMPARE(form.statistics_window()->statistics().solutions_own, 0);
-    QCOMPARE(form.statistics_window()->statistics().levels[0].own, 1);
+    QVERIFY(form.windows().statistics());
+    QCOMPARE(form.windows().statistics()->statistics().solutions_own, 0);
+    QCOMPARE(form.windows().statistics()->statistics().levels[0].own, 1);
 }
 
 QTEST_MAIN(TestCollectionInGame)
