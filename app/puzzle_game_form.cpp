@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "storage/settings.h"
+#include "ui/board_guides.h"
 #include "ui/keyboard_cursor.h"
 #include "ui/pictures.h"
 #include "ui/scene_scale.h"
@@ -94,8 +96,9 @@ void PuzzleGameForm::create_controls() {
             [this](const QString& message) { show_message(message); });
     connect(&slideshow_, &Slideshow::lines_left_out, this,
             [this](const QString& message) { show_message(message); });
-    create_access_controls();
+    board().guides()->setVisible(load_settings(roster_.settings_path()).show_corner_points);
     status_line_ = new StatusLine(session_, statusBar());
+    access_ = new AccessBridge(session_, board(), *panel_, *status_line_, this);
     connect(&session_, &GameSession::mode_changed, this,
             [this](GameMode mode) { side_panel_follows(mode); });
     actions_ = make_game_actions(this);

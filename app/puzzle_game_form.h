@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "app/accessibility.h"
 #include "app/board_controller.h"
 #include "app/game_commands.h"
 #include "app/game_windows.h"
@@ -157,7 +158,6 @@ class PuzzleGameForm : public QMainWindow {
     void connect_actions();             // each action triggers its command
     void choose_in_selector(int entry); // as the player chooses that entry in the selector
     void wire_board();                  // what the board view reports goes to the session
-    void create_access_controls();      // accessible names, the saved view choice
     void create_challenge_controls();   // the challenge line follows the player
     void create_keyboard_controls(QWidget* client); // the cursor, and the order Tab follows
     void FormCreate();
@@ -192,10 +192,8 @@ class PuzzleGameForm : public QMainWindow {
     void take_board_for_slideshow();
     void end_slideshow(); // the controls as they stand in play
     void show_slideshow_record(const QStringList& record_fields, int index, int count);
-    void schedule_accessibility_refresh();
-    void refresh_accessibility(); // piece names and the board status, with change events
-    void create_pause_cover();    // the cover over the board while the game is paused
-    void follow_visibility();     // the clock held while the window is hidden or minimised
+    void create_pause_cover(); // the cover over the board while the game is paused
+    void follow_visibility();  // the clock held while the window is hidden or minimised
     // A new solve's time and moves, and the best it set, in the status line until the next step.
     void show_solve_time(const BoardCheck& check);
 
@@ -227,11 +225,10 @@ class PuzzleGameForm : public QMainWindow {
     bool window_remembered_ = false;
     bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
     bool slideshow_took_board_ = true;       // the slideshow running or last run showed a record
-    QString announced_piece_names_[kPieceCount + 1];
     StatusLine* status_line_ = nullptr;
     ResultBanner* banner_ = nullptr;
+    AccessBridge* access_ = nullptr; // what screen readers hear
     ui::PauseCover* pause_cover_ = nullptr;
-    bool accessibility_refresh_pending_ = false;
 };
 
 } // namespace plumbrix

@@ -104,7 +104,7 @@ void PuzzleGameForm::show_board() {
     banner_->hide();
     board().set_given(session_.given());
     board().show_board();
-    schedule_accessibility_refresh(); // the status line names the challenge, or none
+    access_->schedule_refresh(); // the status line names the challenge, or none
     // A given piece cannot be picked up, so it does not offer the hand.
     board().set_piece_cursors();
     // The board as it now stands is checked again: a kept board may hold a collision, and a

@@ -20,10 +20,6 @@ void PuzzleGameForm::wire_board() {
                 .arg(p),
             5000);
     });
-    // What the pieces say to screen readers follows every step (a turn or mirror off the board
-    // moves no control).
-    connect(&session_, &GameSession::step_applied, this,
-            [this] { schedule_accessibility_refresh(); });
     connect(&session_, &GameSession::board_checked, this,
             [this](const BoardCheck& check) { show_check(check); });
 }

@@ -7,7 +7,6 @@ namespace plumbrix {
 // box shows: a player who closes the session, or a crash, while a box waits loses nothing. The
 // banner and the rings have followed the check already.
 void PuzzleGameForm::show_check(const BoardCheck& check) {
-    schedule_accessibility_refresh(); // pieces and the board's status are told again
     if (check.result.outcome == CheckOutcome::Skipped)
         return;
     if (check.result.outcome != CheckOutcome::Solved)

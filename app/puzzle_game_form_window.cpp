@@ -1,5 +1,5 @@
 // The window on the desktop: its first size and place, fitted to the screen or as it was left,
-// and remembering them when the game closes.
+// full screen, the view choices kept in the settings, and remembering them when the game closes.
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -10,6 +10,7 @@
 #include "app/puzzle_game_form.h"
 #include "app/window_place.h"
 #include "storage/settings.h"
+#include "ui/board_guides.h"
 
 namespace plumbrix {
 
@@ -69,6 +70,25 @@ void PuzzleGameForm::toggle_full_screen() {
     }
     maximized_before_full_screen_ = isMaximized();
     showFullScreen();
+}
+
+void PuzzleGameForm::toggle_corner_guides() {
+    QWidget* guides = board().guides();
+    guides->setVisible(!guides->isVisible());
+    const QString path = roster_.settings_path();
+    GameSettings settings = load_settings(path);
+    settings.show_corner_points = guides->isVisible();
+    QString error;
+    if (!save_settings(path, settings, &error))
+        //: %1 is the settings file, %2 the system's reason.
+        show_message_centered(
+            QCoreApplication::translate("GameMessages", "Unable to save the settings:\r\n%1\r\n%2")
+                .arg(path, error),
+            MessageKind::Error);
+}
+
+int PuzzleGameForm::chrome_height() const {
+    return menuBar()->height() + statusBar()->height();
 }
 
 // The place is remembered for the next start. A failure to write it is not worth a message to a
