@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "game_fixture.h"
+#include "model/places.h"
 
 using namespace plumbrix;
 using namespace plumbrix::testing;
@@ -53,6 +54,8 @@ class TestKeys : public QObject {
     void nameBoxTakesEveryLetter();
     void namesAreTrimmed_data();
     void namesAreTrimmed();
+    void nameBoxKeysNeverReachTheBoard_data();
+    void nameBoxKeysNeverReachTheBoard();
 };
 
 void TestKeys::keysAtStartUpLeaveThePlayer() {
@@ -182,6 +185,69 @@ void TestKeys::namesAreTrimmed() {
         QCOMPARE(file_lines(players), QStringList({"0"}));
         QVERIFY(!QFile::exists(fixture.data_folder() + "Ann.txt"));
     }
+}
+
+void TestKeys::nameBoxKeysNeverReachTheBoard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const QList<std::pair<const char*, int>> keys = {{"Left", Qt::Key_Left},
+                                                     {"Right", Qt::Key_Right},
+                                                     {"Up", Qt::Key_Up},
+                                                     {"Down", Qt::Key_Down},
+                                                     {"Space", Qt::Key_Space},
+                                                     {"Enter", Qt::Key_Return},
+                                                     {"keypad Enter", Qt::Key_Enter},
+                                                     {"Esc", Qt::Key_Escape},
+                                                     {"H", Qt::Key_H},
+                                                     {"R", Qt::Key_R},
+                                                     {"F", Qt::Key_F},
+                                                     {"[", Qt::Key_BracketLeft},
+                                                     {"]", Qt::Key_BracketRight},
+                                                     {"N", Qt::Key_N},
+                                                     {"G", Qt::Key_G},
+                                                     {"PageUp", Qt::Key_PageUp},
+                                                     {"PageDown", Qt::Key_PageDown},
+                                                     {"0", Qt::Key_0},
+                                                     {"1", Qt::Key_1},
+                                                     {"9", Qt::Key_9}};
+    for (const auto& [name, key] : keys)
+        QTest::newRow(name) << key << int(Qt::NoModifier);
+    QTest::newRow("Shift+R") << int(Qt::Key_R) << int(Qt::ShiftModifier);
+}
+
+// While the name box is open with the keys, no key it is given moves, turns, picks up, puts back
+// or selects a piece, nor moves the keyboard cursor: not even one the name box has no use for,
+// and not Esc, which closes the box.
+void TestKeys::nameBoxKeysNeverReachTheBoard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    activate(form);
+    lay_piece(form, 1, 1, 0, false);
+    type_keys(form, {Qt::Key_Right});  // the cursor shows, on piece 1
+    type_keys(form, {Qt::Key_Return}); // the piece under it is held
+    run_animations(form);
+    const Lie lie = lie_of(form);
+    const int held = form.board().held_piece();
+    QVERIFY(held != 0);
+    const Place cursor = form.board().cursor_place();
+    const int selected = form.session().state().selected_piece;
+    const int moves = form.session().tally().moves;
+
+    form.actions().add_player->trigger();
+    QVERIFY(form.panel().PlayerNameEdit->hasFocus());
+    QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key),
+                    Qt::KeyboardModifiers(modifiers));
+    run_animations(form);
+    QCOMPARE(form.panel().PlayerNameEdit->isVisible(), key != Qt::Key_Escape);
+    QCOMPARE(lie_of(form), lie);
+    QCOMPARE(form.board().held_piece(), held);
+    QCOMPARE(form.board().cursor_place(), cursor);
+    QCOMPARE(form.session().state().selected_piece, selected);
+    QCOMPARE(form.session().tally().moves, moves);
+    QCOMPARE(form.session().mode(),
+             key == Qt::Key_Escape ? GameMode::Playing : GameMode::TypingName);
 }
 
 QTEST_MAIN(TestKeys)
