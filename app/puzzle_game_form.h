@@ -73,11 +73,8 @@ class PuzzleGameForm : public QMainWindow {
     const ui::SceneScale& scene_scale() const;
     // The status line under the board: the board's status, passing messages, the clock.
     StatusLine& status_line() const { return *status_line_; }
-    QString status_text() const { return status_line_->text(); }
-    // Shows `text` in the status line for `ms` milliseconds (0: until pass_status(text)).
+    // Shows `text` in the status line for `ms` milliseconds (0: until the status line passes it).
     void say_in_status(const QString& text, int ms) { status_line_->say(text, ms); }
-    void pass_status(const QString& text) { status_line_->pass(text); }
-    QString clock_text() const { return status_line_->clock_text(); }
     bool paused() const;
     // The height the menu bar and the status line take from the window above and below the scene.
     int chrome_height() const;

@@ -127,6 +127,49 @@ QWidget* open_window(PuzzleGameForm& form, const QString& which) {
     return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
+QString status_text(const PuzzleGameForm& form) {
+    return form.status_line().text();
+}
+QString clock_text(const PuzzleGameForm& form) {
+    return form.status_line().clock_text();
+}
+QString banner_text(const PuzzleGameForm& form) {
+    return form.panel().OutputLabel->text();
+}
+bool banner_shown(const PuzzleGameForm& form) {
+    return form.panel().OutputLabel->isVisible();
+}
+QString date_text(const PuzzleGameForm& form) {
+    return form.panel().DateLabel->text();
+}
+bool date_shown(const PuzzleGameForm& form) {
+    return form.panel().DateLabel->isVisible();
+}
+QString diagnostic_text(const PuzzleGameForm& form) {
+    return form.panel().DebugLabel->text();
+}
+bool diagnostic_shown(const PuzzleGameForm& form) {
+    return form.panel().DebugLabel->isVisible();
+}
+QString progress_text(const PuzzleGameForm& form) {
+    return form.panel().ProgressLabel->text();
+}
+QString challenge_text(const PuzzleGameForm& form) {
+    return form.panel().ChallengeLabel->text();
+}
+bool name_box_shown(const PuzzleGameForm& form) {
+    return form.panel().PlayerNameEdit->isVisible();
+}
+QString typed_name(const PuzzleGameForm& form) {
+    return form.panel().PlayerNameEdit->text();
+}
+QString selector_text(const PuzzleGameForm& form) {
+    return form.panel().PlayerSelectComboBox->currentText();
+}
+int selector_entry(const PuzzleGameForm& form) {
+    return form.panel().PlayerSelectComboBox->currentIndex();
+}
+
 QList<QMenu*> filled_menus(PuzzleGameForm& form) {
     QList<QMenu*> menus;
     for (QAction* action : form.menuBar()->actions())

@@ -174,7 +174,7 @@ void TestAccess::cornerPointsToggleWithCAndAreRemembered() {
     again.panel().PlayerNameEdit->setFocus();
     QTest::keyClick(again.windowHandle(), 'c');
     QVERIFY(again.board().guides()->isVisible());
-    QCOMPARE(again.panel().PlayerNameEdit->text(), QStringLiteral("c"));
+    QCOMPARE(typed_name(again), QStringLiteral("c"));
 }
 
 QTEST_MAIN(TestAccess)

@@ -98,10 +98,10 @@ void TestCollectionInGame::clickingAThumbnailPutsItsRecordOnTheBoard() {
         QCOMPARE(form.session().state().piece_is_flipped[p], solution.flipped[p]);
     }
     QCOMPARE(form.session().solution_date(), kDates[1]);
-    QCOMPARE(form.panel().DateLabel->text(), kDates[1]);
-    QVERIFY(form.panel().OutputLabel->isVisible());
+    QCOMPARE(date_text(form), kDates[1]);
+    QVERIFY(banner_shown(form));
     // Named as the saved solution it is, not congratulated as if just solved.
-    QCOMPARE(form.panel().OutputLabel->text(), QStringLiteral("Saved solution #2"));
+    QCOMPARE(banner_text(form), QStringLiteral("Saved solution #2"));
     QVERIFY(!form.session().state().slideshow_running);
     // Already in the file: not saved again, and no "already exists" message either.
     QVERIFY(game.messages.messages.isEmpty());
@@ -174,7 +174,7 @@ void TestCollectionInGame::oneLongLineHidesNoOtherRecord() {
     };
 
     PuzzleGameForm& form = game.restart();
-    QTRY_VERIFY(form.panel().ProgressLabel->text().startsWith(
+    QTRY_VERIFY(progress_text(form).startsWith(
         QStringLiteral("10 of %1 solutions found").arg(solution_catalog().solutions.size())));
     QVERIFY2(names_the_line(), qPrintable(game.messages.messages.join(u'|')));
 
@@ -187,7 +187,7 @@ void TestCollectionInGame::oneLongLineHidesNoOtherRecord() {
     form.panel().ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
     QVERIFY(form.session().state().slideshow_running);
-    QVERIFY(form.panel().OutputLabel->text().startsWith(QStringLiteral("1 from 10 ")));
+    QVERIFY(banner_text(form).startsWith(QStringLiteral("1 from 10 ")));
     QVERIFY(names_the_line());
     form.slideshow().step(+1); // the file unchanged: read once, told once
     QVERIFY(game.messages.messages.isEmpty());

@@ -65,23 +65,23 @@ void TestKeys::keysAtStartUpLeaveThePlayer() {
     activate(form);
     const QString players = fixture.data_folder() + "puzzle_game_players.txt";
     const QByteArray before = file_bytes(players);
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(selector_entry(form), 2);
 
     type_keys(form, {Qt::Key_D});
-    QVERIFY(form.panel().DebugLabel->isVisible()); // the game had the key
+    QVERIFY(diagnostic_shown(form)); // the game had the key
     type_keys(form, {Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Home, Qt::Key_End, Qt::Key_Down,
                      Qt::Key_Up, Qt::Key_A, Qt::Key_D});
     wheel_over_selector(form, -120);
     wheel_over_selector(form, 120);
 
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(selector_entry(form), 2);
     QVERIFY(!form.panel().PlayerSelectComboBox->view()->isVisible());
     QCOMPARE(file_bytes(players), before);
     for (QWidget* w : {static_cast<QWidget*>(form.panel().FlipButton),
                        static_cast<QWidget*>(form.panel().NewGameButton),
                        static_cast<QWidget*>(form.panel().ShowSavedSolutionsButton)})
         QVERIFY(w->isVisible());
-    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_shown(form));
     QVERIFY(fixture.messages.messages.isEmpty());
 }
 
@@ -99,12 +99,12 @@ void TestKeys::keysDuringASlideshowLeaveThePlayer() {
     form.panel().ShowSavedSolutionsButton->click();
     type_keys(form, {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageDown,
                      Qt::Key_D, Qt::Key_Home, Qt::Key_A});
-    QVERIFY(form.panel().OutputLabel->text().startsWith("2 from 2"));
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
+    QVERIFY(banner_text(form).startsWith("2 from 2"));
+    QCOMPARE(selector_entry(form), 2);
     QCOMPARE(file_bytes(players), before);
     QVERIFY(form.panel().ShowSavedSolutionsButton->isVisible());
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
-    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_shown(form));
 }
 
 // The selector still serves the keyboard once Tab has given it the focus: Space opens its list.
@@ -117,7 +117,7 @@ void TestKeys::tabThenSpaceOpensTheList() {
     type_keys(form, {Qt::Key_Backtab});
     QVERIFY(form.panel().PlayerSelectComboBox->hasFocus());
     type_keys(form, {Qt::Key_PageDown});
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(selector_entry(form), 2);
     type_keys(form, {Qt::Key_Space});
     QVERIFY(form.panel().PlayerSelectComboBox->view()->isVisible());
     form.panel().PlayerSelectComboBox->hidePopup();
@@ -137,17 +137,17 @@ void TestKeys::nameBoxTakesEveryLetter() {
 
     for (char c : QByteArray("Dad d"))
         QTest::keyClick(form.windowHandle(), c);
-    QCOMPARE(form.panel().PlayerNameEdit->text(), QStringLiteral("Dad d"));
-    QVERIFY(!form.panel().DebugLabel->isVisible());
+    QCOMPARE(typed_name(form), QStringLiteral("Dad d"));
+    QVERIFY(!diagnostic_shown(form));
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Dad d"));
+    QCOMPARE(selector_text(form), QStringLiteral("Dad d"));
     QCOMPARE(file_lines(fixture.data_folder() + "puzzle_game_players.txt"),
              QStringList({"1", "Dad d"}));
-    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_shown(form));
 
     type_keys(form, {Qt::Key_D});
-    QVERIFY(form.panel().DebugLabel->isVisible());
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Dad d"));
+    QVERIFY(diagnostic_shown(form));
+    QCOMPARE(selector_text(form), QStringLiteral("Dad d"));
 }
 
 void TestKeys::namesAreTrimmed_data() {
@@ -177,7 +177,7 @@ void TestKeys::namesAreTrimmed() {
     if (typed.trimmed().isEmpty()) {
         QCOMPARE(fixture.messages.messages, QStringList({kEmptyName}));
         QCOMPARE(file_bytes(players), before);
-        QVERIFY(form.panel().PlayerNameEdit->isVisible());
+        QVERIFY(name_box_shown(form));
     } else if (entry == 0) {
         QCOMPARE(file_lines(players), QStringList({"1", "Ann"}));
         QVERIFY(QFile::exists(fixture.data_folder() + "Ann.txt"));
@@ -240,7 +240,7 @@ void TestKeys::nameBoxKeysNeverReachTheBoard() {
     QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key),
                     Qt::KeyboardModifiers(modifiers));
     run_animations(form);
-    QCOMPARE(form.panel().PlayerNameEdit->isVisible(), key != Qt::Key_Escape);
+    QCOMPARE(name_box_shown(form), key != Qt::Key_Escape);
     QCOMPARE(lie_of(form), lie);
     QCOMPARE(form.board().held_piece(), held);
     QCOMPARE(form.board().cursor_place(), cursor);

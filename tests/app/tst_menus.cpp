@@ -290,7 +290,7 @@ void TestMenus::playersMenuFollowsTheSelector() {
     // Add player... opens the name box as the selector's entry does; a new player is listed.
     form.actions().add_player->trigger();
     QCOMPARE(selector->currentIndex(), 0);
-    QVERIFY(form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(name_box_shown(form));
     QCOMPARE(form.session().mode(), GameMode::TypingName);
     QCOMPARE(checked_entry(form.player_actions()), 2); // still the player selected
     form.panel().PlayerNameEdit->setText("Eve");
@@ -323,10 +323,10 @@ void TestMenus::viewEntriesFollowWhatTheyShow() {
     QVERIFY(!a.corner_points->isChecked());
 
     key(form, Qt::Key_D);
-    QVERIFY(form.panel().DebugLabel->isVisible());
+    QVERIFY(diagnostic_shown(form));
     QVERIFY(a.diagnostics->isChecked());
     lay_piece(form, 1, 1, 0, false); // the board check hides the line
-    QVERIFY(!form.panel().DebugLabel->isVisible());
+    QVERIFY(!diagnostic_shown(form));
     QVERIFY(!a.diagnostics->isChecked());
 
     // The choice of corner points is kept, and the entry shows it at the next start.

@@ -225,7 +225,7 @@ void TestTranslations::germanSidePanelAndStatusLine() {
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(),
              QStringLiteral("Gespeicherte Lösungen"));
     place_by_mouse(form, 3, 5);
-    QTRY_COMPARE(form.status_text(), QStringLiteral("1 von 13 Feldern belegt"));
+    QTRY_COMPARE(status_text(form), QStringLiteral("1 von 13 Feldern belegt"));
 }
 
 void TestTranslations::movesCountedInTheLanguage_data() {
@@ -250,7 +250,7 @@ void TestTranslations::movesCountedInTheLanguage() {
     form.NewGameButtonClick();
     for (int p = 1; p <= moves; ++p)
         form.board_control().play(Move::place_turned(p, p, 0, false));
-    QCOMPARE(form.clock_text(), clock);
+    QCOMPARE(clock_text(form), clock);
 }
 
 namespace {
@@ -324,9 +324,9 @@ void TestTranslations::textsFitInEveryLanguage() {
     all_fit();
     choose_entry(form, 2);
 
-    form.pass_status(form.status_text());
+    form.status_line().pass(status_text(form));
     lay_piece(form, 1, 1, 0, false);
-    QTRY_COMPARE(form.status_text(), one_laid);
+    QTRY_COMPARE(status_text(form), one_laid);
     lay_piece(form, 12, 2, 300, false); // a collision
     all_fit();
     form.start_challenge(1);
@@ -334,7 +334,7 @@ void TestTranslations::textsFitInEveryLanguage() {
     form.LeaveChallengeButtonClick();
     form.NewGameButtonClick();
     lay_solution(form, known_solution());
-    QTRY_VERIFY(!form.status_text().isEmpty());
+    QTRY_VERIFY(!status_text(form).isEmpty());
     all_fit();
 }
 
@@ -516,9 +516,9 @@ void TestTranslations::germanMessages() {
     QCOMPARE(fixture.messages.messages.last(), told);
     if (action == QLatin1String("solve")) // the solve's date in the German form
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}   \\d\\d:\\d\\d$"))
-                     .match(form.panel().DateLabel->text())
+                     .match(date_text(form))
                      .hasMatch(),
-                 qPrintable(form.panel().DateLabel->text()));
+                 qPrintable(date_text(form)));
 }
 
 void TestTranslations::solveDatesShownInTheLanguage_data() {
@@ -583,7 +583,7 @@ void TestTranslations::boardAndProgressSpeakTheLanguage() {
     install_translations(QLocale(language));
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    QTRY_COMPARE(form.panel().ProgressLabel->text(), progress);
+    QTRY_COMPARE(progress_text(form), progress);
     const auto cursor_name = [&form] {
         QCoreApplication::processEvents();
         return QAccessible::queryAccessibleInterface(form.board().cursor())
