@@ -22,17 +22,18 @@ namespace {
 
 const QString kTitle = QStringLiteral("Plumbrix Puzzle No. 5280");
 
+// The real dialogs hold nothing of their own: one serves every window.
+MessageSink& dialogs() {
+    static DialogMessageSink sink;
+    return sink;
+}
+
 } // namespace
 
 PuzzleGameForm::PuzzleGameForm(MessageSink* messages, QWidget* parent, Clock clock)
     : QMainWindow(parent) {
     session_.set_clock(std::move(clock));
-    if (messages) {
-        messages_ = messages;
-    } else {
-        own_messages_ = std::make_unique<DialogMessageSink>();
-        messages_ = own_messages_.get();
-    }
+    messages_ = messages ? messages : &dialogs();
     setWindowTitle(kTitle);
     create_controls();
     FormCreate();
@@ -46,7 +47,6 @@ PuzzleGameForm::~PuzzleGameForm() = default;
 // others.
 void PuzzleGameForm::create_controls() {
     auto* client = new ui::SceneArea(this);
-    scene_ = client;
     // The scene may shrink to half its size on a small screen; it grows without limit.
     client->setMinimumSize(client_width / 2, client_height / 2);
     // The game's own area holds the keyboard focus: a click on the board or a piece gives it back
@@ -121,9 +121,9 @@ void PuzzleGameForm::connect_actions() {
     // New game inside a challenge puts back its given pieces alone.
     connect(a.restart_challenge, &QAction::triggered, this, [this] { NewGameButtonClick(); });
     connect(a.next_challenge, &QAction::triggered, this, [this] { NextChallengeButtonClick(); });
-    connect(a.undo, &QAction::triggered, this, [this] { UndoButtonClick(); });
-    connect(a.redo, &QAction::triggered, this, [this] { RedoButtonClick(); });
-    connect(a.hint, &QAction::triggered, this, [this] { HintButtonClick(); });
+    connect(a.undo, &QAction::triggered, this, [this] { undo(); });
+    connect(a.redo, &QAction::triggered, this, [this] { redo(); });
+    connect(a.hint, &QAction::triggered, this, [this] { give_hint(); });
     connect(a.pause, &QAction::triggered, this, [this] {
         toggle_pause();
         actions_.pause->setChecked(paused()); // a refused pause leaves it as it was
@@ -131,13 +131,13 @@ void PuzzleGameForm::connect_actions() {
     connect(a.flip, &QAction::triggered, this, [this] { FlipButtonClick(); });
     connect(a.show_saved_solutions, &QAction::triggered, this,
             [this] { ShowSavedSolutionsButtonClick(); });
-    connect(a.collection, &QAction::triggered, this, [this] { CollectionButtonClick(); });
+    connect(a.collection, &QAction::triggered, this, [this] { open_collection(); });
     connect(a.statistics, &QAction::triggered, this, [this] { show_statistics(); });
-    connect(a.challenges, &QAction::triggered, this, [this] { ChallengesButtonClick(); });
-    connect(a.scores, &QAction::triggered, this, [this] { ScoresButtonClick(); });
-    connect(a.leave_challenge, &QAction::triggered, this, [this] { LeaveChallengeButtonClick(); });
+    connect(a.challenges, &QAction::triggered, this, [this] { open_challenges(); });
+    connect(a.scores, &QAction::triggered, this, [this] { show_scores(); });
+    connect(a.leave_challenge, &QAction::triggered, this, [this] { leave_challenge(); });
     connect(a.quit, &QAction::triggered, this, &QWidget::close);
-    connect(a.help, &QAction::triggered, this, [this] { HelpButtonClick(); });
+    connect(a.help, &QAction::triggered, this, [this] { show_help(); });
     connect(a.shortcuts, &QAction::triggered, this, [this] { show_shortcuts(); });
     connect(a.about, &QAction::triggered, this, [this] { show_about(); });
     connect(a.full_screen, &QAction::triggered, this, [this] { toggle_full_screen(); });
@@ -192,19 +192,19 @@ void PuzzleGameForm::FormCreate() {
 void PuzzleGameForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     follow_visibility();
-    if (!shown_once_) {
-        shown_once_ = true;
+    if (shown_ == Shown::Not) {
+        shown_ = Shown::Once;
         windowHandle()->installEventFilter(this); // for the first expose
         FormShow();
     }
 }
 
 bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
-    if (!first_expose_seen_ && event->type() == QEvent::Expose && watched == windowHandle() &&
+    if (shown_ == Shown::Once && event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed()) {
         // The window paints its first picture while it handles this event; what waits for that
         // picture comes right after it.
-        first_expose_seen_ = true;
+        shown_ = Shown::Exposed;
         QTimer::singleShot(0, this, [this] { first_shown(); });
     }
     return QMainWindow::eventFilter(watched, event);
@@ -219,20 +219,20 @@ QRect PuzzleGameForm::scene_rect_of(const QWidget* control) const {
 }
 
 const ui::SceneScale& PuzzleGameForm::scene_scale() const {
-    return scene_->scale();
+    return scene()->scale();
 }
 
 // The controls took their new places; what is drawn for a size follows at its next paint, but
 // the cursors are set once and must be made again.
 void PuzzleGameForm::scene_rescaled() {
-    if (cursors_set_)
+    if (shown_ == Shown::Painted)
         board().set_piece_cursors();
     panel_->DebugLabel->adjustSize(); // it fits its text
 }
 
 void PuzzleGameForm::first_shown() {
     board().set_piece_cursors();
-    cursors_set_ = true;
+    shown_ = Shown::Painted;
     // Choosing today's challenge makes the series (some 60 ms): not before the first picture.
     // A first start's line on where to begin comes first.
     if (!roster_.first_start())

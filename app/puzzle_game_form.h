@@ -31,9 +31,11 @@ namespace ui {
 class PauseCover;
 } // namespace ui
 
-// The handlers keep the names the game's design gives them; each hands the game's part to the
-// session (the board, undo, the mode, the solve chain, the slideshow, the players) and does only
-// the on-screen part itself. The code is split by subject over puzzle_game_form*.cpp.
+// Builds the game's parts and connects them: the session, the board controller, the side panel,
+// the status line, the result banner, the commands with their menus, the windows the game opens
+// and the accessibility bridge. The handlers that keep the names the game's design gives them
+// hand the game's part to the session and do only the on-screen part themselves. The code is split
+// by subject over puzzle_game_form*.cpp.
 class PuzzleGameForm : public QMainWindow {
     GameSession session_; // the game being played: the board, its undo steps, the solve chain
     Slideshow slideshow_{session_};
@@ -85,9 +87,9 @@ class PuzzleGameForm : public QMainWindow {
 
     // --- commands: the actions, buttons and windows trigger these ------------------------------
     void NewGameButtonClick();
-    void UndoButtonClick();
-    void RedoButtonClick();
-    void HintButtonClick();
+    void undo();
+    void redo();
+    void give_hint();       // lays a piece of a completion, or says why none is left
     void FlipButtonClick(); // mirrors the selected piece (puzzle_game_form_play.cpp)
     // Pauses the game, the board covered and the clock standing, or goes on
     // (puzzle_game_form_clock.cpp).
@@ -99,31 +101,30 @@ class PuzzleGameForm : public QMainWindow {
     void load_solution_record(const QStringList& record_fields);
     void FixButtonClick();
 
-    // The collection window (puzzle_game_form_collection.cpp).
-    void CollectionButtonClick(); // opens the selected player's collection
+    // The windows the game opens (puzzle_game_form_windows.cpp).
+    void open_collection(); // opens the selected player's collection
     // Puts record `number` (1-based) chosen in the collection on the board, as the slideshow's
     // loader does, without saving it again; a solved one is named as the saved solution it is,
     // not congratulated as just solved.
     void load_collection_record(const QStringList& record_fields, int number);
-    // The statistics window (puzzle_game_form_statistics.cpp): the selected player's files read
-    // as it opens.
+    // The statistics window: the selected player's files read as it opens.
     void show_statistics();
 
     // Challenges (puzzle_game_form_challenge.cpp).
-    void ChallengesButtonClick(); // opens the challenges window
+    void open_challenges(); // opens the challenges window
     // Starts challenge `number` (1..series size): its given pieces laid and locked, the others in
     // the tray, or the board it was left with when it is the challenge kept. The normal game's
     // board is kept when this leaves it.
     void start_challenge(int number);
     // Back to the normal game's board; the challenge's board is kept for coming back.
-    void LeaveChallengeButtonClick();
+    void leave_challenge();
     // With the challenge played solved: the next challenge of its level the player has not
     // solved, after it and round to the level's first; a message when every one is solved.
     void NextChallengeButtonClick();
 
-    // The Scores window (puzzle_game_form_scores.cpp): the selected player's scores file, read
+    // The Scores window (puzzle_game_form_windows.cpp): the selected player's scores file, read
     // when it opens.
-    void ScoresButtonClick();
+    void show_scores();
 
     // Players: the roster decides, the window shows (puzzle_game_form_players.cpp).
     void PlayerSelectComboBoxChange(int entry);
@@ -131,16 +132,16 @@ class PuzzleGameForm : public QMainWindow {
     // The name box closed unused (Esc, Cancel): the selector back on the selected player.
     void leave_name_box();
 
-    // Help, corner points, screen readers (puzzle_game_form_access.cpp).
-    void HelpButtonClick();
-    void toggle_corner_guides();
-
-    // The menus and the windows they open (puzzle_game_form_menus.cpp).
-    void toggle_full_screen(); // back to the maximised or normal window it was before
-    void show_shortcuts();     // every action's keys, by menu, and the board's own keys
+    // Help, the keyboard shortcuts and About (puzzle_game_form_windows.cpp).
+    void show_help();
+    void show_shortcuts(); // every action's keys, by menu, and the board's own keys
     // Those keys, grouped as the shortcuts window and the help list them.
     QList<ui::ShortcutGroup> shortcut_groups() { return commands_->shortcut_groups(); }
     void show_about();
+
+    // The view (puzzle_game_form_window.cpp).
+    void toggle_corner_guides(); // kept in the settings for the next start
+    void toggle_full_screen();   // back to the maximised or normal window it was before
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -152,6 +153,7 @@ class PuzzleGameForm : public QMainWindow {
   private:
     // --- building and wiring (puzzle_game_form.cpp and the files named) -------------------------
     void create_controls();
+    ui::SceneArea* scene() const { return static_cast<ui::SceneArea*>(centralWidget()); }
     void connect_actions();             // each action triggers its command
     void choose_in_selector(int entry); // as the player chooses that entry in the selector
     void wire_board();                  // what the board view reports goes to the session
@@ -195,7 +197,6 @@ class PuzzleGameForm : public QMainWindow {
     void show_solve_time(const BoardCheck& check);
 
     // --- players and messages -------------------------------------------------------------------
-    void load_players_list(); // the players file read again, the player it names selected
     QString selected_player_name() const; // "Player" for the default player
     // The selector shows the roster's players and selection; solves go to that player's files.
     void sync_player_selector();
@@ -206,19 +207,16 @@ class PuzzleGameForm : public QMainWindow {
     void show_message(const QString& text);
     void show_roster_messages(const RosterMessages& messages); // centred over the window
 
-    ui::SceneArea* scene_ = nullptr;
     BoardController* board_control_ = nullptr;
     std::unique_ptr<ui::SidePanel> panel_;
     GameActions actions_;
     GameCommands* commands_ = nullptr; // the menus, the buttons' actions, what is enabled
     GameWindows* windows_ = nullptr;
     bool maximized_before_full_screen_ = false;
-    std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
     std::function<void()> on_first_shown_;
-    bool shown_once_ = false;
-    bool first_expose_seen_ = false;
-    bool cursors_set_ = false;
+    // Shown at all, its first picture coming (exposed), the picture shown and the cursors made.
+    enum class Shown { Not, Once, Exposed, Painted } shown_ = Shown::Not;
     bool window_remembered_ = false;
     bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
     bool slideshow_took_board_ = true;       // the slideshow running or last run showed a record

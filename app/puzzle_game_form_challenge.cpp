@@ -24,7 +24,7 @@ std::set<int> PuzzleGameForm::solved_challenges() const {
     return roster_.solved_challenges().numbers;
 }
 
-void PuzzleGameForm::ChallengesButtonClick() {
+void PuzzleGameForm::open_challenges() {
     if (!session_.allows(Command::OpenChallenges))
         return;
     // A window closed a moment ago is gone at the next turn of the event loop: a new one shows
@@ -149,7 +149,7 @@ void PuzzleGameForm::NextChallengeButtonClick() {
                      .arg(level));
 }
 
-void PuzzleGameForm::LeaveChallengeButtonClick() {
+void PuzzleGameForm::leave_challenge() {
     if (challenge_number() == 0)
         return;
     board().finish_animations();

@@ -23,8 +23,8 @@ QString clock_words(const char* text, int n = -1) {
 } // namespace
 
 void PuzzleGameForm::create_pause_cover() {
-    pause_cover_ = new ui::PauseCover(scene_);
-    scene_->place(pause_cover_, QRect(0, 0, client_width, client_height));
+    pause_cover_ = new ui::PauseCover(scene());
+    scene()->place(pause_cover_, QRect(0, 0, client_width, client_height));
     //: Under "Paused" on the cover over the board; %1 is the pause key (Ctrl+P).
     pause_cover_->set_hint(
         clock_words(QT_TRANSLATE_NOOP("GameClock", "Press %1 or click to go on."))

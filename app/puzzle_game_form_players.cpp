@@ -33,12 +33,6 @@ void PuzzleGameForm::sync_player_selector() {
     session_.set_target({files.solutions, files.challenges, files.refusal, files.scores});
 }
 
-void PuzzleGameForm::load_players_list() {
-    const RosterMessages messages = roster_.reload();
-    sync_player_selector();
-    show_roster_messages(messages);
-}
-
 void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
     const ui::PlayerSelector::Choice choice = panel_->PlayerSelectComboBox->choice_at(entry);
     if (choice.kind == SelectorKind::AddPlayer || choice.kind == SelectorKind::DeletePlayer) {

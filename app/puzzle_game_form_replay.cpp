@@ -73,7 +73,7 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
 
 void PuzzleGameForm::take_board_for_slideshow() {
     slideshow_took_board_ = true;
-    LeaveChallengeButtonClick(); // a running challenge keeps its board for later
+    leave_challenge(); // a running challenge keeps its board for later
     panel_->DebugLabel->clear();
     board().hide_collision_rings();
     // The board the slideshow replaces is one undoable step away once the slideshow ends.

@@ -7,7 +7,7 @@
 
 namespace plumbrix {
 
-void PuzzleGameForm::CollectionButtonClick() {
+void PuzzleGameForm::open_collection() {
     if (!session_.allows(Command::OpenCollection))
         return;
     if (GameWindows::raise(windows_->collection()))
@@ -26,7 +26,7 @@ void PuzzleGameForm::CollectionButtonClick() {
 }
 
 void PuzzleGameForm::load_collection_record(const QStringList& record_fields, int number) {
-    LeaveChallengeButtonClick(); // a running challenge keeps its board for later
+    leave_challenge(); // a running challenge keeps its board for later
     // The board the record replaces comes back with one undo: it is taken as the player sees it.
     board().finish_animations();
     board().set_marked({});
@@ -55,7 +55,7 @@ void PuzzleGameForm::show_statistics() {
                               selected_player_name());
 }
 
-void PuzzleGameForm::ScoresButtonClick() {
+void PuzzleGameForm::show_scores() {
     if (!session_.allows(Command::ToggleView))
         return;
     // Read now and not at start-up: the file changes with every kept solve, of this copy or
@@ -63,7 +63,7 @@ void PuzzleGameForm::ScoresButtonClick() {
     windows_->show_scores(roster_.scores());
 }
 
-void PuzzleGameForm::HelpButtonClick() {
+void PuzzleGameForm::show_help() {
     windows_->show_help([this] { return shortcut_groups(); });
 }
 

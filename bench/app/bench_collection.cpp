@@ -32,7 +32,7 @@ double resident_mib() {
 
 // Opens the window as the button does, until it is on screen and its tiles are painted.
 ui::CollectionView* open_and_paint() {
-    g_form->CollectionButtonClick();
+    g_form->open_collection();
     ui::CollectionView* window = g_form->windows().collection();
     while (!window->windowHandle() || !window->windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);

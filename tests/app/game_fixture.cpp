@@ -106,13 +106,13 @@ void write_full_scores(const GameFixture& fixture, const QStringList& tables) {
 QWidget* open_window(PuzzleGameForm& form, const QString& which) {
     QWidget* window = nullptr;
     if (which == QLatin1String("help")) {
-        form.HelpButtonClick();
+        form.show_help();
         window = form.windows().help();
     } else if (which == QLatin1String("challenges")) {
-        form.ChallengesButtonClick();
+        form.open_challenges();
         window = form.windows().challenges();
     } else if (which == QLatin1String("collection")) {
-        form.CollectionButtonClick();
+        form.open_collection();
         window = form.windows().collection();
     } else if (which == QLatin1String("scores")) {
         form.actions().scores->trigger();

@@ -272,7 +272,7 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
 
     // Taken up again, the solved challenge is named as solved.
-    form.LeaveChallengeButtonClick();
+    form.leave_challenge();
     form.start_challenge(1);
     QCOMPARE(banner_text(form), QStringLiteral("Congratulations. You have solved challenge 1."));
 
@@ -331,7 +331,7 @@ void TestChallenges::leavingAndComingBackKeepsBothBoards() {
     // Each board keeps its own undo steps: the normal game's lead back to its empty start.
     int steps = 0;
     for (; form.history().can_undo(); ++steps) {
-        form.UndoButtonClick();
+        form.undo();
         run_glide(form);
         run_turn(form);
     }

@@ -336,7 +336,7 @@ void TestReplay::endsOnAnEmptyFile() {
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(lie_of(form), before);
     QVERIFY(form.board().rings().front()->isVisible());
-    form.UndoButtonClick(); // takes back piece 9, not a slideshow
+    form.undo(); // takes back piece 9, not a slideshow
     QCOMPARE(form.session().state().piece_slot_address[9], 0);
     QCOMPARE(form.session().state().piece_slot_address[1], 1);
 }
@@ -383,7 +383,7 @@ void TestReplay::cancellingTheTitleKeepsTheBoard() {
         QCOMPARE(date_text(form), form.session().solution_date());
     }
     QVERIFY(fixture.messages.messages.isEmpty());
-    form.UndoButtonClick(); // the last piece laid goes, not a slideshow's step
+    form.undo(); // the last piece laid goes, not a slideshow's step
     QCOMPARE(form.session().state().piece_slot_address[solved ? 13 : 9], 0);
 }
 

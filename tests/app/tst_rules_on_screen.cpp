@@ -151,7 +151,7 @@ void TestRulesOnScreen::statusLineSaysWhatTheBoardHolds() {
     QVERIFY2(status().startsWith(QStringLiteral("Challenge 1 \u00b7 level 1 \u00b7 ")),
              qPrintable(status()));
     QVERIFY(status().endsWith(QStringLiteral(" of 13 slots filled")));
-    form.LeaveChallengeButtonClick();
+    form.leave_challenge();
     QCOMPARE(status(), QStringLiteral("Two spikes meet at the corner of slots 1 and 2"));
     lay_solution(form, known_solution());
     // The solve's time and moves pass over it until the board changes.
@@ -174,7 +174,7 @@ void TestRulesOnScreen::solveLineGoesWithItsBoard() {
     QVERIFY(solve_line());
     form.start_challenge(1);
     QVERIFY2(!solve_line(), qPrintable(status_text(form)));
-    form.LeaveChallengeButtonClick(); // the solved board shown again, not solved anew
+    form.leave_challenge(); // the solved board shown again, not solved anew
     QCOMPARE(status(), QStringLiteral("Solved"));
 
     form.NewGameButtonClick();

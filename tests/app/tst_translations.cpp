@@ -331,7 +331,7 @@ void TestTranslations::textsFitInEveryLanguage() {
     all_fit();
     form.start_challenge(1);
     all_fit();
-    form.LeaveChallengeButtonClick();
+    form.leave_challenge();
     form.NewGameButtonClick();
     lay_solution(form, known_solution());
     QTRY_VERIFY(!status_text(form).isEmpty());

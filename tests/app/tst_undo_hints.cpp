@@ -130,13 +130,13 @@ void TestUndoHints::undoDoesNothingWhileLocked() {
     PuzzleGameForm& form = fixture.form();
     place_by_mouse(form, 3, 5);
     press_piece(form, 6, QPoint(100, 100));
-    form.UndoButtonClick();
+    form.undo();
     QCOMPARE(form.session().state().piece_slot_address[3], 5);
     release_piece(form, 6);
     choose_entry(form, ui::PlayerSelector::kAddPlayerEntry);
     QVERIFY(!form.panel().UndoButton->isVisible());
-    form.UndoButtonClick();
-    form.HintButtonClick();
+    form.undo();
+    form.give_hint();
     QCOMPARE(form.session().state().piece_slot_address[3], 5);
     QCOMPARE(form.session().state().piece_slot_address[1], 0);
 }

@@ -157,7 +157,7 @@ void TestWindowFit::help_picture_is_drawn_for_the_screen() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     form.show();
-    form.HelpButtonClick();
+    form.show_help();
     ui::HelpWindow* help = form.windows().help();
     QVERIFY(help && QTest::qWaitForWindowExposed(help));
     const QImage picture =
@@ -174,7 +174,7 @@ void TestWindowFit::help_picture_is_drawn_for_the_screen() {
 void TestWindowFit::help_lists_every_key_of_the_menus_and_the_board() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    form.HelpButtonClick();
+    form.show_help();
     const QString text = form.windows().help()->text()->toPlainText();
     QStringList missing;
     QList<QAction*> actions;
