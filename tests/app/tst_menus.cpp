@@ -109,6 +109,11 @@ void TestMenus::ctrlQClosesTheWindowAndKeepsItsPlace() {
 void TestMenus::menuBarHoldsEveryAction() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
+    // A menu's entries are there when it shows, made or not before.
+    QMenu* help = form.menuBar()->actions().last()->menu();
+    help->popup(form.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(help->actions().contains(form.actions().about));
+    help->close();
     QStringList titles;
     QSet<QAction*> in_menus;
     QCOMPARE(filled_menus(form).size(), form.menuBar()->actions().size()); // each is a menu
