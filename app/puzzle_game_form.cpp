@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "storage/settings.h"
+#include "ui/board_guides.h"
 #include "ui/keyboard_cursor.h"
 #include "ui/pictures.h"
 #include "ui/scene_scale.h"
@@ -20,17 +23,18 @@ namespace {
 
 const QString kTitle = QStringLiteral("Plumbrix Puzzle No. 5280");
 
+// The real dialogs hold nothing of their own: one serves every window.
+MessageSink& dialogs() {
+    static DialogMessageSink sink;
+    return sink;
+}
+
 } // namespace
 
 PuzzleGameForm::PuzzleGameForm(MessageSink* messages, QWidget* parent, Clock clock)
     : QMainWindow(parent) {
     session_.set_clock(std::move(clock));
-    if (messages) {
-        messages_ = messages;
-    } else {
-        own_messages_ = std::make_unique<DialogMessageSink>();
-        messages_ = own_messages_.get();
-    }
+    messages_ = messages ? messages : &dialogs();
     setWindowTitle(kTitle);
     create_controls();
     FormCreate();
@@ -48,7 +52,6 @@ PuzzleGameForm::~PuzzleGameForm() = default;
 // others.
 void PuzzleGameForm::create_controls() {
     auto* client = new ui::SceneArea(this);
-    scene_ = client;
     // The scene may shrink to half its size on a small screen; it grows without limit.
     client->setMinimumSize(client_width / 2, client_height / 2);
     // The game's own area holds the keyboard focus: a click on the board or a piece gives it back
@@ -62,6 +65,7 @@ void PuzzleGameForm::create_controls() {
     board_control_ = new BoardController(session_, client, this);
 
     panel_ = std::make_unique<ui::SidePanel>(client);
+    banner_ = new ResultBanner(session_, *panel_, board(), this);
     create_challenge_controls();
     board().set_top_controls(panel_->top_controls());
 
@@ -97,15 +101,70 @@ void PuzzleGameForm::create_controls() {
             [this](const QString& message) { show_message(message); });
     connect(&slideshow_, &Slideshow::lines_left_out, this,
             [this](const QString& message) { show_message(message); });
-    create_access_controls();
-    create_status_line();
-    create_actions();
-    create_clock_controls();
+    board().guides()->setVisible(load_settings(roster_.settings_path()).show_corner_points);
+    status_line_ = new StatusLine(session_, statusBar());
+    access_ = new AccessBridge(session_, board(), *panel_, *status_line_, this);
+    connect(&session_, &GameSession::mode_changed, this,
+            [this](GameMode mode) { side_panel_follows(mode); });
+    actions_ = make_game_actions(this);
+    connect_actions();
+    commands_ = new GameCommands(this, actions_, session_, roster_, last_solve_, *panel_, board());
+    connect(commands_, &GameCommands::player_chosen, this,
+            [this](int entry) { choose_in_selector(entry); });
+    windows_ = new GameWindows(this);
+    create_pause_cover();
     create_keyboard_controls(client); // last: it sets the Tab order of all the controls
     // A dropped piece lying over the controls on the right would cover them (even its transparent
     // corners catch their clicks).
     board().set_keep_clear(panel_->controls_to_keep_clear());
     wire_board();
+}
+
+void PuzzleGameForm::connect_actions() {
+    const GameActions& a = actions_;
+    connect(a.new_game, &QAction::triggered, this, [this] { NewGameButtonClick(); });
+    // New game inside a challenge puts back its given pieces alone.
+    connect(a.restart_challenge, &QAction::triggered, this, [this] { NewGameButtonClick(); });
+    connect(a.next_challenge, &QAction::triggered, this, [this] { NextChallengeButtonClick(); });
+    connect(a.undo, &QAction::triggered, this, [this] { undo(); });
+    connect(a.redo, &QAction::triggered, this, [this] { redo(); });
+    connect(a.hint, &QAction::triggered, this, [this] { give_hint(); });
+    connect(a.pause, &QAction::triggered, this, [this] {
+        toggle_pause();
+        actions_.pause->setChecked(paused()); // a refused pause leaves it as it was
+    });
+    connect(a.flip, &QAction::triggered, this, [this] { FlipButtonClick(); });
+    connect(a.copy_result, &QAction::triggered, this, [this] {
+        if (!last_solve_.result())
+            return;
+        const QString line = result_line(*last_solve_.result());
+        QGuiApplication::clipboard()->setText(line);
+        //: The status line once the result of a solve is on the clipboard; %1 is the line.
+        say_in_status(QCoreApplication::translate("GameActions", "Copied: %1").arg(line), 5000);
+    });
+    connect(a.show_saved_solutions, &QAction::triggered, this,
+            [this] { ShowSavedSolutionsButtonClick(); });
+    connect(a.collection, &QAction::triggered, this, [this] { open_collection(); });
+    connect(a.statistics, &QAction::triggered, this, [this] { show_statistics(); });
+    connect(a.challenges, &QAction::triggered, this, [this] { open_challenges(); });
+    connect(a.scores, &QAction::triggered, this, [this] { show_scores(); });
+    connect(a.leave_challenge, &QAction::triggered, this, [this] { leave_challenge(); });
+    connect(a.quit, &QAction::triggered, this, &QWidget::close);
+    connect(a.help, &QAction::triggered, this, [this] { show_help(); });
+    connect(a.shortcuts, &QAction::triggered, this, [this] { show_shortcuts(); });
+    connect(a.about, &QAction::triggered, this, [this] { show_about(); });
+    connect(a.full_screen, &QAction::triggered, this, [this] { toggle_full_screen(); });
+    connect(a.add_player, &QAction::triggered, this,
+            [this] { choose_in_selector(ui::PlayerSelector::kAddPlayerEntry); });
+    connect(a.delete_player, &QAction::triggered, this,
+            [this] { choose_in_selector(ui::PlayerSelector::kDeletePlayerEntry); });
+    connect(a.corner_points, &QAction::triggered, this, [this] { toggle_corner_guides(); });
+    connect(a.diagnostics, &QAction::triggered, this,
+            [this] { panel_->DebugLabel->setVisible(!panel_->DebugLabel->isVisible()); });
+    connect(a.pause_slideshow, &QAction::triggered, &slideshow_, &Slideshow::pause);
+    connect(a.resume_slideshow, &QAction::triggered, &slideshow_, &Slideshow::toggle_pause);
+    connect(a.previous_record, &QAction::triggered, this, [this] { slideshow_.step(-1); });
+    connect(a.next_record, &QAction::triggered, this, [this] { slideshow_.step(+1); });
 }
 
 void PuzzleGameForm::FormCreate() {
@@ -140,25 +199,25 @@ void PuzzleGameForm::FormCreate() {
     // The slideshow picture is decoded when a slideshow first shows it.
     give_keys_to_the_game();
     if (roster_.first_start())
-        show_start_line();
+        status_line_->show_start_line();
 }
 
 void PuzzleGameForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     follow_visibility();
-    if (!shown_once_) {
-        shown_once_ = true;
+    if (shown_ == Shown::Not) {
+        shown_ = Shown::Once;
         windowHandle()->installEventFilter(this); // for the first expose
         FormShow();
     }
 }
 
 bool PuzzleGameForm::eventFilter(QObject* watched, QEvent* event) {
-    if (!first_expose_seen_ && event->type() == QEvent::Expose && watched == windowHandle() &&
+    if (shown_ == Shown::Once && event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed()) {
         // The window paints its first picture while it handles this event; what waits for that
         // picture comes right after it.
-        first_expose_seen_ = true;
+        shown_ = Shown::Exposed;
         QTimer::singleShot(0, this, [this] { first_shown(); });
     }
     return QMainWindow::eventFilter(watched, event);
@@ -173,20 +232,20 @@ QRect PuzzleGameForm::scene_rect_of(const QWidget* control) const {
 }
 
 const ui::SceneScale& PuzzleGameForm::scene_scale() const {
-    return scene_->scale();
+    return scene()->scale();
 }
 
 // The controls took their new places; what is drawn for a size follows at its next paint, but
 // the cursors are set once and must be made again.
 void PuzzleGameForm::scene_rescaled() {
-    if (cursors_set_)
+    if (shown_ == Shown::Painted)
         board().set_piece_cursors();
     panel_->DebugLabel->adjustSize(); // it fits its text
 }
 
 void PuzzleGameForm::first_shown() {
     board().set_piece_cursors();
-    cursors_set_ = true;
+    shown_ = Shown::Painted;
     // Choosing today's challenge makes the series (some 60 ms): not before the first picture.
     // A first start's line on where to begin comes first.
     if (!roster_.first_start())

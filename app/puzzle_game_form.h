@@ -3,15 +3,19 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <set>
 #include <utility>
 
+#include "app/accessibility.h"
 #include "app/board_controller.h"
+#include "app/game_commands.h"
+#include "app/game_windows.h"
 #include "app/messages.h"
+#include "app/result_banner.h"
+#include "app/status_line.h"
 #include "model/move.h"
 #include "session/board_keeper.h"
 #include "session/challenge_progress.h"
@@ -20,97 +24,21 @@
 #include "session/slideshow.h"
 #include "session/solve_result.h"
 #include "storage/challenge_file.h"
-#include "ui/about_window.h"
 #include "ui/board_view.h"
-#include "ui/challenge_dialog.h"
-#include "ui/collection_view.h"
 #include "ui/scene_scale.h"
-#include "ui/scores_window.h"
-#include "ui/shortcuts_window.h"
 #include "ui/side_panel.h"
-#include "ui/statistics_window.h"
-
-class QAbstractButton;
-class QActionGroup;
-class QLabel;
-class QTimer;
-class QMenu;
 
 namespace plumbrix {
 
 namespace ui {
-class StatusAnnouncer;
-class HelpWindow;
 class PauseCover;
 } // namespace ui
 
-// Every command of the game; the menus, the buttons and the keys trigger these.
-struct GameActions {
-    QAction* new_game = nullptr;
-    QAction* restart_challenge = nullptr; // New game inside a challenge, by its own name
-    QAction* next_challenge = nullptr;    // the level's next unsolved one, once this one is solved
-    QAction* undo = nullptr;
-    QAction* redo = nullptr;
-    QAction* hint = nullptr;
-    QAction* flip = nullptr;
-    QAction* show_saved_solutions = nullptr;
-    QAction* collection = nullptr;
-    QAction* statistics = nullptr; // the selected player's figures as charts
-    QAction* challenges = nullptr;
-    QAction* scores = nullptr; // the selected player's best times
-    QAction* leave_challenge = nullptr;
-    QAction* quit = nullptr; // closes the window as its close button does
-    QAction* help = nullptr;
-    QAction* shortcuts = nullptr; // the window listing every key
-    QAction* about = nullptr;
-    QAction* corner_points = nullptr; // checked while the guides show
-    QAction* diagnostics = nullptr;   // checked while the diagnostic line shows
-    QAction* full_screen = nullptr;   // checked while the window fills the screen
-    QAction* add_player = nullptr;    // as "Add new player" in the selector
-    QAction* delete_player = nullptr; // as "Delete player" in the selector
-    QAction* pause_slideshow = nullptr;
-    QAction* resume_slideshow = nullptr;
-    QAction* previous_record = nullptr;
-    QAction* next_record = nullptr;
-    QAction* pause = nullptr;       // checked while the game is paused
-    QAction* copy_result = nullptr; // the solve just made, as a line on the clipboard
-    QAction* clock = nullptr;       // checked while the time and moves show
-    QList<QAction*> all() const {
-        return {new_game,
-                restart_challenge,
-                next_challenge,
-                undo,
-                redo,
-                hint,
-                flip,
-                show_saved_solutions,
-                collection,
-                statistics,
-                challenges,
-                scores,
-                leave_challenge,
-                quit,
-                help,
-                shortcuts,
-                about,
-                corner_points,
-                diagnostics,
-                full_screen,
-                add_player,
-                delete_player,
-                pause_slideshow,
-                resume_slideshow,
-                previous_record,
-                next_record,
-                pause,
-                copy_result,
-                clock};
-    }
-};
-
-// The handlers keep the names the game's design gives them; each hands the game's part to the
-// session (the board, undo, the mode, the solve chain, the slideshow, the players) and does only
-// the on-screen part itself. The code is split by subject over puzzle_game_form*.cpp.
+// Builds the game's parts and connects them: the session, the board controller, the side panel,
+// the status line, the result banner, the commands with their menus, the windows the game opens
+// and the accessibility bridge. The handlers that keep the names the game's design gives them
+// hand the game's part to the session and do only the on-screen part themselves. The code is split
+// by subject over puzzle_game_form*.cpp.
 class PuzzleGameForm : public QMainWindow {
     GameSession session_; // the game being played: the board, its undo steps, the solve chain
     Slideshow slideshow_{session_};
@@ -142,29 +70,18 @@ class PuzzleGameForm : public QMainWindow {
     ui::BoardView& board() const { return board_control_->view(); }
     // The buttons, labels, selector and name box beside the board.
     ui::SidePanel& panel() const { return *panel_; }
-    ui::HelpWindow* help_window() const { return help_window_; } // made when first opened
-    ui::ShortcutsWindow* shortcuts_window() const { return shortcuts_window_; } // or null
-    ui::AboutWindow* about_window() const { return about_window_; }             // or null
+    // The windows the game opens (help, collection, ...), each made when first opened.
+    const GameWindows& windows() const { return *windows_; }
     // One checkable entry a player, in the selector's order, the selected player's checked.
-    QList<QAction*> player_actions() const;
-    ui::CollectionView* collection_window() const { return collection_window_; }   // or null
-    ui::StatisticsWindow* statistics_window() const { return statistics_window_; } // or null
-    ui::ChallengeDialog* challenge_dialog() const { return challenge_dialog_; }    // or null
-    ui::ScoresWindow* scores_window() const { return scores_window_; }             // or null
+    QList<QAction*> player_actions() { return commands_->player_actions(); }
     // The window shows the 1440 x 860 scene at one scale k; every control of the scene is placed
     // by its rect in scene coordinates, and mouse positions are brought back into them.
     QRect scene_rect_of(const QWidget* control) const; // where it was placed last
     const ui::SceneScale& scene_scale() const;
-    // The status line under the board: what the board check found ("12 of 13 slots filled",
-    // "Two spikes meet at the corner of slots 1, 2 and 6", "Solved"), and in a challenge its
-    // number and level; a passing message (why a given piece stays) shows in its place a while.
-    QString status_text() const;
-    // Shows `text` in the status line for `ms` milliseconds (0: until pass_status(text)).
-    void say_in_status(const QString& text, int ms);
-    void pass_status(const QString& text); // ends `text` if it is the one shown
-    // The clock of the board being played, as the status line shows it ("1:23 · 17 moves",
-    // " · 2 hints" once there are hints); empty while it is not shown (a slideshow, a name typed).
-    QString clock_text() const;
+    // The status line under the board: the board's status, passing messages, the clock.
+    StatusLine& status_line() const { return *status_line_; }
+    // Shows `text` in the status line for `ms` milliseconds (0: until the status line passes it).
+    void say_in_status(const QString& text, int ms) { status_line_->say(text, ms); }
     bool paused() const;
     // The height the menu bar and the status line take from the window above and below the scene.
     int chrome_height() const;
@@ -175,9 +92,9 @@ class PuzzleGameForm : public QMainWindow {
 
     // --- commands: the actions, buttons and windows trigger these ------------------------------
     void NewGameButtonClick();
-    void UndoButtonClick();
-    void RedoButtonClick();
-    void HintButtonClick();
+    void undo();
+    void redo();
+    void give_hint();       // lays a piece of a completion, or says why none is left
     void FlipButtonClick(); // mirrors the selected piece (puzzle_game_form_play.cpp)
     // Pauses the game, the board covered and the clock standing, or goes on
     // (puzzle_game_form_clock.cpp).
@@ -189,31 +106,30 @@ class PuzzleGameForm : public QMainWindow {
     void load_solution_record(const QStringList& record_fields);
     void FixButtonClick();
 
-    // The collection window (puzzle_game_form_collection.cpp).
-    void CollectionButtonClick(); // opens the selected player's collection
+    // The windows the game opens (puzzle_game_form_windows.cpp).
+    void open_collection(); // opens the selected player's collection
     // Puts record `number` (1-based) chosen in the collection on the board, as the slideshow's
     // loader does, without saving it again; a solved one is named as the saved solution it is,
     // not congratulated as just solved.
     void load_collection_record(const QStringList& record_fields, int number);
-    // The statistics window (puzzle_game_form_statistics.cpp): the selected player's files read
-    // as it opens.
+    // The statistics window: the selected player's files read as it opens.
     void show_statistics();
 
     // Challenges (puzzle_game_form_challenge.cpp).
-    void ChallengesButtonClick(); // opens the challenges window
+    void open_challenges(); // opens the challenges window
     // Starts challenge `number` (1..series size): its given pieces laid and locked, the others in
     // the tray, or the board it was left with when it is the challenge kept. The normal game's
     // board is kept when this leaves it.
     void start_challenge(int number);
     // Back to the normal game's board; the challenge's board is kept for coming back.
-    void LeaveChallengeButtonClick();
+    void leave_challenge();
     // With the challenge played solved: the next challenge of its level the player has not
     // solved, after it and round to the level's first; a message when every one is solved.
     void NextChallengeButtonClick();
 
-    // The Scores window (puzzle_game_form_scores.cpp): the selected player's scores file, read
+    // The Scores window (puzzle_game_form_windows.cpp): the selected player's scores file, read
     // when it opens.
-    void ScoresButtonClick();
+    void show_scores();
 
     // Players: the roster decides, the window shows (puzzle_game_form_players.cpp).
     void PlayerSelectComboBoxChange(int entry);
@@ -221,16 +137,16 @@ class PuzzleGameForm : public QMainWindow {
     // The name box closed unused (Esc, Cancel): the selector back on the selected player.
     void leave_name_box();
 
-    // Help, corner points, screen readers (puzzle_game_form_access.cpp).
-    void HelpButtonClick();
-    void toggle_corner_guides();
-
-    // The menus and the windows they open (puzzle_game_form_menus.cpp).
-    void toggle_full_screen(); // back to the maximised or normal window it was before
-    void show_shortcuts();     // every action's keys, by menu, and the board's own keys
+    // Help, the keyboard shortcuts and About (puzzle_game_form_windows.cpp).
+    void show_help();
+    void show_shortcuts(); // every action's keys, by menu, and the board's own keys
     // Those keys, grouped as the shortcuts window and the help list them.
-    QList<ui::ShortcutGroup> shortcut_groups() const;
+    QList<ui::ShortcutGroup> shortcut_groups() { return commands_->shortcut_groups(); }
     void show_about();
+
+    // The view (puzzle_game_form_window.cpp).
+    void toggle_corner_guides(); // kept in the settings for the next start
+    void toggle_full_screen();   // back to the maximised or normal window it was before
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -242,17 +158,10 @@ class PuzzleGameForm : public QMainWindow {
   private:
     // --- building and wiring (puzzle_game_form.cpp and the files named) -------------------------
     void create_controls();
-    void create_actions(); // puzzle_game_form_actions.cpp
-    void update_actions(); // enabled as the mode and the undo steps allow
-    // Each button of the side panel with the action it triggers.
-    QList<std::pair<QAbstractButton*, QAction*>> button_actions() const;
-    // The menu bar (puzzle_game_form_menus.cpp): every action in its menu, the checked states
-    // following what they show, and the buttons' tooltips naming the actions' keys.
-    void create_menus();
-    void refresh_players_menu();        // the roster's players, the selected one checked
+    ui::SceneArea* scene() const { return static_cast<ui::SceneArea*>(centralWidget()); }
+    void connect_actions();             // each action triggers its command
     void choose_in_selector(int entry); // as the player chooses that entry in the selector
     void wire_board();                  // what the board view reports goes to the session
-    void create_access_controls();      // accessible names, the saved view choice
     void create_challenge_controls();   // the challenge line follows the player
     void create_keyboard_controls(QWidget* client); // the cursor, and the order Tab follows
     void FormCreate();
@@ -264,12 +173,6 @@ class PuzzleGameForm : public QMainWindow {
     // The window's first place: as remembered when that is on a screen now, else fitted to the
     // primary screen and centred there (puzzle_game_form_window.cpp).
     void place_window();
-    QMargins window_frame() const; // the frame around the client area, or the one expected
-    // Shows `window` (a window of its own, made by this one) at the size it asks for (its
-    // sizeHint), or smaller where the free part of this window's screen holds less, frame
-    // included, centred over this window and moved wholly onto that free part. A window already
-    // shown is only raised. (puzzle_game_form_dialogs.cpp)
-    void show_fitted(QWidget* window);
     void give_keys_to_the_game(); // the keyboard focus leaves the selector and the name box
 
     // --- the game on screen ---------------------------------------------------------------------
@@ -280,8 +183,6 @@ class PuzzleGameForm : public QMainWindow {
     void side_panel_follows(GameMode mode); // which controls the side panel shows in `mode`
     void refresh_progress_from(const QStringList& lines); // the file's lines, read already
     void show_board(); // the controls follow the board the session now holds, checked again
-    // The one line a first start shows where to begin with; the first move takes it away.
-    void show_start_line();
     void show_challenge_controls();
     // A passing message in the status line: today's challenge, or that it is solved and the streak.
     void show_daily_status();
@@ -293,18 +194,12 @@ class PuzzleGameForm : public QMainWindow {
     void take_board_for_slideshow();
     void end_slideshow(); // the controls as they stand in play
     void show_slideshow_record(const QStringList& record_fields, int index, int count);
-    void schedule_accessibility_refresh();
-    void refresh_accessibility(); // piece names and the board status, with change events
-    void create_status_line();
-    void create_clock_controls(); // the clock in the status line, the pause and its cover
-    void show_clock();            // the clock's text, and its next tick while it runs
-    void follow_visibility();     // the clock held while the window is hidden or minimised
+    void create_pause_cover(); // the cover over the board while the game is paused
+    void follow_visibility();  // the clock held while the window is hidden or minimised
     // A new solve's time and moves, and the best it set, in the status line until the next step.
     void show_solve_time(const BoardCheck& check);
-    void show_status(const QString& board_status);
 
     // --- players and messages -------------------------------------------------------------------
-    void load_players_list(); // the players file read again, the player it names selected
     // As titles and messages show it: the default player "Player" in the player's language.
     QString selected_player_name() const;
     // The selector shows the roster's players and selection; solves go to that player's files.
@@ -319,40 +214,23 @@ class PuzzleGameForm : public QMainWindow {
     void show_message(const QString& text);
     void show_roster_messages(const RosterMessages& messages); // centred over the window
 
-    ui::SceneArea* scene_ = nullptr;
     BoardController* board_control_ = nullptr;
     std::unique_ptr<ui::SidePanel> panel_;
     GameActions actions_;
-    ui::HelpWindow* help_window_ = nullptr;
-    QPointer<ui::ShortcutsWindow> shortcuts_window_;
-    QPointer<ui::AboutWindow> about_window_;
-    QMenu* players_menu_ = nullptr;
-    QActionGroup* player_group_ = nullptr;
+    GameCommands* commands_ = nullptr; // the menus, the buttons' actions, what is enabled
+    GameWindows* windows_ = nullptr;
     bool maximized_before_full_screen_ = false;
-    QPointer<ui::CollectionView> collection_window_;
-    QPointer<ui::StatisticsWindow> statistics_window_;
-    QPointer<ui::ChallengeDialog> challenge_dialog_;
-    QPointer<ui::ScoresWindow> scores_window_;
-    std::unique_ptr<MessageSink> own_messages_;
     MessageSink* messages_ = nullptr;
     std::function<void()> on_first_shown_;
-    bool shown_once_ = false;
-    bool first_expose_seen_ = false;
-    bool cursors_set_ = false;
+    // Shown at all, its first picture coming (exposed), the picture shown and the cursors made.
+    enum class Shown { Not, Once, Exposed, Painted } shown_ = Shown::Not;
     bool window_remembered_ = false;
     bool slideshow_picture_decoded_ = false; // OutputImage holds its picture
     bool slideshow_took_board_ = true;       // the slideshow running or last run showed a record
-    QString announced_piece_names_[kPieceCount + 1];
-    QLabel* status_line_ = nullptr;
-    QString board_status_;   // the status line's own text
-    QString passing_status_; // shown over it for a while, or empty
-    QTimer* passing_timer_ = nullptr;
-    QLabel* clock_label_ = nullptr;
-    QTimer* clock_timer_ = nullptr;
+    StatusLine* status_line_ = nullptr;
+    ResultBanner* banner_ = nullptr;
+    AccessBridge* access_ = nullptr; // what screen readers hear
     ui::PauseCover* pause_cover_ = nullptr;
-    QString solve_status_; // the last solve's line in the status line
-    bool accessibility_refresh_pending_ = false;
-    QList<QMetaObject::Connection> start_line_; // while the first start's line shows
 };
 
 } // namespace plumbrix

@@ -29,14 +29,13 @@ ui::DailyRow daily_row(const DailyProgress& day) {
 
 } // namespace
 
-void PuzzleGameForm::ChallengesButtonClick() {
+void PuzzleGameForm::open_challenges() {
     if (!session_.allows(Command::OpenChallenges))
         return;
     // A window closed a moment ago is gone at the next turn of the event loop: a new one shows
     // the counts as they are now.
-    if (challenge_dialog_ && challenge_dialog_->isVisible()) {
-        challenge_dialog_->raise();
-        challenge_dialog_->activateWindow();
+    if (windows_->challenges() && windows_->challenges()->isVisible()) {
+        GameWindows::raise(windows_->challenges());
         return;
     }
     if (session_.in_slideshow())
@@ -65,12 +64,7 @@ void PuzzleGameForm::ChallengesButtonClick() {
     if (overview.suggested == 0)
         overview.suggested = overview.levels[0].next_unsolved;
 
-    auto* window = new ui::ChallengeDialog(
-        overview, [this](int number) { start_challenge(number); }, this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::WindowModal);
-    challenge_dialog_ = window;
-    window->show();
+    windows_->show_challenges(overview, [this](int number) { start_challenge(number); });
 }
 
 void PuzzleGameForm::show_daily_status() {
@@ -93,14 +87,13 @@ void PuzzleGameForm::show_daily_status() {
 
 void PuzzleGameForm::show_board() {
     panel_->DebugLabel->clear();
-    panel_->OutputLabel->hide();
-    panel_->DateLabel->hide();
+    banner_->hide();
     board().set_given(session_.given());
     board().show_board();
-    schedule_accessibility_refresh(); // the status line names the challenge, or none
+    access_->schedule_refresh(); // the status line names the challenge, or none
     // A given piece cannot be picked up, so it does not offer the hand; before the first picture
     // the cursors wait for it (first_shown).
-    if (cursors_set_)
+    if (shown_ == Shown::Painted)
         board().set_piece_cursors();
     // The board as it now stands is checked again: a kept board may hold a collision, and a
     // kept solved board shows as solved with its own date, without being saved a second time.
@@ -135,7 +128,7 @@ void PuzzleGameForm::NextChallengeButtonClick() {
                          .arg(challenge_level(challenge_number())));
 }
 
-void PuzzleGameForm::LeaveChallengeButtonClick() {
+void PuzzleGameForm::leave_challenge() {
     if (challenge_number() == 0)
         return;
     board().finish_animations();

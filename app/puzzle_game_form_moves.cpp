@@ -8,15 +8,15 @@
 
 namespace plumbrix {
 
-void PuzzleGameForm::UndoButtonClick() {
+void PuzzleGameForm::undo() {
     board_control_->undo();
 }
 
-void PuzzleGameForm::RedoButtonClick() {
+void PuzzleGameForm::redo() {
     board_control_->redo();
 }
 
-void PuzzleGameForm::HintButtonClick() {
+void PuzzleGameForm::give_hint() {
     if (board_control_->moves_locked())
         return;
     board().finish_animations();

@@ -11,7 +11,6 @@ void PuzzleGameForm::wire_board() {
     connect(view, &ui::BoardView::piece_selected, this, [this](int p) {
         const QSignalBlocker quiet(panel_->PieceRotationTrackBar);
         panel_->PieceRotationTrackBar->setValue(state().piece_angle[p]);
-        update_actions(); // Flip has a piece to mirror
     });
     connect(view, &ui::BoardView::given_refused, this, [this](int p) {
         say_in_status(
@@ -21,14 +20,6 @@ void PuzzleGameForm::wire_board() {
                 .arg(p),
             5000);
     });
-    connect(view, &ui::BoardView::labels_hidden, this, [this] {
-        panel_->OutputLabel->hide();
-        panel_->DateLabel->hide();
-    });
-    // What the pieces say to screen readers follows every step (a turn or mirror off the board
-    // moves no control).
-    connect(&session_, &GameSession::step_applied, this,
-            [this] { schedule_accessibility_refresh(); });
     connect(&session_, &GameSession::board_checked, this,
             [this](const BoardCheck& check) { show_check(check); });
 }

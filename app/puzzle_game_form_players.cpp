@@ -33,6 +33,7 @@ void PuzzleGameForm::show_roster_messages(const RosterMessages& messages) {
 
 void PuzzleGameForm::sync_player_selector() {
     panel_->PlayerSelectComboBox->show_players(roster_.players(), roster_.selected());
+    banner_->follow_player(roster_.selected_name());
     const PlayerFiles& files = roster_.files();
     session_.set_target({files.solutions, files.challenges, files.refusal, files.scores});
     follow_players_board();
@@ -45,12 +46,6 @@ void PuzzleGameForm::follow_players_board() {
         show_message_centered(followed.message, MessageKind::Error);
     if (followed.replaced)
         show_board();
-}
-
-void PuzzleGameForm::load_players_list() {
-    const RosterMessages messages = roster_.reload();
-    sync_player_selector();
-    show_roster_messages(messages);
 }
 
 void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
@@ -71,6 +66,11 @@ void PuzzleGameForm::PlayerSelectComboBoxChange(int entry) {
     sync_player_selector();
     show_roster_messages(result.messages);
     refresh_progress();
+}
+
+void PuzzleGameForm::choose_in_selector(int entry) {
+    panel_->PlayerSelectComboBox->setCurrentIndex(entry);
+    PlayerSelectComboBoxChange(entry);
 }
 
 void PuzzleGameForm::leave_name_box() {

@@ -73,7 +73,7 @@ void PuzzleGameForm::ShowSavedSolutionsButtonClick() {
 
 void PuzzleGameForm::take_board_for_slideshow() {
     slideshow_took_board_ = true;
-    LeaveChallengeButtonClick(); // a running challenge keeps its board for later
+    leave_challenge(); // a running challenge keeps its board for later
     panel_->DebugLabel->clear();
     board().hide_collision_rings();
     // The board the slideshow replaces is one undoable step away once the slideshow ends.
@@ -138,8 +138,7 @@ void PuzzleGameForm::NewGameButtonClick() {
         ShowSavedSolutionsButtonClick(); // ends it
     // The congratulation of the last game would lie over the tray's first row and catch its
     // presses.
-    panel_->OutputLabel->hide();
-    panel_->DateLabel->hide();
+    banner_->hide();
     // In a challenge the given pieces stay, the others go back to the tray.
     board_control_->new_game();
 }

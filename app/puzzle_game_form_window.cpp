@@ -1,5 +1,5 @@
 // The window on the desktop: its first size and place, fitted to the screen or as it was left,
-// and remembering them when the game closes.
+// full screen, the view choices kept in the settings, and remembering them when the game closes.
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -10,6 +10,7 @@
 #include "app/puzzle_game_form.h"
 #include "app/window_place.h"
 #include "storage/settings.h"
+#include "ui/board_guides.h"
 
 namespace plumbrix {
 
@@ -24,21 +25,6 @@ QList<QRect> available_areas() {
 
 } // namespace
 
-// Before the window is first shown, the window system has not told the size of its frame: a
-// title bar and thin borders are assumed, except where windows have no frame at all.
-QMargins PuzzleGameForm::window_frame() const {
-    if (isVisible() && frameGeometry() != geometry()) {
-        const QRect outer = frameGeometry();
-        const QRect inner = geometry();
-        return {inner.left() - outer.left(), inner.top() - outer.top(),
-                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
-    }
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return {};
-    return {8, 40, 8, 8};
-}
-
 void PuzzleGameForm::place_window() {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary)
@@ -46,7 +32,7 @@ void PuzzleGameForm::place_window() {
     const GameSettings settings = load_settings(roster_.settings_path());
     if (settings.window) {
         if (const std::optional<QRect> rect =
-                usable_remembered_rect(*settings.window, available_areas(), window_frame())) {
+                usable_remembered_rect(*settings.window, available_areas(), window_frame(*this))) {
             setGeometry(*rect);
             if (settings.window_maximized)
                 setWindowState(windowState() | Qt::WindowMaximized);
@@ -55,7 +41,7 @@ void PuzzleGameForm::place_window() {
         }
     }
     setGeometry(
-        fitted_window_rect(primary->availableGeometry(), window_frame(),
+        fitted_window_rect(primary->availableGeometry(), window_frame(*this),
                            menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
 }
 
@@ -71,7 +57,38 @@ void PuzzleGameForm::FormShow() {
         return;
     const QRect area = screen->availableGeometry();
     if (!area.contains(frameGeometry()))
-        setGeometry(fitted_window_rect(area, window_frame(), chrome_height()));
+        setGeometry(fitted_window_rect(area, window_frame(*this), chrome_height()));
+}
+
+void PuzzleGameForm::toggle_full_screen() {
+    if (isFullScreen()) {
+        if (maximized_before_full_screen_)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    maximized_before_full_screen_ = isMaximized();
+    showFullScreen();
+}
+
+void PuzzleGameForm::toggle_corner_guides() {
+    QWidget* guides = board().guides();
+    guides->setVisible(!guides->isVisible());
+    const QString path = roster_.settings_path();
+    GameSettings settings = load_settings(path);
+    settings.show_corner_points = guides->isVisible();
+    QString error;
+    if (!save_settings(path, settings, &error))
+        //: %1 is the settings file, %2 the system's reason.
+        show_message_centered(
+            QCoreApplication::translate("GameMessages", "Unable to save the settings:\r\n%1\r\n%2")
+                .arg(path, error),
+            MessageKind::Error);
+}
+
+int PuzzleGameForm::chrome_height() const {
+    return menuBar()->height() + statusBar()->height();
 }
 
 // The place is remembered for the next start, and the board is kept. A failure to write the place

@@ -1,12 +1,28 @@
 // Where the game window opens: its size fitted to the screen, or the place it was left at.
 #include "app/window_place.h"
 
+#include <QGuiApplication>
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 
 #include "model/geometry.h"
 
 namespace plumbrix {
+
+QMargins window_frame(const QWidget& window) {
+    if (window.isVisible() && window.frameGeometry() != window.geometry()) {
+        const QRect outer = window.frameGeometry();
+        const QRect inner = window.geometry();
+        return {inner.left() - outer.left(), inner.top() - outer.top(),
+                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    }
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return {};
+    return {8, 40, 8, 8};
+}
 
 QRect fitted_window_rect(const QRect& available, const QMargins& frame, int menu_height) {
     const QSize room = available.size().shrunkBy(frame) - QSize(0, menu_height);

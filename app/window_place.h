@@ -6,7 +6,14 @@
 #include <QRect>
 #include <optional>
 
+class QWidget;
+
 namespace plumbrix {
+
+// The frame around `window`'s client area; before the window system has told it (before the
+// window first shows), the one expected: a title bar and thin borders, except where windows have
+// no frame at all.
+QMargins window_frame(const QWidget& window);
 
 // The client rect of a window showing the scene at k = 1, or at the k at which the window with
 // its frame `frame` fits `available` (a screen's free area), centred there. The client area holds

@@ -32,8 +32,8 @@ double resident_mib() {
 
 // Opens the window as the button does, until it is on screen and its tiles are painted.
 ui::CollectionView* open_and_paint() {
-    g_form->CollectionButtonClick();
-    ui::CollectionView* window = g_form->collection_window();
+    g_form->open_collection();
+    ui::CollectionView* window = g_form->windows().collection();
     while (!window->windowHandle() || !window->windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     window->records_view()->viewport()->repaint();

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <cmath>
 
@@ -104,25 +106,78 @@ void write_full_scores(const GameFixture& fixture, const QStringList& tables) {
 QWidget* open_window(PuzzleGameForm& form, const QString& which) {
     QWidget* window = nullptr;
     if (which == QLatin1String("help")) {
-        form.HelpButtonClick();
-        window = form.help_window();
+        form.show_help();
+        window = form.windows().help();
     } else if (which == QLatin1String("challenges")) {
-        form.ChallengesButtonClick();
-        window = form.challenge_dialog();
+        form.open_challenges();
+        window = form.windows().challenges();
     } else if (which == QLatin1String("collection")) {
-        form.CollectionButtonClick();
-        window = form.collection_window();
+        form.open_collection();
+        window = form.windows().collection();
     } else if (which == QLatin1String("scores")) {
         form.actions().scores->trigger();
-        window = form.scores_window();
+        window = form.windows().scores();
     } else if (which == QLatin1String("statistics")) {
         form.actions().statistics->trigger();
-        window = form.statistics_window();
+        window = form.windows().statistics();
     } else if (which == QLatin1String("shortcuts")) {
         form.show_shortcuts();
-        window = form.shortcuts_window();
+        window = form.windows().shortcuts();
     }
     return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+QString status_text(const PuzzleGameForm& form) {
+    return form.status_line().text();
+}
+QString clock_text(const PuzzleGameForm& form) {
+    return form.status_line().clock_text();
+}
+QString banner_text(const PuzzleGameForm& form) {
+    return form.panel().OutputLabel->text();
+}
+bool banner_shown(const PuzzleGameForm& form) {
+    return form.panel().OutputLabel->isVisible();
+}
+QString date_text(const PuzzleGameForm& form) {
+    return form.panel().DateLabel->text();
+}
+bool date_shown(const PuzzleGameForm& form) {
+    return form.panel().DateLabel->isVisible();
+}
+QString diagnostic_text(const PuzzleGameForm& form) {
+    return form.panel().DebugLabel->text();
+}
+bool diagnostic_shown(const PuzzleGameForm& form) {
+    return form.panel().DebugLabel->isVisible();
+}
+QString progress_text(const PuzzleGameForm& form) {
+    return form.panel().ProgressLabel->text();
+}
+QString challenge_text(const PuzzleGameForm& form) {
+    return form.panel().ChallengeLabel->text();
+}
+bool name_box_shown(const PuzzleGameForm& form) {
+    return form.panel().PlayerNameEdit->isVisible();
+}
+QString typed_name(const PuzzleGameForm& form) {
+    return form.panel().PlayerNameEdit->text();
+}
+QString selector_text(const PuzzleGameForm& form) {
+    return form.panel().PlayerSelectComboBox->currentText();
+}
+int selector_entry(const PuzzleGameForm& form) {
+    return form.panel().PlayerSelectComboBox->currentIndex();
+}
+
+QList<QMenu*> filled_menus(PuzzleGameForm& form) {
+    QList<QMenu*> menus;
+    for (QAction* action : form.menuBar()->actions())
+        if (QMenu* menu = action->menu()) {
+            emit menu->aboutToShow();
+            menus << menu;
+        }
+    return menus;
 }
 
 void choose_entry(PuzzleGameForm& form, int entry) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@
 #include "app/puzzle_game_form.h"
 #include "model/canonical.h"
 #include "model/geometry.h"
+
+class QMenu;
 
 namespace plumbrix::testing {
 
@@ -64,6 +67,26 @@ void write_full_scores(const GameFixture& fixture, const QStringList& tables);
 // One of the game's other windows opened by its command and returned once shown: "help",
 // "challenges", "collection", "scores", "statistics" or "shortcuts". Null if it did not open.
 QWidget* open_window(PuzzleGameForm& form, const QString& which);
+
+// What the window shows, read where it shows it: a test names what it reads, and a control renamed
+// is renamed here alone.
+QString status_text(const PuzzleGameForm& form); // the status line under the board
+QString clock_text(const PuzzleGameForm& form);  // "1:23 · 17 moves"; empty while not shown
+QString banner_text(const PuzzleGameForm& form); // the congratulation or slideshow caption
+bool banner_shown(const PuzzleGameForm& form);
+QString date_text(const PuzzleGameForm& form); // the date under the banner
+bool date_shown(const PuzzleGameForm& form);
+QString diagnostic_text(const PuzzleGameForm& form); // the diagnostic line
+bool diagnostic_shown(const PuzzleGameForm& form);
+QString progress_text(const PuzzleGameForm& form);  // the player's share of the solutions
+QString challenge_text(const PuzzleGameForm& form); // "Challenge 42 · level 1" beside the board
+bool name_box_shown(const PuzzleGameForm& form);
+QString typed_name(const PuzzleGameForm& form);    // the name box's text
+QString selector_text(const PuzzleGameForm& form); // the player selector's entry shown
+int selector_entry(const PuzzleGameForm& form);    // and its index
+
+// Every menu of the menu bar, each with its entries as when it is first about to show.
+QList<QMenu*> filled_menus(PuzzleGameForm& form);
 
 // The selector entry chosen as the player does it (the change handler runs).
 void choose_entry(PuzzleGameForm& form, int entry);

@@ -127,27 +127,28 @@ void TestAccess::helpWindowOpensAndClosesFromTheKeyboard() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     QTest::keyClick(form.windowHandle(), Qt::Key_F1);
-    QVERIFY(form.help_window() && form.help_window()->isVisible());
-    QCOMPARE(form.help_window()->windowTitle(), QStringLiteral("How to play"));
-    const QString text = form.help_window()->text()->toPlainText();
+    QVERIFY(form.windows().help() && form.windows().help()->isVisible());
+    QCOMPARE(form.windows().help()->windowTitle(), QStringLiteral("How to play"));
+    const QString text = form.windows().help()->text()->toPlainText();
     for (const char* key : {"F1", "C", "D", "Ctrl+Z", "Ctrl+Y", "H", "Space"})
         QVERIFY2(text.contains(QString::fromLatin1(key)), key);
     // Named as the menus name it.
     QVERIFY(text.contains(QKeySequence(Qt::Key_PageUp).toString(QKeySequence::NativeText)));
-    const QVariant picture = form.help_window()->text()->document()->resource(
+    const QVariant picture = form.windows().help()->text()->document()->resource(
         QTextDocument::ImageResource, QUrl(QStringLiteral("help-board.png")));
     QVERIFY(!picture.value<QImage>().isNull());
 
-    QTest::keyClick(form.help_window(), Qt::Key_Escape);
-    QVERIFY(!form.help_window()->isVisible());
+    QTest::keyClick(form.windows().help(), Qt::Key_Escape);
+    QVERIFY(!form.windows().help()->isVisible());
     activate(form); // the game window has the keys again, as the window manager gives them back
     QTest::keyClick(form.windowHandle(), Qt::Key_F1);
-    QVERIFY(form.help_window()->isVisible());
-    QTest::keyClick(form.help_window()->close_button(), Qt::Key_Space); // the focused Close button
-    QVERIFY(!form.help_window()->isVisible());
+    QVERIFY(form.windows().help()->isVisible());
+    QTest::keyClick(form.windows().help()->close_button(),
+                    Qt::Key_Space); // the focused Close button
+    QVERIFY(!form.windows().help()->isVisible());
 
     QTest::mouseClick(form.panel().HelpButton, Qt::LeftButton);
-    QVERIFY(form.help_window()->isVisible());
+    QVERIFY(form.windows().help()->isVisible());
 }
 
 void TestAccess::cornerPointsToggleWithCAndAreRemembered() {
@@ -173,7 +174,7 @@ void TestAccess::cornerPointsToggleWithCAndAreRemembered() {
     again.panel().PlayerNameEdit->setFocus();
     QTest::keyClick(again.windowHandle(), 'c');
     QVERIFY(again.board().guides()->isVisible());
-    QCOMPARE(again.panel().PlayerNameEdit->text(), QStringLiteral("c"));
+    QCOMPARE(typed_name(again), QStringLiteral("c"));
 }
 
 QTEST_MAIN(TestAccess)

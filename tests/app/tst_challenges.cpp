@@ -21,9 +21,9 @@ namespace {
 // Starts a challenge the way the player does: the window, then its start button.
 void start_by_number(PuzzleGameForm& form, int number) {
     form.panel().ChallengesButton->click();
-    QVERIFY(form.challenge_dialog());
-    form.challenge_dialog()->number_box()->setValue(number);
-    form.challenge_dialog()->start_button()->click();
+    QVERIFY(form.windows().challenges());
+    form.windows().challenges()->number_box()->setValue(number);
+    form.windows().challenges()->start_button()->click();
     QCOMPARE(form.challenge_number(), number);
 }
 
@@ -164,7 +164,7 @@ void TestChallenges::givenPieceShakesAndSaysWhy() {
         QStringLiteral("Piece %1 is given in this challenge: it stays where it lies.").arg(g);
 
     press_piece(form, g, QPoint(100, 100));
-    QCOMPARE(form.status_text(), why);
+    QCOMPARE(status_text(form), why);
     QVERIFY(form.board().shaking());
     form.board().tick();
     QVERIFY(form.board().piece(g)->pos() != at);
@@ -173,9 +173,9 @@ void TestChallenges::givenPieceShakesAndSaysWhy() {
         form.board().tick();
     QCOMPARE(form.board().piece(g)->pos(), at);
 
-    form.pass_status(why);
+    form.status_line().pass(why);
     form.board().mirror(g);
-    QCOMPARE(form.status_text(), why);
+    QCOMPARE(status_text(form), why);
     QAccessibleInterface* piece = QAccessible::queryAccessibleInterface(form.board().piece(g));
     QVERIFY2(piece->text(QAccessible::Name).endsWith(QStringLiteral(", given")),
              qPrintable(piece->text(QAccessible::Name)));
@@ -228,7 +228,7 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     PuzzleGameForm& form = fixture.form();
     const ChallengeSeries& series = challenge_series();
     form.panel().ChallengesButton->click();
-    ui::ChallengeDialog* window = form.challenge_dialog();
+    ui::ChallengeDialog* window = form.windows().challenges();
     QVERIFY(window);
     QVERIFY(window->level_label(1)->text().startsWith(
         QStringLiteral("0 of %1 solved").arg(series.level_size(1))));
@@ -247,16 +247,14 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     fixture.messages.on_message = nullptr;
     QCOMPARE(recorded_when_told.size(), 2);
     QCOMPARE(recorded_when_told.first(), QStringLiteral("1"));
-    QCOMPARE(form.panel().OutputLabel->text(),
-             QStringLiteral("Congratulations. You have solved challenge 1."));
-    QCOMPARE(form.panel().ChallengeLabel->text(),
-             QStringLiteral("Challenge 1 \u00b7 level 1 \u00b7 solved"));
+    QCOMPARE(banner_text(form), QStringLiteral("Congratulations. You have solved challenge 1."));
+    QCOMPARE(challenge_text(form), QStringLiteral("Challenge 1 \u00b7 level 1 \u00b7 solved"));
     QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
     QCOMPARE(file_lines(file), QStringList({"1"}));
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
 
     form.panel().ChallengesButton->click();
-    window = form.challenge_dialog();
+    window = form.windows().challenges();
     QVERIFY(window);
     QVERIFY(window->level_label(1)->text().startsWith(
         QStringLiteral("1 of %1 solved").arg(series.level_size(1))));
@@ -274,17 +272,19 @@ void TestChallenges::challengeSolvedByMouseIsRecordedAndCounted() {
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
 
     // Taken up again, the solved challenge is named as solved.
-    form.LeaveChallengeButtonClick();
+    form.leave_challenge();
     form.start_challenge(1);
-    QCOMPARE(form.panel().OutputLabel->text(),
-             QStringLiteral("Congratulations. You have solved challenge 1."));
+    QCOMPARE(banner_text(form), QStringLiteral("Congratulations. You have solved challenge 1."));
 
-    // Another player has not solved it; the board they find is their own.
+    // Another player has not solved it, and is not congratulated for the one who did; the board
+    // they find is their own.
     add_player(form, "Eve");
     QCOMPARE(form.challenge_number(), 0);
     form.start_challenge(1);
     QTest::qWait(0);
-    QCOMPARE(form.panel().ChallengeLabel->text(), QStringLiteral("Challenge 1 \u00b7 level 1"));
+    QCOMPARE(challenge_text(form), QStringLiteral("Challenge 1 \u00b7 level 1"));
+    QVERIFY(!banner_shown(form));
+    QVERIFY(!date_shown(form));
 }
 
 // The normal game's board and the challenge's board are each kept while the other is played;
@@ -320,8 +320,8 @@ void TestChallenges::leavingAndComingBackKeepsBothBoards() {
     const BoardLayout normal_after = layout_of(form.session().state());
 
     form.panel().ChallengesButton->click();
-    QVERIFY(form.challenge_dialog()->continue_button());
-    form.challenge_dialog()->continue_button()->click();
+    QVERIFY(form.windows().challenges()->continue_button());
+    form.windows().challenges()->continue_button()->click();
     QCOMPARE(form.challenge_number(), number);
     QCOMPARE(layout_of(form.session().state()), challenge_board);
     QCOMPARE(form.board().piece(free_piece)->pos(), slot_at(c.solution.slot[free_piece]));
@@ -334,7 +334,7 @@ void TestChallenges::leavingAndComingBackKeepsBothBoards() {
     // Each board keeps its own undo steps: the normal game's lead back to its empty start.
     int steps = 0;
     for (; form.history().can_undo(); ++steps) {
-        form.UndoButtonClick();
+        form.undo();
         run_glide(form);
         run_turn(form);
     }
@@ -348,7 +348,7 @@ void TestChallenges::solvedBoardKeepsItsDateThroughAChallenge() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     lay_solution(form, known_solution());
-    const QString solved_at = form.panel().DateLabel->text();
+    const QString solved_at = date_text(form);
     QVERIFY(!solved_at.isEmpty());
     // As if solved long ago: the date shown is the one the board keeps.
     form.session().set_solution_date(kKnownDate);
@@ -358,9 +358,9 @@ void TestChallenges::solvedBoardKeepsItsDateThroughAChallenge() {
     start_by_number(form, 3);
     form.panel().LeaveChallengeButton->click();
     QCOMPARE(form.challenge_number(), 0);
-    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
-    QVERIFY(form.panel().DateLabel->isVisible());
-    QCOMPARE(form.panel().DateLabel->text(), kKnownDate);
+    QCOMPARE(banner_text(form), kCongratulation);
+    QVERIFY(date_shown(form));
+    QCOMPARE(date_text(form), kKnownDate);
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt").size(), 1);
 }
@@ -421,9 +421,9 @@ void TestChallenges::todaysChallengeAndStreakShow() {
     GameFixture fixture(clock_on(kToday));
     PuzzleGameForm* form = &fixture.form();
     // A first start tells where to begin instead; every later start names today's challenge.
-    QVERIFY(!form->status_text().startsWith(QStringLiteral("Today")));
+    QVERIFY(!status_text(*form).startsWith(QStringLiteral("Today")));
     form = &fixture.restart();
-    QCOMPARE(form->status_text(),
+    QCOMPARE(status_text(*form),
              QStringLiteral("Today\u2019s challenge: %1 (level %2)").arg(daily).arg(level));
 
     // Two days in a row before today, and one before a gap; older versions' lines beside them.
@@ -432,10 +432,10 @@ void TestChallenges::todaysChallengeAndStreakShow() {
                lines_of({"12", daily_day_line(kToday.addDays(-4)), "7 (with help)",
                          daily_day_line(kToday.addDays(-2)), daily_day_line(kToday.addDays(-1))}));
     form = &fixture.restart();
-    QCOMPARE(form->status_text(),
+    QCOMPARE(status_text(*form),
              QStringLiteral("Today\u2019s challenge: %1 (level %2)").arg(daily).arg(level));
     form->panel().ChallengesButton->click();
-    ui::ChallengeDialog* window = form->challenge_dialog();
+    ui::ChallengeDialog* window = form->windows().challenges();
     QVERIFY(window && window->daily_label() && window->daily_button());
     QCOMPARE(window->daily_label()->text(),
              QStringLiteral("Today\u2019s challenge: %1 (level %2)").arg(daily).arg(level));
@@ -461,14 +461,15 @@ void TestChallenges::todaysChallengeSolvedEndsTheDayWithItsStreak() {
                 .contains(daily_day_line(kToday)));
 
     form->panel().ChallengesButton->click();
-    QVERIFY(form->challenge_dialog());
-    QVERIFY(form->challenge_dialog()->daily_label()->text().endsWith(u" \u00b7 solved"));
-    QCOMPARE(form->challenge_dialog()->streak_label()->text(), QStringLiteral("Streak: 2 days"));
-    form->challenge_dialog()->close();
+    QVERIFY(form->windows().challenges());
+    QVERIFY(form->windows().challenges()->daily_label()->text().endsWith(u" \u00b7 solved"));
+    QCOMPARE(form->windows().challenges()->streak_label()->text(),
+             QStringLiteral("Streak: 2 days"));
+    form->windows().challenges()->close();
 
     form = &fixture.restart();
     QCOMPARE(
-        form->status_text(),
+        status_text(*form),
         QStringLiteral("Today\u2019s challenge %1 is solved \u00b7 streak: 2 days").arg(daily));
 }
 

@@ -24,15 +24,15 @@ void write_three_records(GameFixture& game) {
 }
 
 ui::CollectionView* wait_for_window(PuzzleGameForm& form) {
-    ui::CollectionView* window = form.collection_window();
+    ui::CollectionView* window = form.windows().collection();
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
 }
 
 void close_window(PuzzleGameForm& form) {
-    form.collection_window()->close();
-    QTRY_VERIFY(!form.collection_window()); // it deletes itself once closed
+    form.windows().collection()->close();
+    QTRY_VERIFY(!form.windows().collection()); // it deletes itself once closed
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void TestCollectionInGame::buttonAndKeyOpenTheSelectedPlayersCollection() {
     QVERIFY(!form.panel().CollectionButton->isVisible());
     form.panel().PlayerNameEdit->setFocus();
     QTest::keyClick(form.windowHandle(), Qt::Key_G);
-    QVERIFY(!form.collection_window());
+    QVERIFY(!form.windows().collection());
     QVERIFY(game.messages.messages.isEmpty());
 }
 
@@ -87,7 +87,7 @@ void TestCollectionInGame::clickingAThumbnailPutsItsRecordOnTheBoard() {
     QListView* view = window->records_view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(1, 0)).center());
-    QTRY_VERIFY(!form.collection_window());
+    QTRY_VERIFY(!form.windows().collection());
 
     const SolutionState solution = known_solution();
     for (int p = 1; p <= kPieceCount; ++p) {
@@ -98,10 +98,10 @@ void TestCollectionInGame::clickingAThumbnailPutsItsRecordOnTheBoard() {
         QCOMPARE(form.session().state().piece_is_flipped[p], solution.flipped[p]);
     }
     QCOMPARE(form.session().solution_date(), kDates[1]);
-    QCOMPARE(form.panel().DateLabel->text(), kDates[1]);
-    QVERIFY(form.panel().OutputLabel->isVisible());
+    QCOMPARE(date_text(form), kDates[1]);
+    QVERIFY(banner_shown(form));
     // Named as the saved solution it is, not congratulated as if just solved.
-    QCOMPARE(form.panel().OutputLabel->text(), QStringLiteral("Saved solution #2"));
+    QCOMPARE(banner_text(form), QStringLiteral("Saved solution #2"));
     QVERIFY(!form.session().state().slideshow_running);
     // Already in the file: not saved again, and no "already exists" message either.
     QVERIFY(game.messages.messages.isEmpty());
@@ -139,7 +139,7 @@ void TestCollectionInGame::choosingDuringTheSlideshowTitleEndsItCleanly() {
     QListView* view = window->records_view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(0, 0)).center());
-    QTRY_VERIFY(!form.collection_window());
+    QTRY_VERIFY(!form.windows().collection());
     QVERIFY(!(form.session().mode() == GameMode::SlideshowTitle));
     QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
@@ -174,20 +174,20 @@ void TestCollectionInGame::oneLongLineHidesNoOtherRecord() {
     };
 
     PuzzleGameForm& form = game.restart();
-    QTRY_VERIFY(form.panel().ProgressLabel->text().startsWith(
+    QTRY_VERIFY(progress_text(form).startsWith(
         QStringLiteral("10 of %1 solutions found").arg(solution_catalog().solutions.size())));
     QVERIFY2(names_the_line(), qPrintable(game.messages.messages.join(u'|')));
 
     form.panel().CollectionButton->click();
     QVERIFY(wait_for_window(form));
-    QCOMPARE(form.collection_window()->records_view()->model()->rowCount(), 10);
+    QCOMPARE(form.windows().collection()->records_view()->model()->rowCount(), 10);
     QVERIFY(names_the_line());
     close_window(form);
 
     form.panel().ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
     QVERIFY(form.session().state().slideshow_running);
-    QVERIFY(form.panel().OutputLabel->text().startsWith(QStringLiteral("1 from 10 ")));
+    QVERIFY(banner_text(form).startsWith(QStringLiteral("1 from 10 ")));
     QVERIFY(names_the_line());
     form.slideshow().step(+1); // the file unchanged: read once, told once
     QVERIFY(game.messages.messages.isEmpty());
@@ -240,7 +240,7 @@ void TestCollectionInGame::statisticsReadThePlayersFilesAsTheyOpen() {
                "1\r\n2 (with help)\r\n");
 
     form.actions().statistics->trigger();
-    ui::StatisticsWindow* window = form.statistics_window();
+    ui::StatisticsWindow* window = form.windows().statistics();
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     // One solution, saved three times, counted once on its first day.
     const PlayerStatistics& shown = window->statistics();
@@ -251,13 +251,13 @@ void TestCollectionInGame::statisticsReadThePlayersFilesAsTheyOpen() {
     QCOMPARE(shown.levels[0].helped, 1);
     QVERIFY(!shown.best[kFreeGameTable].time_ms);
     window->close();
-    QTRY_VERIFY(!form.statistics_window());
+    QTRY_VERIFY(!form.windows().statistics());
 
     write_file(game.data_folder() + QStringLiteral("Player.txt"), QByteArray());
     form.actions().statistics->trigger();
-    QVERIFY(form.statistics_window());
-    QCOMPARE(form.statistics_window()->statistics().solutions_own, 0);
-    QCOMPARE(form.statistics_window()->statistics().levels[0].own, 1);
+    QVERIFY(form.windows().statistics());
+    QCOMPARE(form.windows().statistics()->statistics().solutions_own, 0);
+    QCOMPARE(form.windows().statistics()->statistics().levels[0].own, 1);
 }
 
 QTEST_MAIN(TestCollectionInGame)

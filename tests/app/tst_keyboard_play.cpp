@@ -137,8 +137,8 @@ void TestKeyboardPlay::wholeSolutionByKeysAlone() {
         QCOMPARE(form.session().state().piece_is_flipped[p], solution.flipped[p]);
         QCOMPARE(form.board().piece(p)->pos(), slot_at(solution.slot[p]));
     }
-    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
-    QVERIFY(form.panel().OutputLabel->isVisible());
+    QCOMPARE(banner_text(form), kCongratulation);
+    QVERIFY(banner_shown(form));
     QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
     const QStringList saved = file_lines(fixture.data_folder() + "Player.txt");
     QCOMPARE(saved.size(), 1);
@@ -349,7 +349,7 @@ void TestKeyboardPlay::lettersGoIntoTheNameBox() {
     choose_entry(form, ui::PlayerSelector::kAddPlayerEntry);
     for (int k : {Qt::Key_F, Qt::Key_R, Qt::Key_BracketLeft, Qt::Key_Left, Qt::Key_Up})
         key(form, k);
-    QCOMPARE(form.panel().PlayerNameEdit->text(), QStringLiteral("fr["));
+    QCOMPARE(typed_name(form), QStringLiteral("fr["));
     QCOMPARE(lie_of(form), before);
     QCOMPARE(form.board().cursor_place(), slot(5));
     // Enter adds the player typed, and goes no further: the piece under the cursor stays.
@@ -375,7 +375,7 @@ void TestKeyboardPlay::nameBoxKeepsTheKeysOverAClick() {
     QVERIFY(form.panel().PlayerNameEdit->hasFocus());
     key(form, Qt::Key_Escape);
     QCOMPARE(form.session().mode(), GameMode::Playing);
-    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_shown(form));
 }
 
 // A challenge's given pieces cannot be picked up, turned or mirrored by keys, and a held piece
@@ -419,13 +419,13 @@ void TestKeyboardPlay::slideshowKeysKeepTheirMeaning() {
     walk_to(form, slot(1));
     form.panel().ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
-    QVERIFY(form.panel().OutputLabel->text().startsWith("1 from 2"));
+    QVERIFY(banner_text(form).startsWith("1 from 2"));
     QVERIFY(!form.board().cursor()->isVisible());
     const Lie shown = lie_of(form);
     key(form, Qt::Key_Right);
-    QVERIFY(form.panel().OutputLabel->text().startsWith("2 from 2"));
+    QVERIFY(banner_text(form).startsWith("2 from 2"));
     key(form, Qt::Key_Left);
-    QVERIFY(form.panel().OutputLabel->text().startsWith("1 from 2"));
+    QVERIFY(banner_text(form).startsWith("1 from 2"));
     QCOMPARE(form.board().cursor_place(), slot(1));
     key(form, Qt::Key_Escape);
     QVERIFY(!form.slideshow().ticking());

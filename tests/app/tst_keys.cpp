@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "game_fixture.h"
+#include "model/places.h"
 
 using namespace plumbrix;
 using namespace plumbrix::testing;
@@ -55,6 +56,8 @@ class TestKeys : public QObject {
     void namesAreTrimmed();
     void dWithAnyModifierTogglesTheDiagnosticLine_data();
     void dWithAnyModifierTogglesTheDiagnosticLine();
+    void nameBoxKeysNeverReachTheBoard_data();
+    void nameBoxKeysNeverReachTheBoard();
 };
 
 void TestKeys::keysAtStartUpLeaveThePlayer() {
@@ -64,23 +67,23 @@ void TestKeys::keysAtStartUpLeaveThePlayer() {
     activate(form);
     const QString players = fixture.data_folder() + "puzzle_game_players.txt";
     const QByteArray before = file_bytes(players);
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(selector_entry(form), 2);
 
     type_keys(form, {Qt::Key_D});
-    QVERIFY(form.panel().DebugLabel->isVisible()); // the game had the key
+    QVERIFY(diagnostic_shown(form)); // the game had the key
     type_keys(form, {Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Home, Qt::Key_End, Qt::Key_Down,
                      Qt::Key_Up, Qt::Key_A, Qt::Key_D});
     wheel_over_selector(form, -120);
     wheel_over_selector(form, 120);
 
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(selector_entry(form), 2);
     QVERIFY(!form.panel().PlayerSelectComboBox->view()->isVisible());
     QCOMPARE(file_bytes(players), before);
     for (QWidget* w : {static_cast<QWidget*>(form.panel().FlipButton),
                        static_cast<QWidget*>(form.panel().NewGameButton),
                        static_cast<QWidget*>(form.panel().ShowSavedSolutionsButton)})
         QVERIFY(w->isVisible());
-    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_shown(form));
     QVERIFY(fixture.messages.messages.isEmpty());
 }
 
@@ -98,12 +101,12 @@ void TestKeys::keysDuringASlideshowLeaveThePlayer() {
     form.panel().ShowSavedSolutionsButton->click();
     type_keys(form, {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageDown,
                      Qt::Key_D, Qt::Key_Home, Qt::Key_A});
-    QVERIFY(form.panel().OutputLabel->text().startsWith("2 from 2"));
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
+    QVERIFY(banner_text(form).startsWith("2 from 2"));
+    QCOMPARE(selector_entry(form), 2);
     QCOMPARE(file_bytes(players), before);
     QVERIFY(form.panel().ShowSavedSolutionsButton->isVisible());
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
-    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_shown(form));
 }
 
 // The selector still serves the keyboard once Tab has given it the focus: Space opens its list.
@@ -116,7 +119,7 @@ void TestKeys::tabThenSpaceOpensTheList() {
     type_keys(form, {Qt::Key_Backtab});
     QVERIFY(form.panel().PlayerSelectComboBox->hasFocus());
     type_keys(form, {Qt::Key_PageDown});
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(selector_entry(form), 2);
     type_keys(form, {Qt::Key_Space});
     QVERIFY(form.panel().PlayerSelectComboBox->view()->isVisible());
     form.panel().PlayerSelectComboBox->hidePopup();
@@ -136,17 +139,17 @@ void TestKeys::nameBoxTakesEveryLetter() {
 
     for (char c : QByteArray("Dad d"))
         QTest::keyClick(form.windowHandle(), c);
-    QCOMPARE(form.panel().PlayerNameEdit->text(), QStringLiteral("Dad d"));
-    QVERIFY(!form.panel().DebugLabel->isVisible());
+    QCOMPARE(typed_name(form), QStringLiteral("Dad d"));
+    QVERIFY(!diagnostic_shown(form));
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Dad d"));
+    QCOMPARE(selector_text(form), QStringLiteral("Dad d"));
     QCOMPARE(file_lines(fixture.data_folder() + "puzzle_game_players.txt"),
              QStringList({"1", "Dad d"}));
-    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_shown(form));
 
     type_keys(form, {Qt::Key_D});
-    QVERIFY(form.panel().DebugLabel->isVisible());
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Dad d"));
+    QVERIFY(diagnostic_shown(form));
+    QCOMPARE(selector_text(form), QStringLiteral("Dad d"));
 }
 
 void TestKeys::namesAreTrimmed_data() {
@@ -182,7 +185,7 @@ void TestKeys::namesAreTrimmed() {
                                                          " was not found.\r\nHint: please write "
                                                          "the name case-sensitive.")));
         QCOMPARE(file_bytes(players), before);
-        QVERIFY(form.panel().PlayerNameEdit->isVisible());
+        QVERIFY(name_box_shown(form));
     } else if (entry == 0) {
         QCOMPARE(file_lines(players), QStringList({"1", "Ann"}));
         QVERIFY(QFile::exists(fixture.data_folder() + "Ann.txt"));
@@ -219,6 +222,69 @@ void TestKeys::dWithAnyModifierTogglesTheDiagnosticLine() {
     QTest::keyClick(form.windowHandle(), Qt::Key_D, held);
     QVERIFY(!form.panel().DebugLabel->isVisible());
     QVERIFY(fixture.messages.messages.isEmpty());
+}
+
+void TestKeys::nameBoxKeysNeverReachTheBoard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const QList<std::pair<const char*, int>> keys = {{"Left", Qt::Key_Left},
+                                                     {"Right", Qt::Key_Right},
+                                                     {"Up", Qt::Key_Up},
+                                                     {"Down", Qt::Key_Down},
+                                                     {"Space", Qt::Key_Space},
+                                                     {"Enter", Qt::Key_Return},
+                                                     {"keypad Enter", Qt::Key_Enter},
+                                                     {"Esc", Qt::Key_Escape},
+                                                     {"H", Qt::Key_H},
+                                                     {"R", Qt::Key_R},
+                                                     {"F", Qt::Key_F},
+                                                     {"[", Qt::Key_BracketLeft},
+                                                     {"]", Qt::Key_BracketRight},
+                                                     {"N", Qt::Key_N},
+                                                     {"G", Qt::Key_G},
+                                                     {"PageUp", Qt::Key_PageUp},
+                                                     {"PageDown", Qt::Key_PageDown},
+                                                     {"0", Qt::Key_0},
+                                                     {"1", Qt::Key_1},
+                                                     {"9", Qt::Key_9}};
+    for (const auto& [name, key] : keys)
+        QTest::newRow(name) << key << int(Qt::NoModifier);
+    QTest::newRow("Shift+R") << int(Qt::Key_R) << int(Qt::ShiftModifier);
+}
+
+// While the name box is open with the keys, no key it is given moves, turns, picks up, puts
+// back or selects a piece, nor moves the keyboard cursor: not even one the name box has no use
+// for, and not Esc, which closes the box.
+void TestKeys::nameBoxKeysNeverReachTheBoard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    GameFixture fixture;
+    PuzzleGameForm& form = fixture.form();
+    activate(form);
+    lay_piece(form, 1, 1, 0, false);
+    type_keys(form, {Qt::Key_Right});  // the cursor shows, on piece 1
+    type_keys(form, {Qt::Key_Return}); // the piece under it is held
+    run_animations(form);
+    const Lie lie = lie_of(form);
+    const int held = form.board().held_piece();
+    QVERIFY(held != 0);
+    const Place cursor = form.board().cursor_place();
+    const int selected = form.session().state().selected_piece;
+    const int moves = form.session().tally().moves;
+
+    form.actions().add_player->trigger();
+    QVERIFY(form.panel().PlayerNameEdit->hasFocus());
+    QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key),
+                    Qt::KeyboardModifiers(modifiers));
+    run_animations(form);
+    QCOMPARE(name_box_shown(form), key != Qt::Key_Escape);
+    QCOMPARE(lie_of(form), lie);
+    QCOMPARE(form.board().held_piece(), held);
+    QCOMPARE(form.board().cursor_place(), cursor);
+    QCOMPARE(form.session().state().selected_piece, selected);
+    QCOMPARE(form.session().tally().moves, moves);
+    QCOMPARE(form.session().mode(),
+             key == Qt::Key_Escape ? GameMode::Playing : GameMode::TypingName);
 }
 
 QTEST_MAIN(TestKeys)

@@ -32,9 +32,9 @@ QSet<QAction*> menu_actions(const QMenu* menu) {
 }
 
 QMenu* menu_titled(PuzzleGameForm& form, const QString& title) {
-    for (QAction* action : form.menuBar()->actions())
-        if (action->menu() && action->menu()->title().remove('&') == title)
-            return action->menu();
+    for (QMenu* menu : filled_menus(form))
+        if (menu->title().remove('&') == title)
+            return menu;
     return nullptr;
 }
 
@@ -109,12 +109,17 @@ void TestMenus::ctrlQClosesTheWindowAndKeepsItsPlace() {
 void TestMenus::menuBarHoldsEveryAction() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
+    // A menu's entries are there when it shows, made or not before.
+    QMenu* help = form.menuBar()->actions().last()->menu();
+    help->popup(form.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(help->actions().contains(form.actions().about));
+    help->close();
     QStringList titles;
     QSet<QAction*> in_menus;
-    for (QAction* action : form.menuBar()->actions()) {
-        QVERIFY(action->menu());
-        titles << action->menu()->title().remove('&');
-        in_menus += menu_actions(action->menu());
+    QCOMPARE(filled_menus(form).size(), form.menuBar()->actions().size()); // each is a menu
+    for (QMenu* menu : filled_menus(form)) {
+        titles << menu->title().remove('&');
+        in_menus += menu_actions(menu);
     }
     QCOMPARE(titles, QStringList({"Game", "View", "Players", "Help"}));
     const QList<QAction*> all = form.actions().all();
@@ -229,9 +234,9 @@ void TestMenus::buttonTooltipsNameTheirKeys() {
 void TestMenus::shortcutsWindowListsEveryKey() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    QVERIFY(!form.shortcuts_window());
+    QVERIFY(!form.windows().shortcuts());
     key(form, Qt::Key_Question, Qt::ControlModifier);
-    ui::ShortcutsWindow* window = form.shortcuts_window();
+    ui::ShortcutsWindow* window = form.windows().shortcuts();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(!window->isModal());
@@ -290,7 +295,7 @@ void TestMenus::playersMenuFollowsTheSelector() {
     // Add player... opens the name box as the selector's entry does; a new player is listed.
     form.actions().add_player->trigger();
     QCOMPARE(selector->currentIndex(), 0);
-    QVERIFY(form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(name_box_shown(form));
     QCOMPARE(form.session().mode(), GameMode::TypingName);
     QCOMPARE(checked_entry(form.player_actions()), 2); // still the player selected
     form.panel().PlayerNameEdit->setText("Eve");
@@ -323,10 +328,10 @@ void TestMenus::viewEntriesFollowWhatTheyShow() {
     QVERIFY(!a.corner_points->isChecked());
 
     key(form, Qt::Key_D);
-    QVERIFY(form.panel().DebugLabel->isVisible());
+    QVERIFY(diagnostic_shown(form));
     QVERIFY(a.diagnostics->isChecked());
     lay_piece(form, 1, 1, 0, false); // the board check hides the line
-    QVERIFY(!form.panel().DebugLabel->isVisible());
+    QVERIFY(!diagnostic_shown(form));
     QVERIFY(!a.diagnostics->isChecked());
 
     // The choice of corner points is kept, and the entry shows it at the next start.
@@ -361,7 +366,7 @@ void TestMenus::aboutNamesTheVersionAndTheTerms() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     form.actions().about->trigger();
-    ui::AboutWindow* about = form.about_window();
+    ui::AboutWindow* about = form.windows().about();
     QVERIFY(about && about->isVisible());
     QVERIFY(!about->isModal());
     const QString text = about->text()->text();
@@ -387,14 +392,14 @@ void TestMenus::scoresShowTheFileAsItIsWhenOpened() {
     QAction* scores = form.actions().scores;
     QCOMPARE(scores->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     QVERIFY(menu_actions(menu_titled(form, "Game")).contains(scores));
-    QVERIFY(!form.scores_window());
+    QVERIFY(!form.windows().scores());
     const QString path = fixture.data_folder() + "scores/Player.txt";
     QVERIFY(!QFile::exists(path));
 
     QVERIFY(QDir().mkpath(fixture.data_folder() + "scores"));
     write_file(path, "level 3;83412;17;2475;2026-12-17   13:40\r\n");
     key(form, Qt::Key_I, Qt::ControlModifier);
-    ui::ScoresWindow* window = form.scores_window();
+    ui::ScoresWindow* window = form.windows().scores();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->tables().size(), 1);
     QCOMPARE(window->tables().at(0)->topLevelItem(0)->text(1), QString("1:23"));
@@ -402,7 +407,7 @@ void TestMenus::scoresShowTheFileAsItIsWhenOpened() {
     write_file(path, "level 3;83412;17;2475;2026-12-17   13:40\r\n"
                      "free;3725000;60;0;2026-12-17   15:00\r\n");
     key(form, Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(form.scores_window(), window); // the same window, its content read again
+    QCOMPARE(form.windows().scores(), window); // the same window, its content read again
     QCOMPARE(window->tables().size(), 2);
     QCOMPARE(window->tables().at(1)->topLevelItem(0)->text(1), QString("1:02:05"));
     QTest::keyClick(window, Qt::Key_Escape);

@@ -109,10 +109,10 @@ void TestPlay::dropTable() {
     if (slot != 0) {
         QCOMPARE(form.session().state().slot_content[slot], 3);
         QCOMPARE(form.board().piece(3)->pos(), slot_at(slot));
-        QCOMPARE(form.panel().DebugLabel->text(), kNoCollision); // the board was checked
+        QCOMPARE(diagnostic_text(form), kNoCollision); // the board was checked
     } else {
         QCOMPARE(form.board().piece(3)->pos(), lost ? QPoint(400, 460) : drop);
-        QVERIFY(form.panel().DebugLabel->text().isEmpty()); // no check ran
+        QVERIFY(diagnostic_text(form).isEmpty()); // no check ran
         for (int s = 1; s <= 13; ++s)
             QCOMPARE(form.session().state().slot_content[s], 0);
     }
@@ -162,7 +162,7 @@ void TestPlay::glideTicks() {
     QCOMPARE(form.board().piece(3)->pos(), slot_at(5) + QPoint(after_first, 0));
     QCOMPARE(1 + run_glide(form), ticks);
     QCOMPARE(form.board().piece(3)->pos(), slot_at(5));
-    QCOMPARE(form.panel().DebugLabel->text(), kNoCollision);
+    QCOMPARE(diagnostic_text(form), kNoCollision);
     QVERIFY(form.session().solution_date().isEmpty());
 }
 
@@ -180,7 +180,7 @@ void TestPlay::pressDuringAGlideFinishesIt() {
     QVERIFY(!form.board().gliding());
     QCOMPARE(form.board().piece(3)->pos(), slot_at(5));
     QCOMPARE(form.session().state().slot_spikes[5], oriented_spikes(3, 0, false));
-    QCOMPARE(form.panel().DebugLabel->text(), kNoCollision);
+    QCOMPARE(diagnostic_text(form), kNoCollision);
     QCOMPARE(form.session().state().selected_piece, 6);
     release_piece(form, 6);
     form.board().tick(); // a tick already queued does nothing now
@@ -195,7 +195,7 @@ void TestPlay::pressDuringATurnFinishesIt() {
     PuzzleGameForm& form = fixture.form();
     lay_piece(form, 1, 1, 0, false);
     lay_piece(form, 9, 2, 0, true); // mirrored, it fits beside piece 1
-    QCOMPARE(form.panel().DebugLabel->text(), kNoCollision);
+    QCOMPARE(diagnostic_text(form), kNoCollision);
     QVERIFY(oriented_spikes(9, -60, true) != oriented_spikes(9, 0, true));
 
     turn_by_rim(form, 9, -60);
@@ -251,7 +251,7 @@ void TestPlay::turnSettles() {
              target); // shown at the target from the first tick on
     QCOMPARE(1 + run_turn(form), ticks);
     QCOMPARE(form.session().state().piece_angle[12], target);
-    QCOMPARE(form.panel().DebugLabel->text(), kNoCollision); // checked at the end
+    QCOMPARE(diagnostic_text(form), kNoCollision); // checked at the end
     QCOMPARE(form.session().state().slot_content[1], 12);
 }
 
@@ -291,7 +291,7 @@ void TestPlay::flipWithNothingSelectedOrInTheTray() {
     // Drawn anew mirrored, its antialiased edges may round a few levels apart.
     QCOMPARE_LE(
         max_difference(form.board().piece(3)->shown_picture(), before.mirrored(true, false)), 8);
-    QVERIFY(form.panel().DebugLabel->text().isEmpty()); // no board check for a piece in the tray
+    QVERIFY(diagnostic_text(form).isEmpty()); // no board check for a piece in the tray
 }
 
 void TestPlay::flipTwiceInASlot() {
@@ -305,12 +305,12 @@ void TestPlay::flipTwiceInASlot() {
     form.panel().FlipButton->click();
     QVERIFY(form.session().state().piece_is_flipped[9]);
     QVERIFY(!form.board().rings().front()->isVisible());
-    QCOMPARE(form.panel().DebugLabel->text(), kNoCollision);
+    QCOMPARE(diagnostic_text(form), kNoCollision);
 
     form.panel().FlipButton->click();
     QVERIFY(!form.session().state().piece_is_flipped[9]);
     QVERIFY(form.board().rings().front()->isVisible());
-    QVERIFY(form.panel().DebugLabel->text().startsWith("collision at slot 1 spike 3"));
+    QVERIFY(diagnostic_text(form).startsWith("collision at slot 1 spike 3"));
     QCOMPARE(form.session().state().piece_angle[9], 0);
 }
 
@@ -430,12 +430,11 @@ void TestPlay::wholeSolutionByMouse() {
         if (solution.flipped[p])
             form.panel().FlipButton->click();
         if (p < 13)
-            QVERIFY(!form.panel().OutputLabel->isVisible());
+            QVERIFY(!banner_shown(form));
     }
-    QCOMPARE(form.panel().OutputLabel->text(),
-             QStringLiteral("Congratulations. You have solved the puzzle."));
-    QVERIFY(form.panel().OutputLabel->isVisible());
-    QCOMPARE(form.panel().DateLabel->text().size(), 18);
+    QCOMPARE(banner_text(form), QStringLiteral("Congratulations. You have solved the puzzle."));
+    QVERIFY(banner_shown(form));
+    QCOMPARE(date_text(form).size(), 18);
     QCOMPARE(fixture.messages.messages, QStringList({"Solution saved."}));
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt"),
              QStringList({known_record(form.session().solution_date())}));
@@ -450,14 +449,14 @@ void TestPlay::clockShowsAndPauseCoversTheBoard() {
     qint64 now = 0;
     form.session().set_time_source([&now] { return now; });
     form.NewGameButtonClick(); // counted from nothing
-    QCOMPARE(form.clock_text(), QStringLiteral("0:00 \u00b7 0 moves"));
+    QCOMPARE(clock_text(form), QStringLiteral("0:00 \u00b7 0 moves"));
     now += 65000; // the board read before its first move, which starts the clock
     form.board_control().play(Move::place_turned(1, 1, 0, false));
-    QCOMPARE(form.clock_text(), QStringLiteral("0:00 \u00b7 1 move"));
+    QCOMPARE(clock_text(form), QStringLiteral("0:00 \u00b7 1 move"));
     // A screen reader hears the time and the moves, as the label shows them.
     QLabel* clock = nullptr;
     for (QLabel* label : form.statusBar()->findChildren<QLabel*>())
-        if (label->text() == form.clock_text())
+        if (label->text() == clock_text(form))
             clock = label;
     QVERIFY(clock);
     QCOMPARE(QAccessible::queryAccessibleInterface(clock)->text(QAccessible::Name), clock->text());
@@ -473,7 +472,7 @@ void TestPlay::clockShowsAndPauseCoversTheBoard() {
     QVERIFY(!form.actions().hint->isEnabled() && !form.actions().undo->isEnabled());
     now += 600000;
     QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier); // the board is not the player's
-    QCOMPARE(form.clock_text(), QStringLiteral("1:05 \u00b7 1 move"));
+    QCOMPARE(clock_text(form), QStringLiteral("1:05 \u00b7 1 move"));
     QTest::mouseClick(cover, Qt::LeftButton);
     QVERIFY(!form.paused() && !cover->isVisible());
 
@@ -483,7 +482,7 @@ void TestPlay::clockShowsAndPauseCoversTheBoard() {
     form.showNormal();
     now += 1000;
     QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier); // undo is a move
-    QCOMPARE(form.clock_text(), QStringLiteral("1:07 \u00b7 2 moves"));
+    QCOMPARE(clock_text(form), QStringLiteral("1:07 \u00b7 2 moves"));
 }
 
 // A move is a change of the board: a press that moves nothing, a piece dropped back where it lay

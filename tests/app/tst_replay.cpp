@@ -93,8 +93,8 @@ void TestReplay::loaderShowsASavedRecordSolved() {
     form.load_solution_record(record_fields(known_record()));
 
     verify_known_solution_on_board(form);
-    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
-    QVERIFY(form.panel().OutputLabel->isVisible());
+    QCOMPARE(banner_text(form), kCongratulation);
+    QVERIFY(banner_shown(form));
     QCOMPARE(form.session().solution_date(), kKnownDate);
     QVERIFY(!form.board().rings().front()->isVisible());
     QVERIFY(fixture.messages.messages.isEmpty());
@@ -107,7 +107,7 @@ void TestReplay::loaderFieldReadings() {
 
     form.load_solution_record(record_fields(kKnownCode)); // 39 fields, no date
     QCOMPARE(form.session().solution_date(), QStringLiteral("date unknown"));
-    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QCOMPARE(banner_text(form), kCongratulation);
 
     form.load_solution_record(record_fields("5;7"));
     QCOMPARE(form.board().piece(1)->pos(), slot_at(5));
@@ -125,7 +125,7 @@ void TestReplay::loaderFieldReadings() {
     for (int s : {1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 13})
         QCOMPARE(form.session().state().slot_content[s], 0);
     QCOMPARE(form.session().solution_date(), QStringLiteral("date unknown"));
-    QCOMPARE(form.panel().DebugLabel->text(), QStringLiteral("no collisions found"));
+    QCOMPARE(diagnostic_text(form), QStringLiteral("no collisions found"));
 }
 
 void TestReplay::loaderSendsBadSlotsToTheTray_data() {
@@ -186,8 +186,8 @@ void TestReplay::oneRecordAtEveryStep() {
     QVERIFY(form.slideshow().ticking());
     QCOMPARE(form.slideshow().step_interval(), 1000);
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
-    QCOMPARE(form.panel().OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
-    QVERIFY(form.panel().OutputLabel->isVisible());
+    QCOMPARE(banner_text(form), QStringLiteral("Player\u2019s solutions"));
+    QVERIFY(banner_shown(form));
     QVERIFY(!form.panel().PlayerSelectComboBox->isVisible());
     QVERIFY(!form.panel().FlipButton->isVisible());
     QVERIFY(!form.panel().NewGameButton->isVisible());
@@ -197,9 +197,9 @@ void TestReplay::oneRecordAtEveryStep() {
     for (int step = 0; step < 3; ++step) {
         form.slideshow().step(+1);
         QCOMPARE(form.slideshow().index(), 0);
-        QCOMPARE(form.panel().OutputLabel->text(), counter(1, 1));
-        QCOMPARE(form.panel().DateLabel->text(), kKnownDate);
-        QVERIFY(form.panel().DateLabel->isVisible());
+        QCOMPARE(banner_text(form), counter(1, 1));
+        QCOMPARE(date_text(form), kKnownDate);
+        QVERIFY(date_shown(form));
         verify_known_solution_on_board(form);
     }
     QVERIFY(fixture.messages.messages.isEmpty()); // nothing is saved while it runs
@@ -218,8 +218,8 @@ void TestReplay::stepsWrapAround() {
     } steps[] = {{-1, 3}, {+1, 1}, {+1, 2}, {+1, 3}, {+1, 1}, {-1, 3}, {-1, 2}, {0, 2}};
     for (const auto& step : steps) {
         form.slideshow().step(step.direction);
-        QCOMPARE(form.panel().OutputLabel->text(), counter(step.shown, 3));
-        QCOMPARE(form.panel().DateLabel->text(), kThreeDates[step.shown - 1]);
+        QCOMPARE(banner_text(form), counter(step.shown, 3));
+        QCOMPARE(date_text(form), kThreeDates[step.shown - 1]);
     }
 }
 
@@ -251,11 +251,11 @@ void TestReplay::titleAndPicture() {
     write_records(fixture.data_folder() + file, {known_record()});
 
     form.panel().ShowSavedSolutionsButton->click();
-    QCOMPARE(form.panel().OutputLabel->text(), title);
+    QCOMPARE(banner_text(form), title);
     QCOMPARE(form.roster().files().solutions_file_name, file);
     QCOMPARE(form.panel().OutputImage->isVisible(), picture);
     form.slideshow().step(+1);
-    QCOMPARE(form.panel().OutputLabel->text(), counter(1, 1));
+    QCOMPARE(banner_text(form), counter(1, 1));
     QCOMPARE(form.panel().OutputImage->isVisible(), picture);
 
     form.panel().ShowSavedSolutionsButton->click(); // ends it; the board keeps the last record
@@ -294,10 +294,10 @@ void TestReplay::buttonOnACommandEntry() {
     QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
-    QVERIFY(!form.panel().OutputLabel->isVisible());
-    QVERIFY(form.panel().OutputLabel->text().isEmpty());
-    QVERIFY(form.panel().PlayerNameEdit->isVisible());
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), entry);
+    QVERIFY(!banner_shown(form));
+    QVERIFY(banner_text(form).isEmpty());
+    QVERIFY(name_box_shown(form));
+    QCOMPARE(selector_entry(form), entry);
     for (int p = 1; p <= 13; ++p)
         QCOMPARE(form.board().piece(p)->pos(), tray_at(p));
     QCOMPARE(label_ground(form.panel().OutputLabel), qRgb(133, 106, 86));
@@ -336,7 +336,7 @@ void TestReplay::endsOnAnEmptyFile() {
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(lie_of(form), before);
     QVERIFY(form.board().rings().front()->isVisible());
-    form.UndoButtonClick(); // takes back piece 9, not a slideshow
+    form.undo(); // takes back piece 9, not a slideshow
     QCOMPARE(form.session().state().piece_slot_address[9], 0);
     QCOMPARE(form.session().state().piece_slot_address[1], 1);
 }
@@ -364,7 +364,7 @@ void TestReplay::cancellingTheTitleKeepsTheBoard() {
         lay_piece(form, 9, 2, 0, false);
     }
     const Lie before = lie_of(form);
-    const QString shown = form.panel().OutputLabel->text();
+    const QString shown = banner_text(form);
     fixture.messages.messages.clear();
 
     form.slideshow().set_title_pause(60000);
@@ -377,13 +377,13 @@ void TestReplay::cancellingTheTitleKeepsTheBoard() {
     QCOMPARE(form.session().mode(), GameMode::Playing);
     QCOMPARE(lie_of(form), before);
     QCOMPARE(form.board().rings().front()->isVisible(), !solved);
-    QCOMPARE(form.panel().OutputLabel->isVisible(), solved);
+    QCOMPARE(banner_shown(form), solved);
     if (solved) {
-        QCOMPARE(form.panel().OutputLabel->text(), shown);
-        QCOMPARE(form.panel().DateLabel->text(), form.session().solution_date());
+        QCOMPARE(banner_text(form), shown);
+        QCOMPARE(date_text(form), form.session().solution_date());
     }
     QVERIFY(fixture.messages.messages.isEmpty());
-    form.UndoButtonClick(); // the last piece laid goes, not a slideshow's step
+    form.undo(); // the last piece laid goes, not a slideshow's step
     QCOMPARE(form.session().state().piece_slot_address[solved ? 13 : 9], 0);
 }
 
@@ -411,7 +411,7 @@ void TestReplay::pauseResumeAndStepWithKeys() {
     write_records(fixture.data_folder() + "Player.txt", three_records());
     form.panel().ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
-    QCOMPARE(form.panel().OutputLabel->text(), counter(1, 3));
+    QCOMPARE(banner_text(form), counter(1, 3));
 
     QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
     QVERIFY(!form.slideshow().ticking());
@@ -425,8 +425,8 @@ void TestReplay::pauseResumeAndStepWithKeys() {
                  {Qt::Key_PageUp, 3}, {Qt::Key_Left, 2},     {Qt::Key_Left, 1}};
     for (const auto& step : steps) {
         QTest::keyClick(form.windowHandle(), step.key);
-        QCOMPARE(form.panel().OutputLabel->text(), counter(step.shown, 3));
-        QCOMPARE(form.panel().DateLabel->text(), kThreeDates[step.shown - 1]);
+        QCOMPARE(banner_text(form), counter(step.shown, 3));
+        QCOMPARE(date_text(form), kThreeDates[step.shown - 1]);
         QVERIFY(!form.slideshow().ticking());
     }
 
@@ -434,7 +434,7 @@ void TestReplay::pauseResumeAndStepWithKeys() {
     QVERIFY(form.slideshow().ticking());
     QTest::keyClick(form.windowHandle(), Qt::Key_Space);
     QVERIFY(!form.slideshow().ticking());
-    QCOMPARE(form.panel().OutputLabel->text(), counter(1, 3));
+    QCOMPARE(banner_text(form), counter(1, 3));
 
     form.panel().ShowSavedSolutionsButton->click();
     QVERIFY(!form.session().state().slideshow_running);
@@ -455,7 +455,7 @@ void TestReplay::newGameEndsIt() {
     QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     QVERIFY(form.panel().NewGameButton->isVisible());
-    QVERIFY(!form.panel().OutputLabel->isVisible());
+    QVERIFY(!banner_shown(form));
     for (int p = 1; p <= 13; ++p) {
         QCOMPARE(form.board().piece(p)->pos(), tray_at(p));
         QCOMPARE(form.session().state().piece_slot_address[p], 0);
@@ -474,23 +474,23 @@ void TestReplay::titlePauseKeepsTheWindowGoing() {
     QVERIFY((form.session().mode() ==
              GameMode::SlideshowTitle)); // the click came back before the pause ended
     QVERIFY(!form.session().state().slideshow_running);
-    QCOMPARE(form.panel().OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
-    QVERIFY(form.panel().OutputLabel->isVisible());
+    QCOMPARE(banner_text(form), QStringLiteral("Player\u2019s solutions"));
+    QVERIFY(banner_shown(form));
 
     press_piece(form, 3, QPoint(100, 100));
     release_piece(form, 3);
     QCOMPARE(form.session().state().selected_piece, 0);
     for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Space, Qt::Key_D})
         QTest::keyClick(form.windowHandle(), key);
-    QVERIFY(!form.panel().DebugLabel->isVisible());
+    QVERIFY(!diagnostic_shown(form));
     QVERIFY(!form.slideshow().ticking());
-    QCOMPARE(form.panel().OutputLabel->text(), QStringLiteral("Player\u2019s solutions"));
+    QCOMPARE(banner_text(form), QStringLiteral("Player\u2019s solutions"));
 
     QTRY_VERIFY(form.session().state().slideshow_running);
     QVERIFY(form.slideshow().ticking());
     QCOMPARE(form.slideshow().index(), -1); // no record yet: the first one is a second away
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Stop slideshow"));
-    QVERIFY(form.panel().DateLabel->isVisible());
+    QVERIFY(date_shown(form));
 }
 
 void TestReplay::buttonDuringTheTitleEndsIt() {
@@ -510,7 +510,7 @@ void TestReplay::buttonDuringTheTitleEndsIt() {
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Show saved solutions"));
     QVERIFY(form.panel().PlayerSelectComboBox->isVisible());
     QVERIFY(form.panel().FlipButton->isVisible());
-    QVERIFY(!form.panel().OutputLabel->isVisible());
+    QVERIFY(!banner_shown(form));
 }
 
 void TestReplay::captionFitsItsLabel_data() {
@@ -552,8 +552,8 @@ void TestReplay::emptyDebugLabelShowsNothing() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     QTest::keyClick(form.windowHandle(), Qt::Key_D);
-    QVERIFY(form.panel().DebugLabel->isVisible());
-    QVERIFY(form.panel().DebugLabel->text().isEmpty());
+    QVERIFY(diagnostic_shown(form));
+    QVERIFY(diagnostic_text(form).isEmpty());
     const QImage shot = form.centralWidget()->grab(form.panel().DebugLabel->geometry()).toImage();
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
@@ -580,8 +580,8 @@ void TestReplay::slideshowKeysDoNothingOutsideIt() {
     QVERIFY(!form.session().state().slideshow_running);
     QVERIFY(!form.slideshow().ticking());
     QCOMPARE(form.slideshow().index(), index);
-    QVERIFY(!form.panel().OutputLabel->isVisible());
-    QVERIFY(!form.panel().DebugLabel->isVisible());
+    QVERIFY(!banner_shown(form));
+    QVERIFY(!diagnostic_shown(form));
     for (int p = 1; p <= 13; ++p)
         QCOMPARE(form.session().state().piece_slot_address[p], 0);
     QVERIFY(fixture.messages.messages.isEmpty());
@@ -679,31 +679,31 @@ void TestReplay::slideshowReadsTheFileOnlyWhenItChanged() {
     write_records(file, {known_record("2026-12-15   10:30"), known_record("2026-12-16   11:00")});
     form.panel().ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
-    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("2026-12-15   10:30"));
+    QCOMPARE(date_text(form), QStringLiteral("2026-12-15   10:30"));
 
     // Same size, same time: the lines read before are shown.
     const QDateTime stamp = QFileInfo(file).lastModified();
     write_records(file, {known_record("2026-12-17   12:00"), known_record("2026-12-18   13:00")});
     set_time(file, stamp);
     form.slideshow().step(+1);
-    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("2026-12-16   11:00"));
+    QCOMPARE(date_text(form), QStringLiteral("2026-12-16   11:00"));
 
     // Another time: read again.
     set_time(file, stamp.addSecs(1));
     form.slideshow().step(+1);
-    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("2026-12-17   12:00"));
+    QCOMPARE(date_text(form), QStringLiteral("2026-12-17   12:00"));
     // Another size: read again, and the step shows the shorter file's last record.
     write_records(file, {known_record("2026-12-19   14:00")});
     set_time(file, stamp.addSecs(1));
     form.slideshow().step(+1);
-    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("2026-12-19   14:00"));
+    QCOMPARE(date_text(form), QStringLiteral("2026-12-19   14:00"));
 
     // A file grown too large: the records in its first 16 MiB go on, and the player is told.
     const QByteArray record = (known_record("2026-12-20   15:00") + "\r\n").toUtf8();
     write_file(file, record.repeated(16 * 1024 * 1024 / record.size() + 1));
     form.slideshow().step(+1);
     QVERIFY(form.session().state().slideshow_running);
-    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("2026-12-20   15:00"));
+    QCOMPARE(date_text(form), QStringLiteral("2026-12-20   15:00"));
     QVERIFY2(fixture.messages.messages.last().contains("larger than 16 MiB"),
              qPrintable(fixture.messages.messages.last()));
 }

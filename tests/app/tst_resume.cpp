@@ -43,7 +43,7 @@ void TestResume::boardComesBackAsItWasLeft() {
     place_by_mouse(*form, 1, 5, 60);
     lay_piece(*form, 2, 6, 120, true);
     lay_piece(*form, 3, 7, 0, false);
-    form->UndoButtonClick();
+    form->undo();
     run_animations(*form);
     const Lie left = lie_of(*form);
     const PlayTally tally = form->session().tally();
@@ -54,10 +54,10 @@ void TestResume::boardComesBackAsItWasLeft() {
     form = &fixture.restart();
     QVERIFY(lie_of(*form) == left);
     QCOMPARE(form->session().tally().moves, tally.moves);
-    QVERIFY(form->clock_text().contains(QStringLiteral("5 moves")));
+    QVERIFY(clock_text(*form).contains(QStringLiteral("5 moves")));
     QVERIFY(form->actions().undo->isEnabled());
     QVERIFY(form->actions().redo->isEnabled());
-    form->RedoButtonClick();
+    form->redo();
     run_animations(*form);
     QCOMPARE(slots_of(*form)[3], 7);
     QVERIFY(fixture.messages.messages.isEmpty());
@@ -94,7 +94,7 @@ void TestResume::challengeComesBackWithItsGivenPiecesLocked() {
     drag_piece_to(*form, given, tray_at(given));
     run_animations(*form);
     QCOMPARE(slots_of(*form)[given], c.givens.slot[given]);
-    form->LeaveChallengeButtonClick();
+    form->leave_challenge();
     QCOMPARE(slots_of(*form)[13], 1);
 }
 
@@ -150,8 +150,8 @@ void TestResume::resultIsCopiedAfterASolveOnly() {
     const QString line = QGuiApplication::clipboard()->text();
     QVERIFY2(line.startsWith(QStringLiteral("Plumbrix free game · solved in ")), qPrintable(line));
     QVERIFY2(line.endsWith(QStringLiteral(" · 13 moves · no hints")), qPrintable(line));
-    QVERIFY(form.status_text().contains(line));
-    form.UndoButtonClick();
+    QVERIFY(status_text(form).contains(line));
+    form.undo();
     run_animations(form);
     QVERIFY(!copy->isEnabled());
 }
@@ -162,21 +162,21 @@ void TestResume::untimedPlayHidesTheClockAndKeepsTheBest() {
     GameFixture fixture;
     PuzzleGameForm* form = &fixture.form();
     QVERIFY(form->actions().clock->isChecked());
-    QVERIFY(!form->clock_text().isEmpty());
+    QVERIFY(!clock_text(*form).isEmpty());
     form->actions().clock->trigger();
-    QVERIFY(form->clock_text().isEmpty());
+    QVERIFY(clock_text(*form).isEmpty());
 
     form = &fixture.restart();
     QVERIFY(!form->actions().clock->isChecked());
     lay_solution(*form, known_solution());
     QVERIFY(form->session().shows_solved());
-    QVERIFY(form->clock_text().isEmpty());
-    QVERIFY2(!form->status_text().contains(QStringLiteral("Solved in")),
-             qPrintable(form->status_text()));
+    QVERIFY(clock_text(*form).isEmpty());
+    QVERIFY2(!status_text(*form).contains(QStringLiteral("Solved in")),
+             qPrintable(status_text(*form)));
     QCOMPARE(form->roster().scores().tables[0].fastest.size(), size_t(1));
 
     form->actions().clock->trigger();
-    QVERIFY(!form->clock_text().isEmpty());
+    QVERIFY(!clock_text(*form).isEmpty());
 }
 
 QTEST_MAIN(TestResume)

@@ -54,10 +54,10 @@ void TestRulesOnScreen::solvedBoardIsCongratulatedAndSaved() {
     PuzzleGameForm& form = fixture.form();
     lay_solution(form, known_solution());
 
-    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
-    QVERIFY(form.panel().OutputLabel->isVisible());
-    QVERIFY(form.panel().DateLabel->isVisible());
-    QCOMPARE(form.panel().DateLabel->text(), form.session().solution_date());
+    QCOMPARE(banner_text(form), kCongratulation);
+    QVERIFY(banner_shown(form));
+    QVERIFY(date_shown(form));
+    QCOMPARE(date_text(form), form.session().solution_date());
     QVERIFY(QRegularExpression(R"(^\d{4}-\d{2}-\d{2}   \d{2}:\d{2}$)")
                 .match(form.session().solution_date())
                 .hasMatch());
@@ -89,7 +89,7 @@ void TestRulesOnScreen::sameSolutionIsRefused() {
 
     lay_solution(form, second);
 
-    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QCOMPARE(banner_text(form), kCongratulation);
     QCOMPARE(fixture.messages.messages,
              QStringList({"This solution already exists in saved file as #1 solution\r\n"
                           "which was saved " +
@@ -110,21 +110,21 @@ void TestRulesOnScreen::collisionShowsTheRing() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     lay_piece(form, 1, 1, 0, false);
-    QCOMPARE(form.panel().DebugLabel->text(), QStringLiteral("no collisions found"));
+    QCOMPARE(diagnostic_text(form), QStringLiteral("no collisions found"));
     QVERIFY(!form.board().rings().front()->isVisible());
 
     lay_piece(form, 12, 2, 300, false); // its one spike points at slot 1's upper right corner
     QVERIFY(form.board().rings().front()->isVisible());
     QCOMPARE(form.board().rings().front()->pos(), QPoint(240, 73));
-    QCOMPARE(form.panel().DebugLabel->text(),
+    QCOMPARE(diagnostic_text(form),
              QStringLiteral("collision at slot 1 spike 2(111111) and slot 2 spike 6(000001)"));
-    QVERIFY(!form.panel().DebugLabel->isVisible());
-    QVERIFY(!form.panel().OutputLabel->isVisible());
+    QVERIFY(!diagnostic_shown(form));
+    QVERIFY(!banner_shown(form));
 
     // Mirrored, its spike points the other way: the ring goes at the next check.
     lay_piece(form, 12, 2, 300, true);
     QVERIFY(!form.board().rings().front()->isVisible());
-    QCOMPARE(form.panel().DebugLabel->text(), QStringLiteral("no collisions found"));
+    QCOMPARE(diagnostic_text(form), QStringLiteral("no collisions found"));
     QVERIFY(fixture.messages.messages.isEmpty());
 }
 
@@ -135,11 +135,11 @@ void TestRulesOnScreen::statusLineSaysWhatTheBoardHolds() {
     PuzzleGameForm& form = fixture.restart(); // a later start: no first start's line over it
     const auto status = [&] {
         QCoreApplication::processEvents(); // the status follows the board once events settle
-        return form.status_text();
+        return status_text(form);
     };
     // Today's challenge passes over it at start-up.
     QVERIFY2(status().startsWith(QStringLiteral("Today\u2019s challenge")), qPrintable(status()));
-    form.pass_status(form.status_text());
+    form.status_line().pass(status_text(form));
     QCOMPARE(status(), QStringLiteral("0 of 13 slots filled"));
     QVERIFY(form.statusBar()->isVisible());
     lay_piece(form, 1, 1, 0, false);
@@ -151,12 +151,12 @@ void TestRulesOnScreen::statusLineSaysWhatTheBoardHolds() {
     QVERIFY2(status().startsWith(QStringLiteral("Challenge 1 \u00b7 level 1 \u00b7 ")),
              qPrintable(status()));
     QVERIFY(status().endsWith(QStringLiteral(" of 13 slots filled")));
-    form.LeaveChallengeButtonClick();
+    form.leave_challenge();
     QCOMPARE(status(), QStringLiteral("Two spikes meet at the corner of slots 1 and 2"));
     lay_solution(form, known_solution());
     // The solve's time and moves pass over it until the board changes.
     QVERIFY2(status().startsWith(QStringLiteral("Solved in ")), qPrintable(status()));
-    form.pass_status(form.status_text());
+    form.status_line().pass(status_text(form));
     QCOMPARE(status(), QStringLiteral("Solved"));
 }
 
@@ -167,21 +167,21 @@ void TestRulesOnScreen::solveLineGoesWithItsBoard() {
     PuzzleGameForm& form = fixture.form();
     const auto status = [&form] {
         QCoreApplication::processEvents(); // the status follows the board once events settle
-        return form.status_text();
+        return status_text(form);
     };
     const auto solve_line = [&status] { return status().startsWith(QStringLiteral("Solved in ")); };
     lay_solution(form, known_solution());
     QVERIFY(solve_line());
     form.start_challenge(1);
-    QVERIFY2(!solve_line(), qPrintable(form.status_text()));
-    form.LeaveChallengeButtonClick(); // the solved board shown again, not solved anew
+    QVERIFY2(!solve_line(), qPrintable(status_text(form)));
+    form.leave_challenge(); // the solved board shown again, not solved anew
     QCOMPARE(status(), QStringLiteral("Solved"));
 
     form.NewGameButtonClick();
     lay_solution(form, known_solution()); // solved anew, refused as the same solution
     QVERIFY(solve_line());
     form.load_collection_record(record_fields(known_record()), 1);
-    QVERIFY2(!solve_line(), qPrintable(form.status_text()));
+    QVERIFY2(!solve_line(), qPrintable(status_text(form)));
 }
 
 void TestRulesOnScreen::fullBoardWithACollisionIsNotSolved() {
@@ -192,8 +192,8 @@ void TestRulesOnScreen::fullBoardWithACollisionIsNotSolved() {
     lay_solution(form, wrong);
 
     QVERIFY(form.board().rings().front()->isVisible());
-    QVERIFY(form.panel().DebugLabel->text().startsWith("collision at slot "));
-    QVERIFY(!form.panel().OutputLabel->isVisible());
+    QVERIFY(diagnostic_text(form).startsWith("collision at slot "));
+    QVERIFY(!banner_shown(form));
     QVERIFY(form.session().solution_date().isEmpty());
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
@@ -217,12 +217,12 @@ void TestRulesOnScreen::duplicateGuard() {
     form.panel().ShowSavedSolutionsButton->click();
     form.slideshow().step(+1);
     QCOMPARE(form.slideshow().index(), 0);
-    QVERIFY(form.panel().DebugLabel->isVisible());
-    QCOMPARE(form.panel().DebugLabel->text(),
+    QVERIFY(diagnostic_shown(form));
+    QCOMPARE(diagnostic_text(form),
              QStringLiteral("Error: piece_slot_address duplicates for pieces: 4, 9, "
                             "piece_slot_address = 12"));
     QVERIFY(!form.board().rings().front()->isVisible());
-    QVERIFY(form.panel().OutputLabel->text() != kCongratulation);
+    QVERIFY(banner_text(form) != kCongratulation);
 }
 
 // A record that leaves piece 13 in the tray (slot 0) is shown with the other pieces' check: the
@@ -244,7 +244,7 @@ void TestRulesOnScreen::checkWithSlotZeroTouchesNothing() {
     QCOMPARE(form.session().state().slot_content[known_solution().slot[13]], 0);
     QVERIFY(!form.board().rings().front()->isVisible());
     // What the checks of the pieces laid found, not overwritten for the piece left out.
-    QCOMPARE(form.panel().DebugLabel->text(), QStringLiteral("no collisions found"));
+    QCOMPARE(diagnostic_text(form), QStringLiteral("no collisions found"));
 }
 
 // A board solved while a date is set already (here by a mirror, which runs no animation that
@@ -258,15 +258,15 @@ void TestRulesOnScreen::storedDateIsKept() {
         if (p != 8)
             lay_piece(form, p, solution.slot[p], solution.angle[p], solution.flipped[p]);
     lay_piece(form, 8, solution.slot[8], solution.angle[8], false); // selected, not mirrored
-    QVERIFY(form.panel().OutputLabel->text() != kCongratulation);
+    QVERIFY(banner_text(form) != kCongratulation);
     form.panel().DateLabel->setText("before");
     form.session().set_solution_date(QStringLiteral("date unknown"));
 
     form.panel().FlipButton->click();
 
-    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QCOMPARE(banner_text(form), kCongratulation);
     QCOMPARE(form.session().solution_date(), QStringLiteral("date unknown"));
-    QCOMPARE(form.panel().DateLabel->text(), QStringLiteral("before"));
+    QCOMPARE(date_text(form), QStringLiteral("before"));
     QCOMPARE(file_lines(fixture.data_folder() + "Player.txt"),
              QStringList({known_record("date unknown")}));
 }
@@ -280,7 +280,7 @@ void TestRulesOnScreen::saveThatCannotBeWritten() {
 
     lay_solution(form, known_solution());
 
-    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QCOMPARE(banner_text(form), kCongratulation);
     QCOMPARE(fixture.messages.messages.size(), 1);
     const QString message = fixture.messages.messages[0];
     QVERIFY2(message != "Solution saved." &&

@@ -234,8 +234,8 @@ void TestScaling::solution_laid_by_mouse_at_scale() {
         if (solution.flipped[p])
             form.panel().FlipButton->click();
     }
-    QVERIFY(form.panel().OutputLabel->isVisible());
-    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QVERIFY(banner_shown(form));
+    QCOMPARE(banner_text(form), kCongratulation);
     QCOMPARE(file_lines(fixture.data_folder() + QStringLiteral("Player.txt")).size(), 1);
 }
 

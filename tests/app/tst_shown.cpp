@@ -79,11 +79,11 @@ void TestShown::pressDuringAGlideCannotHideACollision() {
 
     const int other = 1;
     press_piece(form, other, QPoint(100, 100));
-    QVERIFY(form.panel().DebugLabel->text().startsWith("collision"));
+    QVERIFY(diagnostic_text(form).startsWith("collision"));
     release_piece(form, other); // back into its own slot: the board is full
     run_glide(form);
-    QVERIFY(form.panel().DebugLabel->text().startsWith("collision"));
-    QVERIFY(!form.panel().OutputLabel->isVisible());
+    QVERIFY(diagnostic_text(form).startsWith("collision"));
+    QVERIFY(!banner_shown(form));
     QVERIFY(fixture.messages.messages.isEmpty());
     QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
 }
@@ -170,7 +170,7 @@ void TestShown::aFlipThatSolvesShowsTheMirror() {
     QCOMPARE(form.board().piece(8)->shown_picture(), expected_picture(form, 8)); // as painted
 
     form.panel().FlipButton->click();
-    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
+    QCOMPARE(banner_text(form), kCongratulation);
     QCOMPARE(form.session().state().selected_piece, 0);
     QCOMPARE(form.board().piece(8)->shown_picture(), expected_picture(form, 8));
 }
@@ -181,12 +181,12 @@ void TestShown::newGameClearsTheCongratulation() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     lay_solution(form, known_solution());
-    QVERIFY(form.panel().OutputLabel->isVisible());
-    QVERIFY(form.panel().DateLabel->isVisible());
+    QVERIFY(banner_shown(form));
+    QVERIFY(date_shown(form));
 
     form.panel().NewGameButton->click();
-    QVERIFY(!form.panel().OutputLabel->isVisible());
-    QVERIFY(!form.panel().DateLabel->isVisible());
+    QVERIFY(!banner_shown(form));
+    QVERIFY(!date_shown(form));
     press_window(form, QPoint(100, 560));
     QCOMPARE(form.session().state().selected_piece, 1);
     release_window(form, QPoint(100, 560));
@@ -276,8 +276,7 @@ void TestShown::randomMousePlayKeepsTheCheckTrue() {
             QVERIFY2(form.session().state().slot_spikes[s] == rows[s],
                      qPrintable(QStringLiteral("slot %1 after: ").arg(s) + log.join(" | ")));
         }
-        if (!animating && form.panel().OutputLabel->isVisible() &&
-            form.panel().OutputLabel->text() == kCongratulation)
+        if (!animating && banner_shown(form) && banner_text(form) == kCongratulation)
             QVERIFY2(!board_has_collision(form.session().state()), qPrintable(log.join(" | ")));
     }
 

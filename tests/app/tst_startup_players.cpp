@@ -89,7 +89,7 @@ void TestStartupPlayers::windowAtStartUp() {
         QCOMPARE(form.session().state().piece_slot_address[p], 0);
     }
     // The first start shows where to begin, in the status line.
-    QCOMPARE(form.status_text(),
+    QCOMPARE(status_text(form),
              QStringLiteral("Drag a piece from the tray onto the board; press F1 for help."));
     const QList<QWidget*> hidden = {
         form.panel().DebugLabel,       form.panel().FixButton,
@@ -118,7 +118,7 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
     const QString players = fixture.data_folder() + "puzzle_game_players.txt";
 
     choose_entry(*form, 0);
-    QVERIFY(form->panel().PlayerNameEdit->isVisible());
+    QVERIFY(name_box_shown(*form));
     QVERIFY(form->panel().AddDeletePlayerButton->isVisible());
     QCOMPARE(form->panel().AddDeletePlayerButton->text(), QStringLiteral("Add player"));
     QVERIFY(!form->panel().FlipButton->isVisible());
@@ -127,16 +127,16 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
 
     add_player(*form, "Ann");
     QCOMPARE(file_lines(players), QStringList({"1", "Ann"}));
-    QCOMPARE(form->panel().PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(selector_text(*form), QStringLiteral("Ann"));
     QCOMPARE(form->roster().files().solutions, fixture.data_folder() + "Ann.txt");
     QVERIFY(QFile::exists(fixture.data_folder() + "Ann.txt"));
-    QVERIFY(!form->panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_shown(*form));
     QVERIFY(form->panel().FlipButton->isVisible());
     QVERIFY(form->panel().ShowSavedSolutionsButton->isVisible());
 
     add_player(*form, "Bob");
     QCOMPARE(file_lines(players), QStringList({"2", "Ann", "Bob"}));
-    QCOMPARE(form->panel().PlayerSelectComboBox->currentIndex(), 4);
+    QCOMPARE(selector_entry(*form), 4);
 
     choose_entry(*form, 2);
     QCOMPARE(file_lines(players), QStringList({"0", "Ann", "Bob"}));
@@ -148,7 +148,7 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
 
     form = &fixture.restart();
     QCOMPARE(form->panel().PlayerSelectComboBox->count(), 5);
-    QCOMPARE(form->panel().PlayerSelectComboBox->currentText(), QStringLiteral("Bob"));
+    QCOMPARE(selector_text(*form), QStringLiteral("Bob"));
     QCOMPARE(form->roster().files().solutions, fixture.data_folder() + "Bob.txt");
     QVERIFY(fixture.messages.messages.isEmpty());
 
@@ -163,10 +163,10 @@ void TestStartupPlayers::addSelectRestartAndDelete() {
     QCOMPARE(
         QDir(fixture.data_folder() + "challenges/backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
     QVERIFY(QFile::exists(fixture.data_folder() + "Bob.txt"));
-    QCOMPARE(form->panel().PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(selector_entry(*form), 2);
     QCOMPARE(form->panel().PlayerSelectComboBox->count(), 4);
     QCOMPARE(form->roster().files().solutions_file_name, QStringLiteral("Player.txt"));
-    QVERIFY(!form->panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_shown(*form));
     QVERIFY(form->panel().FlipButton->isVisible());
     QCOMPARE(fixture.messages.messages, QStringList({"Player Ann deleted."}));
 }
@@ -192,8 +192,8 @@ void TestStartupPlayers::duplicateName() {
                           "Please choose another name or delete old Ann player."}));
     QCOMPARE(file_bytes(players), before);
     QCOMPARE(form.panel().PlayerSelectComboBox->count(), 4);
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 0); // still adding
-    QVERIFY(form.panel().PlayerNameEdit->isVisible());
+    QCOMPARE(selector_entry(form), 0); // still adding
+    QVERIFY(name_box_shown(form));
 }
 
 void TestStartupPlayers::refusedNames_data() {
@@ -225,7 +225,7 @@ void TestStartupPlayers::refusedNames() {
     QVERIFY(!fixture.messages.messages[0].startsWith("Player "));
     QCOMPARE(file_bytes(players), before);
     QCOMPARE(form.panel().PlayerSelectComboBox->count(), 3);
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), entry);
+    QCOMPARE(selector_entry(form), entry);
     QCOMPARE(file_bytes(fixture.data_home() + "/Dravento/x.txt"), QByteArray("keep"));
     QVERIFY(!QFile::exists(fixture.data_home() + "/Dravento/Plumbrix_Puzzle_No_5280/a/b.txt"));
     QCOMPARE(QFile(fixture.data_folder() + "Player.txt").size(), 0);
@@ -314,8 +314,8 @@ void TestStartupPlayers::playersFileWriteFailureKeepsSelectorInStep() {
     QVERIFY2(fixture.messages.messages[0].contains("is a folder"),
              qPrintable(fixture.messages.messages[0]));
     QCOMPARE(form.panel().PlayerSelectComboBox->count(), 3);
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 0);
-    QVERIFY(form.panel().PlayerNameEdit->isVisible());
+    QCOMPARE(selector_entry(form), 0);
+    QVERIFY(name_box_shown(form));
     QCOMPARE(form.roster().files().solutions, fixture.data_folder() + "Player.txt");
     QVERIFY(!QFile::exists(fixture.data_folder() + "Ann.txt"));
     QCOMPARE(file_lines(fixture.data_folder() + "puzzle_game_players.txt"), QStringList{"0"});
@@ -327,7 +327,7 @@ void TestStartupPlayers::nameListedTwiceIsListedOnce() {
     write_file(players, "3\r\nAnn\r\nBob\r\nAnn\r\n");
     PuzzleGameForm* form = &fixture.restart();
     QCOMPARE(form->panel().PlayerSelectComboBox->count(), 5);
-    QCOMPARE(form->panel().PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(selector_text(*form), QStringLiteral("Ann"));
     delete_player(*form, "Ann");
     QCOMPARE(file_lines(players), (QStringList{"0", "Bob"}));
     QCOMPARE(form->panel().PlayerSelectComboBox->count(), 4);
@@ -342,7 +342,7 @@ void TestStartupPlayers::playersFileBeyondTheLimitsIsRefused() {
     fixture.messages.messages.clear();
     PuzzleGameForm& form = fixture.restart();
     QCOMPARE(form.panel().PlayerSelectComboBox->count(), 3);
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentIndex(), 2);
+    QCOMPARE(selector_entry(form), 2);
     QCOMPARE(fixture.messages.messages.size(), 1);
     QVERIFY2(fixture.messages.messages[0].contains("Line 2 is longer than 4 KiB"),
              qPrintable(fixture.messages.messages[0]));
@@ -355,7 +355,7 @@ void TestStartupPlayers::refusedListedNameSaysWhy() {
     GameFixture fixture;
     write_file(fixture.data_folder() + "puzzle_game_players.txt", "1\r\n../Ann\r\n");
     PuzzleGameForm& form = fixture.restart();
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("../Ann"));
+    QCOMPARE(selector_text(form), QStringLiteral("../Ann"));
     form.panel().ShowSavedSolutionsButton->click();
     QVERIFY(!form.session().state().slideshow_running);
     lay_solution(form, known_solution());
@@ -398,18 +398,18 @@ void TestStartupPlayers::deletingAPlayerAsksFirst() {
              QStringList{"Delete player Ann?\r\nAnn\u2019s 2 saved solutions and 1 solved "
                          "challenge will be moved to the backups folders:\r\n" +
                          data + "backups/\r\n" + data + "challenges/backups/"});
-    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_shown(form));
     QCOMPARE(form.session().mode(), GameMode::Playing);
     if (agreed) {
         QCOMPARE(fixture.messages.messages, QStringList{"Player Ann deleted."});
-        QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Player"));
+        QCOMPARE(selector_text(form), QStringLiteral("Player"));
         QVERIFY(!QFile::exists(data + "Ann.txt"));
         QCOMPARE(QDir(data + "backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
         QCOMPARE(QDir(data + "challenges/backups").entryList({"Ann.txt.*Z.bak"}).size(), 1);
         return;
     }
     QVERIFY(fixture.messages.messages.isEmpty());
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(selector_text(form), QStringLiteral("Ann"));
     QCOMPARE(form.roster().selected_name(), QStringLiteral("Ann"));
     QCOMPARE(file_lines(data + "puzzle_game_players.txt"), players_before);
     QCOMPARE(file_bytes(data + "Ann.txt"), records);
@@ -455,10 +455,10 @@ void TestStartupPlayers::nameBoxIsLeftWithEscOrCancel() {
         QVERIFY(cancel);
         cancel->click();
     }
-    QVERIFY(!form.panel().PlayerNameEdit->isVisible());
+    QVERIFY(!name_box_shown(form));
     QVERIFY(!name_box_button(form, "Cancel"));
     QCOMPARE(form.session().mode(), GameMode::Playing);
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(selector_text(form), QStringLiteral("Ann"));
     QVERIFY(form.panel().FlipButton->isVisible());
     QCOMPARE(file_bytes(fixture.data_folder() + "puzzle_game_players.txt"), players);
     QVERIFY(fixture.messages.messages.isEmpty());
@@ -473,16 +473,16 @@ void TestStartupPlayers::firstStartShowsWhereToBegin() {
         QStringLiteral("Drag a piece from the tray onto the board; press F1 for help.");
     GameFixture fixture;
     PuzzleGameForm* form = &fixture.form();
-    QCOMPARE(form->status_text(), start_line);
-    QVERIFY(!form->panel().OutputLabel->isVisible());
+    QCOMPARE(status_text(*form), start_line);
+    QVERIFY(!banner_shown(*form));
     place_by_mouse(*form, 3, 5);
     QCoreApplication::processEvents();
-    QCOMPARE(form->status_text(), QStringLiteral("1 of 13 slots filled"));
+    QCOMPARE(status_text(*form), QStringLiteral("1 of 13 slots filled"));
 
     form = &fixture.restart(); // today's challenge passes over the status instead
     QCoreApplication::processEvents();
-    QVERIFY2(form->status_text().startsWith(QStringLiteral("Today\u2019s challenge")),
-             qPrintable(form->status_text()));
+    QVERIFY2(status_text(*form).startsWith(QStringLiteral("Today\u2019s challenge")),
+             qPrintable(status_text(*form)));
 }
 
 void TestStartupPlayers::specialFileDoesNotHoldTheWindow_data() {
@@ -514,7 +514,7 @@ void TestStartupPlayers::specialFileDoesNotHoldTheWindow() {
     QVERIFY(form.isVisible());
     QCOMPARE(fixture.messages.messages,
              QStringList{told + "\r\n" + path + "\r\nIt is a FIFO, not a regular file."});
-    QCOMPARE(form.panel().PlayerSelectComboBox->currentText(), QStringLiteral("Player"));
+    QCOMPARE(selector_text(form), QStringLiteral("Player"));
     place_by_mouse(form, 3, 5);
     QCOMPARE(lie_of(form).slot[3], 5);
     QVERIFY2(taken.elapsed() < 6000, "the window waited for a writer");

@@ -325,7 +325,7 @@ void TestTranslations::germanSidePanelAndStatusLine() {
     QCOMPARE(form.panel().FlipButton->text(), QStringLiteral("Spiegeln"));
     QCOMPARE(form.panel().ShowSavedSolutionsButton->text(), QStringLiteral("Lösungen als Diashow"));
     place_by_mouse(form, 3, 5);
-    QTRY_COMPARE(form.status_text(), QStringLiteral("1 von 13 Feldern belegt"));
+    QTRY_COMPARE(status_text(form), QStringLiteral("1 von 13 Feldern belegt"));
 }
 
 void TestTranslations::movesCountedInTheLanguage_data() {
@@ -350,7 +350,7 @@ void TestTranslations::movesCountedInTheLanguage() {
     form.NewGameButtonClick();
     for (int p = 1; p <= moves; ++p)
         form.board_control().play(Move::place_turned(p, p, 0, false));
-    QCOMPARE(form.clock_text(), clock);
+    QCOMPARE(clock_text(form), clock);
 }
 
 namespace {
@@ -424,17 +424,17 @@ void TestTranslations::textsFitInEveryLanguage() {
     all_fit();
     choose_entry(form, 2);
 
-    form.pass_status(form.status_text());
+    form.status_line().pass(status_text(form));
     lay_piece(form, 1, 1, 0, false);
-    QTRY_COMPARE(form.status_text(), one_laid);
+    QTRY_COMPARE(status_text(form), one_laid);
     lay_piece(form, 12, 2, 300, false); // a collision
     all_fit();
     form.start_challenge(1);
     all_fit();
-    form.LeaveChallengeButtonClick();
+    form.leave_challenge();
     form.NewGameButtonClick();
     lay_solution(form, known_solution());
-    QTRY_VERIFY(!form.status_text().isEmpty());
+    QTRY_VERIFY(!status_text(form).isEmpty());
     all_fit();
 }
 
@@ -616,9 +616,9 @@ void TestTranslations::germanMessages() {
     QCOMPARE(fixture.messages.messages.last(), told);
     if (action == QLatin1String("solve")) // the solve's date in the German form
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}   \\d\\d:\\d\\d$"))
-                     .match(form.panel().DateLabel->text())
+                     .match(date_text(form))
                      .hasMatch(),
-                 qPrintable(form.panel().DateLabel->text()));
+                 qPrintable(date_text(form)));
 }
 
 void TestTranslations::solveDatesShownInTheLanguage_data() {
@@ -683,7 +683,7 @@ void TestTranslations::boardAndProgressSpeakTheLanguage() {
     install_translations(QLocale(language));
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    QTRY_COMPARE(form.panel().ProgressLabel->text(), progress);
+    QTRY_COMPARE(progress_text(form), progress);
     const auto cursor_name = [&form] {
         QCoreApplication::processEvents();
         return QAccessible::queryAccessibleInterface(form.board().cursor())
@@ -730,10 +730,10 @@ void TestTranslations::numbersArePlainInEveryLocale() {
     form.panel().ShowSavedSolutionsButton->click();
     QVERIFY(form.panel().ProgressLabel->text().contains(QStringLiteral(" of 7188 ")));
     form.NewGameButtonClick();
-    form.pass_status(form.status_text());
+    form.status_line().pass(status_text(form));
     lay_piece(form, 1, 1, 0, false);
-    QTRY_COMPARE(form.status_text(), QStringLiteral("1 of 13 slots filled"));
-    shown << fixture.messages.messages << form.panel().ProgressLabel->text() << form.clock_text();
+    QTRY_COMPARE(status_text(form), QStringLiteral("1 of 13 slots filled"));
+    shown << fixture.messages.messages << form.panel().ProgressLabel->text() << clock_text(form);
 
     for (const char* which : {"collection", "statistics", "scores", "challenges"}) {
         QWidget* window = open_window(form, QString::fromLatin1(which));
@@ -782,7 +782,7 @@ void TestTranslations::englishCountsTakeTheirPlural() {
     form.session().set_time_source([] { return qint64(0); });
     form.NewGameButtonClick();
     form.board_control().play(Move::place_turned(1, 1, 0, false));
-    QCOMPARE(form.clock_text(), QStringLiteral("0:00 \u00b7 1 move"));
+    QCOMPARE(clock_text(form), QStringLiteral("0:00 \u00b7 1 move"));
     form.NewGameButtonClick();
     form.panel().ShowSavedSolutionsButton->click();
     key(form, Qt::Key_PageDown);

@@ -130,13 +130,13 @@ void TestUndoHints::undoDoesNothingWhileLocked() {
     PuzzleGameForm& form = fixture.form();
     place_by_mouse(form, 3, 5);
     press_piece(form, 6, QPoint(100, 100));
-    form.UndoButtonClick();
+    form.undo();
     QCOMPARE(form.session().state().piece_slot_address[3], 5);
     release_piece(form, 6);
     choose_entry(form, ui::PlayerSelector::kAddPlayerEntry);
     QVERIFY(!form.panel().UndoButton->isVisible());
-    form.UndoButtonClick();
-    form.HintButtonClick();
+    form.undo();
+    form.give_hint();
     QCOMPARE(form.session().state().piece_slot_address[3], 5);
     QCOMPARE(form.session().state().piece_slot_address[1], 0);
 }
@@ -205,17 +205,16 @@ void TestUndoHints::hintsLeadToASavedSolution() {
         QCOMPARE(in_slots, placed);
         QVERIFY(!form.board().rings().front()->isVisible());
     }
-    QCOMPARE(form.panel().OutputLabel->text(),
-             QStringLiteral("Congratulations. You have solved the puzzle."));
+    QCOMPARE(banner_text(form), QStringLiteral("Congratulations. You have solved the puzzle."));
     QStringList lines = file_lines(form.roster().files().solutions);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[1].left(40) != known_record().left(40)); // a solution the player lacked
     QVERIFY(found_with_help(lines[1]));
-    QVERIFY(form.panel().DateLabel->text().endsWith(kWithHelpMark));
-    QVERIFY2(form.panel().ProgressLabel->text().startsWith(
-                 QStringLiteral("1 of %1 solutions found \u00b7 1 with help")
-                     .arg(solution_catalog().solutions.size())),
-             qPrintable(form.panel().ProgressLabel->text()));
+    QVERIFY(date_text(form).endsWith(kWithHelpMark));
+    QVERIFY2(
+        progress_text(form).startsWith(QStringLiteral("1 of %1 solutions found \u00b7 1 with help")
+                                           .arg(solution_catalog().solutions.size())),
+        qPrintable(progress_text(form)));
 
     form.panel().UndoButton->click();
     run_animations(form);
@@ -227,9 +226,9 @@ void TestUndoHints::hintsLeadToASavedSolution() {
     // The board redone is the one solved and saved a moment ago: it shows as solved, with the
     // date it was solved at, and is neither saved nor refused again.
     QCOMPARE(fixture.messages.messages, messages);
-    QCOMPARE(form.panel().OutputLabel->text(), kCongratulation);
-    QVERIFY(form.panel().OutputLabel->isVisible());
-    QVERIFY(lines[1].endsWith('"' + form.panel().DateLabel->text() + '"'));
+    QCOMPARE(banner_text(form), kCongratulation);
+    QVERIFY(banner_shown(form));
+    QVERIFY(lines[1].endsWith('"' + date_text(form) + '"'));
     // A solved board has nothing to hint: H asks nothing of the player.
     QVERIFY(!form.actions().hint->isEnabled());
     key(form, Qt::Key_H);
@@ -290,12 +289,12 @@ void TestUndoHints::progressFollowsSavesAndPlayers() {
                 "\r\nnot a record\r\n")
                    .toUtf8());
     PuzzleGameForm& form = fixture.restart();
-    QTRY_COMPARE(form.panel().ProgressLabel->text(), progress(1, 1)); // once the window is up
+    QTRY_COMPARE(progress_text(form), progress(1, 1)); // once the window is up
 
     add_player(form, QStringLiteral("Ann"));
-    QCOMPARE(form.panel().ProgressLabel->text(), progress(0, 0));
+    QCOMPARE(progress_text(form), progress(0, 0));
     choose_entry(form, ui::PlayerSelector::kDefaultPlayerEntry);
-    QCOMPARE(form.panel().ProgressLabel->text(), progress(1, 1));
+    QCOMPARE(progress_text(form), progress(1, 1));
 
     // The known solution's mirror image: a new solution, of the same class.
     const SolutionKey known = canonical_key(known_solution());
@@ -308,7 +307,7 @@ void TestUndoHints::progressFollowsSavesAndPlayers() {
     QVERIFY(other >= 0);
     lay_solution(form, catalog[other]);
     QCOMPARE(file_lines(form.roster().files().solutions).size(), 4);
-    QCOMPARE(form.panel().ProgressLabel->text(), progress(2, 1));
+    QCOMPARE(progress_text(form), progress(2, 1));
 }
 
 // Two corner points with two spikes each: two rings, each at its point; a click on one hides
@@ -325,14 +324,14 @@ void TestUndoHints::everyCollisionHasItsRing() {
     QCOMPARE(visible_rings(form), static_cast<int>(points.size()));
     for (size_t i = 0; i < points.size(); ++i)
         QCOMPARE(form.board().rings()[i]->pos(), QPoint(points[i].ring.x, points[i].ring.y));
-    const QString first = form.panel().DebugLabel->text();
+    const QString first = diagnostic_text(form);
     QVERIFY(first.contains(QStringLiteral("collision")));
 
     QTest::mouseClick(form.board().rings()[1], Qt::LeftButton, {}, QPoint(17, 17));
     QVERIFY(!form.board().rings()[1]->isVisible());
     QVERIFY(form.board().rings()[0]->isVisible());
     QCOMPARE(visible_rings(form), static_cast<int>(points.size()) - 1);
-    QCOMPARE(form.panel().DebugLabel->text(), first);
+    QCOMPARE(diagnostic_text(form), first);
 }
 
 QTEST_MAIN(TestUndoHints)

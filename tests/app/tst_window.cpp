@@ -64,7 +64,7 @@ void TestWindow::topControlsStayAbove() {
 
     form.panel().NewGameButton->click();
     lay_solution(form, known_solution()); // the congratulation comes to the front
-    QVERIFY(form.panel().OutputLabel->isVisible());
+    QVERIFY(banner_shown(form));
     QVERIFY(top_controls_above_the_rest(form));
 }
 

@@ -121,7 +121,7 @@ void TestWindowFit::other_windows_lie_inside_the_free_screen() {
     if (!near_the_corner) // centred over the game window when the screen has room
         QVERIFY(std::abs(outer.center().x() - form.frameGeometry().center().x()) <= 1);
     if (help) {
-        ui::HelpWindow* help_window = form.help_window();
+        ui::HelpWindow* help_window = form.windows().help();
         const QPushButton* close = help_window->close_button();
         QVERIFY(area.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
         // Smaller than its text, the text scrolls.
@@ -157,8 +157,8 @@ void TestWindowFit::help_picture_is_drawn_for_the_screen() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
     form.show();
-    form.HelpButtonClick();
-    ui::HelpWindow* help = form.help_window();
+    form.show_help();
+    ui::HelpWindow* help = form.windows().help();
     QVERIFY(help && QTest::qWaitForWindowExposed(help));
     const QImage picture =
         help->text()
@@ -174,8 +174,8 @@ void TestWindowFit::help_picture_is_drawn_for_the_screen() {
 void TestWindowFit::help_lists_every_key_of_the_menus_and_the_board() {
     GameFixture fixture;
     PuzzleGameForm& form = fixture.form();
-    form.HelpButtonClick();
-    const QString text = form.help_window()->text()->toPlainText();
+    form.show_help();
+    const QString text = form.windows().help()->text()->toPlainText();
     QStringList missing;
     QList<QAction*> actions;
     for (QAction* top : form.menuBar()->actions())

@@ -1,22 +1,20 @@
-// The rules explained in the game and the game told to screen readers: the help window, the
-// corner point view, accessible names and roles, piece descriptions and the board's status.
+// The game told to screen readers: roles and accessible names of the game's controls, piece
+// descriptions and the board's status, and the events that tell their changes.
+#include "app/accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QMenuBar>
-#include <QStatusBar>
 #include <QTimer>
 #include <utility>
 
-#include "app/accessibility.h"
-#include "app/puzzle_game_form.h"
+#include "app/status_line.h"
 #include "model/challenge.h"
 #include "model/collisions.h"
 #include "model/corner_points.h"
-#include "storage/settings.h"
 #include "ui/board_guides.h"
-#include "ui/help_window.h"
+#include "ui/board_view.h"
+#include "ui/side_panel.h"
 
 namespace plumbrix {
 
@@ -45,17 +43,17 @@ QString slot_list(const std::vector<SlotCorner>& corners) {
     return spoken_list(numbers);
 }
 
-// A piece reads its place live from the window's state, so its name is never out of date.
+// A piece reads its place live from the session's state, so its name is never out of date.
 class PieceAccessible : public QAccessibleWidget {
   public:
     explicit PieceAccessible(ui::PieceView* piece)
         : QAccessibleWidget(piece, QAccessible::Graphic), piece_(piece) {}
 
     QString text(QAccessible::Text t) const override {
-        const PuzzleGameForm* form = game();
-        if (t == QAccessible::Name && form)
-            return piece_description(form->session().state(), piece_->piece(),
-                                     form->session().is_given(piece_->piece()));
+        const GameSession* session = game();
+        if (t == QAccessible::Name && session)
+            return piece_description(session->state(), piece_->piece(),
+                                     session->is_given(piece_->piece()));
         if (t == QAccessible::Description)
             return status_text(QT_TRANSLATE_NOOP(
                 "GameStatus", "Drag it by the middle to move it, by the rim to turn it."));
@@ -66,14 +64,17 @@ class PieceAccessible : public QAccessibleWidget {
     QAccessible::State state() const override {
         QAccessible::State st = QAccessibleWidget::state();
         st.selectable = true;
-        const PuzzleGameForm* form = game();
-        st.selected = form && form->session().state().selected_piece == piece_->piece();
+        const GameSession* session = game();
+        st.selected = session && session->state().selected_piece == piece_->piece();
         return st;
     }
 
   private:
-    const PuzzleGameForm* game() const {
-        return dynamic_cast<const PuzzleGameForm*>(piece_->window());
+    // The session of the bridge of the piece's window.
+    const GameSession* game() const {
+        const auto* bridge =
+            piece_->window()->findChild<const AccessBridge*>(QString(), Qt::FindDirectChildrenOnly);
+        return bridge ? &bridge->session() : nullptr;
     }
 
     ui::PieceView* piece_;
@@ -204,13 +205,17 @@ QString board_status_text(const BoardState& state) {
         .arg(kSlotCount);
 }
 
-void PuzzleGameForm::create_access_controls() {
-    board().guides()->setVisible(load_settings(roster_.settings_path()).show_corner_points);
-
+AccessBridge::AccessBridge(GameSession& session, ui::BoardView& board, ui::SidePanel& panel,
+                           StatusLine& status, QObject* window)
+    : QObject(window), session_(session), board_(board), panel_(panel), status_(status) {
     QAccessible::installFactory(game_controls_factory);
-    auto* watcher = new PieceWatcher(this, [this] { schedule_accessibility_refresh(); });
+    auto* watcher = new PieceWatcher(this, [this] { schedule_refresh(); });
     for (int p = 1; p <= kPieceCount; ++p)
-        board().piece(p)->installEventFilter(watcher);
+        board_.piece(p)->installEventFilter(watcher);
+    // What the pieces say follows every step (a turn or mirror off the board moves no control),
+    // and every check.
+    connect(&session_, &GameSession::step_applied, this, [this] { schedule_refresh(); });
+    connect(&session_, &GameSession::board_checked, this, [this] { schedule_refresh(); });
 
     // The names and descriptions are marked in the context "GameAccess".
     const auto name = [](QWidget* w, const char* text, const char* description = nullptr) {
@@ -218,161 +223,64 @@ void PuzzleGameForm::create_access_controls() {
         if (description)
             w->setAccessibleDescription(QCoreApplication::translate("GameAccess", description));
     };
-    name(board().ground(), QT_TRANSLATE_NOOP("GameAccess", "Board"),
+    name(board_.ground(), QT_TRANSLATE_NOOP("GameAccess", "Board"),
          QT_TRANSLATE_NOOP("GameAccess",
                            "13 slots in rows of 4, 5 and 4, numbered from the top left"));
-    name(board().guides(), QT_TRANSLATE_NOOP("GameAccess", "Corner points and slot outlines"));
-    name(panel_->PieceRotationTrackBar, QT_TRANSLATE_NOOP("GameAccess", "Piece rotation"));
-    name(panel_->FixButton, QT_TRANSLATE_NOOP("GameAccess", "Fix saved file"));
-    name(panel_->OutputImage, QT_TRANSLATE_NOOP("GameAccess", "Slideshow picture"));
-    name(panel_->OutputLabel, QT_TRANSLATE_NOOP("GameAccess", "Result"));
-    name(board().rings().front(), QT_TRANSLATE_NOOP("GameAccess", "Collision marker"),
+    name(board_.guides(), QT_TRANSLATE_NOOP("GameAccess", "Corner points and slot outlines"));
+    name(panel_.PieceRotationTrackBar, QT_TRANSLATE_NOOP("GameAccess", "Piece rotation"));
+    name(panel_.FixButton, QT_TRANSLATE_NOOP("GameAccess", "Fix saved file"));
+    name(panel_.OutputImage, QT_TRANSLATE_NOOP("GameAccess", "Slideshow picture"));
+    name(panel_.OutputLabel, QT_TRANSLATE_NOOP("GameAccess", "Result"));
+    name(board_.rings().front(), QT_TRANSLATE_NOOP("GameAccess", "Collision marker"),
          QT_TRANSLATE_NOOP("GameAccess", "Two spikes meet here. Press it to hide it."));
-    name(panel_->DebugLabel, QT_TRANSLATE_NOOP("GameAccess", "Diagnostics"));
-    name(panel_->DateLabel, QT_TRANSLATE_NOOP("GameAccess", "Date of the solution"));
-    name(panel_->FlipButton, QT_TRANSLATE_NOOP("GameAccess", "Flip"),
+    name(panel_.DebugLabel, QT_TRANSLATE_NOOP("GameAccess", "Diagnostics"));
+    name(panel_.DateLabel, QT_TRANSLATE_NOOP("GameAccess", "Date of the solution"));
+    name(panel_.FlipButton, QT_TRANSLATE_NOOP("GameAccess", "Flip"),
          QT_TRANSLATE_NOOP("GameAccess", "Mirrors the selected piece"));
-    name(panel_->NewGameButton, QT_TRANSLATE_NOOP("GameAccess", "New game"),
+    name(panel_.NewGameButton, QT_TRANSLATE_NOOP("GameAccess", "New game"),
          QT_TRANSLATE_NOOP("GameAccess", "Puts every piece back in the tray"));
-    name(panel_->ShowSavedSolutionsButton,
+    name(panel_.ShowSavedSolutionsButton,
          QT_TRANSLATE_NOOP("GameAccess", "Saved solutions slideshow"),
          QT_TRANSLATE_NOOP("GameAccess",
                            "Shows the selected player's saved solutions one after another"));
-    name(panel_->PlayerSelectComboBox, QT_TRANSLATE_NOOP("GameAccess", "Player"));
-    name(panel_->AddDeletePlayerButton, QT_TRANSLATE_NOOP("GameAccess", "Add or delete player"));
-    name(panel_->CancelNameButton, QT_TRANSLATE_NOOP("GameAccess", "Cancel"),
+    name(panel_.PlayerSelectComboBox, QT_TRANSLATE_NOOP("GameAccess", "Player"));
+    name(panel_.AddDeletePlayerButton, QT_TRANSLATE_NOOP("GameAccess", "Add or delete player"));
+    name(panel_.CancelNameButton, QT_TRANSLATE_NOOP("GameAccess", "Cancel"),
          QT_TRANSLATE_NOOP("GameAccess", "Back to the selected player without a change (Esc)"));
-    name(panel_->PlayerNameEdit, QT_TRANSLATE_NOOP("GameAccess", "Player name"));
-    name(panel_->HelpButton, QT_TRANSLATE_NOOP("GameAccess", "How to play"),
+    name(panel_.PlayerNameEdit, QT_TRANSLATE_NOOP("GameAccess", "Player name"));
+    name(panel_.HelpButton, QT_TRANSLATE_NOOP("GameAccess", "How to play"),
          QT_TRANSLATE_NOOP("GameAccess", "The rules, the mouse and the keys (F1)"));
-    name(panel_->BoardStatus, "", QT_TRANSLATE_NOOP("GameAccess", "Board check"));
-    schedule_accessibility_refresh(); // once start-up has laid the pieces in the tray
+    name(panel_.BoardStatus, "", QT_TRANSLATE_NOOP("GameAccess", "Board check"));
+    schedule_refresh(); // once start-up has laid the pieces in the tray
 }
 
-namespace {
-
-// The first start's line, in the player's language.
-QString start_line() {
-    return QCoreApplication::translate(
-        "GameStatus", "Drag a piece from the tray onto the board; press F1 for help.");
-}
-
-} // namespace
-
-// The line stays in the status line until the board first changes or the mode does.
-void PuzzleGameForm::show_start_line() {
-    const QString line = start_line();
-    say_in_status(line, 0);
-    const auto drop = [this, line] {
-        for (const QMetaObject::Connection& c : std::exchange(start_line_, {}))
-            disconnect(c);
-        pass_status(line);
-    };
-    start_line_ = {connect(&session_, &GameSession::step_applied, this, drop),
-                   connect(&session_, &GameSession::mode_changed, this, drop),
-                   connect(&session_, &GameSession::history_changed, this, drop)};
-}
-
-void PuzzleGameForm::HelpButtonClick() {
-    if (!help_window_)
-        help_window_ = new ui::HelpWindow(shortcut_groups(), this);
-    show_fitted(help_window_);
-    help_window_->close_button()->setFocus();
-}
-
-void PuzzleGameForm::toggle_corner_guides() {
-    QWidget* guides = board().guides();
-    guides->setVisible(!guides->isVisible());
-    const QString path = roster_.settings_path();
-    GameSettings settings = load_settings(path);
-    settings.show_corner_points = guides->isVisible();
-    QString error;
-    if (!save_settings(path, settings, &error))
-        //: %1 is the settings file, %2 the system's reason.
-        show_message_centered(
-            QCoreApplication::translate("GameMessages", "Unable to save the settings:\r\n%1\r\n%2")
-                .arg(path, error),
-            MessageKind::Error);
-}
-
-void PuzzleGameForm::schedule_accessibility_refresh() {
-    if (accessibility_refresh_pending_)
+void AccessBridge::schedule_refresh() {
+    if (refresh_pending_)
         return;
-    accessibility_refresh_pending_ = true;
-    QTimer::singleShot(0, this, [this] { refresh_accessibility(); });
+    refresh_pending_ = true;
+    QTimer::singleShot(0, this, [this] { refresh(); });
 }
 
 // Listeners hear of every piece whose description changed and of a new board status: the status
 // control's name changes, which Qt reports as a name-change event.
-void PuzzleGameForm::refresh_accessibility() {
-    accessibility_refresh_pending_ = false;
+void AccessBridge::refresh() {
+    refresh_pending_ = false;
     for (int p = 1; p <= kPieceCount; ++p) {
-        const QString description = piece_description(state(), p, session_.is_given(p));
-        if (description == announced_piece_names_[p])
+        const QString description = piece_description(session_.state(), p, session_.is_given(p));
+        if (description == announced_[p])
             continue;
-        const bool first = announced_piece_names_[p].isEmpty(); // at start-up: not news
-        announced_piece_names_[p] = description;
+        const bool first = announced_[p].isEmpty(); // at start-up: not news
+        announced_[p] = description;
         if (first)
             continue;
-        QAccessibleEvent event(board().piece(p), QAccessible::NameChanged);
+        QAccessibleEvent event(board_.piece(p), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    board().describe_cursor(); // the piece under it may have changed
-    const QString status = board_status_text(state());
-    board().ground()->setAccessibleDescription(status);
-    panel_->BoardStatus->announce(status);
-    show_status(status);
-}
-
-void PuzzleGameForm::create_status_line() {
-    status_line_ = new QLabel(statusBar());
-    status_line_->setAccessibleName(QCoreApplication::translate("GameStatus", "Status"));
-    status_line_->setContentsMargins(6, 0, 6, 0);
-    statusBar()->addWidget(status_line_, 1);
-    statusBar()->setSizeGripEnabled(false);
-    passing_timer_ = new QTimer(this);
-    passing_timer_->setSingleShot(true);
-    connect(passing_timer_, &QTimer::timeout, this, [this] { pass_status(passing_status_); });
-}
-
-void PuzzleGameForm::say_in_status(const QString& text, int ms) {
-    passing_status_ = text;
-    status_line_->setText(text);
-    if (ms > 0)
-        passing_timer_->start(ms);
-    else
-        passing_timer_->stop();
-}
-
-void PuzzleGameForm::pass_status(const QString& text) {
-    if (passing_status_.isEmpty() || passing_status_ != text)
-        return;
-    passing_status_.clear();
-    passing_timer_->stop();
-    status_line_->setText(board_status_);
-}
-
-void PuzzleGameForm::show_status(const QString& board_status) {
-    QString text = board_status;
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    if (const int number = challenge_number(); number != 0)
-        //: The status line in a challenge: its number, its level, then the board's status.
-        text = QCoreApplication::translate("GameStatus", "Challenge %1 \u00b7 level %2 \u00b7 %3")
-                   .arg(number)
-                   .arg(challenge_series().level_of(number))
-                   .arg(text);
-    board_status_ = text;
-    if (passing_status_.isEmpty())
-        status_line_->setText(text);
-}
-
-QString PuzzleGameForm::status_text() const {
-    return status_line_->text();
-}
-
-int PuzzleGameForm::chrome_height() const {
-    return menuBar()->height() + statusBar()->height();
+    board_.describe_cursor(); // the piece under it may have changed
+    const QString status = board_status_text(session_.state());
+    board_.ground()->setAccessibleDescription(status);
+    panel_.BoardStatus->announce(status);
+    status_.show_board_status(status);
 }
 
 } // namespace plumbrix
