@@ -36,14 +36,30 @@
     </message>
 </context>
 <context>
-    <name>ChallengeDialog</name>
+    <name>BoardKeeper</name>
     <message>
-        <location filename="../ui/challenge_dialog.cpp" line="+20"/>
-        <source>Level 1 (most pieces given)</source>
-        <translation>Stufe 1 (die meisten Teile vorgegeben)</translation>
+        <location filename="../session/board_keeper.cpp" line="+75"/>
+        <source>Unable to keep the board in progress in %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file that keeps the board in progress, %2 the system&apos;s reason.</extracomment>
+        <translation>Das angefangene Brett kann nicht in %1 aufbewahrt werden:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+26"/>
+        <source>The board left last time cannot be taken up again, and a new game begins:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file that kept the board in progress, %2 what is wrong with it.</extracomment>
+        <translation>Das zuletzt verlassene Brett kann nicht wieder aufgenommen werden, ein neues Spiel beginnt:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeDialog</name>
+    <message>
+        <location filename="../ui/challenge_dialog.cpp" line="+21"/>
         <source>Level 2</source>
         <translation>Stufe 2</translation>
     </message>
@@ -53,9 +69,14 @@
         <translation>Stufe 3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Level 4 (fewest pieces given)</source>
-        <translation>Stufe 4 (die wenigsten Teile vorgegeben)</translation>
+        <location line="-2"/>
+        <source>Level 1 (only one fits here)</source>
+        <translation>Stufe 1 (nur eines passt hier)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Level 4 (a chain of steps)</source>
+        <translation>Stufe 4 (eine Kette von Schritten)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -106,18 +127,18 @@ Von %1 gelöste Aufgaben:</translation>
         <translation>Heutige spielen</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>%1 of %2 solved · %3 with help (numbers %4 to %5)</source>
-        <translation>%1 von %2 gelöst · %3 mit Hilfe (Nummern %4 bis %5)</translation>
+        <location line="+20"/>
+        <source>%1 of %2 solved · %3 with help</source>
+        <translation>%1 von %2 gelöst · %3 mit Hilfe</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 of %2 solved (numbers %3 to %4)</source>
-        <extracomment>A level&apos;s count: %1 of its %2 challenges solved; the level&apos;s challenges have the numbers %3 to %4.</extracomment>
-        <translation>%1 von %2 gelöst (Nummern %3 bis %4)</translation>
+        <location line="+6"/>
+        <source>%1 of %2 solved</source>
+        <extracomment>A level&apos;s count: %1 of its %2 challenges solved.</extracomment>
+        <translation>%1 von %2 gelöst</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Play %1</source>
         <translation>%1 spielen</translation>
     </message>
@@ -282,7 +303,7 @@ Von %1 gelöste Aufgaben:</translation>
 <context>
     <name>GameAccess</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="+221"/>
+        <location filename="../app/accessibility.cpp" line="+226"/>
         <source>Board</source>
         <translation>Brett</translation>
     </message>
@@ -416,7 +437,7 @@ Von %1 gelöste Aufgaben:</translation>
 <context>
     <name>GameActions</name>
     <message>
-        <location filename="../app/puzzle_game_form_actions.cpp" line="+30"/>
+        <location filename="../app/game_commands.cpp" line="+103"/>
         <source>New game</source>
         <translation>Neues Spiel</translation>
     </message>
@@ -441,7 +462,7 @@ Von %1 gelöste Aufgaben:</translation>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Hint</source>
         <translation>Tipp</translation>
     </message>
@@ -476,7 +497,7 @@ Von %1 gelöste Aufgaben:</translation>
         <translation>Bestenliste…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Leave challenge</source>
         <translation>Aufgabe verlassen</translation>
     </message>
@@ -521,7 +542,17 @@ Von %1 gelöste Aufgaben:</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Copy result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Add player…</source>
         <translation>Spieler hinzufügen…</translation>
     </message>
@@ -550,11 +581,17 @@ Von %1 gelöste Aufgaben:</translation>
         <source>Next solution</source>
         <translation>Nächste Lösung</translation>
     </message>
+    <message>
+        <location filename="../app/puzzle_game_form.cpp" line="+143"/>
+        <source>Copied: %1</source>
+        <extracomment>The status line once the result of a solve is on the clipboard; %1 is the line.</extracomment>
+        <translation>Kopiert: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameChallenges</name>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="+97"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="+77"/>
         <source>Today’s challenge %1 is solved · streak: %2</source>
         <translation>Die heutige Aufgabe %1 ist gelöst · Serie: %2</translation>
     </message>
@@ -565,7 +602,7 @@ Von %1 gelöste Aufgaben:</translation>
         <translation>Heutige Aufgabe: %1 (Stufe %2)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+44"/>
         <source>You have solved every challenge of level %1.</source>
         <translation>Du hast alle Aufgaben der Stufe %1 gelöst.</translation>
     </message>
@@ -584,7 +621,7 @@ Von %1 gelöste Aufgaben:</translation>
 <context>
     <name>GameClock</name>
     <message>
-        <location filename="../app/puzzle_game_form_clock.cpp" line="+29"/>
+        <location filename="../app/status_line.cpp" line="+29"/>
         <source>1 move</source>
         <extracomment>The moves of the game so far, beside its time.</extracomment>
         <translation>1 Zug</translation>
@@ -612,12 +649,12 @@ Von %1 gelöste Aufgaben:</translation>
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Time and moves</source>
         <translation>Zeit und Züge</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../app/puzzle_game_form_clock.cpp" line="+31"/>
         <source>Press %1 or click to go on.</source>
         <extracomment>Under &quot;Paused&quot; on the cover over the board; %1 is the pause key (Ctrl+P).</extracomment>
         <translation>Drücke %1 oder klicke, um weiterzuspielen.</translation>
@@ -632,20 +669,20 @@ Von %1 gelöste Aufgaben:</translation>
 <context>
     <name>GameMenus</name>
     <message>
-        <location filename="../app/puzzle_game_form_menus.cpp" line="+24"/>
+        <location filename="../app/game_windows.cpp" line="+16"/>
         <source>Copyright 2026 Dravento
 All rights reserved. No licence to copy, change or redistribute this program has been granted yet.</source>
         <translation>Copyright 2026 Dravento
 Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern oder weiterzugeben, wurde bisher nicht erteilt.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../app/game_commands.cpp" line="-86"/>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: what the button does (%1), then the keys of its action (%2).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+133"/>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
@@ -665,12 +702,12 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>S&amp;pieler</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Mirror the selected piece</source>
         <translation>Das gewählte Teil spiegeln</translation>
     </message>
@@ -705,7 +742,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>Ohne Änderung zurück zum gewählten Spieler (Esc)</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+127"/>
         <source>On the board</source>
         <translation>Auf dem Brett</translation>
     </message>
@@ -713,7 +750,8 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>GameMessages</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="+45"/>
+        <location filename="../app/puzzle_game_form_clock.cpp" line="-22"/>
+        <location filename="../app/puzzle_game_form_window.cpp" line="+85"/>
         <source>Unable to save the settings:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -723,7 +761,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="-132"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-101"/>
         <source>Unable to read the solved challenges:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -749,7 +787,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>Spieler</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+82"/>
         <source>Delete</source>
         <extracomment>The button that deletes the player the question names.</extracomment>
         <translation>Löschen</translation>
@@ -776,13 +814,13 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         </translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
+        <location filename="../app/puzzle_game_form_windows.cpp" line="+39"/>
         <source>Saved solution #%1</source>
         <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
         <translation>Gespeicherte Lösung Nr. %1</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+18"/>
         <source>Piece %1 is given in this challenge: it stays where it lies.</source>
         <extracomment>%1 is the number of the piece.</extracomment>
         <translation>Teil %1 ist in dieser Aufgabe vorgegeben: Es bleibt, wo es liegt.</translation>
@@ -791,7 +829,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>GameRules</name>
     <message>
-        <location filename="../app/puzzle_game_form_rules.cpp" line="+45"/>
+        <location filename="../app/result_banner.cpp" line="+51"/>
         <source>Congratulations. You have solved challenge %1.</source>
         <translation>Glückwunsch! Du hast die Aufgabe %1 gelöst.</translation>
     </message>
@@ -804,7 +842,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+271"/>
+        <location filename="../session/solve_recorder.cpp" line="+69"/>
         <source>Unable to save the solution:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -812,7 +850,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+19"/>
         <source>Unable to record the challenge:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -820,7 +858,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Unable to record the challenge in %1:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file of solved challenges, %2 the reason it could not be written.</extracomment>
@@ -828,7 +866,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-74"/>
         <source>A new solution, found in %1.</source>
         <extracomment>After the first timed solve of the free game; %1 is its time, such as 0:42.</extracomment>
         <translation>Eine neue Lösung, gefunden in %1.</translation>
@@ -872,7 +910,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>So wenige Züge wie nie auf Stufe %1 (bisher %2).</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+69"/>
         <source>Unable to record the time in %1:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file of best times, %2 the reason it could not be written.</extracomment>
@@ -883,7 +921,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>GameStatus</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="-257"/>
+        <location filename="../app/accessibility.cpp" line="-219"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, as in &quot;piece 3 in slot 1 and piece 5 in slot 2&quot; or &quot;slots 1, 2 and 6&quot;; the items before them are joined by &quot;, &quot;.</extracomment>
         <translation>%1 und %2</translation>
@@ -894,7 +932,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         <translation>In der Mitte ziehen, um es zu verschieben, am Rand, um es zu drehen.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Piece %1</source>
         <extracomment>A piece&apos;s description for screen readers starts with its number.</extracomment>
         <translation>Teil %1</translation>
@@ -988,17 +1026,17 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
         </translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/status_line.cpp" line="+59"/>
         <source>Drag a piece from the tray onto the board; press F1 for help.</source>
         <translation>Zieh ein Teil aus der Ablage auf das Brett; mit F1 gibt es Hilfe.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="-70"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+54"/>
         <source>Challenge %1 · level %2 · %3</source>
         <extracomment>The status line in a challenge: its number, its level, then the board&apos;s status.</extracomment>
         <translation>Aufgabe %1 · Stufe %2 · %3</translation>
@@ -1007,7 +1045,7 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../ui/help_window.cpp" line="+103"/>
+        <location filename="../ui/help_window.cpp" line="+104"/>
         <source>The board with its 40 corner points as dots; two pieces lie in the first two slots, and a red ring marks the point where two of their spikes meet.</source>
         <translation>Das Brett mit seinen 40 Eckpunkten als Punkte; zwei Teile liegen auf den ersten beiden Feldern, und ein roter Ring markiert den Punkt, an dem zwei ihrer Spitzen aufeinandertreffen.</translation>
     </message>
@@ -1219,6 +1257,16 @@ Alle Rechte vorbehalten. Eine Erlaubnis, dieses Programm zu kopieren, zu ändern
     </message>
     <message>
         <location line="+4"/>
+        <source>Unable to delete the board in progress:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of the player&apos;s board in progress, %2 the system&apos;s reason.</extracomment>
+        <translation>Das angefangene Brett kann nicht gelöscht werden:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unable to read the solutions file:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -1275,7 +1323,7 @@ Please choose another name or delete old %1 player.</source>
 Bitte wähle einen anderen Namen oder lösche den alten Spieler %1.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+75"/>
         <source>saved solutions</source>
         <extracomment>What goes with a deleted player when their solutions file could not be read.</extracomment>
         <translation>die gespeicherten Lösungen</translation>
@@ -1346,7 +1394,7 @@ Hint: please write the name case-sensitive.</source>
 Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Player %1 deleted.</source>
         <translation>Spieler %1 gelöscht.</translation>
     </message>
@@ -1354,7 +1402,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
 <context>
     <name>PlayerSelector</name>
     <message>
-        <location filename="../ui/selector.cpp" line="+42"/>
+        <location filename="../ui/player_selector.cpp" line="+43"/>
         <source>Add new player</source>
         <translation>Neuen Spieler hinzufügen</translation>
     </message>
@@ -1497,7 +1545,7 @@ Tipp: Achte beim Namen auf Groß- und Kleinschreibung.</translation>
 <context>
     <name>SidePanel</name>
     <message>
-        <location filename="../app/puzzle_game_form_players.cpp" line="-34"/>
+        <location filename="../app/puzzle_game_form_players.cpp" line="-39"/>
         <location filename="../ui/side_panel.cpp" line="+77"/>
         <source>Add player</source>
         <translation>Hinzufügen</translation>
@@ -1811,7 +1859,8 @@ Lösungsdateien:
 Exit status:
   0  success
   1  the command found a problem: check, a record that is not a solved board;
-     repair, a damaged record left out; complete, a board no solution fits;
+     repair, a damaged record left out; complete and hint, a board no solution
+     fits;
      canonical, a line that is no record
   2  bad arguments, a file that cannot be read or written, or standard output
      that cannot be written (closed, a full disk) when it carries the result;
@@ -1822,8 +1871,9 @@ Exit status:
 Rückgabewert:
   0  Erfolg
   1  der Befehl hat ein Problem gefunden: check, ein Datensatz, der kein gelöstes
-     Brett ist; repair, ein beschädigter Datensatz wurde ausgelassen; complete, ein
-     Brett, zu dem keine Lösung passt; canonical, eine Zeile, die kein Datensatz ist
+     Brett ist; repair, ein beschädigter Datensatz wurde ausgelassen; complete und
+     hint, ein Brett, zu dem keine Lösung passt; canonical, eine Zeile, die kein
+     Datensatz ist
   2  falsche Argumente, eine Datei, die sich nicht lesen oder schreiben lässt, oder
      eine Standardausgabe, die sich nicht schreiben lässt (geschlossen, Datenträger
      voll), wenn sie das Ergebnis trägt; repair und solve --out, deren Ergebnis die
@@ -1831,7 +1881,7 @@ Rückgabewert:
 </translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Show the help.</source>
         <translation>Die Hilfe zeigen.</translation>
     </message>
@@ -1855,7 +1905,7 @@ Rückgabewert:
         <translation>unbekannter Befehl „%1“; siehe plumbrix-solutions --help</translation>
     </message>
     <message>
-        <location filename="../cli/solver_commands.cpp" line="+38"/>
+        <location filename="../cli/solver_commands.cpp" line="+40"/>
         <source>usage: plumbrix-solutions solve [--out FILE]</source>
         <translation>Aufruf: plumbrix-solutions solve [--out FILE]</translation>
     </message>
@@ -1898,7 +1948,12 @@ bis auf die Symmetrien des Bretts: %2</translation>
         <translation>Keine Lösung vervollständigt den ersten Datensatz.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+27"/>
+        <source>Pieces %1 and %2 both lie in slot %3.</source>
+        <translation>Die Teile %1 und %2 liegen beide auf Feld %3.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>write every solution as a record (to standard output without --out) and print how many there are</source>
         <translation>jede Lösung als Datensatz schreiben (ohne --out auf die Standardausgabe) und ihre Anzahl ausgeben</translation>
     </message>
@@ -1911,6 +1966,11 @@ bis auf die Symmetrien des Bretts: %2</translation>
         <location line="+6"/>
         <source>print a solution that extends the first record (pieces in slot 0 still to place); exit 1 when none does</source>
         <translation>eine Lösung ausgeben, die den ersten Datensatz ergänzt (Teile auf Feld 0 sind noch zu legen); Rückgabewert 1, wenn es keine gibt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>explain the next move for the first record (pieces in slot 0 still to place); exit 1 when it cannot be completed</source>
+        <translation>den nächsten Zug für den ersten Datensatz erklären (Teile auf Feld 0 sind noch zu legen); Rückgabewert 1, wenn er sich nicht vervollständigen lässt</translation>
     </message>
 </context>
 <context>
@@ -1935,9 +1995,67 @@ bis auf die Symmetrien des Bretts: %2</translation>
     </message>
 </context>
 <context>
+    <name>SolveResult</name>
+    <message>
+        <location filename="../session/solve_result.cpp" line="+18"/>
+        <source>Plumbrix free game</source>
+        <extracomment>The start of the line a player shares after solving the free game.</extracomment>
+        <translation>Plumbrix freies Spiel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plumbrix daily %1</source>
+        <extracomment>The start of the shared line for the day&apos;s challenge; %1 is its day, YYYY-MM-DD.</extracomment>
+        <translation>Plumbrix Tagesaufgabe %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plumbrix challenge %1 · level %2</source>
+        <extracomment>The start of the shared line for a challenge: its number and its level.</extracomment>
+        <translation>Plumbrix Aufgabe %1 · Stufe %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 move</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no hints</source>
+        <translation>keine Tipps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 hint</source>
+        <translation>1 Tipp</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n Tipp</numerusform>
+            <numerusform>%n Tipps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 · solved in %2 · %3 · %4</source>
+        <extracomment>The line a player shares after a solve: %1 what was solved, %2 the time, %3 the moves (&quot;24 moves&quot;), %4 the hints (&quot;no hints&quot;, &quot;2 hints&quot;).</extracomment>
+        <translation>%1 · gelöst in %2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
-        <location filename="../ui/statistics_window.cpp" line="+164"/>
+        <location filename="../ui/statistics_charts.cpp" line="+160"/>
         <source>Solutions found over time</source>
         <translation>Gefundene Lösungen im Lauf der Zeit</translation>
     </message>
@@ -2059,13 +2177,13 @@ bis auf die Symmetrien des Bretts: %2</translation>
     </message>
     <message>
         <location line="+40"/>
-        <location line="+112"/>
+        <location filename="../ui/statistics_window.cpp" line="+49"/>
         <location line="+30"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="+2"/>
         <source>Statistics of %1</source>
         <translation>Statistik von %1</translation>
     </message>
@@ -2087,7 +2205,7 @@ bis auf die Symmetrien des Bretts: %2</translation>
         </translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location filename="../ui/statistics_window.cpp" line="-26"/>
         <source>Save as PNG…</source>
         <translation>Als PNG speichern…</translation>
     </message>
@@ -2173,7 +2291,7 @@ bis auf die Symmetrien des Bretts: %2</translation>
         <translation>Die alte Datei konnte nicht in %1 aufbewahrt werden</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>A player name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
         <translation>Ein Spielername darf weder „/“ noch „\“ enthalten.</translation>
     </message>
@@ -2284,7 +2402,7 @@ bis auf die Symmetrien des Bretts: %2</translation>
         <translation>Die Sperrdatei daneben konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../storage/players.cpp" line="+57"/>
+        <location filename="../storage/players.cpp" line="+58"/>
         <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
@@ -2488,9 +2606,9 @@ Gespeichert: %2</translation>
         <translation>Zeile %1 ist länger als 4 KiB; keine Zeile einer Datei des Spiels ist so lang.</translation>
     </message>
     <message>
-        <location filename="../session/player_roster.cpp" line="-289"/>
+        <location filename="../session/player_roster.cpp" line="-288"/>
         <location line="+99"/>
-        <location filename="../storage/settings.cpp" line="+69"/>
+        <location filename="../storage/settings.cpp" line="+72"/>
         <location filename="../storage/text_file.cpp" line="+97"/>
         <source>It is %1, not a regular file.</source>
         <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
@@ -2498,11 +2616,266 @@ Gespeichert: %2</translation>
 %1 is what stands where a file of the game should be (&quot;a FIFO&quot;, &quot;a device&quot;).</extracomment>
         <translation>Es ist %1, keine gewöhnliche Datei.</translation>
     </message>
+    <message>
+        <location filename="../storage/board_file.cpp" line="+131"/>
+        <source>Line %1 is damaged.</source>
+        <extracomment>Why a kept board cannot be taken up: %1 is the number of the line, counted from 1.</extracomment>
+        <translation>Zeile %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Its last line is missing.</source>
+        <translation>Ihre letzte Zeile fehlt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>It holds no board.</source>
+        <translation>Sie enthält kein Brett.</translation>
+    </message>
+    <message>
+        <location line="+196"/>
+        <source>It is not a board file of this game.</source>
+        <translation>Sie ist keine Brettdatei dieses Spiels.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It was written by a later version of the game.</source>
+        <translation>Sie wurde von einer neueren Version des Spiels geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>plumbrix</name>
+    <message>
+        <location filename="../storage/hint_text.cpp" line="+23"/>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last number of a list: &quot;2, 3 and 5&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>mirrored</source>
+        <translation>gespiegelt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>unturned</source>
+        <translation>ungedreht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turned %1° and mirrored</source>
+        <extracomment>%1 is an angle in degrees.</extracomment>
+        <translation>um %1° gedreht und gespiegelt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>turned %1°</source>
+        <translation>um %1° gedreht</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>slot %1 would then have no piece that fits</source>
+        <translation>dann passte kein Teil mehr auf Feld %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>slot %1 would have no piece that fits</source>
+        <translation>kein Teil passte auf Feld %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>pieces 12 and 13 would then not both fit anywhere</source>
+        <translation>dann fänden die Teile 12 und 13 nicht beide Platz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pieces 12 and 13 would not both fit anywhere</source>
+        <translation>die Teile 12 und 13 fänden nicht beide Platz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>piece %1 would then fit nowhere</source>
+        <translation>dann passte Teil %1 nirgends</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>piece %1 would fit nowhere</source>
+        <translation>Teil %1 passte nirgends</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>corner %1 of slot %2 could then get no spike</source>
+        <translation>dann bekäme Ecke %1 von Feld %2 keinen Stachel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>corner %1 of slot %2 could get no spike</source>
+        <translation>Ecke %1 von Feld %2 bekäme keinen Stachel</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>slot %1 would have to take piece %2</source>
+        <translation>Feld %1 müsste Teil %2 nehmen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>piece %1 would have to go in slot %2</source>
+        <translation>Teil %1 müsste auf Feld %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>slot %1 would need a spike at its corner %2</source>
+        <translation>Feld %1 bräuchte einen Stachel an seiner Ecke %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>corner %1 is taken</source>
+        <translation>Ecke %1 ist besetzt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>corners %1 are taken</source>
+        <translation>die Ecken %1 sind besetzt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>corner %1 can get its spike only from here</source>
+        <translation>Ecke %1 kann ihren Stachel nur von hier bekommen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>corners %1 can get their spike only from here</source>
+        <translation>die Ecken %1 können ihren Stachel nur von hier bekommen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Slot %1: %2; of the pieces left only piece %3, %4, fits.</source>
+        <extracomment>%1 is the slot, %2 why (&quot;corner 1 is taken&quot;), %3 the piece, %4 how it lies.</extracomment>
+        <translation>Feld %1: %2; von den übrigen Teilen passt nur Teil %3, %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+54"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>Slot %1: of the pieces left only piece %2, %3, fits.</source>
+        <translation>Feld %1: von den übrigen Teilen passt nur Teil %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Piece %1 fits only in slot %2, %3.</source>
+        <translation>Teil %1 passt nur auf Feld %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pieces 12 and 13 fit only in slots %1, so no other piece goes there.</source>
+        <translation>Die Teile 12 und 13 passen nur auf die Felder %1, also kommt dort kein anderes Teil hin.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Piece %1 fits only in slot %2, so no other piece goes there.</source>
+        <translation>Teil %1 passt nur auf Feld %2, also kommt dort kein anderes Teil hin.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every piece that fits slot %1 puts a spike at its corner %2, so no other slot may put one there.</source>
+        <translation>Jedes Teil, das auf Feld %1 passt, setzt einen Stachel an seine Ecke %2, also darf kein anderes Feld dort einen setzen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Only slot %1 can still put a spike at its corner %2, so it takes a piece with a spike there.</source>
+        <translation>Nur Feld %1 kann noch einen Stachel an seine Ecke %2 setzen, also nimmt es ein Teil mit einem Stachel dort.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Piece %1 %2 cannot go in slot %3: %4.</source>
+        <extracomment>%1 the piece, %2 how it lies, %3 the slot, %4 what would go wrong.</extracomment>
+        <translation>Teil %1, %2, kann nicht auf Feld %3: %4.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>If piece %1 %2 went in slot %3, %4, and then %5.</source>
+        <extracomment>%1 the piece, %2 how it lies, %3 the slot, %4 the forced steps, %5 the dead end.</extracomment>
+        <translation>Wenn Teil %1, %2, auf Feld %3 käme: %4; danach: %5.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Two spikes meet at corner %1 of slot %2.</source>
+        <translation>Zwei Stacheln treffen sich an Ecke %1 von Feld %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No piece left fits slot %1.</source>
+        <translation>Kein übriges Teil passt auf Feld %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pieces 12 and 13 do not both fit in the empty slots.</source>
+        <translation>Die Teile 12 und 13 passen nicht beide auf die leeren Felder.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Piece %1 fits in no empty slot.</source>
+        <translation>Teil %1 passt auf kein leeres Feld.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Corner %1 of slot %2 can get no spike.</source>
+        <translation>Ecke %1 von Feld %2 kann keinen Stachel bekommen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No completion keeps the pieces as they lie.</source>
+        <translation>Keine Vervollständigung lässt die Teile, wie sie liegen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More than three pieces would have to come off.</source>
+        <translation>Mehr als drei Teile müssten herunter.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take off piece %1.</source>
+        <translation>Nimm Teil %1 herunter.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Take off pieces %1.</source>
+        <translation>Nimm die Teile %1 herunter.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The board is complete.</source>
+        <translation>Das Brett ist vollständig.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The one completion puts piece %1 in slot %2.</source>
+        <translation>Die einzige Vervollständigung legt Teil %1 auf Feld %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All %1 completions put piece %2 in slot %3.</source>
+        <translation>Alle %1 Vervollständigungen legen Teil %2 auf Feld %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 completions remain and they differ in every empty slot; piece %2 in slot %3 leads to some of them.</source>
+        <translation>Es bleiben %1 Vervollständigungen, und sie unterscheiden sich auf jedem leeren Feld; Teil %2 auf Feld %3 führt zu einigen davon.</translation>
+    </message>
 </context>
 <context>
     <name>plumbrix::ui::BoardView</name>
     <message>
-        <location filename="../ui/board_view.cpp" line="+109"/>
+        <location filename="../ui/board_view_keyboard.cpp" line="+19"/>
         <source>Keyboard cursor</source>
         <translation>Tastaturcursor</translation>
     </message>
@@ -2512,7 +2885,7 @@ Gespeichert: %2</translation>
         <translation>Die Pfeiltasten bewegen ihn, Eingabe nimmt auf und legt ab, R dreht, F spiegelt</translation>
     </message>
     <message>
-        <location line="+450"/>
+        <location line="+30"/>
         <source>Keyboard cursor, tray place %1, holding piece %2</source>
         <translation>Tastaturcursor, Ablageplatz %1, hält Teil %2</translation>
     </message>
@@ -2542,7 +2915,7 @@ Gespeichert: %2</translation>
         <translation>Tastaturcursor, Feld %1</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+139"/>
         <source>Move the keyboard cursor (the first press shows it)</source>
         <translation>Den Tastaturcursor bewegen (der erste Druck zeigt ihn)</translation>
     </message>

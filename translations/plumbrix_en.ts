@@ -56,7 +56,7 @@
 <context>
     <name>GameClock</name>
     <message numerus="yes">
-        <location filename="../app/puzzle_game_form_clock.cpp" line="+30"/>
+        <location filename="../app/status_line.cpp" line="+30"/>
         <source>%n moves</source>
         <translation>
             <numerusform>%n move</numerusform>
@@ -87,7 +87,7 @@
 <context>
     <name>GameStatus</name>
     <message numerus="yes">
-        <location filename="../app/puzzle_game_form_access.cpp" line="+191"/>
+        <location filename="../app/accessibility.cpp" line="+192"/>
         <source>%n spikes meet at the corner of slots %1</source>
         <translation>
             <numerusform>%n spike meets at the corner of slots %1</numerusform>
@@ -107,7 +107,7 @@
 <context>
     <name>PlayerRoster</name>
     <message numerus="yes">
-        <location filename="../session/player_roster.cpp" line="+407"/>
+        <location filename="../session/player_roster.cpp" line="+409"/>
         <source>%n saved solutions</source>
         <translation>
             <numerusform>%n saved solution</numerusform>
@@ -175,9 +175,28 @@
     </message>
 </context>
 <context>
+    <name>SolveResult</name>
+    <message numerus="yes">
+        <location filename="../session/solve_result.cpp" line="+33"/>
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n hint</numerusform>
+            <numerusform>%n hints</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message numerus="yes">
-        <location filename="../ui/statistics_window.cpp" line="+166"/>
+        <location filename="../ui/statistics_charts.cpp" line="+162"/>
         <source>Own finds (%n)</source>
         <extracomment>A legend: the solutions found without help, %n of them.</extracomment>
         <translation>

@@ -36,14 +36,30 @@
     </message>
 </context>
 <context>
-    <name>ChallengeDialog</name>
+    <name>BoardKeeper</name>
     <message>
-        <location filename="../ui/challenge_dialog.cpp" line="+20"/>
-        <source>Level 1 (most pieces given)</source>
-        <translation>Nivel 1 (más piezas colocadas)</translation>
+        <location filename="../session/board_keeper.cpp" line="+75"/>
+        <source>Unable to keep the board in progress in %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file that keeps the board in progress, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede guardar el tablero en curso en %1:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+26"/>
+        <source>The board left last time cannot be taken up again, and a new game begins:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file that kept the board in progress, %2 what is wrong with it.</extracomment>
+        <translation>El tablero que se dejó la última vez no se puede retomar y empieza una partida nueva:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeDialog</name>
+    <message>
+        <location filename="../ui/challenge_dialog.cpp" line="+21"/>
         <source>Level 2</source>
         <translation>Nivel 2</translation>
     </message>
@@ -53,9 +69,14 @@
         <translation>Nivel 3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Level 4 (fewest pieces given)</source>
-        <translation>Nivel 4 (menos piezas colocadas)</translation>
+        <location line="-2"/>
+        <source>Level 1 (only one fits here)</source>
+        <translation>Nivel 1 (solo una cabe aquí)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Level 4 (a chain of steps)</source>
+        <translation>Nivel 4 (una cadena de pasos)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -106,18 +127,18 @@ Desafíos resueltos por %1:</translation>
         <translation>Jugar el de hoy</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>%1 of %2 solved · %3 with help (numbers %4 to %5)</source>
-        <translation>%1 de %2 resueltos · %3 con ayuda (números %4 a %5)</translation>
+        <location line="+20"/>
+        <source>%1 of %2 solved · %3 with help</source>
+        <translation>%1 de %2 resueltos · %3 con ayuda</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 of %2 solved (numbers %3 to %4)</source>
-        <extracomment>A level&apos;s count: %1 of its %2 challenges solved; the level&apos;s challenges have the numbers %3 to %4.</extracomment>
-        <translation>%1 de %2 resueltos (números %3 a %4)</translation>
+        <location line="+6"/>
+        <source>%1 of %2 solved</source>
+        <extracomment>A level&apos;s count: %1 of its %2 challenges solved.</extracomment>
+        <translation>%1 de %2 resueltos</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Play %1</source>
         <translation>Jugar el %1</translation>
     </message>
@@ -282,7 +303,7 @@ Desafíos resueltos por %1:</translation>
 <context>
     <name>GameAccess</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="+221"/>
+        <location filename="../app/accessibility.cpp" line="+226"/>
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
@@ -416,7 +437,7 @@ Desafíos resueltos por %1:</translation>
 <context>
     <name>GameActions</name>
     <message>
-        <location filename="../app/puzzle_game_form_actions.cpp" line="+30"/>
+        <location filename="../app/game_commands.cpp" line="+103"/>
         <source>New game</source>
         <translation>Nueva partida</translation>
     </message>
@@ -441,7 +462,7 @@ Desafíos resueltos por %1:</translation>
         <translation>Rehacer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Hint</source>
         <translation>Pista</translation>
     </message>
@@ -476,7 +497,7 @@ Desafíos resueltos por %1:</translation>
         <translation>Puntuaciones…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Leave challenge</source>
         <translation>Abandonar el desafío</translation>
     </message>
@@ -521,7 +542,17 @@ Desafíos resueltos por %1:</translation>
         <translation>Pausa</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Copy result</source>
+        <translation>Copiar el resultado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Add player…</source>
         <translation>Añadir jugador…</translation>
     </message>
@@ -550,11 +581,17 @@ Desafíos resueltos por %1:</translation>
         <source>Next solution</source>
         <translation>Solución siguiente</translation>
     </message>
+    <message>
+        <location filename="../app/puzzle_game_form.cpp" line="+143"/>
+        <source>Copied: %1</source>
+        <extracomment>The status line once the result of a solve is on the clipboard; %1 is the line.</extracomment>
+        <translation>Copiado: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameChallenges</name>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="+97"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="+77"/>
         <source>Today’s challenge %1 is solved · streak: %2</source>
         <translation>El desafío de hoy, el %1, está resuelto · racha: %2</translation>
     </message>
@@ -565,7 +602,7 @@ Desafíos resueltos por %1:</translation>
         <translation>Desafío de hoy: %1 (nivel %2)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+44"/>
         <source>You have solved every challenge of level %1.</source>
         <translation>Has resuelto todos los desafíos del nivel %1.</translation>
     </message>
@@ -584,7 +621,7 @@ Desafíos resueltos por %1:</translation>
 <context>
     <name>GameClock</name>
     <message>
-        <location filename="../app/puzzle_game_form_clock.cpp" line="+29"/>
+        <location filename="../app/status_line.cpp" line="+29"/>
         <source>1 move</source>
         <extracomment>The moves of the game so far, beside its time.</extracomment>
         <translation>1 movimiento</translation>
@@ -612,12 +649,12 @@ Desafíos resueltos por %1:</translation>
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Time and moves</source>
         <translation>Tiempo y movimientos</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../app/puzzle_game_form_clock.cpp" line="+31"/>
         <source>Press %1 or click to go on.</source>
         <extracomment>Under &quot;Paused&quot; on the cover over the board; %1 is the pause key (Ctrl+P).</extracomment>
         <translation>Pulsa %1 o haz clic para seguir.</translation>
@@ -632,20 +669,20 @@ Desafíos resueltos por %1:</translation>
 <context>
     <name>GameMenus</name>
     <message>
-        <location filename="../app/puzzle_game_form_menus.cpp" line="+24"/>
+        <location filename="../app/game_windows.cpp" line="+16"/>
         <source>Copyright 2026 Dravento
 All rights reserved. No licence to copy, change or redistribute this program has been granted yet.</source>
         <translation>Copyright 2026 Dravento
 Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para copiar, modificar o redistribuir este programa.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../app/game_commands.cpp" line="-86"/>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: what the button does (%1), then the keys of its action (%2).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+133"/>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
@@ -665,12 +702,12 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>Ju&amp;gadores</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Mirror the selected piece</source>
         <translation>Voltear la pieza elegida</translation>
     </message>
@@ -705,7 +742,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>Volver al jugador elegido sin cambios (Esc)</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+127"/>
         <source>On the board</source>
         <translation>En el tablero</translation>
     </message>
@@ -713,7 +750,8 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>GameMessages</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="+45"/>
+        <location filename="../app/puzzle_game_form_clock.cpp" line="-22"/>
+        <location filename="../app/puzzle_game_form_window.cpp" line="+85"/>
         <source>Unable to save the settings:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -723,7 +761,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="-132"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-101"/>
         <source>Unable to read the solved challenges:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -749,7 +787,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>Jugador</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+82"/>
         <source>Delete</source>
         <extracomment>The button that deletes the player the question names.</extracomment>
         <translation>Eliminar</translation>
@@ -776,13 +814,13 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         </translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
+        <location filename="../app/puzzle_game_form_windows.cpp" line="+39"/>
         <source>Saved solution #%1</source>
         <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
         <translation>Solución guardada n.º %1</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+18"/>
         <source>Piece %1 is given in this challenge: it stays where it lies.</source>
         <extracomment>%1 is the number of the piece.</extracomment>
         <translation>La pieza %1 viene dada en este desafío: se queda donde está.</translation>
@@ -791,7 +829,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>GameRules</name>
     <message>
-        <location filename="../app/puzzle_game_form_rules.cpp" line="+45"/>
+        <location filename="../app/result_banner.cpp" line="+51"/>
         <source>Congratulations. You have solved challenge %1.</source>
         <translation>¡Enhorabuena! Has resuelto el desafío %1.</translation>
     </message>
@@ -804,7 +842,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+271"/>
+        <location filename="../session/solve_recorder.cpp" line="+69"/>
         <source>Unable to save the solution:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -812,7 +850,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+19"/>
         <source>Unable to record the challenge:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -820,7 +858,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Unable to record the challenge in %1:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file of solved challenges, %2 the reason it could not be written.</extracomment>
@@ -828,7 +866,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-74"/>
         <source>A new solution, found in %1.</source>
         <extracomment>After the first timed solve of the free game; %1 is its time, such as 0:42.</extracomment>
         <translation>Una solución nueva, encontrada en %1.</translation>
@@ -872,7 +910,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>Nunca tan pocos movimientos en el nivel %1 (antes: %2).</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+69"/>
         <source>Unable to record the time in %1:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file of best times, %2 the reason it could not be written.</extracomment>
@@ -883,7 +921,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>GameStatus</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="-257"/>
+        <location filename="../app/accessibility.cpp" line="-219"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, as in &quot;piece 3 in slot 1 and piece 5 in slot 2&quot; or &quot;slots 1, 2 and 6&quot;; the items before them are joined by &quot;, &quot;.</extracomment>
         <translation>%1 y %2</translation>
@@ -894,7 +932,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         <translation>Arrástrala por el centro para moverla y por el borde para girarla.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Piece %1</source>
         <extracomment>A piece&apos;s description for screen readers starts with its number.</extracomment>
         <translation>Pieza %1</translation>
@@ -988,17 +1026,17 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
         </translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/status_line.cpp" line="+59"/>
         <source>Drag a piece from the tray onto the board; press F1 for help.</source>
         <translation>Arrastra una pieza de la bandeja al tablero; pulsa F1 para ver la ayuda.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="-70"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+54"/>
         <source>Challenge %1 · level %2 · %3</source>
         <extracomment>The status line in a challenge: its number, its level, then the board&apos;s status.</extracomment>
         <translation>Desafío %1 · nivel %2 · %3</translation>
@@ -1007,7 +1045,7 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../ui/help_window.cpp" line="+103"/>
+        <location filename="../ui/help_window.cpp" line="+104"/>
         <source>The board with its 40 corner points as dots; two pieces lie in the first two slots, and a red ring marks the point where two of their spikes meet.</source>
         <translation>El tablero con sus 40 puntos de las esquinas como puntos; dos piezas ocupan las dos primeras casillas y un anillo rojo marca el punto donde se juntan dos de sus puntas.</translation>
     </message>
@@ -1219,6 +1257,16 @@ Todos los derechos reservados. Todavía no se ha concedido ninguna licencia para
     </message>
     <message>
         <location line="+4"/>
+        <source>Unable to delete the board in progress:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of the player&apos;s board in progress, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede borrar el tablero en curso:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unable to read the solutions file:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -1275,7 +1323,7 @@ Please choose another name or delete old %1 player.</source>
 Elige otro nombre o elimina el jugador %1 anterior.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+75"/>
         <source>saved solutions</source>
         <extracomment>What goes with a deleted player when their solutions file could not be read.</extracomment>
         <translation>las soluciones guardadas</translation>
@@ -1346,7 +1394,7 @@ No se encontró a %1.<byte value="xd"/>
 Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Player %1 deleted.</source>
         <translation>Jugador %1 eliminado.</translation>
     </message>
@@ -1354,7 +1402,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
 <context>
     <name>PlayerSelector</name>
     <message>
-        <location filename="../ui/selector.cpp" line="+42"/>
+        <location filename="../ui/player_selector.cpp" line="+43"/>
         <source>Add new player</source>
         <translation>Añadir un jugador nuevo</translation>
     </message>
@@ -1497,7 +1545,7 @@ Pista: escribe el nombre respetando mayúsculas y minúsculas.</translation>
 <context>
     <name>SidePanel</name>
     <message>
-        <location filename="../app/puzzle_game_form_players.cpp" line="-34"/>
+        <location filename="../app/puzzle_game_form_players.cpp" line="-39"/>
         <location filename="../ui/side_panel.cpp" line="+77"/>
         <source>Add player</source>
         <translation>Añadir</translation>
@@ -1812,7 +1860,8 @@ Archivos de soluciones:
 Exit status:
   0  success
   1  the command found a problem: check, a record that is not a solved board;
-     repair, a damaged record left out; complete, a board no solution fits;
+     repair, a damaged record left out; complete and hint, a board no solution
+     fits;
      canonical, a line that is no record
   2  bad arguments, a file that cannot be read or written, or standard output
      that cannot be written (closed, a full disk) when it carries the result;
@@ -1823,8 +1872,8 @@ Exit status:
 Estado de salida:
   0  éxito
   1  la orden encontró un problema: check, un registro que no es un tablero resuelto;
-     repair, se dejó fuera un registro dañado; complete, un tablero que ninguna
-     solución completa; canonical, una línea que no es un registro
+     repair, se dejó fuera un registro dañado; complete y hint, un tablero que
+     ninguna solución completa; canonical, una línea que no es un registro
   2  argumentos erróneos, un archivo que no se puede leer o escribir, o la salida
      estándar que no se puede escribir (cerrada, disco lleno) cuando lleva el
      resultado; repair y solve --out, cuyo resultado es el archivo, lo dicen en la
@@ -1832,7 +1881,7 @@ Estado de salida:
 </translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Show the help.</source>
         <translation>Mostrar la ayuda.</translation>
     </message>
@@ -1856,7 +1905,7 @@ Estado de salida:
         <translation>orden desconocida «%1»; consulta plumbrix-solutions --help</translation>
     </message>
     <message>
-        <location filename="../cli/solver_commands.cpp" line="+38"/>
+        <location filename="../cli/solver_commands.cpp" line="+40"/>
         <source>usage: plumbrix-solutions solve [--out FILE]</source>
         <translation>uso: plumbrix-solutions solve [--out FILE]</translation>
     </message>
@@ -1899,7 +1948,12 @@ salvo las simetrías del tablero: %2</translation>
         <translation>Ninguna solución completa el primer registro.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+27"/>
+        <source>Pieces %1 and %2 both lie in slot %3.</source>
+        <translation>Las piezas %1 y %2 están ambas en la casilla %3.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>write every solution as a record (to standard output without --out) and print how many there are</source>
         <translation>escribir cada solución como registro (en la salida estándar sin --out) y mostrar cuántas hay</translation>
     </message>
@@ -1912,6 +1966,11 @@ salvo las simetrías del tablero: %2</translation>
         <location line="+6"/>
         <source>print a solution that extends the first record (pieces in slot 0 still to place); exit 1 when none does</source>
         <translation>mostrar una solución que completa el primer registro (piezas en la casilla 0 aún por colocar); sale con 1 si no hay ninguna</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>explain the next move for the first record (pieces in slot 0 still to place); exit 1 when it cannot be completed</source>
+        <translation>explicar el siguiente movimiento para el primer registro (piezas en la casilla 0 aún por colocar); sale con 1 si no se puede completar</translation>
     </message>
 </context>
 <context>
@@ -1936,9 +1995,67 @@ salvo las simetrías del tablero: %2</translation>
     </message>
 </context>
 <context>
+    <name>SolveResult</name>
+    <message>
+        <location filename="../session/solve_result.cpp" line="+18"/>
+        <source>Plumbrix free game</source>
+        <extracomment>The start of the line a player shares after solving the free game.</extracomment>
+        <translation>Plumbrix partida libre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plumbrix daily %1</source>
+        <extracomment>The start of the shared line for the day&apos;s challenge; %1 is its day, YYYY-MM-DD.</extracomment>
+        <translation>Plumbrix reto del día %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plumbrix challenge %1 · level %2</source>
+        <extracomment>The start of the shared line for a challenge: its number and its level.</extracomment>
+        <translation>Plumbrix reto %1 · nivel %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 move</source>
+        <translation>1 movimiento</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no hints</source>
+        <translation>sin pistas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 hint</source>
+        <translation>1 pista</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n pista</numerusform>
+            <numerusform>%n pistas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 · solved in %2 · %3 · %4</source>
+        <extracomment>The line a player shares after a solve: %1 what was solved, %2 the time, %3 the moves (&quot;24 moves&quot;), %4 the hints (&quot;no hints&quot;, &quot;2 hints&quot;).</extracomment>
+        <translation>%1 · resuelto en %2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
-        <location filename="../ui/statistics_window.cpp" line="+164"/>
+        <location filename="../ui/statistics_charts.cpp" line="+160"/>
         <source>Solutions found over time</source>
         <translation>Soluciones encontradas con el tiempo</translation>
     </message>
@@ -2060,13 +2177,13 @@ salvo las simetrías del tablero: %2</translation>
     </message>
     <message>
         <location line="+40"/>
-        <location line="+112"/>
+        <location filename="../ui/statistics_window.cpp" line="+49"/>
         <location line="+30"/>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="+2"/>
         <source>Statistics of %1</source>
         <translation>Estadísticas de %1</translation>
     </message>
@@ -2088,7 +2205,7 @@ salvo las simetrías del tablero: %2</translation>
         </translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location filename="../ui/statistics_window.cpp" line="-26"/>
         <source>Save as PNG…</source>
         <translation>Guardar como PNG…</translation>
     </message>
@@ -2174,7 +2291,7 @@ salvo las simetrías del tablero: %2</translation>
         <translation>No se pudo conservar el archivo anterior en %1</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>A player name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
         <translation>Un nombre de jugador no puede contener «/» ni «\».</translation>
     </message>
@@ -2285,7 +2402,7 @@ salvo las simetrías del tablero: %2</translation>
         <translation>No se pudo crear el archivo de bloqueo a su lado.</translation>
     </message>
     <message>
-        <location filename="../storage/players.cpp" line="+57"/>
+        <location filename="../storage/players.cpp" line="+58"/>
         <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
@@ -2489,9 +2606,9 @@ Fecha en que se guardó: %2</translation>
         <translation>La línea %1 ocupa más de 4 KiB; ninguna línea de un archivo del juego es tan larga.</translation>
     </message>
     <message>
-        <location filename="../session/player_roster.cpp" line="-289"/>
+        <location filename="../session/player_roster.cpp" line="-288"/>
         <location line="+99"/>
-        <location filename="../storage/settings.cpp" line="+69"/>
+        <location filename="../storage/settings.cpp" line="+72"/>
         <location filename="../storage/text_file.cpp" line="+97"/>
         <source>It is %1, not a regular file.</source>
         <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
@@ -2499,11 +2616,266 @@ Fecha en que se guardó: %2</translation>
 %1 is what stands where a file of the game should be (&quot;a FIFO&quot;, &quot;a device&quot;).</extracomment>
         <translation>Es %1, no un archivo normal.</translation>
     </message>
+    <message>
+        <location filename="../storage/board_file.cpp" line="+131"/>
+        <source>Line %1 is damaged.</source>
+        <extracomment>Why a kept board cannot be taken up: %1 is the number of the line, counted from 1.</extracomment>
+        <translation>La línea %1 está dañada.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Its last line is missing.</source>
+        <translation>Falta su última línea.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>It holds no board.</source>
+        <translation>No contiene ningún tablero.</translation>
+    </message>
+    <message>
+        <location line="+196"/>
+        <source>It is not a board file of this game.</source>
+        <translation>No es un archivo de tablero de este juego.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It was written by a later version of the game.</source>
+        <translation>Lo escribió una versión más reciente del juego.</translation>
+    </message>
+</context>
+<context>
+    <name>plumbrix</name>
+    <message>
+        <location filename="../storage/hint_text.cpp" line="+23"/>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last number of a list: &quot;2, 3 and 5&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>mirrored</source>
+        <translation>volteada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>unturned</source>
+        <translation>sin girar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turned %1° and mirrored</source>
+        <extracomment>%1 is an angle in degrees.</extracomment>
+        <translation>girada %1° y volteada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>turned %1°</source>
+        <translation>girada %1°</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>slot %1 would then have no piece that fits</source>
+        <translation>entonces ninguna pieza cabría en la casilla %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>slot %1 would have no piece that fits</source>
+        <translation>ninguna pieza cabría en la casilla %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>pieces 12 and 13 would then not both fit anywhere</source>
+        <translation>entonces las piezas 12 y 13 no cabrían las dos en ningún sitio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pieces 12 and 13 would not both fit anywhere</source>
+        <translation>las piezas 12 y 13 no cabrían las dos en ningún sitio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>piece %1 would then fit nowhere</source>
+        <translation>entonces la pieza %1 no cabría en ningún sitio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>piece %1 would fit nowhere</source>
+        <translation>la pieza %1 no cabría en ningún sitio</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>corner %1 of slot %2 could then get no spike</source>
+        <translation>entonces la esquina %1 de la casilla %2 no podría recibir ninguna púa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>corner %1 of slot %2 could get no spike</source>
+        <translation>la esquina %1 de la casilla %2 no podría recibir ninguna púa</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>slot %1 would have to take piece %2</source>
+        <translation>la casilla %1 tendría que llevar la pieza %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>piece %1 would have to go in slot %2</source>
+        <translation>la pieza %1 tendría que ir en la casilla %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>slot %1 would need a spike at its corner %2</source>
+        <translation>la casilla %1 necesitaría una púa en su esquina %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>corner %1 is taken</source>
+        <translation>la esquina %1 está ocupada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>corners %1 are taken</source>
+        <translation>las esquinas %1 están ocupadas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>corner %1 can get its spike only from here</source>
+        <translation>la esquina %1 solo puede recibir su púa desde aquí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>corners %1 can get their spike only from here</source>
+        <translation>las esquinas %1 solo pueden recibir su púa desde aquí</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Slot %1: %2; of the pieces left only piece %3, %4, fits.</source>
+        <extracomment>%1 is the slot, %2 why (&quot;corner 1 is taken&quot;), %3 the piece, %4 how it lies.</extracomment>
+        <translation>Casilla %1: %2; de las piezas que quedan solo cabe la pieza %3, %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+54"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>Slot %1: of the pieces left only piece %2, %3, fits.</source>
+        <translation>Casilla %1: de las piezas que quedan solo cabe la pieza %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Piece %1 fits only in slot %2, %3.</source>
+        <translation>La pieza %1 solo cabe en la casilla %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pieces 12 and 13 fit only in slots %1, so no other piece goes there.</source>
+        <translation>Las piezas 12 y 13 solo caben en las casillas %1, así que ninguna otra pieza va ahí.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Piece %1 fits only in slot %2, so no other piece goes there.</source>
+        <translation>La pieza %1 solo cabe en la casilla %2, así que ninguna otra pieza va ahí.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every piece that fits slot %1 puts a spike at its corner %2, so no other slot may put one there.</source>
+        <translation>Toda pieza que cabe en la casilla %1 pone una púa en su esquina %2, así que ninguna otra casilla puede poner una ahí.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Only slot %1 can still put a spike at its corner %2, so it takes a piece with a spike there.</source>
+        <translation>Solo la casilla %1 puede poner aún una púa en su esquina %2, así que lleva una pieza con una púa ahí.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Piece %1 %2 cannot go in slot %3: %4.</source>
+        <extracomment>%1 the piece, %2 how it lies, %3 the slot, %4 what would go wrong.</extracomment>
+        <translation>La pieza %1 %2 no puede ir en la casilla %3: %4.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>If piece %1 %2 went in slot %3, %4, and then %5.</source>
+        <extracomment>%1 the piece, %2 how it lies, %3 the slot, %4 the forced steps, %5 the dead end.</extracomment>
+        <translation>Si la pieza %1 %2 fuera en la casilla %3, %4, y entonces %5.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Two spikes meet at corner %1 of slot %2.</source>
+        <translation>Dos púas se encuentran en la esquina %1 de la casilla %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No piece left fits slot %1.</source>
+        <translation>Ninguna pieza restante cabe en la casilla %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pieces 12 and 13 do not both fit in the empty slots.</source>
+        <translation>Las piezas 12 y 13 no caben las dos en las casillas vacías.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Piece %1 fits in no empty slot.</source>
+        <translation>La pieza %1 no cabe en ninguna casilla vacía.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Corner %1 of slot %2 can get no spike.</source>
+        <translation>La esquina %1 de la casilla %2 no puede recibir ninguna púa.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No completion keeps the pieces as they lie.</source>
+        <translation>Ninguna solución deja las piezas como están.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More than three pieces would have to come off.</source>
+        <translation>Habría que quitar más de tres piezas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take off piece %1.</source>
+        <translation>Quita la pieza %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Take off pieces %1.</source>
+        <translation>Quita las piezas %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The board is complete.</source>
+        <translation>El tablero está completo.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The one completion puts piece %1 in slot %2.</source>
+        <translation>La única solución pone la pieza %1 en la casilla %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All %1 completions put piece %2 in slot %3.</source>
+        <translation>Las %1 soluciones ponen todas la pieza %2 en la casilla %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 completions remain and they differ in every empty slot; piece %2 in slot %3 leads to some of them.</source>
+        <translation>Quedan %1 soluciones y difieren en cada casilla vacía; la pieza %2 en la casilla %3 lleva a algunas de ellas.</translation>
+    </message>
 </context>
 <context>
     <name>plumbrix::ui::BoardView</name>
     <message>
-        <location filename="../ui/board_view.cpp" line="+109"/>
+        <location filename="../ui/board_view_keyboard.cpp" line="+19"/>
         <source>Keyboard cursor</source>
         <translation>Cursor del teclado</translation>
     </message>
@@ -2513,7 +2885,7 @@ Fecha en que se guardó: %2</translation>
         <translation>Las flechas lo mueven, Intro coge y suelta, R gira, F voltea</translation>
     </message>
     <message>
-        <location line="+450"/>
+        <location line="+30"/>
         <source>Keyboard cursor, tray place %1, holding piece %2</source>
         <translation>Cursor del teclado, hueco %1 de la bandeja, lleva la pieza %2</translation>
     </message>
@@ -2543,7 +2915,7 @@ Fecha en que se guardó: %2</translation>
         <translation>Cursor del teclado, casilla %1</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+139"/>
         <source>Move the keyboard cursor (the first press shows it)</source>
         <translation>Mover el cursor del teclado (la primera pulsación lo muestra)</translation>
     </message>

@@ -36,14 +36,30 @@
     </message>
 </context>
 <context>
-    <name>ChallengeDialog</name>
+    <name>BoardKeeper</name>
     <message>
-        <location filename="../ui/challenge_dialog.cpp" line="+20"/>
-        <source>Level 1 (most pieces given)</source>
-        <translation>Niveau 1 (le plus de pièces imposées)</translation>
+        <location filename="../session/board_keeper.cpp" line="+75"/>
+        <source>Unable to keep the board in progress in %1:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file that keeps the board in progress, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de garder le plateau en cours dans %1 :<byte value="xd"/>
+%2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+26"/>
+        <source>The board left last time cannot be taken up again, and a new game begins:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file that kept the board in progress, %2 what is wrong with it.</extracomment>
+        <translation>Le plateau laissé la dernière fois ne peut pas être repris ; une nouvelle partie commence :<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeDialog</name>
+    <message>
+        <location filename="../ui/challenge_dialog.cpp" line="+21"/>
         <source>Level 2</source>
         <translation>Niveau 2</translation>
     </message>
@@ -53,9 +69,14 @@
         <translation>Niveau 3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Level 4 (fewest pieces given)</source>
-        <translation>Niveau 4 (le moins de pièces imposées)</translation>
+        <location line="-2"/>
+        <source>Level 1 (only one fits here)</source>
+        <translation>Niveau 1 (une seule pièce va ici)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Level 4 (a chain of steps)</source>
+        <translation>Niveau 4 (une chaîne d’étapes)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -106,18 +127,18 @@ Défis résolus par %1&#xa0;:</translation>
         <translation>Jouer celui du jour</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>%1 of %2 solved · %3 with help (numbers %4 to %5)</source>
-        <translation>%1 résolus sur %2 · %3 avec aide (numéros %4 à %5)</translation>
+        <location line="+20"/>
+        <source>%1 of %2 solved · %3 with help</source>
+        <translation>%1 résolus sur %2 · %3 avec aide</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 of %2 solved (numbers %3 to %4)</source>
-        <extracomment>A level&apos;s count: %1 of its %2 challenges solved; the level&apos;s challenges have the numbers %3 to %4.</extracomment>
-        <translation>%1 résolus sur %2 (numéros %3 à %4)</translation>
+        <location line="+6"/>
+        <source>%1 of %2 solved</source>
+        <extracomment>A level&apos;s count: %1 of its %2 challenges solved.</extracomment>
+        <translation>%1 résolus sur %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Play %1</source>
         <translation>Jouer le %1</translation>
     </message>
@@ -282,7 +303,7 @@ Défis résolus par %1&#xa0;:</translation>
 <context>
     <name>GameAccess</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="+221"/>
+        <location filename="../app/accessibility.cpp" line="+226"/>
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
@@ -416,7 +437,7 @@ Défis résolus par %1&#xa0;:</translation>
 <context>
     <name>GameActions</name>
     <message>
-        <location filename="../app/puzzle_game_form_actions.cpp" line="+30"/>
+        <location filename="../app/game_commands.cpp" line="+103"/>
         <source>New game</source>
         <translation>Nouvelle partie</translation>
     </message>
@@ -441,7 +462,7 @@ Défis résolus par %1&#xa0;:</translation>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Hint</source>
         <translation>Indice</translation>
     </message>
@@ -476,7 +497,7 @@ Défis résolus par %1&#xa0;:</translation>
         <translation>Scores…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Leave challenge</source>
         <translation>Quitter le défi</translation>
     </message>
@@ -521,7 +542,17 @@ Défis résolus par %1&#xa0;:</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Copy result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Add player…</source>
         <translation>Ajouter un joueur…</translation>
     </message>
@@ -550,11 +581,17 @@ Défis résolus par %1&#xa0;:</translation>
         <source>Next solution</source>
         <translation>Solution suivante</translation>
     </message>
+    <message>
+        <location filename="../app/puzzle_game_form.cpp" line="+143"/>
+        <source>Copied: %1</source>
+        <extracomment>The status line once the result of a solve is on the clipboard; %1 is the line.</extracomment>
+        <translation>Copié : %1</translation>
+    </message>
 </context>
 <context>
     <name>GameChallenges</name>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="+97"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="+77"/>
         <source>Today’s challenge %1 is solved · streak: %2</source>
         <translation>Le défi du jour %1 est résolu · série&#xa0;: %2</translation>
     </message>
@@ -565,7 +602,7 @@ Défis résolus par %1&#xa0;:</translation>
         <translation>Défi du jour&#xa0;: %1 (niveau %2)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+44"/>
         <source>You have solved every challenge of level %1.</source>
         <translation>Vous avez résolu tous les défis du niveau %1.</translation>
     </message>
@@ -584,7 +621,7 @@ Défis résolus par %1&#xa0;:</translation>
 <context>
     <name>GameClock</name>
     <message>
-        <location filename="../app/puzzle_game_form_clock.cpp" line="+29"/>
+        <location filename="../app/status_line.cpp" line="+29"/>
         <source>1 move</source>
         <extracomment>The moves of the game so far, beside its time.</extracomment>
         <translation>1 coup</translation>
@@ -612,12 +649,12 @@ Défis résolus par %1&#xa0;:</translation>
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Time and moves</source>
         <translation>Temps et coups</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../app/puzzle_game_form_clock.cpp" line="+31"/>
         <source>Press %1 or click to go on.</source>
         <extracomment>Under &quot;Paused&quot; on the cover over the board; %1 is the pause key (Ctrl+P).</extracomment>
         <translation>Appuyez sur %1 ou cliquez pour reprendre.</translation>
@@ -632,20 +669,20 @@ Défis résolus par %1&#xa0;:</translation>
 <context>
     <name>GameMenus</name>
     <message>
-        <location filename="../app/puzzle_game_form_menus.cpp" line="+24"/>
+        <location filename="../app/game_windows.cpp" line="+16"/>
         <source>Copyright 2026 Dravento
 All rights reserved. No licence to copy, change or redistribute this program has been granted yet.</source>
         <translation>Copyright 2026 Dravento
 Tous droits réservés. Aucune licence de copie, de modification ou de redistribution de ce programme n’a encore été accordée.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../app/game_commands.cpp" line="-86"/>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: what the button does (%1), then the keys of its action (%2).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+133"/>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -665,12 +702,12 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>&amp;Joueurs</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>Aid&amp;e</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Mirror the selected piece</source>
         <translation>Retourner la pièce choisie</translation>
     </message>
@@ -705,7 +742,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>Revenir au joueur choisi sans rien changer (Échap)</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+127"/>
         <source>On the board</source>
         <translation>Sur le plateau</translation>
     </message>
@@ -713,7 +750,8 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 <context>
     <name>GameMessages</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="+45"/>
+        <location filename="../app/puzzle_game_form_clock.cpp" line="-22"/>
+        <location filename="../app/puzzle_game_form_window.cpp" line="+85"/>
         <source>Unable to save the settings:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -723,7 +761,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 %2</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_challenge.cpp" line="-132"/>
+        <location filename="../app/puzzle_game_form_challenge.cpp" line="-101"/>
         <source>Unable to read the solved challenges:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -749,7 +787,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>Joueur</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+82"/>
         <source>Delete</source>
         <extracomment>The button that deletes the player the question names.</extracomment>
         <translation>Supprimer</translation>
@@ -776,13 +814,13 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         </translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_collection.cpp" line="+46"/>
+        <location filename="../app/puzzle_game_form_windows.cpp" line="+39"/>
         <source>Saved solution #%1</source>
         <extracomment>The caption over a board laid from the saved solutions; %1 is its number there.</extracomment>
         <translation>Solution enregistrée n° %1</translation>
     </message>
     <message>
-        <location filename="../app/puzzle_game_form_play.cpp" line="+19"/>
+        <location filename="../app/puzzle_game_form_play.cpp" line="+18"/>
         <source>Piece %1 is given in this challenge: it stays where it lies.</source>
         <extracomment>%1 is the number of the piece.</extracomment>
         <translation>La pièce %1 est imposée dans ce défi&#xa0;: elle reste où elle est.</translation>
@@ -791,7 +829,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 <context>
     <name>GameRules</name>
     <message>
-        <location filename="../app/puzzle_game_form_rules.cpp" line="+45"/>
+        <location filename="../app/result_banner.cpp" line="+51"/>
         <source>Congratulations. You have solved challenge %1.</source>
         <translation>Bravo&#xa0;! Vous avez résolu le défi %1.</translation>
     </message>
@@ -804,7 +842,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/game_session.cpp" line="+271"/>
+        <location filename="../session/solve_recorder.cpp" line="+69"/>
         <source>Unable to save the solution:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -812,7 +850,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+19"/>
         <source>Unable to record the challenge:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why the player&apos;s name cannot be a file name.</extracomment>
@@ -820,7 +858,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Unable to record the challenge in %1:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file of solved challenges, %2 the reason it could not be written.</extracomment>
@@ -828,7 +866,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-74"/>
         <source>A new solution, found in %1.</source>
         <extracomment>After the first timed solve of the free game; %1 is its time, such as 0:42.</extracomment>
         <translation>Une nouvelle solution, trouvée en %1.</translation>
@@ -872,7 +910,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>Jamais si peu de coups au niveau %1 (avant&#xa0;: %2).</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+69"/>
         <source>Unable to record the time in %1:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file of best times, %2 the reason it could not be written.</extracomment>
@@ -883,7 +921,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 <context>
     <name>GameStatus</name>
     <message>
-        <location filename="../app/puzzle_game_form_access.cpp" line="-257"/>
+        <location filename="../app/accessibility.cpp" line="-219"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, as in &quot;piece 3 in slot 1 and piece 5 in slot 2&quot; or &quot;slots 1, 2 and 6&quot;; the items before them are joined by &quot;, &quot;.</extracomment>
         <translation>%1 et %2</translation>
@@ -894,7 +932,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         <translation>Faites-la glisser par le milieu pour la déplacer, par le bord pour la tourner.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Piece %1</source>
         <extracomment>A piece&apos;s description for screen readers starts with its number.</extracomment>
         <translation>Pièce %1</translation>
@@ -988,17 +1026,17 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
         </translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/status_line.cpp" line="+59"/>
         <source>Drag a piece from the tray onto the board; press F1 for help.</source>
         <translation>Faites glisser une pièce de la réserve sur le plateau&#xa0;; F1 pour l’aide.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="-70"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+54"/>
         <source>Challenge %1 · level %2 · %3</source>
         <extracomment>The status line in a challenge: its number, its level, then the board&apos;s status.</extracomment>
         <translation>Défi %1 · niveau %2 · %3</translation>
@@ -1007,7 +1045,7 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../ui/help_window.cpp" line="+103"/>
+        <location filename="../ui/help_window.cpp" line="+104"/>
         <source>The board with its 40 corner points as dots; two pieces lie in the first two slots, and a red ring marks the point where two of their spikes meet.</source>
         <translation>Le plateau avec ses 40 points d’angle en pointillé&#xa0;; deux pièces occupent les deux premières cases, et un anneau rouge marque le point où deux de leurs pointes se rencontrent.</translation>
     </message>
@@ -1219,6 +1257,16 @@ Tous droits réservés. Aucune licence de copie, de modification ou de redistrib
     </message>
     <message>
         <location line="+4"/>
+        <source>Unable to delete the board in progress:<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file of the player&apos;s board in progress, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de supprimer le plateau en cours :<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Unable to read the solutions file:<byte value="xd"/>
 %1<byte value="xd"/>
 %2</source>
@@ -1275,7 +1323,7 @@ Please choose another name or delete old %1 player.</source>
 Choisissez un autre nom ou supprimez l’ancien joueur %1.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+75"/>
         <source>saved solutions</source>
         <extracomment>What goes with a deleted player when their solutions file could not be read.</extracomment>
         <translation>les solutions enregistrées</translation>
@@ -1346,7 +1394,7 @@ Hint: please write the name case-sensitive.</source>
 Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Player %1 deleted.</source>
         <translation>Joueur %1 supprimé.</translation>
     </message>
@@ -1354,7 +1402,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
 <context>
     <name>PlayerSelector</name>
     <message>
-        <location filename="../ui/selector.cpp" line="+42"/>
+        <location filename="../ui/player_selector.cpp" line="+43"/>
         <source>Add new player</source>
         <translation>Ajouter un nouveau joueur</translation>
     </message>
@@ -1497,7 +1545,7 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
 <context>
     <name>SidePanel</name>
     <message>
-        <location filename="../app/puzzle_game_form_players.cpp" line="-34"/>
+        <location filename="../app/puzzle_game_form_players.cpp" line="-39"/>
         <location filename="../ui/side_panel.cpp" line="+77"/>
         <source>Add player</source>
         <translation>Ajouter</translation>
@@ -1811,7 +1859,8 @@ Fichiers de solutions&#xa0;:
 Exit status:
   0  success
   1  the command found a problem: check, a record that is not a solved board;
-     repair, a damaged record left out; complete, a board no solution fits;
+     repair, a damaged record left out; complete and hint, a board no solution
+     fits;
      canonical, a line that is no record
   2  bad arguments, a file that cannot be read or written, or standard output
      that cannot be written (closed, a full disk) when it carries the result;
@@ -1822,8 +1871,9 @@ Exit status:
 Code de sortie&#xa0;:
   0  succès
   1  la commande a trouvé un problème&#xa0;: check, un enregistrement qui n’est pas un
-     plateau résolu&#xa0;; repair, un enregistrement abîmé écarté&#xa0;; complete, un plateau
-     qu’aucune solution ne complète&#xa0;; canonical, une ligne qui n’est pas un enregistrement
+     plateau résolu&#xa0;; repair, un enregistrement abîmé écarté&#xa0;; complete et hint, un
+     plateau qu’aucune solution ne complète&#xa0;; canonical, une ligne qui n’est pas un
+     enregistrement
   2  arguments erronés, un fichier impossible à lire ou à écrire, ou la sortie
      standard impossible à écrire (fermée, disque plein) quand elle porte le
      résultat&#xa0;; repair et solve --out, dont le résultat est le fichier, le disent
@@ -1831,7 +1881,7 @@ Code de sortie&#xa0;:
 </translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Show the help.</source>
         <translation>Afficher l’aide.</translation>
     </message>
@@ -1855,7 +1905,7 @@ Code de sortie&#xa0;:
         <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir plumbrix-solutions --help</translation>
     </message>
     <message>
-        <location filename="../cli/solver_commands.cpp" line="+38"/>
+        <location filename="../cli/solver_commands.cpp" line="+40"/>
         <source>usage: plumbrix-solutions solve [--out FILE]</source>
         <translation>utilisation&#xa0;: plumbrix-solutions solve [--out FILE]</translation>
     </message>
@@ -1898,7 +1948,12 @@ up to the board&apos;s symmetries: %2</source>
         <translation>Aucune solution ne complète le premier enregistrement.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+27"/>
+        <source>Pieces %1 and %2 both lie in slot %3.</source>
+        <translation>Les pièces %1 et %2 sont toutes deux dans la case %3.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>write every solution as a record (to standard output without --out) and print how many there are</source>
         <translation>écrire chaque solution comme un enregistrement (sur la sortie standard sans --out) et afficher leur nombre</translation>
     </message>
@@ -1911,6 +1966,11 @@ up to the board&apos;s symmetries: %2</source>
         <location line="+6"/>
         <source>print a solution that extends the first record (pieces in slot 0 still to place); exit 1 when none does</source>
         <translation>afficher une solution qui complète le premier enregistrement (pièces en case 0 encore à placer)&#xa0;; code de sortie 1 s’il n’y en a aucune</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>explain the next move for the first record (pieces in slot 0 still to place); exit 1 when it cannot be completed</source>
+        <translation>expliquer le prochain coup pour le premier enregistrement (pièces en case 0 encore à placer)&#xa0;; code de sortie 1 s’il ne peut pas être complété</translation>
     </message>
 </context>
 <context>
@@ -1935,9 +1995,67 @@ up to the board&apos;s symmetries: %2</source>
     </message>
 </context>
 <context>
+    <name>SolveResult</name>
+    <message>
+        <location filename="../session/solve_result.cpp" line="+18"/>
+        <source>Plumbrix free game</source>
+        <extracomment>The start of the line a player shares after solving the free game.</extracomment>
+        <translation>Plumbrix partie libre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plumbrix daily %1</source>
+        <extracomment>The start of the shared line for the day&apos;s challenge; %1 is its day, YYYY-MM-DD.</extracomment>
+        <translation>Plumbrix défi du jour %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plumbrix challenge %1 · level %2</source>
+        <extracomment>The start of the shared line for a challenge: its number and its level.</extracomment>
+        <translation>Plumbrix défi %1 · niveau %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 move</source>
+        <translation>1 coup</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no hints</source>
+        <translation>aucun indice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 hint</source>
+        <translation>1 indice</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n indice</numerusform>
+            <numerusform>%n indices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 · solved in %2 · %3 · %4</source>
+        <extracomment>The line a player shares after a solve: %1 what was solved, %2 the time, %3 the moves (&quot;24 moves&quot;), %4 the hints (&quot;no hints&quot;, &quot;2 hints&quot;).</extracomment>
+        <translation>%1 · résolu en %2 · %3 · %4</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsWindow</name>
     <message>
-        <location filename="../ui/statistics_window.cpp" line="+164"/>
+        <location filename="../ui/statistics_charts.cpp" line="+160"/>
         <source>Solutions found over time</source>
         <translation>Solutions trouvées au fil du temps</translation>
     </message>
@@ -2059,13 +2177,13 @@ up to the board&apos;s symmetries: %2</source>
     </message>
     <message>
         <location line="+40"/>
-        <location line="+112"/>
+        <location filename="../ui/statistics_window.cpp" line="+49"/>
         <location line="+30"/>
         <source>Statistics</source>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="+2"/>
         <source>Statistics of %1</source>
         <translation>Statistiques&#xa0;: %1</translation>
     </message>
@@ -2087,7 +2205,7 @@ up to the board&apos;s symmetries: %2</source>
         </translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location filename="../ui/statistics_window.cpp" line="-26"/>
         <source>Save as PNG…</source>
         <translation>Enregistrer en PNG…</translation>
     </message>
@@ -2173,7 +2291,7 @@ up to the board&apos;s symmetries: %2</source>
         <translation>L’ancien fichier n’a pas pu être conservé dans %1</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>A player name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
         <translation>Un nom de joueur ne peut contenir ni «&#xa0;/&#xa0;» ni «&#xa0;\&#xa0;».</translation>
     </message>
@@ -2284,7 +2402,7 @@ up to the board&apos;s symmetries: %2</source>
         <translation>Le fichier de verrou à côté n’a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../storage/players.cpp" line="+57"/>
+        <location filename="../storage/players.cpp" line="+58"/>
         <source>The player %1 has no solutions file, because of the name:<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the player&apos;s name, %2 why the name cannot be a file name.</extracomment>
@@ -2488,9 +2606,9 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>La ligne %1 dépasse 4 Kio&#xa0;; aucune ligne d’un fichier du jeu n’est aussi longue.</translation>
     </message>
     <message>
-        <location filename="../session/player_roster.cpp" line="-289"/>
+        <location filename="../session/player_roster.cpp" line="-288"/>
         <location line="+99"/>
-        <location filename="../storage/settings.cpp" line="+69"/>
+        <location filename="../storage/settings.cpp" line="+72"/>
         <location filename="../storage/text_file.cpp" line="+97"/>
         <source>It is %1, not a regular file.</source>
         <extracomment>%1 is what stands where the settings file should be (&quot;a FIFO&quot;, &quot;a device&quot;).
@@ -2498,11 +2616,266 @@ Date d’enregistrement&#xa0;: %2</translation>
 %1 is what stands where a file of the game should be (&quot;a FIFO&quot;, &quot;a device&quot;).</extracomment>
         <translation>C’est %1, pas un fichier ordinaire.</translation>
     </message>
+    <message>
+        <location filename="../storage/board_file.cpp" line="+131"/>
+        <source>Line %1 is damaged.</source>
+        <extracomment>Why a kept board cannot be taken up: %1 is the number of the line, counted from 1.</extracomment>
+        <translation>La ligne %1 est abîmée.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Its last line is missing.</source>
+        <translation>Sa dernière ligne manque.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>It holds no board.</source>
+        <translation>Il ne contient aucun plateau.</translation>
+    </message>
+    <message>
+        <location line="+196"/>
+        <source>It is not a board file of this game.</source>
+        <translation>Ce n’est pas un fichier de plateau de ce jeu.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It was written by a later version of the game.</source>
+        <translation>Il a été écrit par une version plus récente du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>plumbrix</name>
+    <message>
+        <location filename="../storage/hint_text.cpp" line="+23"/>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last number of a list: &quot;2, 3 and 5&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>mirrored</source>
+        <translation>retournée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>unturned</source>
+        <translation>non tournée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turned %1° and mirrored</source>
+        <extracomment>%1 is an angle in degrees.</extracomment>
+        <translation>tournée de %1° et retournée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>turned %1°</source>
+        <translation>tournée de %1°</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>slot %1 would then have no piece that fits</source>
+        <translation>aucune pièce n’irait alors dans la case %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>slot %1 would have no piece that fits</source>
+        <translation>aucune pièce n’irait dans la case %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>pieces 12 and 13 would then not both fit anywhere</source>
+        <translation>les pièces 12 et 13 ne trouveraient alors plus place toutes les deux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pieces 12 and 13 would not both fit anywhere</source>
+        <translation>les pièces 12 et 13 ne trouveraient pas place toutes les deux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>piece %1 would then fit nowhere</source>
+        <translation>la pièce %1 n’irait alors nulle part</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>piece %1 would fit nowhere</source>
+        <translation>la pièce %1 n’irait nulle part</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>corner %1 of slot %2 could then get no spike</source>
+        <translation>le coin %1 de la case %2 ne pourrait alors recevoir aucune pointe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>corner %1 of slot %2 could get no spike</source>
+        <translation>le coin %1 de la case %2 ne pourrait recevoir aucune pointe</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>slot %1 would have to take piece %2</source>
+        <translation>la case %1 devrait prendre la pièce %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>piece %1 would have to go in slot %2</source>
+        <translation>la pièce %1 devrait aller dans la case %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>slot %1 would need a spike at its corner %2</source>
+        <translation>la case %1 aurait besoin d’une pointe à son coin %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>corner %1 is taken</source>
+        <translation>le coin %1 est pris</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>corners %1 are taken</source>
+        <translation>les coins %1 sont pris</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>corner %1 can get its spike only from here</source>
+        <translation>le coin %1 ne peut recevoir sa pointe que d’ici</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>corners %1 can get their spike only from here</source>
+        <translation>les coins %1 ne peuvent recevoir leur pointe que d’ici</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Slot %1: %2; of the pieces left only piece %3, %4, fits.</source>
+        <extracomment>%1 is the slot, %2 why (&quot;corner 1 is taken&quot;), %3 the piece, %4 how it lies.</extracomment>
+        <translation>Case %1&#xa0;: %2&#xa0;; des pièces restantes, seule la pièce %3, %4, va.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+54"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>Slot %1: of the pieces left only piece %2, %3, fits.</source>
+        <translation>Case %1&#xa0;: des pièces restantes, seule la pièce %2, %3, va.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Piece %1 fits only in slot %2, %3.</source>
+        <translation>La pièce %1 ne va que dans la case %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pieces 12 and 13 fit only in slots %1, so no other piece goes there.</source>
+        <translation>Les pièces 12 et 13 ne vont que dans les cases %1, donc aucune autre pièce n’y va.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Piece %1 fits only in slot %2, so no other piece goes there.</source>
+        <translation>La pièce %1 ne va que dans la case %2, donc aucune autre pièce n’y va.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every piece that fits slot %1 puts a spike at its corner %2, so no other slot may put one there.</source>
+        <translation>Toute pièce qui va dans la case %1 met une pointe à son coin %2, donc aucune autre case ne peut en mettre une là.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Only slot %1 can still put a spike at its corner %2, so it takes a piece with a spike there.</source>
+        <translation>Seule la case %1 peut encore mettre une pointe à son coin %2, donc elle prend une pièce avec une pointe là.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Piece %1 %2 cannot go in slot %3: %4.</source>
+        <extracomment>%1 the piece, %2 how it lies, %3 the slot, %4 what would go wrong.</extracomment>
+        <translation>La pièce %1 %2 ne peut pas aller dans la case %3&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>If piece %1 %2 went in slot %3, %4, and then %5.</source>
+        <extracomment>%1 the piece, %2 how it lies, %3 the slot, %4 the forced steps, %5 the dead end.</extracomment>
+        <translation>Si la pièce %1 %2 allait dans la case %3, %4, et alors %5.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Two spikes meet at corner %1 of slot %2.</source>
+        <translation>Deux pointes se rencontrent au coin %1 de la case %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No piece left fits slot %1.</source>
+        <translation>Aucune pièce restante ne va dans la case %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pieces 12 and 13 do not both fit in the empty slots.</source>
+        <translation>Les pièces 12 et 13 ne vont pas toutes les deux dans les cases vides.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Piece %1 fits in no empty slot.</source>
+        <translation>La pièce %1 ne va dans aucune case vide.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Corner %1 of slot %2 can get no spike.</source>
+        <translation>Le coin %1 de la case %2 ne peut recevoir aucune pointe.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No completion keeps the pieces as they lie.</source>
+        <translation>Aucune solution ne garde les pièces telles qu’elles sont.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More than three pieces would have to come off.</source>
+        <translation>Il faudrait enlever plus de trois pièces.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take off piece %1.</source>
+        <translation>Enlevez la pièce %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Take off pieces %1.</source>
+        <translation>Enlevez les pièces %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The board is complete.</source>
+        <translation>Le plateau est complet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The one completion puts piece %1 in slot %2.</source>
+        <translation>L’unique solution met la pièce %1 dans la case %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All %1 completions put piece %2 in slot %3.</source>
+        <translation>Les %1 solutions mettent toutes la pièce %2 dans la case %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 completions remain and they differ in every empty slot; piece %2 in slot %3 leads to some of them.</source>
+        <translation>Il reste %1 solutions, qui diffèrent dans chaque case vide&#xa0;; la pièce %2 dans la case %3 mène à certaines d’entre elles.</translation>
+    </message>
 </context>
 <context>
     <name>plumbrix::ui::BoardView</name>
     <message>
-        <location filename="../ui/board_view.cpp" line="+109"/>
+        <location filename="../ui/board_view_keyboard.cpp" line="+19"/>
         <source>Keyboard cursor</source>
         <translation>Curseur clavier</translation>
     </message>
@@ -2512,7 +2885,7 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>Les flèches le déplacent, Entrée prend et pose, R tourne, F retourne</translation>
     </message>
     <message>
-        <location line="+450"/>
+        <location line="+30"/>
         <source>Keyboard cursor, tray place %1, holding piece %2</source>
         <translation>Curseur clavier, place %1 de la réserve, tient la pièce %2</translation>
     </message>
@@ -2542,7 +2915,7 @@ Date d’enregistrement&#xa0;: %2</translation>
         <translation>Curseur clavier, case %1</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+139"/>
         <source>Move the keyboard cursor (the first press shows it)</source>
         <translation>Déplacer le curseur clavier (le premier appui l’affiche)</translation>
     </message>

@@ -446,10 +446,10 @@ void TestTranslations::windowsShowTheirTextsWhole_data() {
     QTest::newRow("German help") << "de"
                                  << "help" << QStringLiteral("Spielanleitung")
                                  << QStringList{"Das Ziel", "Maus", "Tastatur"};
-    QTest::newRow("German challenges") << "de"
-                                       << "challenges" << QStringLiteral("Aufgaben")
-                                       << QStringList{"Stufe 1 (die meisten Teile vorgegeben)",
-                                                      "Nummer der Aufgabe:", "1 spielen"};
+    QTest::newRow("German challenges")
+        << "de"
+        << "challenges" << QStringLiteral("Aufgaben")
+        << QStringList{"Stufe 1 (nur eines passt hier)", "Nummer der Aufgabe:", "1 spielen"};
     QTest::newRow("German collection")
         << "de"
         << "collection" << QStringLiteral("Galerie")
